@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs every Debian package the build, the tests and the benchmarks need.
+set -euo pipefail
+SUDO=""
+if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
+export DEBIAN_FRONTEND=noninteractive
+$SUDO apt-get update
+$SUDO apt-get install -y --no-install-recommends \
+  build-essential cmake pkg-config git ca-certificates \
+  qt6-base-dev qt6-base-dev-tools libqt6sql6 libgl-dev \
+  libsqlite3-dev sqlite3 \
+  libcurl4-openssl-dev libssl-dev openssl zlib1g-dev \
+  nlohmann-json3-dev libcpp-httplib-dev \
+  libqrencode-dev libxlsxwriter-dev libgsf-1-dev \
+  libgtest-dev libgmock-dev libbenchmark-dev \
+  zbar-tools poppler-utils fonts-dejavu-core \
+  clang-format

@@ -1,0 +1,14 @@
+#pragma once
+// Date-times as the original stores them: days (with the time as the fraction) counted from 1899-12-30.
+#include <QDateTime>
+
+namespace zeldu {
+
+inline constexpr qint64 kSerialEpochJulianDay = 2415019;  // 1899-12-30
+
+double toDateSerial(const QDateTime& value);
+double toDateSerial(const QDate& value);
+// Rounds to the millisecond, as the original's conversions do.
+QDateTime fromDateSerial(double serial);
+
+}  // namespace zeldu
