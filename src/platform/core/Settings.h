@@ -1,0 +1,22 @@
+#pragma once
+// Settings that must not live in the code or the repository: the database role's pass phrase, the
+// design-time server, user and password, PIX credentials. Looked up, in order, in values set by the
+// program (tests), the environment (ZELDU_ + upper-case key, "." and "-" as "_"), and the INI file
+// named by ZELDU_SETTINGS or else ~/.config/zeldu/zeldu.ini ([zeldu] section, or "section/key").
+// Values are never logged by this class; callers must not log secret ones either.
+#include <QString>
+#include <optional>
+
+namespace zeldu {
+
+class Settings {
+public:
+    static std::optional<QString> value(const QString& key);
+    static QString value(const QString& key, const QString& fallback);
+    // Overrides for the life of the process (tests and the stand-in host); an empty optional removes it.
+    static void set(const QString& key, std::optional<QString> value);
+    static void clearOverrides();
+    static QString environmentName(const QString& key);
+};
+
+}  // namespace zeldu
