@@ -1,0 +1,13 @@
+#pragma once
+// Sending a text-mode report to a printer (needs Qt PrintSupport, so it is a library of its own).
+#include <QString>
+
+#include "platform/report/textmode/TRDprint.h"
+
+namespace zeldu {
+
+// Prints every page on the named printer (the system default when the name is empty); false when
+// the printer cannot be opened.
+bool imprimeNaImpressora(const TRDprint& report, const QString& impressora = QString());
+
+}  // namespace zeldu

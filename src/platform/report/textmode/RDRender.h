@@ -1,0 +1,31 @@
+#pragma once
+// Ways to see a text-mode report: a text dump for tests and review, PDF, or any paged device (a
+// printer is one).
+#include <QString>
+
+#include "platform/report/textmode/TRDprint.h"
+
+class QPagedPaintDevice;
+
+namespace zeldu {
+
+// One line per placement, in call order: p<page> L<line> C<column> F<font set> "<text>".
+QString dumpPlacement(const RDPlacement& placement);
+QString dumpPlacements(const QVector<RDPlacement>& placements);
+
+// The character grid of one page as it would print: one cell per column, TamanhoQteColunas wide,
+// later placements over earlier ones, texts cut at the last column. Each row is "<line>|<cells>",
+// with trailing blanks removed, from line 1 to the page length (or the last line used beyond it).
+QStringList gradeDaPagina(const TRDprint& report, int pagina);
+
+// Every page: a header, its placements, then its grid.
+QString dumpTexto(const TRDprint& report);
+
+// Draws every page on the device (a QPdfWriter or a QPrinter), one form per device page, each text
+// in a monospace face at its font set's pitch; columns follow the default font's pitch. Returns
+// false when the device cannot be painted on.
+bool renderizaPaginas(const TRDprint& report, QPagedPaintDevice& device);
+// Writes a PDF file; false when the file cannot be written.
+bool salvaPdf(const TRDprint& report, const QString& arquivo);
+
+}  // namespace zeldu
