@@ -1,0 +1,291 @@
+#include "REVivavi/pix/PixCDPSP.h"
+
+#include "REVivavi/pix/PixEndPointLoc.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FormatSettings.h"
+
+namespace revivavi::pix {
+
+TPixCDPSP::TPixCDPSP()
+    : Scopes{TPSPScope::scCobWrite, TPSPScope::scCobRead, TPSPScope::scPixWrite, TPSPScope::scPixRead},
+      http_(std::make_unique<TPixHttpClient>()),
+      epLoc_(std::make_unique<TPixEndPointLoc>(this)) {}
+
+TPixCDPSP::~TPixCDPSP() {
+    if (pixCD_) pixCD_->DesvincularPSP(this);
+    epLoc_.reset();
+}
+
+// ---- properties ----
+
+void TPixCDPSP::SetChavePIX(const QString& value) {
+    if (value == chavePix_) return;
+    const QString chave = value.trimmed();
+    const TPIXTipoChave tipo = DetectarTipoChave(chave);
+    if (tipo == TPIXTipoChave::tchNenhuma) Levantar<EPixException>(QStringLiteral("Chave Inválida: %1").arg(value));
+    chavePix_ = chave;
+    tipoChave_ = tipo;
+}
+
+QString TPixCDPSP::ClientID() const { return QString::fromUtf8(clientId_.reveal().bytes()); }
+
+void TPixCDPSP::SetClientID(const QString& value) {
+    const QByteArray utf8 = value.toUtf8();
+    if (clientId_.equals(std::string_view(utf8.constData(), size_t(utf8.size())))) return;
+    clientId_.assign(std::string_view(utf8.constData(), size_t(utf8.size())));
+    autenticado_ = false;
+}
+
+void TPixCDPSP::SetClientSecret(std::string_view value) {
+    if (clientSecret_.equals(value)) return;
+    clientSecret_.assign(value);
+    autenticado_ = false;
+}
+
+void TPixCDPSP::SetPixCD(TPixCDLoc* component) {
+    if (component == pixCD_) return;
+    TPixCDLoc* anterior = pixCD_;
+    pixCD_ = component;
+    if (anterior) anterior->DesvincularPSP(this);
+    if (component && component->PSP() != this) component->SetPSP(this);
+}
+
+void TPixCDPSP::DesvincularComponente(TPixCDLoc* component) {
+    if (pixCD_ == component) pixCD_ = nullptr;
+}
+
+// ---- logging ----
+
+void TPixCDPSP::Log(const QString& linha, int nivelMinimo, quint8 nivelRegistro) const {
+    if (pixCD_ && pixCD_->NivelLog() >= nivelMinimo) pixCD_->RegistrarLog(linha, nivelRegistro);
+}
+
+QStringList TPixCDPSP::CabecalhosSecretos() const {
+    return {QStringLiteral("Authorization"), QStringLiteral("Proxy-Authorization"),
+            QStringLiteral("x-sandbox-token")};
+}
+
+std::vector<const SecretText*> TPixCDPSP::Segredos() const {
+    std::vector<const SecretText*> s{&clientSecret_, &fpToken, &fpRefreshToken, &http_->Password,
+                                     &http_->Proxy.Pass};
+    if (pixCD_) s.push_back(&pixCD_->Proxy().Pass);
+    return s;
+}
+
+PixLogMask TPixCDPSP::Mascara() const {
+    PixLogMask m;
+    m.CabecalhosSecretos = CabecalhosSecretos();
+    m.Segredos = Segredos();
+    return m;
+}
+
+void TPixCDPSP::ExigirComponente() {
+    if (!pixCD_) Levantar<EPixException>(QStringLiteral("Componente PSP não atribuido"));
+}
+
+// ---- token lifecycle ----
+
+void TPixCDPSP::Clear() {
+    http_->Clear();
+    URLQueryParams.Clear();
+    epLoc_->Clear();
+}
+
+void TPixCDPSP::DefinirToken(std::string_view token, const QDateTime& validade, std::string_view refreshToken) {
+    fpToken.assign(token);
+    fpRefreshToken.assign(refreshToken);
+    validadeToken_ = validade;
+    autenticado_ = true;
+}
+
+void TPixCDPSP::Autenticar() { autenticado_ = true; }
+
+bool TPixCDPSP::AutenticacaoManual() {
+    if (!OnAntesAutenticar) return false;
+    QString token;
+    QDateTime validade;
+    OnAntesAutenticar(token, validade);
+    if (token.trimmed().isEmpty() || !validade.isValid()) return false;
+    const QByteArray utf8 = token.toUtf8();
+    DefinirToken(std::string_view(utf8.constData(), size_t(utf8.size())), validade);
+    fpAutenticouManual = true;
+    Log(QStringLiteral("Efetuada autenticação manual. Validade: ") +
+            zeldu::FormatDateTime(QStringLiteral("dd/mm/yyyy hh:nn:ss"), validade),
+        2);
+    return true;
+}
+
+void TPixCDPSP::VerificarAutenticacao() {
+    if (!autenticado_ && !AutenticacaoManual()) {
+        Log(QStringLiteral("Autenticar"), 3);
+        Autenticar();
+        if (OnDepoisAutenticar) OnDepoisAutenticar(QString::fromUtf8(fpToken.reveal().bytes()), validadeToken_);
+    }
+    VerificarValidadeToken();
+}
+
+void TPixCDPSP::VerificarValidadeToken() {
+    if (!validadeToken_.isValid() || zeldu::Clock::now() <= validadeToken_) return;
+    Log(QStringLiteral("RenovarToken"), 3);
+    RenovarToken();
+}
+
+void TPixCDPSP::RenovarToken() {
+    Autenticar();
+    if (OnDepoisAutenticar) OnDepoisAutenticar(QString::fromUtf8(fpToken.reveal().bytes()), validadeToken_);
+}
+
+// ---- preparing a call ----
+
+void TPixCDPSP::PrepararHTTP() {
+    Log(QStringLiteral("PrepararHTTP"), 3);
+    ExigirComponente();
+    VerificarAutenticacao();
+    LimparHTTP();
+}
+
+void TPixCDPSP::LimparHTTP() {
+    http_->Clear();
+    URLPathParams.clear();
+    URLQueryParams.Clear();
+    http_->UserName.clear();
+    http_->Password.clear();
+}
+
+QString TPixCDPSP::ObterURLAmbiente(TPixCDAmbienteLoc) {
+    Levantar<EPixHttpException>(
+        QStringLiteral("Método %1 não implementado na Classe %2").arg(QStringLiteral("ObterURLAmbiente"), ClassName()));
+}
+
+void TPixCDPSP::ConfigurarHTTP() {
+    ConfigurarProxy();
+    ConfigurarTimeOut();
+}
+
+void TPixCDPSP::ConfigurarProxy() {
+    if (!pixCD_) return;
+    const THttpProxy& proxy = pixCD_->Proxy();
+    Log(QStringLiteral("ConfigurarProxy( %1:%2, User: %3 )").arg(proxy.Host, proxy.Port, proxy.User), 4);
+    http_->Proxy.Host = proxy.Host;
+    http_->Proxy.Port = proxy.Port;
+    http_->Proxy.User = proxy.User;
+    http_->Proxy.Pass = proxy.Pass;
+}
+
+void TPixCDPSP::ConfigurarTimeOut() {
+    if (pixCD_ && pixCD_->TimeOut() != 0) http_->TimeOut = pixCD_->TimeOut();
+}
+
+void TPixCDPSP::ConfigurarHeaders(const QString& AMethod, const QString& AURL) {
+    Log(QStringLiteral("ConfigurarHeaders"), 3);
+    http_->Headers.append("Accept-Encoding: gzip, compress, deflate");
+}
+
+void TPixCDPSP::ConfigurarAutenticacao(const QString& AMethod, const QString& AEndPoint) {
+    if (fpToken.empty()) return;
+    const PlainSecret token = fpToken.reveal();
+    http_->Headers.prepend("Authorization:Bearer " + token.bytes());
+}
+
+QString TPixCDPSP::ObterCaminhoEndPoint(const QString& AMethod, const QString& AEndPoint) {
+    return AEndPoint.trimmed();
+}
+
+QString TPixCDPSP::CalcularURLEndPoint(const QString& AMethod, const QString& AEndPoint) {
+    const QString caminho = ObterCaminhoEndPoint(AMethod, AEndPoint);
+    QString url = ObterURLAmbiente(pixCD_ ? pixCD_->Ambiente() : TPixCDAmbienteLoc::ambTeste).trimmed();
+    while (url.endsWith(u'/')) url.chop(1);
+    url += caminho;
+    AjustarParametrosCaminho(AMethod, AEndPoint);
+    AjustarParametrosConsulta(AMethod, AEndPoint);
+    for (const QString& parametro : URLPathParams) {
+        QString p = URLEncode(parametro);
+        while (p.endsWith(u'/')) p.chop(1);
+        if (!url.endsWith(u'/')) url += u'/';
+        url += p;
+    }
+    const QString consulta = URLQueryParams.AsURL();
+    if (!consulta.isEmpty()) url += u'?' + consulta;
+    Log(QStringLiteral("  URL: ") + url, 4);
+    return url;
+}
+
+QString TPixCDPSP::EscopoParaTexto(TPSPScope scope) const {
+    switch (scope) {
+        case TPSPScope::scCobWrite: return QStringLiteral("cob.write");
+        case TPSPScope::scCobRead: return QStringLiteral("cob.read");
+        case TPSPScope::scCobVWrite: return QStringLiteral("cobv.write");
+        case TPSPScope::scCobVRead: return QStringLiteral("cobv.read");
+        case TPSPScope::scLoteCobVWrite: return QStringLiteral("lotecobv.write");
+        case TPSPScope::scLoteCobVRead: return QStringLiteral("lotecobv.read");
+        case TPSPScope::scPixWrite: return QStringLiteral("pix.write");
+        case TPSPScope::scPixRead: return QStringLiteral("pix.read");
+        case TPSPScope::scWebhookWrite: return QStringLiteral("webhook.write");
+        case TPSPScope::scWebhookRead: return QStringLiteral("webhook.read");
+        case TPSPScope::scPayloadLocationWrite: return QStringLiteral("payloadlocation.write");
+        case TPSPScope::scPayloadLocationRead: return QStringLiteral("payloadlocation.read");
+    }
+    return {};
+}
+
+// ---- calling an endpoint ----
+
+bool TPixCDPSP::AcessarEndPoint(const QString& AMethod, const QString& AEndPoint, QByteArray& AResultString,
+                                int& AResultCode) {
+    AResultString.clear();
+    AResultCode = 0;
+    Log(QStringLiteral("AcessarEndPoint( %1, %2 )").arg(AMethod, AEndPoint), 2);
+    ConfigurarAutenticacao(AMethod, AEndPoint);
+    QString url = CalcularURLEndPoint(AMethod, AEndPoint);
+    QString metodo = AMethod;
+    if (fpQuandoAcessarEndPoint) {
+        const QString urlAntes = url, metodoAntes = metodo;
+        fpQuandoAcessarEndPoint(AEndPoint, url, metodo);
+        if (url != urlAntes) Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
+        if (metodo != metodoAntes)
+            Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + metodo, 3);
+    }
+    const bool ok = TransmitirHttp(metodo, url, AResultString, AResultCode);
+    if (fpQuandoReceberRespostaEndPoint) {
+        const int codigoAntes = AResultCode;
+        const QByteArray respostaAntes = AResultString;
+        fpQuandoReceberRespostaEndPoint(AEndPoint, url, metodo, AResultCode, AResultString);
+        if (AResultCode != codigoAntes)
+            Log(QStringLiteral("  ResultCode modificado: %1 -> %2").arg(codigoAntes).arg(AResultCode), 3);
+        if (AResultString != respostaAntes)
+            Log(QStringLiteral("  RespostaHTTP Modificada:") + Mascara().Texto(AResultString), 3);
+    }
+    Log(QStringLiteral("  ResultCode: %1").arg(AResultCode), 2);
+    Log(QStringLiteral("  RespostaHttp: ") + Mascara().Texto(AResultString), 3);
+    return ok;
+}
+
+// ---- errors ----
+
+void TPixCDPSP::TratarRetornoComErro(int AResultCode, const QByteArray& RespostaHttp, TPixProblema& AProblema) {
+    Log(QStringLiteral("TratarRetornoComErro( %1 )").arg(AResultCode), 3);
+    if (AResultCode == 401) {
+        // The PSP no longer accepts the token: the next call authenticates again.
+        autenticado_ = false;
+        fpToken.clear();
+        fpRefreshToken.clear();
+    }
+    AProblema.Clear();
+    const QByteArray corpo = RespostaHttp.trimmed();
+    if (!corpo.isEmpty()) {
+        try {
+            AProblema.LerJSON(corpo);
+        } catch (const EPixException&) {
+            AProblema.Clear();  // not a problem report: the raw body goes into detail below
+        }
+    }
+    if (corpo.isEmpty() || AProblema.detail.isEmpty()) PreencherProblemaHttp(AResultCode, RespostaHttp, AProblema);
+}
+
+void TPixCDPSP::PreencherProblemaHttp(int AResultCode, const QByteArray& RespostaHttp, TPixProblema& AProblema) {
+    if (AProblema.status == 0) AProblema.status = AResultCode;
+    if (AProblema.title.isEmpty()) AProblema.title = QString::fromUtf8(http_->ResultString);
+    if (AProblema.detail.isEmpty()) AProblema.detail = QString::fromUtf8(RespostaHttp);
+}
+
+}  // namespace revivavi::pix

@@ -1,0 +1,116 @@
+// One HTTP exchange of the provider with its redirects, decompression and events.
+#include "REVivavi/pix/HttpBodyDecoder.h"
+#include "REVivavi/pix/PixCDPSP.h"
+#include "REVivavi/pix/PixRedirect.h"
+
+namespace revivavi::pix {
+namespace {
+constexpr int kMaxRedirecionamentos = 11;
+
+bool statusDeRedirecionamento(int code) { return code == 301 || code == 302 || code == 303 || code == 307; }
+}  // namespace
+
+void TPixCDPSP::RemoverCredenciais() {
+    const QStringList secretos = CabecalhosSecretos();
+    QList<QByteArray>& headers = http_->Headers;
+    for (qsizetype i = headers.size() - 1; i >= 0; --i) {
+        const qsizetype colon = headers[i].indexOf(':');
+        const QString nome = QString::fromLatin1(colon < 0 ? headers[i] : headers[i].left(colon)).trimmed();
+        if (secretos.contains(nome, Qt::CaseInsensitive)) headers.removeAt(i);
+    }
+    http_->Tls.Clear();
+}
+
+bool TPixCDPSP::Trocar(QString& method, QString& url) {
+    ConfigurarHTTP();
+    ConfigurarHeaders(method, url);
+    if (QuandoTransmitirHttp) {
+        const QString urlAntes = url, metodoAntes = method;
+        const QByteArray corpoAntes = http_->Document;
+        QByteArray corpo = http_->Document;
+        QuandoTransmitirHttp(url, method, http_->Headers, corpo);
+        if (url != urlAntes) Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
+        if (method != metodoAntes)
+            Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + method, 3);
+        if (corpo != corpoAntes) {
+            Log(QStringLiteral("  Body Modificado"), 3);
+            http_->Document = corpo;
+        }
+    }
+    // After a redirect to another host, no credential of ours goes along.
+    if (emOutroHost_) RemoverCredenciais();
+    if (pixCD_ && pixCD_->NivelLog() >= 3) {
+        const PixLogMask mascara = Mascara();
+        Log(QStringLiteral("  Req.Headers:") + mascara.Cabecalhos(http_->Headers), 3);
+        Log(QStringLiteral("  Req.Body:") + mascara.Texto(http_->Document), 3);
+    }
+    const bool ok = http_->HTTPMethod(method, url);
+    Log(QStringLiteral("  ResultCode: %1 - %2").arg(http_->ResultCode).arg(QString::fromUtf8(http_->ResultString)), 2);
+    if (pixCD_ && pixCD_->NivelLog() >= 4) {
+        Log(QStringLiteral("  Sock.LastError: ") + http_->LastError, 4);
+        Log(QStringLiteral("  Resp.Headers:") + Mascara().Cabecalhos(http_->RespHeaders), 4);
+    }
+    return ok;
+}
+
+bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByteArray& AResultString,
+                               int& AResultCode) {
+    ExigirComponente();
+    Log(QStringLiteral("TransmitirHttp( %1, %2 )").arg(AMethod, AURL), 2);
+    const QList<QByteArray> headersGuardados = http_->Headers;
+    const QByteArray corpoGuardado = http_->Document;
+    const QByteArray mimeGuardado = http_->MimeType;
+    const QString origem = OrigemDaURL(AURL);
+    emOutroHost_ = false;
+
+    QString metodo = AMethod, url = AURL;
+    bool ok = Trocar(metodo, url);
+    int redirecionamentos = 0;
+    while (ok && redirecionamentos < kMaxRedirecionamentos && statusDeRedirecionamento(http_->ResultCode)) {
+        QByteArray location = HeaderValue(http_->RespHeaders, "Location");
+        if (const qsizetype pv = location.indexOf(';'); pv >= 0) location.truncate(pv);
+        const QString destino = ResolverRedirecionamento(url, QString::fromUtf8(location.trimmed()));
+        if (!URLHttps(destino)) {
+            // Only https is followed: the redirect goes back to the caller as the answer.
+            Log(QStringLiteral("  Redirect recusado (somente https): ") + destino, 2);
+            break;
+        }
+        ++redirecionamentos;
+        Log(QStringLiteral("  Redirect: %1").arg(redirecionamentos), 3);
+        const int status = http_->ResultCode;
+        const bool paraGet = status == 303 || ((status == 301 || status == 302) && metodo.toUpper() == QStringLiteral("POST"));
+        if (OrigemDaURL(destino) != origem) emOutroHost_ = true;
+        http_->Clear();
+        http_->Headers = headersGuardados;
+        http_->Document = corpoGuardado;
+        http_->MimeType = mimeGuardado;
+        if (paraGet) {
+            metodo = QStringLiteral("GET");
+            if (emOutroHost_) {  // what was posted to our PSP stays there
+                http_->Document.clear();
+                http_->MimeType.clear();
+            }
+        }
+        url = destino;
+        ok = Trocar(metodo, url);
+    }
+    emOutroHost_ = false;
+
+    AResultCode = http_->ResultCode;
+    const QByteArray encoding = HeaderValue(http_->RespHeaders, "Content-Encoding");
+    if (ContentEncodingComprimido(encoding)) {
+        Log(QStringLiteral("    Decompress Content"), 3);
+        try {
+            AResultString = DescomprimirCorpo(http_->RespBody);
+        } catch (const EPixHttpException& e) {
+            Levantar<EPixHttpException>(e.Message());
+        }
+    } else {
+        AResultString = http_->RespBody;
+    }
+    Log(QStringLiteral("Resp.Body:") + Mascara().Texto(AResultString), 3);
+    if (QuandoReceberRespostaHttp) QuandoReceberRespostaHttp(url, metodo, http_->RespHeaders, AResultCode, AResultString);
+    return ok;
+}
+
+}  // namespace revivavi::pix
