@@ -1,0 +1,60 @@
+#include "platform/oracle/Catalog.h"
+
+#include "platform/oracle/SqliteValues.h"
+
+namespace zeldu::oracle {
+
+bool isKnownSchema(const QString& upperName) {
+    static const QSet<QString> schemas = {
+        QStringLiteral("ZELDU"),     QStringLiteral("ZELDU_VEN"), QStringLiteral("ZELDU_FRO"),
+        QStringLiteral("ZELDU_MAT"), QStringLiteral("ZELDU_FIS"), QStringLiteral("ZELDU_RH"),
+        QStringLiteral("ZELDU_FIN"), QStringLiteral("ZELDU_PCP")};
+    return schemas.contains(upperName);
+}
+
+QString qualifiedTableName(const QString& schema, const QString& name) {
+    return schema.toUpper() + u'.' + name.toUpper();
+}
+
+QString quoteIdentifier(const QString& name) {
+    QString quoted = name;
+    quoted.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+bool Catalog::hasTable(const QString& table) {
+    load();
+    return tables_.contains(table.toUpper());
+}
+
+std::optional<ColumnKind> Catalog::columnKind(const QString& table, const QString& column) {
+    load();
+    auto t = tables_.constFind(table.toUpper());
+    if (t == tables_.constEnd()) return std::nullopt;
+    auto c = t->constFind(column.toUpper());
+    if (c == t->constEnd()) return std::nullopt;
+    return *c;
+}
+
+void Catalog::invalidate() {
+    loaded_ = false;
+    tables_.clear();
+}
+
+void Catalog::load() {
+    if (loaded_) return;
+    loaded_ = true;
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql =
+        "SELECT m.name, p.name, p.type FROM sqlite_schema m, pragma_table_info(m.name) p "
+        "WHERE m.type IN ('table','view')";
+    if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return;
+    while (sqlite3_step(stmt) == SQLITE_ROW) {
+        const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toUpper();
+        const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))).toUpper();
+        tables_[table][column] = kindFromDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+    }
+    sqlite3_finalize(stmt);
+}
+
+}  // namespace zeldu::oracle

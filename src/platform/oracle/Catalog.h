@@ -1,0 +1,38 @@
+#pragma once
+// What the adapter knows of the stand-in database's tables: which exist and the declared type of
+// each column, so a rewrite can tell a DATE column from a NUMBER one. Oracle's schema-qualified
+// names (ZELDU_VEN.ROMANEIO) are single SQLite tables named "ZELDU_VEN.ROMANEIO".
+#include <sqlite3.h>
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+#include <optional>
+
+#include "platform/oracle/Connection.h"
+
+namespace zeldu::oracle {
+
+// The schemas of the application's database; a qualified name starts with one of them.
+bool isKnownSchema(const QString& upperName);
+// "ZELDU_VEN", "romaneio" -> "ZELDU_VEN.ROMANEIO" (the SQLite table name, unquoted).
+QString qualifiedTableName(const QString& schema, const QString& name);
+QString quoteIdentifier(const QString& name);
+
+class Catalog {
+public:
+    explicit Catalog(sqlite3* db) : db_(db) {}
+    // Table names are compared upper-case.
+    bool hasTable(const QString& table);
+    // Declared kind of a column, or nullopt when the table or column is unknown.
+    std::optional<ColumnKind> columnKind(const QString& table, const QString& column);
+    void invalidate();
+
+private:
+    void load();
+    sqlite3* db_;
+    bool loaded_ = false;
+    QHash<QString, QHash<QString, ColumnKind>> tables_;
+};
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,126 @@
+#include "platform/oracle/Dialect.h"
+
+#include "platform/oracle/BlockParser.h"
+#include "platform/oracle/RewritePasses.h"
+#include "platform/oracle/SqlTokenizer.h"
+
+namespace zeldu::oracle {
+
+void unsupported(const QString& construct, const QString& detail) {
+    QString text = QStringLiteral("ORA-03001: construção não suportada pelo adaptador: %1").arg(construct);
+    if (!detail.isEmpty()) text += QStringLiteral(" (%1)").arg(detail.simplified().left(120));
+    throw OracleError(text, 3001);
+}
+
+namespace {
+
+QStringList collectParameters(const Tokens& tokens) {
+    QStringList names;
+    QSet<QString> seen;
+    for (const Token& t : tokens) {
+        if (t.kind != TokenKind::Bind) continue;
+        const QString name = t.text.mid(1);
+        if (seen.contains(name.toUpper())) continue;
+        seen.insert(name.toUpper());
+        names << name;
+    }
+    return names;
+}
+
+void dropTrailingSemicolon(Tokens& tokens) {
+    const int last = previousSignificant(tokens, int(tokens.size()) - 1);
+    if (last >= 0 && tokens[last].isSymbol(";")) tokens.erase(tokens.begin() + last);
+}
+
+bool startsWithWords(const Tokens& tokens, std::initializer_list<const char*> words) {
+    int i = nextSignificant(tokens, 0);
+    for (const char* w : words) {
+        if (i >= int(tokens.size()) || !tokens[i].isWord(w)) return false;
+        i = nextSignificant(tokens, i + 1);
+    }
+    return true;
+}
+
+bool isOnly(const Tokens& tokens, const char* word) {
+    const int first = nextSignificant(tokens, 0);
+    if (first >= int(tokens.size()) || !tokens[first].isWord(word)) return false;
+    int after = nextSignificant(tokens, first + 1);
+    if (after < int(tokens.size()) && tokens[after].isWord("WORK")) after = nextSignificant(tokens, after + 1);
+    return after >= int(tokens.size());
+}
+
+void translateSetRole(const Tokens& tokens, Translation& out) {
+    // SET ROLE <role> IDENTIFIED BY <phrase>
+    QStringList words;
+    for (const Token& t : tokens)
+        if (!t.isTrivia()) words << t.text;
+    if (words.size() != 6 || words[3].compare(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive) != 0 ||
+        words[4].compare(QLatin1String("BY"), Qt::CaseInsensitive) != 0)
+        unsupported(QStringLiteral("SET ROLE"), QStringLiteral("expected SET ROLE <role> IDENTIFIED BY <phrase>"));
+    out.kind = TranslationKind::SetRole;
+    out.role = words[2].toUpper();
+    out.rolePhrase = words[5];
+}
+
+void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
+    RewriteContext ctx{tokens, catalog, out};
+    rewriteDmlTargets(ctx);
+    rewriteQualifiedNames(ctx);
+    rewriteLiterals(ctx);
+    rewriteCase(ctx);
+    out.sql = joinTokens(tokens);
+}
+
+}  // namespace
+
+std::shared_ptr<const Translation> Dialect::translateUncached(const QString& oracleSql) {
+    auto out = std::make_shared<Translation>();
+    Tokens tokens = tokenize(oracleSql);
+    out->parameterNames = collectParameters(tokens);
+    if (nextSignificant(tokens, 0) >= int(tokens.size()))
+        throw OracleError(QStringLiteral("ORA-00900: comando SQL vazio"), 900);
+    if (startsWithWords(tokens, {"BEGIN"}) || startsWithWords(tokens, {"DECLARE"})) {
+        out->kind = TranslationKind::Block;
+        out->block = parseBlock(tokens, *this);
+        return out;
+    }
+    dropTrailingSemicolon(tokens);
+    if (startsWithWords(tokens, {"SET", "ROLE"})) {
+        translateSetRole(tokens, *out);
+        return out;
+    }
+    if (isOnly(tokens, "COMMIT")) {
+        out->kind = TranslationKind::Commit;
+        return out;
+    }
+    if (isOnly(tokens, "ROLLBACK")) {
+        out->kind = TranslationKind::Rollback;
+        return out;
+    }
+    out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
+                         startsWithWords(tokens, {"ALTER"});
+    rewriteStatement(tokens, catalog_, *out);
+    return out;
+}
+
+std::shared_ptr<const Translation> Dialect::translate(const QString& oracleSql) {
+    auto cached = cache_.constFind(oracleSql);
+    if (cached != cache_.constEnd()) return *cached;
+    auto translation = translateUncached(oracleSql);
+    if (!translation->changesSchema) cache_.insert(oracleSql, translation);
+    return translation;
+}
+
+QString Dialect::rewrite(const QString& oracleSql) {
+    auto translation = translateUncached(oracleSql);
+    if (translation->kind != TranslationKind::Sql)
+        throw OracleError(QStringLiteral("ORA-00900: não é um comando SQL simples"), 900);
+    return translation->sql;
+}
+
+void Dialect::schemaChanged() {
+    cache_.clear();
+    catalog_.invalidate();
+}
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,334 @@
+#include "platform/oracle/OracleFunctions.h"
+
+#include <cmath>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/DateSerial.h"
+#include "platform/oracle/OracleFormats.h"
+#include "platform/oracle/ServerPackages.h"
+#include "platform/oracle/SqliteConnection.h"
+#include "platform/oracle/SqliteValues.h"
+
+namespace zeldu::oracle {
+
+namespace {
+
+SqliteConnection& sessionOf(sqlite3_context* ctx) { return *static_cast<SqliteConnection*>(sqlite3_user_data(ctx)); }
+
+bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
+bool isNumber(sqlite3_value* v) {
+    const int t = sqlite3_value_type(v);
+    return t == SQLITE_INTEGER || t == SQLITE_FLOAT;
+}
+
+// A text result; Oracle has no empty texts, so "" comes back as NULL.
+void resultText(sqlite3_context* ctx, const QString& text) {
+    if (text.isEmpty()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QByteArray utf8 = text.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+void resultError(sqlite3_context* ctx, const QString& message) {
+    const QByteArray utf8 = message.toUtf8();
+    sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
+}
+
+// Text of a value as Oracle converts it implicitly (numbers without ".0", NLS decimal character).
+QString oracleText(sqlite3_context* ctx, sqlite3_value* v) {
+    if (isNull(v)) return QString();
+    if (sqlite3_value_type(v) == SQLITE_INTEGER) return QString::number(sqlite3_value_int64(v));
+    if (sqlite3_value_type(v) == SQLITE_FLOAT) return numberToText(sqlite3_value_double(v), sessionOf(ctx).nls());
+    return textOf(v);
+}
+
+void nvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_result_value(ctx, isNull(argv[0]) ? argv[1] : argv[0]);
+}
+
+void nvl2(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    sqlite3_result_value(ctx, isNull(argv[0]) ? argv[2] : argv[1]);
+}
+
+// DECODE's comparison: NULL matches NULL; a number and a text compare as numbers when the text is one.
+bool decodeMatches(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b) {
+    if (isNull(a) || isNull(b)) return isNull(a) && isNull(b);
+    if (isNumber(a) && isNumber(b)) return sqlite3_value_double(a) == sqlite3_value_double(b);
+    if (isNumber(a) || isNumber(b)) {
+        const auto x = isNumber(a) ? std::optional<double>(sqlite3_value_double(a)) : parseNumber(textOf(a), sessionOf(ctx).nls());
+        const auto y = isNumber(b) ? std::optional<double>(sqlite3_value_double(b)) : parseNumber(textOf(b), sessionOf(ctx).nls());
+        return x && y && *x == *y;
+    }
+    return textOf(a) == textOf(b);
+}
+
+void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (argc < 3) {
+        resultError(ctx, QStringLiteral("ORA-00938: argumentos insuficientes para DECODE"));
+        return;
+    }
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (decodeMatches(ctx, argv[0], argv[i])) {
+            sqlite3_result_value(ctx, argv[i + 1]);
+            return;
+        }
+    }
+    if (argc % 2 == 0)
+        sqlite3_result_value(ctx, argv[argc - 1]);
+    else
+        sqlite3_result_null(ctx);
+}
+
+void toCharWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool isDate) {
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    SqliteConnection& session = sessionOf(ctx);
+    const QString model = argc > 1 ? textOf(argv[1]) : QString();
+    if (!isNumber(argv[0])) {
+        if (argc == 1) {
+            resultText(ctx, textOf(argv[0]));
+            return;
+        }
+        const auto n = parseNumber(textOf(argv[0]), session.nls());
+        if (!n) {
+            resultError(ctx, QStringLiteral("ORA-01722: número inválido"));
+            return;
+        }
+        resultText(ctx, formatNumber(*n, model, session.nls(), argc > 2 ? textOf(argv[2]) : QString()));
+        return;
+    }
+    const double value = sqlite3_value_double(argv[0]);
+    if (isDate && argc == 1) {
+        resultText(ctx, formatDate(value, session.nls().dateFormat));
+    } else if (argc == 1) {
+        resultText(ctx, oracleText(ctx, argv[0]));
+    } else if (isDate || isDateModel(model)) {
+        resultText(ctx, formatDate(value, model));
+    } else {
+        resultText(ctx, formatNumber(value, model, session.nls(), argc > 2 ? textOf(argv[2]) : QString()));
+    }
+}
+
+void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toCharWith(ctx, argc, argv, false); }
+void toCharDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toCharWith(ctx, argc, argv, true); }
+
+void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNumber(argv[0])) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    const auto n = parseNumber(textOf(argv[0]), sessionOf(ctx).nls());
+    if (!n) {
+        resultError(ctx, QStringLiteral("ORA-01722: número inválido ('%1')").arg(textOf(argv[0]).left(40)));
+        return;
+    }
+    if (*n == std::floor(*n) && std::fabs(*n) < 9e15)
+        sqlite3_result_int64(ctx, sqlite3_int64(*n));
+    else
+        sqlite3_result_double(ctx, *n);
+}
+
+void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNumber(argv[0])) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    const QString model = argc > 1 ? textOf(argv[1]) : sessionOf(ctx).nls().dateFormat;
+    const auto d = parseDate(textOf(argv[0]), model);
+    if (!d) {
+        resultError(ctx, QStringLiteral("ORA-01858: data inválida para o formato %1 ('%2')").arg(model, textOf(argv[0]).left(40)));
+        return;
+    }
+    sqlite3_result_double(ctx, *d);
+}
+
+void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0])) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    if (!isNumber(argv[0])) {
+        resultError(ctx, QStringLiteral("ORA-01722: número inválido em TRUNC"));
+        return;
+    }
+    if (argc > 1 && !isNull(argv[1]) && isNumber(argv[1])) {
+        const double scale = std::pow(10.0, sqlite3_value_int(argv[1]));
+        sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0]) * scale) / scale);
+        return;
+    }
+    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
+        sqlite3_result_value(ctx, argv[0]);
+        return;
+    }
+    sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0])));
+}
+
+// SUBSTR counts from 1, and a start of 0 is taken as 1; a negative start counts from the end.
+void substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNull(argv[1]) || (argc > 2 && isNull(argv[2]))) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    const QString text = oracleText(ctx, argv[0]);
+    qint64 start = qint64(std::trunc(sqlite3_value_double(argv[1])));
+    if (start == 0) start = 1;
+    if (start < 0) start = text.size() + start + 1;
+    if (start < 1 || start > text.size()) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    qint64 length = argc > 2 ? qint64(std::trunc(sqlite3_value_double(argv[2]))) : text.size();
+    if (length < 1) {
+        sqlite3_result_null(ctx);
+        return;
+    }
+    resultText(ctx, text.mid(start - 1, length));
+}
+
+void upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0])) return sqlite3_result_null(ctx);
+    resultText(ctx, oracleText(ctx, argv[0]).toUpper());
+}
+
+void lower(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0])) return sqlite3_result_null(ctx);
+    resultText(ctx, oracleText(ctx, argv[0]).toLower());
+}
+
+template <int Side>  // 0 both, 1 left, 2 right
+void trimSpaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0])) return sqlite3_result_null(ctx);
+    QString text = oracleText(ctx, argv[0]);
+    const QString set = argc > 1 ? textOf(argv[1]) : QStringLiteral(" ");
+    int first = 0, last = int(text.size()) - 1;
+    if (Side != 2)
+        while (first <= last && set.contains(text[first])) ++first;
+    if (Side != 1)
+        while (last >= first && set.contains(text[last])) --last;
+    resultText(ctx, text.mid(first, last - first + 1));
+}
+
+void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0])) return sqlite3_result_null(ctx);
+    QString text = oracleText(ctx, argv[0]);
+    const QString from = oracleText(ctx, argv[1]);
+    if (!from.isEmpty()) text.replace(from, argc > 2 ? oracleText(ctx, argv[2]) : QString());
+    resultText(ctx, text);
+}
+
+// a || b || ...: NULL reads as an empty text, numbers as Oracle writes them.
+void concat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    QString out;
+    for (int i = 0; i < argc; ++i) out += oracleText(ctx, argv[i]);
+    resultText(ctx, out);
+}
+
+void sysdate(sqlite3_context* ctx, int, sqlite3_value**) {
+    const QDateTime now = Clock::now();
+    // Oracle's DATE keeps whole seconds.
+    sqlite3_result_double(ctx, toDateSerial(now.addMSecs(-now.time().msec())));
+}
+
+void oraUser(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, sessionOf(ctx).user()); }
+
+void sequenceValue(sqlite3_context* ctx, sqlite3_value* nameValue, bool advance) {
+    SqliteConnection& session = sessionOf(ctx);
+    sqlite3* db = session.handle();
+    const QByteArray name = textOf(nameValue).toUpper().toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (advance) {
+        sqlite3_prepare_v2(db, "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY WHERE NAME = ?1",
+                           -1, &st, nullptr);
+        sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_finalize(st);
+        if (sqlite3_changes(db) == 0)
+            return resultError(ctx, QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(QString::fromUtf8(name)));
+        session.packageState()[QStringLiteral("CURRVAL:") + QString::fromUtf8(name)] = Variant(true);
+    } else if (!session.packageState().count(QStringLiteral("CURRVAL:") + QString::fromUtf8(name))) {
+        return resultError(ctx, QStringLiteral("ORA-08002: sequência %1.CURRVAL ainda não definida nesta sessão")
+                                    .arg(QString::fromUtf8(name)));
+    }
+    sqlite3_prepare_v2(db, "SELECT LAST_NUMBER FROM \"SYS.SEQUENCES\" WHERE NAME = ?1", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(st) == SQLITE_ROW)
+        sqlite3_result_int64(ctx, sqlite3_column_int64(st, 0));
+    else
+        resultError(ctx, QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(QString::fromUtf8(name)));
+    sqlite3_finalize(st);
+}
+
+void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) { sequenceValue(ctx, argv[0], true); }
+void currval(sqlite3_context* ctx, int, sqlite3_value** argv) { sequenceValue(ctx, argv[0], false); }
+
+void serverCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    std::vector<Variant> args;
+    for (int i = 1; i < argc; ++i) args.push_back(variantFromValue(argv[i], ColumnKind::Unknown));
+    try {
+        resultVariant(ctx, ServerPackages::instance().callFunction(sessionOf(ctx), textOf(argv[0]), args));
+    } catch (const std::exception& e) {
+        resultError(ctx, QString::fromUtf8(e.what()));
+    }
+}
+
+// A text bound where Oracle expects a number or a date converts with the session's settings.
+void bindAsNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toNumber(ctx, argc, argv); }
+void bindAsDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toDate(ctx, 1, argv); }
+
+struct Registration {
+    const char* name;
+    int argc;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    bool deterministic;
+};
+
+const Registration kFunctions[] = {
+    {"nvl", 2, nvl, true},
+    {"nvl2", 3, nvl2, true},
+    {"decode", -1, decode, true},
+    {"to_char", 1, toChar, true},
+    {"to_char", 2, toChar, true},
+    {"to_char", 3, toChar, true},
+    {"ora_to_char_date", 1, toCharDate, true},
+    {"ora_to_char_date", 2, toCharDate, true},
+    {"to_number", 1, toNumber, true},
+    {"to_date", 1, toDate, true},
+    {"to_date", 2, toDate, true},
+    {"trunc", 1, trunc, true},
+    {"trunc", 2, trunc, true},
+    {"substr", 2, substr, true},
+    {"substr", 3, substr, true},
+    {"upper", 1, upper, true},
+    {"lower", 1, lower, true},
+    {"trim", 1, trimSpaces<0>, true},
+    {"ltrim", 1, trimSpaces<1>, true},
+    {"ltrim", 2, trimSpaces<1>, true},
+    {"rtrim", 1, trimSpaces<2>, true},
+    {"rtrim", 2, trimSpaces<2>, true},
+    {"replace", 2, replace, true},
+    {"replace", 3, replace, true},
+    {"ora_concat", -1, concat, true},
+    {"ora_bind_number", 1, bindAsNumber, true},
+    {"ora_bind_date", 1, bindAsDate, true},
+    {"sysdate", 0, sysdate, false},
+    {"ora_user", 0, oraUser, false},
+    {"nextval", 1, nextval, false},
+    {"currval", 1, currval, false},
+    {"ora_call", -1, serverCall, false},
+};
+
+}  // namespace
+
+void registerOracleFunctions(sqlite3* db, SqliteConnection& session) {
+    for (const Registration& r : kFunctions) {
+        const int flags = SQLITE_UTF8 | (r.deterministic ? SQLITE_DETERMINISTIC : 0);
+        sqlite3_create_function_v2(db, r.name, r.argc, flags, &session, r.fn, nullptr, nullptr, nullptr);
+    }
+}
+
+}  // namespace zeldu::oracle

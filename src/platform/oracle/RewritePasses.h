@@ -1,0 +1,37 @@
+#pragma once
+// The rewrite passes of the dialect adapter, one per Oracle construct, in the order they run. Each
+// takes the token list of one statement (already without the statement's trailing ";") and edits it
+// in place; they share the helpers of SqlScan.h.
+#include "platform/oracle/Catalog.h"
+#include "platform/oracle/SqlTokenizer.h"
+#include "platform/oracle/Translation.h"
+
+namespace zeldu::oracle {
+
+struct RewriteContext {
+    Tokens& tokens;
+    Catalog& catalog;
+    Translation& out;
+};
+
+// DELETE t WHERE -> DELETE FROM t; UPDATE/DELETE t alias -> t AS alias.
+void rewriteDmlTargets(RewriteContext& ctx);
+// schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;
+// SYSDATE; USER.
+void rewriteQualifiedNames(RewriteContext& ctx);
+// '' -> NULL; integer division; MINUS -> EXCEPT.
+void rewriteLiterals(RewriteContext& ctx);
+// a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
+void rewriteConcatenation(RewriteContext& ctx);
+// TO_CHAR of a date without a format, text binds compared with or stored into NUMBER/DATE columns.
+void rewriteTypedConversions(RewriteContext& ctx);
+// (+) outer joins -> LEFT JOIN ... ON, per query block.
+void rewriteOuterJoins(RewriteContext& ctx);
+// ROWNUM limits -> LIMIT.
+void rewriteRownum(RewriteContext& ctx);
+// ORDER BY items get Oracle's NULL order (NULLS LAST ascending, NULLS FIRST descending).
+void rewriteNullOrdering(RewriteContext& ctx);
+// Unquoted identifiers upper-case (result column names as Oracle reports them), binds upper-case.
+void rewriteCase(RewriteContext& ctx);
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,112 @@
+#include "platform/oracle/Dialect.h"
+#include "platform/oracle/RewritePasses.h"
+#include "platform/oracle/SqlScan.h"
+
+namespace zeldu::oracle {
+
+namespace {
+
+bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+
+// The parts of a dotted name starting at i: indexes of the name tokens (dots may have no blanks).
+std::vector<int> dottedName(const Tokens& tokens, int i) {
+    std::vector<int> parts{i};
+    int at = i;
+    while (at + 2 < int(tokens.size()) && tokens[at + 1].isSymbol(".") && isNamePart(tokens[at + 2])) {
+        at += 2;
+        parts.push_back(at);
+    }
+    return parts;
+}
+
+bool startsTableContext(const Token& previous) {
+    return previous.isWord("FROM") || previous.isWord("JOIN") || previous.isSymbol(",") || previous.isWord("UPDATE") ||
+           previous.isWord("DELETE");
+}
+
+// After these words a qualified name followed by "(" is a table with a column list, not a call.
+bool namesATable(const Token& previous) {
+    for (const char* word : {"TABLE", "INTO", "REFERENCES", "ON", "VIEW", "EXISTS"})
+        if (previous.isWord(word)) return true;
+    return false;
+}
+
+bool hasAlias(const Tokens& tokens, int after) {
+    const int next = nextSignificant(tokens, after);
+    if (next >= int(tokens.size())) return false;
+    const Token& t = tokens[next];
+    if (t.kind == TokenKind::QuotedName || t.isWord("AS")) return true;
+    return t.kind == TokenKind::Word && !isReservedWord(t);
+}
+
+// Replaces name(args) or name by ora_call('NAME', args) / ora_call('NAME').
+void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
+    const int open = nextSignificant(tokens, last + 1);
+    const QString quoted = u'\'' + name + u'\'';
+    if (open < int(tokens.size()) && tokens[open].isSymbol("(")) {
+        const int firstArg = nextSignificant(tokens, open + 1);
+        const bool noArgs = firstArg < int(tokens.size()) && tokens[firstArg].isSymbol(")");
+        replaceRange(tokens, first, open, QStringLiteral("ora_call(") + quoted + (noArgs ? QString() : QStringLiteral(",")));
+    } else {
+        replaceRange(tokens, first, last, QStringLiteral("ora_call(") + quoted + u')');
+    }
+}
+
+}  // namespace
+
+void rewriteQualifiedNames(RewriteContext& ctx) {
+    Tokens& tokens = ctx.tokens;
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        const Token& t = tokens[i];
+        if (t.kind != TokenKind::Word) continue;
+        const int prev = previousSignificant(tokens, i - 1);
+        if (prev >= 0 && tokens[prev].isSymbol(".")) continue;
+        const bool followedByParen = [&] {
+            const int n = nextSignificant(tokens, i + 1);
+            return n < int(tokens.size()) && tokens[n].isSymbol("(");
+        }();
+        if (t.isWord("SYSDATE") && !followedByParen) {
+            replaceRange(tokens, i, i, QStringLiteral("sysdate()"));
+            continue;
+        }
+        if (t.isWord("USER") && !followedByParen && !(prev >= 0 && tokens[prev].isWord("AS"))) {
+            replaceRange(tokens, i, i, QStringLiteral("ora_user()"));
+            continue;
+        }
+        if (!isKnownSchema(t.text.toUpper())) continue;
+        const std::vector<int> parts = dottedName(tokens, i);
+        if (parts.size() < 2) continue;
+        const QString schema = tokens[parts[0]].name();
+        const QString second = tokens[parts[1]].name().toUpper();
+        const int last = parts.back();
+        const int after = nextSignificant(tokens, last + 1);
+        const bool callSyntax = after < int(tokens.size()) && tokens[after].isSymbol("(") &&
+                                !(prev >= 0 && namesATable(tokens[prev]));
+        if (parts.size() >= 4) unsupported(QStringLiteral("nome com mais de três partes"), tokens[i].text);
+        if (parts.size() == 3) {
+            const QString third = tokens[parts[2]].name().toUpper();
+            const QString object = qualifiedTableName(schema, second);
+            if (third == QLatin1String("NEXTVAL")) {
+                replaceRange(tokens, i, last, QStringLiteral("nextval('%1')").arg(object));
+            } else if (third == QLatin1String("CURRVAL")) {
+                replaceRange(tokens, i, last, QStringLiteral("currval('%1')").arg(object));
+            } else if (!callSyntax && ctx.catalog.hasTable(object)) {
+                replaceRange(tokens, i, last, second + u'.' + third);  // schema.table.column
+            } else {
+                toServerCall(tokens, i, last, object + u'.' + third);
+            }
+            continue;
+        }
+        const QString object = qualifiedTableName(schema, second);
+        if (callSyntax) {
+            toServerCall(tokens, i, last, object);
+            continue;
+        }
+        QString replacement = quoteIdentifier(object);
+        if (prev >= 0 && startsTableContext(tokens[prev]) && !hasAlias(tokens, last + 1))
+            replacement += QStringLiteral(" AS ") + second;
+        replaceRange(tokens, i, last, replacement);
+    }
+}
+
+}  // namespace zeldu::oracle

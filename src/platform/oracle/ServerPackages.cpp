@@ -1,0 +1,75 @@
+#include "platform/oracle/ServerPackages.h"
+
+#include "platform/oracle/Connection.h"
+
+namespace zeldu::oracle {
+
+ServerPackages& ServerPackages::instance() {
+    static ServerPackages packages;
+    return packages;
+}
+
+ServerPackages::ServerPackages() { registerZelduRoutines(*this); }
+
+void ServerPackages::registerFunction(const QString& qualifiedName, ServerRoutine routine) {
+    std::lock_guard lock(mutex_);
+    functions_[qualifiedName.toUpper()] = std::move(routine);
+}
+
+void ServerPackages::registerProcedure(const QString& qualifiedName, ServerRoutine routine) {
+    std::lock_guard lock(mutex_);
+    procedures_[qualifiedName.toUpper()] = std::move(routine);
+}
+
+bool ServerPackages::hasFunction(const QString& qualifiedName) const {
+    std::lock_guard lock(mutex_);
+    return functions_.count(qualifiedName.toUpper()) > 0;
+}
+
+bool ServerPackages::hasProcedure(const QString& qualifiedName) const {
+    std::lock_guard lock(mutex_);
+    return procedures_.count(qualifiedName.toUpper()) > 0;
+}
+
+Variant ServerPackages::call(const std::map<QString, ServerRoutine>& routines, SqliteConnection& session,
+                             const QString& name, const std::vector<Variant>& args, const char* kind) const {
+    const QString key = name.toUpper();
+    ServerRoutine routine;
+    {
+        std::lock_guard lock(mutex_);
+        auto failure = failures_.find(key);
+        if (failure != failures_.end()) throw OracleError(failure->second, 20001);
+        auto found = routines.find(key);
+        if (found == routines.end())
+            throw OracleError(QStringLiteral("ORA-06550: %1 '%2' não existe no servidor").arg(QLatin1String(kind), key),
+                              6550);
+        routine = found->second;
+    }
+    ServerCall call{session, args, key};
+    return routine(call);
+}
+
+Variant ServerPackages::callFunction(SqliteConnection& session, const QString& name,
+                                     const std::vector<Variant>& args) const {
+    return call(functions_, session, name, args, "função");
+}
+
+void ServerPackages::callProcedure(SqliteConnection& session, const QString& name,
+                                   const std::vector<Variant>& args) const {
+    call(procedures_, session, name, args, "procedimento");
+}
+
+void ServerPackages::setFailure(const QString& qualifiedName, std::optional<QString> message) {
+    std::lock_guard lock(mutex_);
+    if (message)
+        failures_[qualifiedName.toUpper()] = *message;
+    else
+        failures_.erase(qualifiedName.toUpper());
+}
+
+void ServerPackages::clearFailures() {
+    std::lock_guard lock(mutex_);
+    failures_.clear();
+}
+
+}  // namespace zeldu::oracle

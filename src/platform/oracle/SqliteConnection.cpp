@@ -1,0 +1,144 @@
+#include "platform/oracle/SqliteConnection.h"
+
+#include <QRegularExpression>
+
+#include "platform/core/Settings.h"
+#include "platform/oracle/Dialect.h"
+#include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/OracleFunctions.h"
+#include "platform/oracle/SqliteStatement.h"
+
+namespace zeldu::oracle {
+
+OracleError translateSqliteError(const QString& message, int sqliteCode) {
+    if (message.startsWith(QLatin1String("ORA-"))) return OracleError(message, message.mid(4, 5).toInt());
+    struct Rule {
+        const char* sqlite;
+        int code;
+        const char* oracle;
+    };
+    static const Rule rules[] = {
+        {"no such table", 942, "ORA-00942: a tabela ou view não existe"},
+        {"no such column", 904, "ORA-00904: identificador inválido"},
+        {"no such function", 904, "ORA-00904: identificador inválido"},
+        {"UNIQUE constraint failed", 1, "ORA-00001: restrição exclusiva violada"},
+        {"PRIMARY KEY constraint failed", 1, "ORA-00001: restrição exclusiva violada"},
+        {"NOT NULL constraint failed", 1400, "ORA-01400: não é possível inserir NULL"},
+        {"FOREIGN KEY constraint failed", 2291, "ORA-02291: restrição de integridade violada"},
+        {"CHECK constraint failed", 2290, "ORA-02290: restrição de verificação violada"},
+        {"syntax error", 900, "ORA-00900: instrução SQL inválida"},
+        {"incomplete input", 900, "ORA-00900: instrução SQL inválida"},
+        {"already exists", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
+        {"database is locked", 54, "ORA-00054: recurso ocupado"},
+    };
+    for (const Rule& r : rules)
+        if (message.contains(QLatin1String(r.sqlite)))
+            return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
+    return OracleError(QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(message).arg(sqliteCode), 600);
+}
+
+SqliteConnection::SqliteConnection(sqlite3* db) : db_(db), dialect_(std::make_unique<Dialect>(db)) {
+    user_ = Settings::value(QStringLiteral("db_user"), QStringLiteral("ZELDU")).toUpper();
+    int off = 0;
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, &off);
+    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, &off);
+    sqlite3_busy_timeout(db_, 5000);
+    execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+    execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+    registerOracleFunctions(db_, *this);
+    execRaw(QStringLiteral(
+        "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+        "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
+        "CREATE TABLE IF NOT EXISTS \"SYS.SEQUENCES\" (NAME VARCHAR2(61) PRIMARY KEY, "
+        "LAST_NUMBER NUMBER(18) NOT NULL, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
+}
+
+SqliteConnection::~SqliteConnection() {
+    if (db_) sqlite3_close_v2(db_);
+}
+
+std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
+    if (!db_) throw OracleError(QStringLiteral("ORA-03114: não conectado ao ORACLE"), 3114);
+    return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql));
+}
+
+bool SqliteConnection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+void SqliteConnection::startTransaction() {
+    if (explicitTransaction_)
+        throw OracleError(QStringLiteral("ORA-01453: transação já iniciada nesta sessão"), 1453);
+    if (!inTransaction()) execRaw(QStringLiteral("BEGIN"));
+    explicitTransaction_ = true;
+}
+
+void SqliteConnection::commit() {
+    explicitTransaction_ = false;
+    if (inTransaction()) execRaw(QStringLiteral("COMMIT"));
+}
+
+void SqliteConnection::rollback() {
+    explicitTransaction_ = false;
+    if (inTransaction()) execRaw(QStringLiteral("ROLLBACK"));
+}
+
+void SqliteConnection::setAutoCommit(bool on) { autoCommit_ = on; }
+
+void SqliteConnection::commitSession() {
+    if (inTransaction()) execRaw(QStringLiteral("COMMIT"));
+    // The dataset layer still holds its transaction open; Oracle starts the next one implicitly.
+    if (explicitTransaction_) execRaw(QStringLiteral("BEGIN"));
+}
+
+void SqliteConnection::rollbackSession() {
+    if (inTransaction()) execRaw(QStringLiteral("ROLLBACK"));
+    if (explicitTransaction_) execRaw(QStringLiteral("BEGIN"));
+}
+
+void SqliteConnection::beginImplicitIfNeeded() {
+    if (!autoCommit_ && !inTransaction()) execRaw(QStringLiteral("BEGIN"));
+}
+
+void SqliteConnection::enableRole(const QString& role, const QString& phrase) {
+    // The pass phrase is a setting, never part of the code; its form is checked before anything.
+    static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{29}$"));
+    if (!form.match(phrase).hasMatch())
+        throw OracleError(QStringLiteral("ORA-01979: senha de função ausente ou inválida para '%1'").arg(role), 1979);
+    const std::optional<QString> expected = Settings::value(QStringLiteral("role_passphrase"));
+    if (!expected || expected->isEmpty())
+        throw OracleError(QStringLiteral("ORA-01979: senha da função '%1' não configurada (role_passphrase)").arg(role),
+                          1979);
+    if (*expected != phrase)
+        throw OracleError(QStringLiteral("ORA-01979: senha de função ausente ou inválida para '%1'").arg(role), 1979);
+    if (!roles_.contains(role)) roles_ << role;
+}
+
+void SqliteConnection::execRaw(const QString& sqliteSql) {
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db_, sqliteSql.toUtf8().constData(), nullptr, nullptr, &error);
+    if (rc != SQLITE_OK) {
+        const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_free(error);
+        throw translateSqliteError(message, rc);
+    }
+}
+
+void SqliteConnection::raise(int code, const QString& context) const {
+    QString message = QString::fromUtf8(sqlite3_errmsg(db_));
+    if (!context.isEmpty() && !message.startsWith(QLatin1String("ORA-"))) message += QStringLiteral(" em: ") + context;
+    throw translateSqliteError(message, code);
+}
+
+std::unique_ptr<Connection> openConnection(const QString& path) {
+    sqlite3* db = nullptr;
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        if (db) sqlite3_close_v2(db);
+        throw OracleError(QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(path, message),
+                          12154);
+    }
+    return std::make_unique<SqliteConnection>(db);
+}
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,83 @@
+#pragma once
+// The session of the stand-in Oracle database over one SQLite handle: the dialect adapter, the
+// transaction rules of the database component ("SQLPASSTHRU MODE=SHARED AUTOCOMMIT" or the
+// implicit transaction), the session user, package state and the role check.
+#include <sqlite3.h>
+
+#include <QString>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/oracle/Connection.h"
+#include "platform/oracle/OracleFormats.h"
+#include "platform/oracle/Translation.h"
+
+namespace zeldu::oracle {
+
+class Dialect;
+
+class SqliteConnection : public Connection {
+public:
+    // Takes ownership of an open handle; registers the SQL functions and the DUAL/sequence tables.
+    explicit SqliteConnection(sqlite3* db);
+    ~SqliteConnection() override;
+    SqliteConnection(const SqliteConnection&) = delete;
+    SqliteConnection& operator=(const SqliteConnection&) = delete;
+
+    std::unique_ptr<Statement> prepare(const QString& sql) override;
+
+    bool inTransaction() const override;
+    void startTransaction() override;
+    void commit() override;
+    void rollback() override;
+    void setAutoCommit(bool on) override;
+    bool autoCommit() const override { return autoCommit_; }
+
+    QString user() const override { return user_; }
+    void setUser(const QString& user) { user_ = user.toUpper(); }
+    bool isOpen() const override { return db_ != nullptr; }
+
+    // Enabled roles of the session (SET ROLE).
+    const QStringList& enabledRoles() const { return roles_; }
+
+    sqlite3* handle() const { return db_; }
+    Dialect& dialect() { return *dialect_; }
+    // Package variables of this session (PKG_ZELDU's company, ...), by upper-case qualified name.
+    std::map<QString, Variant>& packageState() { return packageState_; }
+    // Package collections of this session (rows kept by a package between calls).
+    std::map<QString, std::vector<std::vector<Variant>>>& packageLists() { return packageLists_; }
+    // NLS settings of the session (number and date texts).
+    NlsSettings& nls() { return nls_; }
+
+    // Runs SQLite text directly (internal use: schema, transactions). Throws OracleError.
+    void execRaw(const QString& sqliteSql);
+
+    // A block's COMMIT: commits every pending write of the session, as Oracle does, and keeps the
+    // dataset layer's explicit transaction going.
+    void commitSession();
+    void rollbackSession();
+
+    // Before a statement runs: the implicit transaction of a session without auto-commit.
+    void beginImplicitIfNeeded();
+    void enableRole(const QString& role, const QString& phrase);
+
+    // OracleError from the handle's last error (or from an ORA- text a function raised).
+    [[noreturn]] void raise(int code, const QString& context = QString()) const;
+
+private:
+    sqlite3* db_;
+    std::unique_ptr<Dialect> dialect_;
+    bool autoCommit_ = true;
+    bool explicitTransaction_ = false;
+    QString user_;
+    QStringList roles_;
+    std::map<QString, Variant> packageState_;
+    std::map<QString, std::vector<std::vector<Variant>>> packageLists_;
+    NlsSettings nls_;
+};
+
+// Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
+OracleError translateSqliteError(const QString& message, int sqliteCode);
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,151 @@
+#include "platform/oracle/SqliteStatement.h"
+
+#include "platform/oracle/BlockExecutor.h"
+#include "platform/oracle/Dialect.h"
+#include "platform/oracle/SqliteConnection.h"
+#include "platform/oracle/SqliteValues.h"
+
+namespace zeldu::oracle {
+
+SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<const Translation> translation)
+    : connection_(connection), translation_(std::move(translation)) {
+    if (translation_->kind != TranslationKind::Sql) return;
+    const QByteArray utf8 = translation_->sql.toUtf8();
+    const char* tail = nullptr;
+    const int rc = sqlite3_prepare_v2(connection_.handle(), utf8.constData(), int(utf8.size()), &stmt_, &tail);
+    if (rc != SQLITE_OK) connection_.raise(rc, translation_->sql);
+    if (tail && !QByteArray(tail).trimmed().isEmpty()) {
+        sqlite3_finalize(stmt_);
+        stmt_ = nullptr;
+        throw OracleError(QStringLiteral("ORA-00911: caractere inválido (mais de um comando no texto)"), 911);
+    }
+    if (!stmt_) throw OracleError(QStringLiteral("ORA-00900: instrução SQL inválida (texto vazio)"), 900);
+    const int columns = sqlite3_column_count(stmt_);
+    kinds_.resize(columns, ColumnKind::Unknown);
+    for (int c = 0; c < columns; ++c) {
+        ColumnKind hinted = c < int(translation_->columnHints.size()) ? translation_->columnHints[c] : ColumnKind::Unknown;
+        kinds_[c] = hinted != ColumnKind::Unknown ? hinted : kindFromDeclaredType(sqlite3_column_decltype(stmt_, c));
+    }
+}
+
+SqliteStatement::~SqliteStatement() {
+    if (stmt_) sqlite3_finalize(stmt_);
+}
+
+void SqliteStatement::bind(const QString& name, const Variant& value) {
+    QString key = name.startsWith(u':') ? name.mid(1) : name;
+    key = key.toUpper();
+    bool known = false;
+    for (const QString& p : translation_->parameterNames)
+        if (p.toUpper() == key) known = true;
+    if (!known)
+        throw OracleError(QStringLiteral("ORA-01036: nome/número de variável ilegal: %1").arg(name), 1036);
+    binds_[key] = value;
+}
+
+void SqliteStatement::checkAllBound() const {
+    for (const QString& p : translation_->parameterNames)
+        if (!binds_.count(p.toUpper()))
+            throw OracleError(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(p), 1008);
+}
+
+void SqliteStatement::execute() {
+    checkAllBound();
+    onRow_ = pendingRow_ = false;
+    done_ = true;
+    rowsAffected_ = 0;
+    executed_ = true;
+    switch (translation_->kind) {
+        case TranslationKind::Sql:
+            executeSql();
+            return;
+        case TranslationKind::Block:
+            executeBlock();
+            return;
+        case TranslationKind::Commit:
+            connection_.commitSession();
+            return;
+        case TranslationKind::Rollback:
+            connection_.rollbackSession();
+            return;
+        case TranslationKind::SetRole:
+            connection_.enableRole(translation_->role, translation_->rolePhrase);
+            return;
+    }
+}
+
+void SqliteStatement::executeSql() {
+    sqlite3_reset(stmt_);
+    sqlite3_clear_bindings(stmt_);
+    for (const auto& [name, value] : binds_) {
+        const int index = sqlite3_bind_parameter_index(stmt_, (u':' + name).toUtf8().constData());
+        if (index > 0) bindVariant(stmt_, index, value);
+    }
+    connection_.beginImplicitIfNeeded();
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        pendingRow_ = true;
+        done_ = false;
+        return;
+    }
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(connection_.handle()));
+        sqlite3_reset(stmt_);
+        throw translateSqliteError(message, rc);
+    }
+    rowsAffected_ = sqlite3_column_count(stmt_) == 0 ? sqlite3_changes(connection_.handle()) : 0;
+    sqlite3_reset(stmt_);
+    if (translation_->changesSchema) connection_.dialect().schemaChanged();
+}
+
+void SqliteStatement::executeBlock() {
+    rowsAffected_ = BlockExecutor(connection_).run(*translation_->block, binds_);
+}
+
+bool SqliteStatement::next() {
+    onRow_ = false;
+    if (done_ || !stmt_) return false;
+    if (pendingRow_) {
+        pendingRow_ = false;
+        onRow_ = true;
+        return true;
+    }
+    const int rc = sqlite3_step(stmt_);
+    if (rc == SQLITE_ROW) {
+        onRow_ = true;
+        return true;
+    }
+    done_ = true;
+    if (rc != SQLITE_DONE) {
+        const QString message = QString::fromUtf8(sqlite3_errmsg(connection_.handle()));
+        sqlite3_reset(stmt_);
+        throw translateSqliteError(message, rc);
+    }
+    sqlite3_reset(stmt_);  // releases the read lock as soon as the last row is read
+    return false;
+}
+
+int SqliteStatement::columnCount() const { return int(kinds_.size()); }
+
+void SqliteStatement::checkColumn(int column) const {
+    if (column < 0 || column >= columnCount())
+        throw OracleError(QStringLiteral("ORA-01007: variável não está na lista de seleção (%1)").arg(column), 1007);
+}
+
+QString SqliteStatement::columnName(int column) const {
+    checkColumn(column);
+    return QString::fromUtf8(sqlite3_column_name(stmt_, column));
+}
+
+ColumnKind SqliteStatement::columnKind(int column) const {
+    checkColumn(column);
+    return kinds_[column];
+}
+
+Variant SqliteStatement::value(int column) const {
+    checkColumn(column);
+    if (!onRow_) throw OracleError(QStringLiteral("ORA-01002: busca fora de sequência"), 1002);
+    return variantFromValue(sqlite3_column_value(stmt_, column), kinds_[column]);
+}
+
+}  // namespace zeldu::oracle

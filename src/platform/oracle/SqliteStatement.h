@@ -1,0 +1,51 @@
+#pragma once
+// One prepared statement of a SqliteConnection: a translated query or DML, an anonymous block, or
+// a session command. Binds are kept by upper-case name, so a name used several times takes one
+// value, and ":1" is just the name "1".
+#include <sqlite3.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/oracle/Connection.h"
+#include "platform/oracle/Translation.h"
+
+namespace zeldu::oracle {
+
+class SqliteConnection;
+
+class SqliteStatement : public Statement {
+public:
+    SqliteStatement(SqliteConnection& connection, std::shared_ptr<const Translation> translation);
+    ~SqliteStatement() override;
+
+    QStringList parameterNames() const override { return translation_->parameterNames; }
+    void bind(const QString& name, const Variant& value) override;
+    void execute() override;
+    bool next() override;
+    int columnCount() const override;
+    QString columnName(int column) const override;
+    ColumnKind columnKind(int column) const override;
+    Variant value(int column) const override;
+    int rowsAffected() const override { return rowsAffected_; }
+
+private:
+    void executeSql();
+    void executeBlock();
+    void checkAllBound() const;
+    void checkColumn(int column) const;
+
+    SqliteConnection& connection_;
+    std::shared_ptr<const Translation> translation_;
+    sqlite3_stmt* stmt_ = nullptr;
+    std::map<QString, Variant> binds_;  // upper-case name -> value
+    std::vector<ColumnKind> kinds_;
+    bool executed_ = false;
+    bool pendingRow_ = false;  // execute() stepped onto the first row
+    bool onRow_ = false;
+    bool done_ = true;
+    int rowsAffected_ = 0;
+};
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,29 @@
+#pragma once
+// What the dialect adapter makes of one Oracle statement: SQLite text to run, an anonymous block
+// for the block executor, or a session command (SET ROLE). Immutable once built, so the adapter can
+// cache it by the statement's text and share it between statements.
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "platform/oracle/Connection.h"
+
+namespace zeldu::oracle {
+
+struct Block;
+
+enum class TranslationKind { Sql, Block, SetRole, Commit, Rollback };
+
+struct Translation {
+    TranslationKind kind = TranslationKind::Sql;
+    QString sql;                     // SQLite text (kind Sql)
+    QStringList parameterNames;      // as written, first appearance, without the colon
+    std::vector<ColumnKind> columnHints;  // per result column when the adapter knows better than SQLite
+    bool changesSchema = false;      // DDL: cached rewrites that depend on the catalogue are dropped
+    std::shared_ptr<const Block> block;  // kind Block
+    QString role;                    // kind SetRole
+    QString rolePhrase;              // kind SetRole (never logged)
+};
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,133 @@
+// The session contract the dataset layer relies on: binds, result columns and kinds, DML counts,
+// transactions and auto-commit.
+#include <gtest/gtest.h>
+
+#include "platform/core/DateSerial.h"
+#include "platform/oracle/OpenConnection.h"
+
+namespace zeldu::oracle {
+namespace {
+
+class ConnectionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = openConnection(QStringLiteral(":memory:"));
+        run("CREATE TABLE ZELDU.PESSOA (CODIGO NUMBER(10) PRIMARY KEY, NOME VARCHAR2(60), "
+            "SALDO NUMBER(15,2), NASCIMENTO DATE, FOTO BLOB)");
+    }
+    int run(const QString& sql, std::map<QString, Variant> binds = {}) {
+        auto st = db->prepare(sql);
+        for (auto& [k, v] : binds) st->bind(k, v);
+        st->execute();
+        return st->rowsAffected();
+    }
+    std::vector<std::vector<Variant>> rows(const QString& sql, std::map<QString, Variant> binds = {}) {
+        auto st = db->prepare(sql);
+        for (auto& [k, v] : binds) st->bind(k, v);
+        st->execute();
+        std::vector<std::vector<Variant>> out;
+        while (st->next()) {
+            std::vector<Variant> row;
+            for (int c = 0; c < st->columnCount(); ++c) row.push_back(st->value(c));
+            out.push_back(row);
+        }
+        return out;
+    }
+    int count() { return rows("SELECT COUNT(*) FROM ZELDU.PESSOA")[0][0].toInt(); }
+    std::unique_ptr<Connection> db;
+};
+
+TEST_F(ConnectionTest, BindsByNameIgnoringCaseAndSharingRepeatedNames) {
+    auto st = db->prepare("select :Codigo a, :codigo + 1 b, :1 c from dual where :CODIGO > 0");
+    EXPECT_EQ(st->parameterNames(), (QStringList{"Codigo", "1"}));
+    st->bind("CODIGO", 7);
+    st->bind(":1", "x");
+    st->execute();
+    ASSERT_TRUE(st->next());
+    EXPECT_EQ(st->value(0).toInt(), 7);
+    EXPECT_EQ(st->value(1).toInt(), 8);
+    EXPECT_EQ(st->value(2).toString(), "x");
+    EXPECT_FALSE(st->next());
+}
+
+TEST_F(ConnectionTest, UnknownOrMissingParameterIsAClearError) {
+    auto st = db->prepare("SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO = :CODIGO");
+    EXPECT_THROW(st->bind("OUTRO", 1), OracleError);
+    try {
+        st->execute();
+        FAIL() << "unbound parameter ran";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 1008);
+        EXPECT_TRUE(e.text().contains("CODIGO"));
+    }
+}
+
+TEST_F(ConnectionTest, ColumnsAreUpperCaseWithKindsFromDeclaredTypes) {
+    const QDate birth(1980, 5, 17);
+    run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME, SALDO, NASCIMENTO) VALUES (:c, :n, :s, :d)",
+        {{"c", 1}, {"n", "Ana"}, {"s", 12.5}, {"d", Variant::fromDate(birth)}});
+    run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (2)");
+    auto st = db->prepare("select codigo, nome, saldo, nascimento, foto, \"Nome Livre\" from zeldu.pessoa, "
+                          "(select 1 \"Nome Livre\" from dual) order by codigo");
+    st->execute();
+    const std::vector<std::pair<QString, ColumnKind>> expected = {
+        {"CODIGO", ColumnKind::Integer}, {"NOME", ColumnKind::Text},  {"SALDO", ColumnKind::Float},
+        {"NASCIMENTO", ColumnKind::Date}, {"FOTO", ColumnKind::Blob}, {"Nome Livre", ColumnKind::Unknown}};
+    ASSERT_EQ(st->columnCount(), int(expected.size()));
+    for (int c = 0; c < st->columnCount(); ++c) {
+        EXPECT_EQ(st->columnName(c), expected[c].first);
+        EXPECT_EQ(st->columnKind(c), expected[c].second) << c;
+    }
+    ASSERT_TRUE(st->next());
+    EXPECT_EQ(st->value(3).type(), VarType::Date);
+    EXPECT_EQ(st->value(3).toDateTime().date(), birth);
+    EXPECT_DOUBLE_EQ(st->value(2).toDouble(), 12.5);
+    ASSERT_TRUE(st->next());
+    EXPECT_TRUE(st->value(1).isNull());
+    EXPECT_TRUE(st->value(3).isNull());
+}
+
+TEST_F(ConnectionTest, EmptyTextBindsAsNull) {
+    run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (1, :n)", {{"n", ""}});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM ZELDU.PESSOA WHERE NOME IS NULL")[0][0].toInt(), 1);
+}
+
+TEST_F(ConnectionTest, RowsAffectedCountsChangedRows) {
+    for (int i = 1; i <= 3; ++i) run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (:c)", {{"c", i}});
+    EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'x' WHERE CODIGO >= 2"), 2);
+    EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'x' WHERE CODIGO > 9"), 0);
+}
+
+TEST_F(ConnectionTest, RollbackRestoresAndCommitKeeps) {
+    db->startTransaction();
+    EXPECT_TRUE(db->inTransaction());
+    run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1)");
+    db->rollback();
+    EXPECT_FALSE(db->inTransaction());
+    EXPECT_EQ(count(), 0);
+    db->startTransaction();
+    run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1)");
+    db->commit();
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(ConnectionTest, WithoutAutoCommitWritesWaitForCommit) {
+    db->setAutoCommit(false);
+    run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1)");
+    EXPECT_TRUE(db->inTransaction());
+    db->rollback();
+    EXPECT_EQ(count(), 0);
+}
+
+TEST_F(ConnectionTest, FailedStatementChangesNothing) {
+    run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1)");
+    EXPECT_THROW(run("INSERT INTO ZELDU.PESSOA (CODIGO) SELECT 2 FROM DUAL UNION ALL SELECT 1 FROM DUAL"), OracleError);
+    EXPECT_EQ(count(), 1);
+    EXPECT_THROW(db->prepare("SELEC * FROM DUAL"), OracleError);
+    EXPECT_THROW(db->prepare("SELECT * FROM ZELDU.NAO_EXISTE"), OracleError);
+    EXPECT_THROW(db->prepare("DELETE FROM ZELDU.PESSOA; DELETE FROM DUAL"), OracleError);
+    EXPECT_EQ(count(), 1);
+}
+
+}  // namespace
+}  // namespace zeldu::oracle
