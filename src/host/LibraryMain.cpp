@@ -1,0 +1,154 @@
+#include "host/LibraryMain.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <vector>
+
+#include "host/DataModule_Library.h"
+#include "host/GlobalWindows.h"
+#include "host/SessionParameters.h"
+#include "host/U_ZELDU.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/db/TQuery.h"
+#include "platform/ui/ExceptionRouting.h"
+
+namespace zeldu::host {
+
+TDataModule_Library* DataModule_Library = nullptr;
+
+namespace {
+
+// The handle the last successful DBSync attached. Database1's handle is borrowed only when it is
+// this one; otherwise it is a connection the component opened by itself.
+oracle::Connection* boundHandle = nullptr;
+
+std::vector<QPointer<QObject>>& applicationOwned() {
+    static std::vector<QPointer<QObject>> owned;
+    return owned;
+}
+
+TDataModule_Library& dataModule() {
+    if (DataModule_Library) return *DataModule_Library;
+    if (!QApplication::instance()) {
+        throw EZeldu(QStringLiteral("A biblioteca foi carregada antes de o programa hospedeiro criar o seu objeto "
+                                    "de aplicação; carregue-a depois de criá-lo."));
+    }
+    throw EZeldu(QStringLiteral("A biblioteca já foi encerrada (LibExit) e não pode mais ser usada."));
+}
+
+QStringList parameterLinesOfSession() {
+    TQuery query;
+    query.SetDatabaseName(QStringLiteral("data_base"));
+    query.SQL().Add(QStringLiteral("select * from zeldu.zeldu_session where name like '*BDE*%' order by n_value"));
+    query.Open();
+    std::vector<SessionRow> rows;
+    for (; !query.Eof(); query.Next()) {
+        rows.push_back({query.FieldByName(QStringLiteral("name")).AsString(),
+                        query.FieldByName(QStringLiteral("c_value")).AsString()});
+    }
+    query.Close();
+    return parameterLinesFromSessionRows(rows);
+}
+
+void deleteSessionParameterRows() {
+    TQuery query;
+    query.SetDatabaseName(QStringLiteral("data_base"));
+    query.SQL().Add(QStringLiteral("delete zeldu.zeldu_session where name like '*BDE*%'"));
+    query.ExecSQL();
+}
+
+}  // namespace
+
+void ownByApplication(QObject* object) {
+    auto& owned = applicationOwned();
+    std::erase_if(owned, [](const QPointer<QObject>& p) { return p.isNull(); });
+    owned.emplace_back(object);
+}
+
+QList<QObject*> globalObjects() {
+    QList<QObject*> objects = globalWindows();
+    if (DataModule_Library) objects << DataModule_Library;
+    return objects;
+}
+
+void libraryLoaded() {
+    if (QApplication::instance()) CriaFormulariosGlobais();
+}
+
+void libraryUnloaded() {
+    // Without the application object the windows can no longer be freed safely; the process is ending.
+    if (!QApplication::instance()) return;
+    auto& owned = applicationOwned();
+    while (!owned.empty()) {
+        QPointer<QObject> object = owned.back();
+        owned.pop_back();
+        delete object.data();
+    }
+    if (DataModule_Library) {
+        TDataModule_Library* dataModule = DataModule_Library;
+        DataModule_Library = nullptr;
+        delete dataModule;
+    }
+}
+
+void CriaFormulariosGlobais() {
+    // Qt needs no deferred unit loader for its widgets: nothing to initialise before the windows.
+    createGlobalWindows();
+    DataModule_Library = new TDataModule_Library(QCoreApplication::applicationDirPath());
+    TFormatSettings::global().ShortDateFormat = QStringLiteral("dd/mm/yyyy");
+}
+
+QString LeParametrosSessaoBDE() {
+    const QStringList lines = parameterLinesOfSession();
+    deleteSessionParameterRows();
+    QString text;
+    for (const QString& line : lines) text += line + QStringLiteral("\r\n");
+    return text;
+}
+
+void DBSync(oracle::Connection* handle) {
+    TDataModule_Library& module = dataModule();
+    ui::setApplicationExceptionHandler(errorWindowHandler());
+    if (!handle) throw EZeldu(QStringLiteral("DBSync recebeu um handle de banco de dados vazio."));
+
+    TDatabase& database = module.Database1;
+    oracle::Connection* const previousHandle =
+        database.Handle() && database.Handle() == boundHandle ? boundHandle : nullptr;
+    const QStringList previousParameters = database.Params().Lines();
+    try {
+        database.Close();
+        database.SetHandle(handle);
+        const QString parameters = LeParametrosSessaoBDE();
+        database.SetHandle(nullptr);
+        database.Params().SetText(parameters);
+        database.SetHandle(handle);
+    } catch (...) {
+        // Never half-bound: back to the earlier borrowed handle and parameters, or detached.
+        database.SetHandle(nullptr);
+        database.Params().Assign(previousParameters);
+        if (previousHandle) database.SetHandle(previousHandle);
+        throw;
+    }
+    boundHandle = handle;
+    module.siLangDispatcher_Main.setActiveLanguage(languageFromParameters(database.Params().Lines()));
+}
+
+void LibExit() {
+    ui::setApplicationExceptionHandler({});
+    freeGlobalWindows();
+    if (DataModule_Library) {
+        TDataModule_Library* dataModule = DataModule_Library;
+        DataModule_Library = nullptr;
+        delete dataModule;
+    }
+    boundHandle = nullptr;
+    // Nothing to finalise for Qt's widgets (the counterpart of the start routine's loader).
+}
+
+void Ex_F_FechamentoFreteVendas(bool /*modal*/) {
+    dataModule();
+    throw EZeldu(QStringLiteral("A janela de fechamento de frete de vendas ainda não faz parte desta versão da "
+                                "biblioteca."));
+}
+
+}  // namespace zeldu::host

@@ -1,0 +1,18 @@
+# The library the host loads (libzeldu_ext.so) and, beneath it, zeldu_host: everything the entry points
+# call, as a static library so tests reach it without loading the shared one.
+file(GLOB ZELDU_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
+list(REMOVE_ITEM ZELDU_HOST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Exports.cpp)
+add_library(zeldu_host STATIC ${ZELDU_HOST_SOURCES})
+target_link_libraries(zeldu_host PUBLIC zeldu_platform zeldu_core Qt6::Core Qt6::Widgets)
+foreach(dependency zeldu_ui zeldu_forms zeldu_hostwin zeldu_certificates zeldu_guides)
+  if(TARGET ${dependency})
+    target_link_libraries(zeldu_host PUBLIC ${dependency})
+  endif()
+endforeach()
+
+add_library(zeldu_ext SHARED ${CMAKE_CURRENT_LIST_DIR}/Exports.cpp)
+target_link_libraries(zeldu_ext PRIVATE zeldu_host)
+set_target_properties(zeldu_ext PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/exports.map)
+target_link_options(zeldu_ext PRIVATE
+  "LINKER:--version-script=${CMAKE_CURRENT_LIST_DIR}/exports.map"
+  "LINKER:--no-undefined")
