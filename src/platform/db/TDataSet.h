@@ -93,6 +93,10 @@ public:
     }
     TBookmark GetBookmark() const;  // of the current row
     bool BookmarkValid(TBookmark bookmark) const;
+    // Grids read every row without moving the cursor: the value of a field (by index) in a row
+    // (0-based, in cursor order) and the row's bookmark. Out of range: EDatabaseError.
+    const Variant& RowValue(int row, int fieldIndex) const;
+    TBookmark RowBookmark(int row) const;
     void GotoBookmark(TBookmark bookmark);  // EDatabaseError "Record not found" when no longer valid
 
     // ---- editing (needs CachedUpdates)

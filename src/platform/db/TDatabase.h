@@ -51,7 +51,7 @@ public:
 
     // Explicit transactions on the connection in use (raising EDatabaseError when not connected).
     bool InTransaction() const;
-    void StartTransaction();  // EDatabaseError when one is already active
+    void StartTransaction();  // the connection refuses a second explicit transaction
     void Commit();
     void Rollback();
 

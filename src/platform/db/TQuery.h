@@ -9,6 +9,7 @@
 #include "platform/db/TParam.h"
 #include "platform/db/TStrings.h"
 #include "platform/db/TUpdateSQL.h"
+#include "platform/oracle/Connection.h"
 
 namespace zeldu {
 
@@ -47,11 +48,13 @@ public:
 
 protected:
     void openCursor() override;
+    void closeCursor() override;
 
 private:
-    class StatementRunner;
     void sqlChanged();
-    void applyRecordChanges(oracle::Connection& connection);
+    void applyRecord(oracle::Connection& connection, const detail::TRecord& record);
+
+    TDatabase* openOn_ = nullptr;  // the database this query is registered with while open
 
     QString databaseName_;
     TStrings sql_;

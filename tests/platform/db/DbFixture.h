@@ -1,0 +1,58 @@
+#pragma once
+// A "Data_Base" database attached to a fresh in-memory stand-in database, with helpers to run
+// statements and count rows the way a test reads them back.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
+#include "platform/oracle/OpenConnection.h"
+
+namespace zeldu::testing {
+
+class DbFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        connection = oracle::openConnection(QStringLiteral(":memory:"));
+        connection->setAutoCommit(true);
+        db = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
+        db->SetHandle(connection.get());
+    }
+    void TearDown() override {
+        db.reset();
+        connection.reset();
+    }
+
+    // Runs each statement with ExecSQL on "Data_Base".
+    void exec(std::initializer_list<const char*> statements) {
+        for (const char* sql : statements) {
+            TQuery q;
+            q.SetDatabaseName(QStringLiteral("data_base"));
+            q.SQL().Add(QString::fromUtf8(sql));
+            q.ExecSQL();
+        }
+    }
+
+    // The first column of a one-row query, as text.
+    QString scalar(const char* sql) {
+        TQuery q;
+        q.SetDatabaseName(QStringLiteral("Data_Base"));
+        q.SQL().Add(QString::fromUtf8(sql));
+        q.Open();
+        return q.Fields().at(0)->AsString();
+    }
+
+    // A query on "Data_Base" with the given text (one line).
+    std::unique_ptr<TQuery> query(const char* sql) {
+        auto q = std::make_unique<TQuery>(QStringLiteral("Q"));
+        q->SetDatabaseName(QStringLiteral("DATA_BASE"));
+        q->SQL().Add(QString::fromUtf8(sql));
+        return q;
+    }
+
+    std::unique_ptr<oracle::Connection> connection;
+    std::unique_ptr<TDatabase> db;
+};
+
+}  // namespace zeldu::testing
