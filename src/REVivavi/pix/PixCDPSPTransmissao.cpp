@@ -66,6 +66,7 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     QString metodo = AMethod, url = AURL;
     bool ok = Trocar(metodo, url);
     int redirecionamentos = 0;
+    bool corpoDescartado = false;
     while (ok && redirecionamentos < kMaxRedirecionamentos && statusDeRedirecionamento(http_->ResultCode)) {
         QByteArray location = HeaderValue(http_->RespHeaders, "Location");
         if (const qsizetype pv = location.indexOf(';'); pv >= 0) location.truncate(pv);
@@ -84,12 +85,11 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
         http_->Headers = headersGuardados;
         http_->Document = corpoGuardado;
         http_->MimeType = mimeGuardado;
-        if (paraGet) {
-            metodo = QStringLiteral("GET");
-            if (emOutroHost_) {  // what was posted to our PSP stays there
-                http_->Document.clear();
-                http_->MimeType.clear();
-            }
+        if (paraGet) metodo = QStringLiteral("GET");
+        if (paraGet && emOutroHost_) corpoDescartado = true;
+        if (corpoDescartado) {  // what was posted to our PSP stays there
+            http_->Document.clear();
+            http_->MimeType.clear();
         }
         url = destino;
         ok = Trocar(metodo, url);

@@ -1,0 +1,82 @@
+#pragma once
+// What a bank supplies to the engine, and the registry that finds it by the three-digit bank code.
+// A bank's rules hold no state: every operation works only on its arguments, so one instance per
+// bank serves every title.
+#include <QString>
+#include <QStringList>
+#include <map>
+#include <memory>
+
+namespace revivavi {
+
+class TBolTitulo;
+class TBolCobranca;
+
+// The five slip boxes a bank fills; a box the bank leaves alone keeps the caller's text.
+struct TBolCaixasBoleto {
+    QString AgenciaCodigoCedente;  // "Agência/Código Beneficiário"
+    QString NossoNumero;           // "Nosso Número"
+    QString Carteira;              // "Carteira"
+    QString EspecieDocumento;      // "Espécie Doc."
+    QString UsoBanco;              // "Uso do Banco"
+};
+
+// How a bank without remittance and return layouts answers the file operations.
+enum class TArquivoSemLayout {
+    Recusa,                   // raises "Geração ..." / "Processamento de arquivo retorno ..."
+    RecusaRetornoComRemessa,  // as Recusa, but the return text says "remessa"
+    RetornaFalso,             // declines quietly: nothing written or read
+};
+
+class TBolBancoPlugin {
+  public:
+    TBolBancoPlugin(QString codigo, TArquivoSemLayout semLayout);
+    virtual ~TBolBancoPlugin();
+    TBolBancoPlugin(const TBolBancoPlugin&) = delete;
+    TBolBancoPlugin& operator=(const TBolBancoPlugin&) = delete;
+
+    // The three-digit code the bank is registered under.
+    const QString& Codigo() const { return codigo_; }
+
+    virtual QString GetNomeBanco() const = 0;
+    // Bar-code positions 20 to 44.
+    virtual QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const = 0;
+    virtual QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const = 0;
+    virtual void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const = 0;
+    // Banks with file layouts override these two; the others answer as their TArquivoSemLayout says.
+    virtual bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const;
+    virtual bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const;
+
+  private:
+    QString codigo_;
+    TArquivoSemLayout semLayout_;
+};
+
+class TBolBancoRegistro {
+  public:
+    // The registry of every bank the engine serves, filled by RegistrarBancos on first use.
+    static const TBolBancoRegistro& Instance();
+
+    // Refuses a second bank under the same code.
+    void Registrar(std::unique_ptr<TBolBancoPlugin> plugin);
+    // The bank registered under exactly this code, or none.
+    const TBolBancoPlugin* Find(const QString& codigo) const;
+    QStringList Codigos() const;
+
+  private:
+    std::map<QString, std::unique_ptr<TBolBancoPlugin>> plugins_;
+};
+
+// Registers every bank the engine serves; one line per bank.
+void RegistrarBancos(TBolBancoRegistro& registro);
+
+// The code whose rules serve a bank code: zero-filled to three, and 229 is served by 237.
+QString CodigoBancoRegras(const QString& codigoBanco);
+
+// The rules for a bank code (after CodigoBancoRegras). Raises `mensagemBancoAusente` with the
+// three-digit code in %1 when no bank serves it.
+const TBolBancoPlugin& PluginDoCodigo(const QString& codigoBanco, const QString& mensagemBancoAusente);
+// The same for the bank of the title's payee account.
+const TBolBancoPlugin& PluginDoTitulo(const TBolTitulo& titulo, const QString& mensagemBancoAusente);
+
+}  // namespace revivavi

@@ -1,0 +1,37 @@
+#pragma once
+// The failures of the bank-slip engine. Callers tell them apart by class the way the original's
+// callers did: a general failure with a Portuguese text, a text that is not a number, a list position
+// that does not exist.
+#include <QString>
+#include <stdexcept>
+
+namespace revivavi {
+
+class Exception : public std::runtime_error {
+  public:
+    explicit Exception(const QString& message)
+        : std::runtime_error(message.toStdString()), message_(message) {}
+    const QString& Message() const { return message_; }
+
+  private:
+    QString message_;
+};
+
+// A character or text that was expected to be a whole number.
+class EConvertError : public Exception {
+  public:
+    using Exception::Exception;
+    static EConvertError InvalidInteger(const QString& text) {
+        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+    }
+};
+
+class EListError : public Exception {
+  public:
+    using Exception::Exception;
+    static EListError IndexOutOfBounds(qsizetype index) {
+        return EListError(QStringLiteral("List index out of bounds (%1)").arg(index));
+    }
+};
+
+}  // namespace revivavi

@@ -1,0 +1,93 @@
+#pragma once
+// One bank slip: payee, payer, guarantor, numbers, dates, values, instructions and PIX data. The
+// bank's rules (check digit, free field, slip boxes) are looked up by the payee account's bank code.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "REVivavi/BolCodigoBarra.h"
+#include "REVivavi/BolPessoa.h"
+#include "REVivavi/BolPix.h"
+#include "REVivavi/BolTipos.h"
+#include "REVivavi/Currency.h"
+
+namespace revivavi {
+
+class TBolTitulo {
+  public:
+    TBolTitulo();
+    virtual ~TBolTitulo();
+    TBolTitulo(const TBolTitulo&) = delete;
+    TBolTitulo& operator=(const TBolTitulo&) = delete;
+
+    // Copies every member, the owned objects by their own Assign.
+    void Assign(const TBolTitulo& ATitulo);
+
+    TBolCedente& Cedente() { return *cedente_; }
+    const TBolCedente& Cedente() const { return *cedente_; }
+    TBolPessoa& Sacado() { return *sacado_; }
+    const TBolPessoa& Sacado() const { return *sacado_; }
+    TBolPessoa& SacadoAvalista() { return *sacadoAvalista_; }
+    const TBolPessoa& SacadoAvalista() const { return *sacadoAvalista_; }
+    TEmissaoQrCode& EmissaoQrCode() { return *emissaoQrCode_; }
+    const TEmissaoQrCode& EmissaoQrCode() const { return *emissaoQrCode_; }
+    TQrCodePIX& QRCodePix() { return *qrCodePix_; }
+    const TQrCodePIX& QRCodePix() const { return *qrCodePix_; }
+    void setQRCodePix(const TQrCodePIX& value) { *qrCodePix_ = value; }
+
+    TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
+    QString OcorrenciaOriginal;
+    QString MotivoRejeicaoComando;
+    QString LocalPagamento;
+    QString SeuNumero;
+    QString NossoNumero;
+    QString NumeroDocumento;
+    QString Carteira;
+    TAceiteDocumento AceiteDocumento = adNao;
+    TImprimeComprovanteEntrega ImprimeComprovanteEntrega = aNao;
+    TImprimeFichaRegistro ImprimeFichaRegistro = tNao;
+    TEspecieDocumento EspecieDocumento = edRecibo;
+    TDateTime DataProcessamento = 0;
+    TDateTime DataDocumento = 0;
+    TDateTime DataVencimento = 0;
+    TDateTime DataOcorrencia = 0;
+    TDateTime DataCredito = 0;
+    TDateTime DataAbatimento = 0;
+    TDateTime DataDesconto = 0;
+    TDateTime DataMoraJuros = 0;
+    TDateTime DataProtesto = 0;
+    TDateTime DataBaixa = 0;
+    Currency ValorDocumento;
+    Currency ValorDespesaCobranca;
+    Currency ValorAbatimento;
+    Currency ValorDesconto;
+    Currency ValorMoraJuros;
+    Currency ValorIOF;
+    Currency ValorOutrasDespesas;
+    Currency ValorOutrosCreditos;
+    QStringList Instrucoes;
+    TEmissaoBoleto EmissaoBoleto = ebClienteEmite;
+    Currency DescontoAbatimento;
+    Currency ValorCobrado;
+    QString Parcela;
+    int TipoIdentificadorBoleto = 4;
+    int CobrancaRegistrada = 1;
+    QString DataJuliana;
+    QString ChaveASBACE;  // set by CodigoBarra for bank 021
+    int GeraObsevacaoPadraoVariaveis = 0;
+    int TipoImpressaoBoleto = 0;
+
+    // A new bar-code object for the title's current values; sets ChaveASBACE.
+    std::unique_ptr<TBolCobCodBar> CodigoBarra();
+    QString CalcularDigitoNossoNumero() const;
+    QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
+
+  private:
+    std::unique_ptr<TBolCedente> cedente_;
+    std::unique_ptr<TBolPessoa> sacado_;
+    std::unique_ptr<TBolPessoa> sacadoAvalista_;
+    std::unique_ptr<TEmissaoQrCode> emissaoQrCode_;
+    std::unique_ptr<TQrCodePIX> qrCodePix_;
+};
+
+}  // namespace revivavi

@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include "QtPrinters.h"
+#include "REVivavi/BolCobranca.h"
+#include "REVivavi/BolErros.h"
+#include "REVivavi/BolTitulo.h"
+
+namespace revivavi {
+namespace {
+
+TEST(TBolTitulo, NewTitleDefaults) {
+    TBolTitulo titulo;
+    EXPECT_EQ(titulo.TipoOcorrencia, toRemessaRegistrar);
+    EXPECT_EQ(titulo.LocalPagamento, "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
+    EXPECT_EQ(titulo.EspecieDocumento, edRecibo);
+    EXPECT_EQ(titulo.AceiteDocumento, adNao);
+    EXPECT_EQ(titulo.ImprimeComprovanteEntrega, aNao);
+    EXPECT_EQ(titulo.ImprimeFichaRegistro, tNao);
+    EXPECT_EQ(titulo.EmissaoBoleto, ebClienteEmite);
+    EXPECT_EQ(titulo.CobrancaRegistrada, 1);
+    EXPECT_EQ(titulo.TipoIdentificadorBoleto, 4);
+    EXPECT_EQ(titulo.TipoImpressaoBoleto, 0);
+    EXPECT_EQ(titulo.DataVencimento, 0);
+    EXPECT_EQ(titulo.ValorDocumento, Currency());
+    EXPECT_TRUE(titulo.Instrucoes.isEmpty());
+    EXPECT_EQ(titulo.EmissaoQrCode().Gerar, 0);
+    EXPECT_TRUE(titulo.Cedente().ContaBancaria().Banco().Codigo().isEmpty());
+}
+
+TEST(TBolBanco, CodeIsZeroFilledToThree) {
+    const std::pair<QString, QString> cases[] = {
+        {"1", "001"}, {"41", "041"},    {"0", ""},        {"00", ""},
+        {"000", ""},  {"12345", "345"}, {" 341 ", "341"}, {"", ""},
+    };
+    for (const auto& [given, stored] : cases) {
+        SCOPED_TRACE(given.toStdString());
+        TBolBanco banco;
+        banco.setCodigo(given);
+        EXPECT_EQ(banco.Codigo(), stored);
+    }
+}
+
+TEST(TBolBanco, DigitOfTheCode) {
+    TBolBanco banco;
+    EXPECT_EQ(banco.Digito(), "");
+    banco.setCodigo("341");
+    EXPECT_EQ(banco.Digito(), "7");
+    banco.setCodigo("x1");
+    EXPECT_THROW(banco.Digito(), EConvertError);
+}
+
+TEST(TBolEndereco, StateAndPostalCodeKeepTheirCapacity) {
+    TBolEndereco endereco;
+    endereco.Estado = QStringLiteral("SPX");
+    endereco.CEP = QStringLiteral("013101001");
+    EXPECT_EQ(endereco.Estado.Text(), "SP");
+    EXPECT_EQ(endereco.CEP.Text(), "01310100");
+}
+
+void fillEveryField(TBolTitulo& t) {
+    TBolCedente& c = t.Cedente();
+    c.TipoInscricao = tiPessoaJuridica;
+    c.NumeroCPFCGC = "12345678000195";
+    c.Nome = "FRIGORIFICO";
+    c.EnderecoCedente = "RUA A, 1";
+    c.RazaoSocial = "FRIGORIFICO LTDA";
+    c.CodigoConvenio = "1234567";
+    c.IdentificacaoEmpresa = "EMP";
+    c.CodigoEmpresaBanco = "00001234";
+    c.CodigoCedente = "12345";
+    c.DigitoCodigoCedente = "6";
+    c.LinhaDigitavelRecibPagador = "1";
+    c.Cedente7posicoes = true;
+    c.Endereco().Rua = "RUA A";
+    c.Endereco().Estado = QStringLiteral("MT");
+    c.Endereco().CEP = QStringLiteral("78000000");
+    c.Endereco().EMail = "a@b.c";
+    TBolContaBancaria& conta = c.ContaBancaria();
+    conta.Banco().setCodigo("237");
+    conta.CodigoAgencia = "1234";
+    conta.BancoCorrespondente = "422";
+    conta.CodigoAgenciaCorrespondente = "77";
+    conta.DigitoAgenciaCorrespondente = "1";
+    conta.NumeroContaCorrespondente = "999";
+    conta.DigitoContaCorrespondente = "2";
+    conta.CIP = "130";
+    conta.BoletoResponsabilidade = "R";
+    conta.ImprimirDigitoBoleto = 1;
+    conta.NossoNumeroRegraPadrao = 1;
+    conta.UsoBanco = "USO";
+    t.Sacado().Nome = "CLIENTE";
+    t.Sacado().Endereco().Cidade = "CUIABA";
+    t.SacadoAvalista().Nome = "AVALISTA";
+    t.TipoOcorrencia = toRetornoLiquidado;
+    t.OcorrenciaOriginal = "06";
+    t.NossoNumero = "123";
+    t.Carteira = "09";
+    t.EspecieDocumento = edDuplicataMercantil;
+    t.DataVencimento = 46086;
+    t.DataBaixa = 46100;
+    t.ValorDocumento = Currency::FromCents(123450);
+    t.ValorOutrosCreditos = Currency::FromCents(5);
+    t.Instrucoes = QStringList{"NAO RECEBER APOS O VENCIMENTO"};
+    t.Parcela = "1";
+    t.CobrancaRegistrada = 0;
+    t.DataJuliana = "0456";
+    t.ChaveASBACE = "KEY";
+    t.TipoImpressaoBoleto = 1;
+    t.GeraObsevacaoPadraoVariaveis = 1;
+    t.EmissaoQrCode().Gerar = 1;
+    t.EmissaoQrCode().ChavePIX = "chave";
+    t.EmissaoQrCode().ValorOriginal = Currency::FromCents(123450);
+    t.EmissaoQrCode().TXID = "tx";
+    t.QRCodePix().QrCode = "000201";
+    t.QRCodePix().IdTX = "tx";
+}
+
+TEST(TBolTitulo, AssignCopiesEveryMember) {
+    TBolTitulo original;
+    fillEveryField(original);
+    TBolTitulo copy;
+    copy.Assign(original);
+
+    const TBolCedente& c = copy.Cedente();
+    EXPECT_EQ(c.TipoInscricao, tiPessoaJuridica);
+    EXPECT_EQ(c.RazaoSocial, "FRIGORIFICO LTDA");
+    EXPECT_EQ(c.IdentificacaoEmpresa, "EMP");
+    EXPECT_EQ(c.CodigoEmpresaBanco, "00001234");
+    EXPECT_EQ(c.LinhaDigitavelRecibPagador, "1");
+    EXPECT_TRUE(c.Cedente7posicoes);
+    EXPECT_EQ(c.Endereco().Estado.Text(), "MT");
+    EXPECT_EQ(c.Endereco().EMail, "a@b.c");
+    const TBolContaBancaria& conta = c.ContaBancaria();
+    EXPECT_EQ(conta.Banco().Codigo(), "237");
+    EXPECT_EQ(conta.BancoCorrespondente, "422");
+    EXPECT_EQ(conta.CodigoAgenciaCorrespondente, "77");
+    EXPECT_EQ(conta.DigitoAgenciaCorrespondente, "1");
+    EXPECT_EQ(conta.NumeroContaCorrespondente, "999");
+    EXPECT_EQ(conta.DigitoContaCorrespondente, "2");
+    EXPECT_EQ(conta.CIP, "130");
+    EXPECT_EQ(conta.BoletoResponsabilidade, "R");
+    EXPECT_EQ(conta.ImprimirDigitoBoleto, 1);
+    EXPECT_EQ(conta.NossoNumeroRegraPadrao, 1);
+    EXPECT_EQ(copy.Sacado().Endereco().Cidade, "CUIABA");
+    EXPECT_EQ(copy.SacadoAvalista().Nome, "AVALISTA");
+    EXPECT_EQ(copy.TipoOcorrencia, toRetornoLiquidado);
+    EXPECT_EQ(copy.EspecieDocumento, edDuplicataMercantil);
+    EXPECT_EQ(copy.DataBaixa, 46100);
+    EXPECT_EQ(copy.ValorOutrosCreditos, Currency::FromCents(5));
+    EXPECT_EQ(copy.Instrucoes, original.Instrucoes);
+    EXPECT_EQ(copy.CobrancaRegistrada, 0);
+    EXPECT_EQ(copy.DataJuliana, "0456");
+    EXPECT_EQ(copy.ChaveASBACE, "KEY");
+    EXPECT_EQ(copy.TipoImpressaoBoleto, 1);
+    EXPECT_EQ(copy.GeraObsevacaoPadraoVariaveis, 1);
+    EXPECT_EQ(copy.EmissaoQrCode().ChavePIX, "chave");
+    EXPECT_EQ(copy.EmissaoQrCode().ValorOriginal, Currency::FromCents(123450));
+    EXPECT_EQ(copy.QRCodePix().QrCode, "000201");
+
+    // The copy owns its own objects.
+    original.Cedente().ContaBancaria().Banco().setCodigo("341");
+    original.Cedente().Endereco().Rua = "OUTRA";
+    original.EmissaoQrCode().TXID = "novo";
+    EXPECT_EQ(copy.Cedente().ContaBancaria().Banco().Codigo(), "237");
+    EXPECT_EQ(copy.Cedente().Endereco().Rua, "RUA A");
+    EXPECT_EQ(copy.EmissaoQrCode().TXID, "tx");
+}
+
+TEST(TBolTituloList, AddStoresACopyThatComputesLikeTheOriginal) {
+    TBolTitulo titulo;
+    fillEveryField(titulo);
+    titulo.Cedente().ContaBancaria().BancoCorrespondente.clear();
+    titulo.Cedente().ContaBancaria().NumeroConta = "12345";
+    TBolTituloList lista;
+    EXPECT_EQ(lista.Add(titulo), 0);
+    EXPECT_EQ(lista.Add(titulo), 1);
+    titulo.NossoNumero = "999";
+
+    const TBolTitulo& stored = lista.GetItem(0);
+    EXPECT_NE(&stored, &titulo);
+    EXPECT_EQ(stored.NossoNumero, "123");
+    EXPECT_EQ(stored.Cedente().ContaBancaria().NossoNumeroRegraPadrao, 1);
+    EXPECT_EQ(stored.CalcularDigitoNossoNumero(), "9");
+}
+
+TEST(TBolTituloList, PositionsRemovalAndReplacement) {
+    TBolTituloList lista;
+    auto own = std::make_unique<TBolTitulo>();
+    TBolTitulo* inserted = own.get();
+    lista.Add(TBolTitulo());
+    lista.Insert(0, std::move(own));
+    EXPECT_EQ(lista.Count(), 2);
+    EXPECT_EQ(lista.IndexOf(inserted), 0);
+
+    TBolTitulo outsider;
+    EXPECT_EQ(lista.IndexOf(&outsider), -1);
+    EXPECT_EQ(lista.Remove(&outsider), -1);
+    EXPECT_EQ(lista.Remove(inserted), 0);
+    EXPECT_EQ(lista.Count(), 1);
+
+    auto replacement = std::make_unique<TBolTitulo>();
+    replacement->SeuNumero = "R";
+    lista.SetItem(0, std::move(replacement));
+    EXPECT_EQ(lista.GetItem(0).SeuNumero, "R");
+
+    EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(true), 0);
+    EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(false, 1), -1);
+    EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(false, 5), -1);
+}
+
+TEST(TBolTituloList, BadPositionsAndMissingTitlesAreRefused) {
+    TBolTituloList lista;
+    lista.Add(TBolTitulo());
+    try {
+        lista.GetItem(1);
+        ADD_FAILURE() << "no error";
+    } catch (const EListError& e) {
+        EXPECT_EQ(e.Message(), "List index out of bounds (1)");
+    }
+    EXPECT_THROW(lista.GetItem(-1), EListError);
+    EXPECT_THROW(lista.Insert(3, std::make_unique<TBolTitulo>()), EListError);
+    EXPECT_THROW(lista.SetItem(1, std::make_unique<TBolTitulo>()), EListError);
+    EXPECT_THROW(lista.Insert(0, nullptr), Exception);
+    EXPECT_THROW(lista.SetItem(0, nullptr), Exception);
+    EXPECT_EQ(lista.Count(), 1);
+}
+
+TEST(TBolCobranca, DefaultsAndOwnTitleList) {
+    TBolTitulo caller;
+    caller.SeuNumero = "mine";
+    {
+        TBolCobranca cobranca;
+        EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
+        EXPECT_EQ(cobranca.TipoMovimento, tmRetorno);
+        EXPECT_EQ(cobranca.NumeroArquivo, 0);
+        cobranca.Titulos().Add(caller);
+    }
+    // The file set freed its copy; the caller's title is untouched (ASan would report otherwise).
+    EXPECT_EQ(caller.SeuNumero, "mine");
+}
+
+}  // namespace
+}  // namespace revivavi

@@ -1,0 +1,503 @@
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include "support/Compress.h"
+#include "support/TestProvider.h"
+
+using namespace revivavi::pix;
+using namespace pixtest;
+
+namespace {
+
+// Captures every log line the component registers, with the component's level set.
+struct LogCapture {
+    QStringList lines;
+    explicit LogCapture(TPixCDLoc& pix, quint8 level = 4) {
+        pix.SetNivelLog(level);
+        pix.QuandoGravarLog = [this](const QString& l, bool&) { lines << l; };
+    }
+    bool has(const QString& text) const {
+        for (const QString& l : lines)
+            if (l.contains(text)) return true;
+        return false;
+    }
+};
+
+const QByteArray kLocJson = R"({"id":42,"txid":"","location":"psp.example.com/qr/v2/abc","tipoCob":"cob"})";
+
+}  // namespace
+
+TEST(PixProvider, BuildsTheUrlFromBaseEndpointPathAndQuery) {
+    FakeRig rig;
+    rig.psp.BaseUrl = QStringLiteral(" https://api.example/pix/v2// ");
+    rig.psp.URLPathParams << QStringLiteral("12");
+    EXPECT_EQ(rig.psp.Url("GET", " /loc "), QStringLiteral("https://api.example/pix/v2/loc/12"));
+
+    rig.psp.URLPathParams = QStringList{QStringLiteral("a b/"), QStringLiteral("c/d")};
+    rig.psp.URLQueryParams.Add(QStringLiteral("inicio=2024-01-01T00:00:00Z"));
+    EXPECT_EQ(rig.psp.Url("GET", "/cob/"),
+              QStringLiteral("https://api.example/pix/v2/cob/a%20b%2F/c%2Fd?inicio=2024-01-01T00%3A00%3A00Z"));
+}
+
+TEST(PixProvider, WithoutBankUrlsRaisesAndLogsFirst) {
+    TPixCDLoc pix;
+    TPSPCertificate psp;
+    pix.SetPSP(&psp);
+    LogCapture log(pix, 1);
+    psp.PrepararHTTP();
+    QByteArray resp;
+    int code = 0;
+    try {
+        psp.AcessarEndPoint("GET", "/loc", resp, code);
+        FAIL() << "no exception";
+    } catch (const EPixHttpException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Método ObterURLAmbiente não implementado na Classe TPSPCertificate"));
+    }
+    EXPECT_TRUE(log.has(QStringLiteral("EPixHttpException: Método ObterURLAmbiente")));
+}
+
+TEST(PixProvider, RefusesToWorkWithoutAComponent) {
+    TestPSP psp;
+    QByteArray resp;
+    int code = 0;
+    EXPECT_THROW(psp.PrepararHTTP(), EPixException);
+    EXPECT_THROW(psp.TransmitirHttp("GET", "https://api.example/x", resp, code), EPixException);
+    try {
+        psp.PrepararHTTP();
+    } catch (const EPixException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Componente PSP não atribuido"));
+    }
+}
+
+TEST(PixProvider, PixKeyIsValidatedTrimmedAndClassified) {
+    FakeRig rig;
+    rig.psp.SetChavePIX(QStringLiteral("  financeiro@frigorifico.com.br "));
+    EXPECT_EQ(rig.psp.ChavePIX(), QStringLiteral("financeiro@frigorifico.com.br"));
+    EXPECT_EQ(rig.psp.TipoChave(), TPIXTipoChave::tchEmail);
+    rig.psp.SetTipoChave(TPIXTipoChave::tchCPF);
+    EXPECT_EQ(rig.psp.TipoChave(), TPIXTipoChave::tchEmail);
+    try {
+        rig.psp.SetChavePIX(QStringLiteral("abc"));
+        FAIL() << "no exception";
+    } catch (const EPixException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Chave Inválida: abc"));
+    }
+    EXPECT_EQ(rig.psp.ChavePIX(), QStringLiteral("financeiro@frigorifico.com.br"));
+}
+
+TEST(PixProvider, NewCredentialsDropTheTokenAndEqualOnesKeepIt) {
+    FakeRig rig;
+    rig.psp.SetClientID(QStringLiteral("id-1"));
+    rig.psp.SetClientSecret("segredo-1");
+    rig.psp.PrepararHTTP();
+    ASSERT_TRUE(rig.psp.Autenticado());
+
+    rig.psp.SetClientSecret("segredo-1");
+    rig.psp.SetClientID(QStringLiteral("id-1"));
+    EXPECT_TRUE(rig.psp.Autenticado());
+    rig.psp.SetClientSecret("segredo-2");
+    EXPECT_FALSE(rig.psp.Autenticado());
+    rig.psp.PrepararHTTP();
+    rig.psp.SetClientID(QStringLiteral("id-2"));
+    EXPECT_FALSE(rig.psp.Autenticado());
+    EXPECT_EQ(rig.psp.ClientID(), QStringLiteral("id-2"));
+    EXPECT_TRUE(rig.psp.ClientSecret().equals("segredo-2"));
+}
+
+TEST(PixProvider, TokenIsObtainedOnceRenewedAfterExpiryAndDroppedBy401) {
+    FakeRig rig;
+    rig.psp.TokenUrl = QStringLiteral("https://auth.example/token");
+    rig.psp.SetClientID(QStringLiteral("cliente"));
+    rig.psp.SetClientSecret("s3cr3t&=");
+    QStringList depois;
+    rig.psp.OnDepoisAutenticar = [&](const QString& t, const QDateTime&) { depois << t; };
+    const QDateTime t0(QDate(2026, 3, 2), QTime(10, 0));
+    zeldu::ScopedFixedClock clock(t0);
+    auto token = [](const char* t) {
+        return Answer(200, QByteArray(R"({"access_token":")") + t + R"(","expires_in":300,"refresh_token":"r"})");
+    };
+    rig.net->answers = {token("T1"), Answer(200, kLocJson), Answer(200, kLocJson)};
+
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
+    ASSERT_EQ(rig.net->requests.size(), 3u);
+    const HttpRequest& tokenRq = rig.net->requests[0];
+    EXPECT_EQ(tokenRq.Method, "POST");
+    EXPECT_EQ(tokenRq.Url, "https://auth.example/token");
+    EXPECT_EQ(tokenRq.Body, "grant_type=client_credentials&client_id=cliente&client_secret=s3cr3t%26%3D");
+    EXPECT_FALSE(HasHeader(tokenRq, "Authorization"));
+    for (int i : {1, 2}) EXPECT_EQ(rig.net->requests[size_t(i)].Headers.first(), "Authorization:Bearer T1");
+    EXPECT_EQ(rig.psp.ValidadeToken(), t0.addSecs(300));
+
+    // Past the validity: renewed before the call is sent.
+    zeldu::Clock::setFixed(t0.addSecs(301));
+    rig.net->answers = {token("T2"), Answer(200, kLocJson)};
+    ASSERT_TRUE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
+    EXPECT_EQ(rig.net->requests[3].Url, "https://auth.example/token");
+    EXPECT_EQ(rig.net->requests[4].Headers.first(), "Authorization:Bearer T2");
+
+    // The PSP refuses the token: the next call authenticates again.
+    rig.net->answers = {Answer(401, R"({"title":"Unauthorized","status":401,"detail":"token expirado"})"), token("T3"),
+                        Answer(200, kLocJson)};
+    EXPECT_FALSE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
+    EXPECT_FALSE(rig.psp.Autenticado());
+    EXPECT_EQ(rig.psp.epLoc().Problema().detail, QStringLiteral("token expirado"));
+    ASSERT_TRUE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
+    EXPECT_EQ(rig.net->requests[7].Headers.first(), "Authorization:Bearer T3");
+    EXPECT_EQ(depois, (QStringList{"T1", "T2", "T3"}));
+}
+
+TEST(PixProvider, RefusedTokenRequestRaisesTheHttpError) {
+    FakeRig rig;
+    rig.psp.TokenUrl = QStringLiteral("https://auth.example/token");
+    rig.net->answers = {Answer(400, "invalid_client")};
+    try {
+        rig.psp.epLoc().ConsultarLocation(QStringLiteral("1"));
+        FAIL() << "no exception";
+    } catch (const EPixHttpException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: https://auth.example/token"));
+    }
+    EXPECT_FALSE(rig.psp.Autenticado());
+}
+
+TEST(PixProvider, ManualAuthenticationNeedsTokenAndValidityAndNeverLogsTheToken) {
+    FakeRig rig;
+    LogCapture log(rig.pix, 4);
+    const QDateTime validade = QDateTime::currentDateTime().addSecs(600);
+    rig.psp.OnAntesAutenticar = [&](QString& token, QDateTime& v) {
+        EXPECT_TRUE(token.isEmpty());
+        EXPECT_FALSE(v.isValid());
+        token = QStringLiteral("manual-token-XYZ");
+        v = validade;
+    };
+    rig.net->answers = {Answer(200, kLocJson)};
+    ASSERT_TRUE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
+    EXPECT_EQ(rig.psp.Autenticacoes, 0);
+    EXPECT_EQ(rig.last().Headers.first(), "Authorization:Bearer manual-token-XYZ");
+    EXPECT_TRUE(log.has(QStringLiteral("Efetuada autenticação manual")));
+    EXPECT_FALSE(log.has(QStringLiteral("manual-token-XYZ")));
+
+    FakeRig semValidade;
+    semValidade.psp.OnAntesAutenticar = [](QString& token, QDateTime&) { token = QStringLiteral("t"); };
+    semValidade.psp.PrepararHTTP();
+    EXPECT_EQ(semValidade.psp.Autenticacoes, 1);
+}
+
+TEST(PixProvider, ErrorAnswersFillTheProblem) {
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+        QByteArray statusText;
+        int wantStatus;
+        const char* wantTitle;
+        const char* wantDetail;
+    };
+    const Case cases[] = {
+        {"problem json", 400,
+         R"({"type":"https://pix.bcb.gov.br/api/v2/error/CobOperacaoInvalida","title":"Cobrança inválida.","status":400,)"
+         R"("detail":"A requisição não respeita o schema.","violacoes":[{"razao":"tamanho","propriedade":"txid"}]})",
+         "Bad Request", 400, "Cobrança inválida.", "A requisição não respeita o schema."},
+        {"not json", 502, "<html>Bad gateway</html>", "Bad Gateway", 502, "Bad Gateway", "<html>Bad gateway</html>"},
+        {"empty", 503, "", "Service Unavailable", 503, "Service Unavailable", ""},
+        {"json without detail", 404, R"({"title":"Não encontrado"})", "Not Found", 404, "Não encontrado",
+         R"({"title":"Não encontrado"})"},
+    };
+    for (const Case& c : cases) {
+        FakeRig rig;
+        rig.net->answers = {Answer(c.status, c.body, {}, c.statusText)};
+        EXPECT_FALSE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("7"))) << c.name;
+        const TPixProblema& p = rig.psp.epLoc().Problema();
+        EXPECT_EQ(p.status, c.wantStatus) << c.name;
+        EXPECT_EQ(p.title, QString::fromUtf8(c.wantTitle)) << c.name;
+        EXPECT_EQ(p.detail, QString::fromUtf8(c.wantDetail)) << c.name;
+    }
+    FakeRig rig;
+    rig.net->answers = {Answer(400, R"({"detail":"x","violacoes":[{"razao":"r","propriedade":"p","valor":"v"}]})")};
+    rig.psp.epLoc().ConsultarLocation(QStringLiteral("7"));
+    ASSERT_EQ(rig.psp.epLoc().Problema().violacoes.size(), 1);
+    EXPECT_EQ(rig.psp.epLoc().Problema().violacoes[0].propriedade, QStringLiteral("p"));
+}
+
+TEST(PixProvider, HooksMayChangeUrlMethodBodyCodeAndAnswer) {
+    FakeRig rig;
+    LogCapture log(rig.pix, 3);
+    rig.psp.fpQuandoAcessarEndPoint = [](const QString& ep, QString& url, QString& method) {
+        EXPECT_EQ(ep, QStringLiteral("/loc"));
+        url += QStringLiteral("?extra=1");
+        method = QStringLiteral("PUT");
+    };
+    rig.psp.QuandoTransmitirHttp = [](QString&, QString&, QList<QByteArray>& headers, QByteArray& body) {
+        headers.append("X-Teste: 1");
+        body = R"({"alterado":true})";
+    };
+    rig.psp.QuandoReceberRespostaHttp = [](const QString&, const QString&, const QList<QByteArray>&, int& code,
+                                           QByteArray& resp) {
+        EXPECT_EQ(code, 500);
+        code = 201;
+        resp = R"({"id":9,"location":"psp.example.com/qr/9"})";
+    };
+    int vistoNoEndpoint = 0;
+    rig.psp.fpQuandoReceberRespostaEndPoint = [&](const QString&, const QString&, const QString& method, int& code,
+                                                  QByteArray&) {
+        EXPECT_EQ(method, QStringLiteral("PUT"));
+        vistoNoEndpoint = code;
+    };
+    rig.net->answers = {Answer(500, "erro")};
+    EXPECT_TRUE(rig.psp.epLoc().CriarLocation());
+    EXPECT_EQ(vistoNoEndpoint, 201);
+    EXPECT_EQ(rig.last().Method, "PUT");
+    EXPECT_EQ(rig.last().Url, "https://api.example/pix/v2/loc?extra=1");
+    EXPECT_EQ(rig.last().Body, R"({"alterado":true})");
+    EXPECT_TRUE(HasHeader(rig.last(), "X-Teste:"));
+    EXPECT_EQ(rig.psp.epLoc().LocCompleta().id, 9);
+    EXPECT_TRUE(log.has(QStringLiteral("  URL modificada: https://api.example/pix/v2/loc -> ")));
+    EXPECT_TRUE(log.has(QStringLiteral("  Method modificado: POST -> PUT")));
+    EXPECT_TRUE(log.has(QStringLiteral("  Body Modificado")));
+}
+
+struct RedirectCase {
+    const char* name;
+    const char* method;
+    int status;
+    const char* nextMethod;
+};
+
+class PixProviderRedirect : public ::testing::TestWithParam<RedirectCase> {};
+
+TEST_P(PixProviderRedirect, FollowsWithTheRightMethodHeadersAndBody) {
+    const RedirectCase& c = GetParam();
+    FakeRig rig;
+    rig.psp.Http().Headers = {"Authorization:Bearer abc", "X-Outro: 1"};
+    rig.psp.Http().Document = "corpo";
+    rig.psp.Http().MimeType = "application/json";
+    rig.net->answers = {Redirect(c.status, "destino; rel=x"), Answer(200, "ok")};
+    QByteArray resp;
+    int code = 0;
+    ASSERT_TRUE(rig.psp.TransmitirHttp(c.method, "https://api.example/pix/v2/origem", resp, code)) << c.name;
+    EXPECT_EQ(code, 200);
+    EXPECT_EQ(resp, "ok");
+    ASSERT_EQ(rig.net->requests.size(), 2u);
+    const HttpRequest& next = rig.net->requests[1];
+    EXPECT_EQ(next.Method, c.nextMethod) << c.name;
+    EXPECT_EQ(next.Url, "https://api.example/pix/v2/destino");
+    EXPECT_EQ(next.Body, "corpo");
+    EXPECT_EQ(next.Headers.first(), "Authorization:Bearer abc");
+    EXPECT_TRUE(HasHeader(next, "X-Outro: 1"));
+    EXPECT_TRUE(HasHeader(next, "Content-Type: application/json"));
+    EXPECT_EQ(next.Headers.count("Accept-Encoding: gzip, compress, deflate"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Statuses, PixProviderRedirect,
+                         ::testing::Values(RedirectCase{"302 after POST", "POST", 302, "GET"},
+                                           RedirectCase{"301 after POST", "POST", 301, "GET"},
+                                           RedirectCase{"303 after PUT", "PUT", 303, "GET"},
+                                           RedirectCase{"307 keeps POST", "POST", 307, "POST"},
+                                           RedirectCase{"302 after PUT", "PUT", 302, "PUT"},
+                                           RedirectCase{"301 after GET", "GET", 301, "GET"}));
+
+TEST(PixProviderRedirects, StopAfterElevenAndReturnTheTwelfth) {
+    FakeRig rig;
+    rig.net->fallback = [](const HttpRequest&) { return Redirect(302, "de-novo"); };
+    QByteArray resp;
+    int code = 0;
+    EXPECT_TRUE(rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code));
+    EXPECT_EQ(code, 302);
+    EXPECT_EQ(rig.net->requests.size(), 12u);
+}
+
+TEST(PixProviderRedirects, AnotherHostGetsNoCredentials) {
+    FakeRig rig;
+    rig.psp.SetArquivoPFX(QStringLiteral("/certs/cliente.pfx"));
+    rig.psp.SetSenhaPFX("senha");
+    rig.psp.Http().Headers = {"Authorization:Bearer abc", "X-Outro: 1"};
+    rig.psp.Http().Document = "client_secret=zzz";
+    rig.net->answers = {Redirect(302, "https://outro.example/x"), Redirect(302, "https://api.example/volta"),
+                        Answer(200)};
+    QByteArray resp;
+    int code = 0;
+    rig.psp.TransmitirHttp("POST", "https://api.example/a", resp, code);
+    ASSERT_EQ(rig.net->requests.size(), 3u);
+    EXPECT_EQ(rig.net->requests[0].Tls.PfxFile, "/certs/cliente.pfx");
+    for (size_t i : {1u, 2u}) {
+        const HttpRequest& r = rig.net->requests[i];
+        EXPECT_FALSE(HasHeader(r, "Authorization")) << i;
+        EXPECT_TRUE(HasHeader(r, "X-Outro")) << i;
+        EXPECT_TRUE(r.Tls.IsEmpty()) << i;
+        EXPECT_TRUE(r.Tls.KeyPassword.empty()) << i;
+        EXPECT_TRUE(r.Body.isEmpty()) << i;
+    }
+    // The next call is a new call: its own host gets the credentials again.
+    rig.net->answers = {Answer(200)};
+    rig.psp.Http().Headers = {"Authorization:Bearer abc"};
+    rig.psp.TransmitirHttp("GET", "https://api.example/b", resp, code);
+    EXPECT_TRUE(HasHeader(rig.last(), "Authorization"));
+    EXPECT_EQ(rig.last().Tls.PfxFile, "/certs/cliente.pfx");
+}
+
+TEST(PixProviderRedirects, OnlyHttpsIsFollowed) {
+    for (const char* location : {"http://api.example/x", "ftp://api.example/x"}) {
+        FakeRig rig;
+        rig.net->answers = {Redirect(301, location)};
+        QByteArray resp;
+        int code = 0;
+        EXPECT_TRUE(rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code));
+        EXPECT_EQ(code, 301) << location;
+        EXPECT_EQ(rig.net->requests.size(), 1u) << location;
+    }
+}
+
+TEST(PixProvider, DecompressesAnnouncedCodingsAndCapsThem) {
+    const QByteArray json = R"({"id":1})";
+    struct Case {
+        const char* coding;
+        QByteArray body;
+    };
+    for (const Case& c : {Case{"gzip", pixtest::Gzip(json)}, Case{"deflate", pixtest::Zlib(json)},
+                          Case{"deflate", pixtest::RawDeflate(json)}}) {
+        FakeRig rig;
+        rig.net->answers = {Answer(200, c.body, {QByteArray("Content-Encoding: ") + c.coding})};
+        QByteArray resp;
+        int code = 0;
+        rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code);
+        EXPECT_EQ(resp, json) << c.coding;
+    }
+    FakeRig rig;
+    rig.net->answers = {Answer(200, json, {"Content-Encoding: identity"})};
+    QByteArray resp;
+    int code = 0;
+    rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code);
+    EXPECT_EQ(resp, json);
+
+    rig.net->answers = {Answer(200, pixtest::Gzip(QByteArray(kMaxCorpoHttp + 1, ' ')), {"Content-Encoding: gzip"})};
+    EXPECT_THROW(rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code), EPixHttpException);
+}
+
+TEST(PixProvider, SocketFailuresAreResultsWithTheErrorAsStatusText) {
+    FakeRig rig;
+    HttpResponse falha;
+    falha.SocketError = QStringLiteral("SSL certificate problem");
+    rig.net->answers = {falha};
+    EXPECT_FALSE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("1")));
+    EXPECT_EQ(rig.psp.epLoc().Problema().status, 0);
+    EXPECT_EQ(rig.psp.epLoc().Problema().title, QStringLiteral("SSL certificate problem"));
+}
+
+TEST(PixProvider, ProxyAndTimeOutComeFromTheComponent) {
+    FakeRig rig;
+    rig.pix.Proxy().Host = QStringLiteral("proxy.local");
+    rig.pix.Proxy().Port = QStringLiteral("3128");
+    rig.pix.Proxy().User = QStringLiteral("usuario");
+    rig.pix.Proxy().Pass.assign("senha-proxy");
+    rig.pix.SetTimeOut(5000);
+    rig.net->answers = {Answer(200, kLocJson), Answer(200, kLocJson)};
+    rig.psp.epLoc().ConsultarLocation(QStringLiteral("1"));
+    EXPECT_EQ(rig.last().Proxy.Host, "proxy.local");
+    EXPECT_EQ(rig.last().Proxy.Port, "3128");
+    EXPECT_TRUE(rig.last().Proxy.Pass.equals("senha-proxy"));
+    EXPECT_EQ(rig.last().TimeOutMs, 5000);
+
+    // 0 keeps the client's own time-out, which is finite.
+    FakeRig semTimeOut;
+    semTimeOut.pix.SetTimeOut(0);
+    semTimeOut.net->answers = {Answer(200, kLocJson)};
+    semTimeOut.psp.epLoc().ConsultarLocation(QStringLiteral("1"));
+    EXPECT_EQ(semTimeOut.last().TimeOutMs, kTimeOutPadraoMs);
+}
+
+TEST(PixProvider, TlsCredentialsFollowTheUseRules) {
+    struct Case {
+        const char* name;
+        std::function<void(TPSPCertificate&)> configure;
+        std::function<void(const revivavi::pix::TlsClientCredentials&)> check;
+    };
+    const Case cases[] = {
+        {"pfx file with password",
+         [](TPSPCertificate& p) {
+             p.SetArquivoCertificado("/c.crt");
+             p.SetArquivoPFX("/c.pfx");
+             p.SetSenhaPFX("pw");
+         },
+         [](const auto& t) {
+             EXPECT_EQ(t.PfxFile, "/c.pfx");
+             EXPECT_TRUE(t.CertificateFile.isEmpty());
+             EXPECT_TRUE(t.KeyPassword.equals("pw"));
+         }},
+        {"pfx content replaces the file",
+         [](TPSPCertificate& p) {
+             p.SetArquivoPFX("/c.pfx");
+             p.SetPFX("PFXBYTES");
+         },
+         [](const auto& t) {
+             EXPECT_TRUE(t.PfxFile.isEmpty());
+             EXPECT_TRUE(t.PfxContent.equals("PFXBYTES"));
+         }},
+        {"certificate and key files",
+         [](TPSPCertificate& p) {
+             p.SetArquivoCertificado("/c.crt");
+             p.SetArquivoChavePrivada("/c.key");
+         },
+         [](const auto& t) {
+             EXPECT_EQ(t.CertificateFile, "/c.crt");
+             EXPECT_EQ(t.PrivateKeyFile, "/c.key");
+             EXPECT_TRUE(t.KeyPassword.empty());
+         }},
+        {"contents replace files",
+         [](TPSPCertificate& p) {
+             p.SetArquivoCertificado("/c.crt");
+             p.SetCertificado("CERT");
+             p.SetArquivoChavePrivada("/c.key");
+             p.SetChavePrivada("KEY");
+             p.SetSenhaPFX("pw");
+         },
+         [](const auto& t) {
+             EXPECT_TRUE(t.CertificateFile.isEmpty());
+             EXPECT_TRUE(t.CertificateContent.equals("CERT"));
+             EXPECT_TRUE(t.PrivateKeyContent.equals("KEY"));
+             EXPECT_TRUE(t.KeyPassword.equals("pw"));
+         }},
+        {"a file replaces the content",
+         [](TPSPCertificate& p) {
+             p.SetCertificado("CERT");
+             p.SetArquivoCertificado("/c.crt");
+         },
+         [](const auto& t) {
+             EXPECT_EQ(t.CertificateFile, "/c.crt");
+             EXPECT_TRUE(t.CertificateContent.empty());
+         }},
+        {"nothing configured", [](TPSPCertificate&) {}, [](const auto& t) { EXPECT_TRUE(t.IsEmpty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeRig rig;
+        c.configure(rig.psp);
+        rig.net->answers = {Answer(200, kLocJson)};
+        rig.psp.epLoc().ConsultarLocation(QStringLiteral("1"));
+        c.check(rig.last().Tls);
+    }
+}
+
+TEST(PixProvider, DefaultsAndScopeNames) {
+    TestPSP psp;
+    EXPECT_EQ(psp.APIVersion(), TPIXAPIVersion::ver262);
+    EXPECT_TRUE(psp.IsBacen);
+    EXPECT_FALSE(psp.Autenticado());
+    EXPECT_FALSE(psp.ValidadeToken().isValid());
+    EXPECT_EQ(psp.Scopes, (std::set<TPSPScope>{TPSPScope::scCobWrite, TPSPScope::scCobRead, TPSPScope::scPixWrite,
+                                                TPSPScope::scPixRead}));
+    const std::pair<TPSPScope, const char*> names[] = {
+        {TPSPScope::scCobWrite, "cob.write"},
+        {TPSPScope::scCobRead, "cob.read"},
+        {TPSPScope::scCobVWrite, "cobv.write"},
+        {TPSPScope::scCobVRead, "cobv.read"},
+        {TPSPScope::scLoteCobVWrite, "lotecobv.write"},
+        {TPSPScope::scLoteCobVRead, "lotecobv.read"},
+        {TPSPScope::scPixWrite, "pix.write"},
+        {TPSPScope::scPixRead, "pix.read"},
+        {TPSPScope::scWebhookWrite, "webhook.write"},
+        {TPSPScope::scWebhookRead, "webhook.read"},
+        {TPSPScope::scPayloadLocationWrite, "payloadlocation.write"},
+        {TPSPScope::scPayloadLocationRead, "payloadlocation.read"},
+    };
+    for (const auto& [scope, text] : names) EXPECT_EQ(psp.EscopoParaTexto(scope), QString::fromLatin1(text));
+}

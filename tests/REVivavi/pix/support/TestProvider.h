@@ -1,0 +1,77 @@
+#pragma once
+// A provider for the tests: its API base and token URL are given, and its token request is the
+// OAuth2 client-credentials form a bank provider sends. Protected operations are opened for checks.
+#include <nlohmann/json.hpp>
+
+#include "FakeHttpTransport.h"
+#include "REVivavi/pix/PixCDPSP.h"
+#include "REVivavi/pix/PixEndPointLoc.h"
+#include "platform/core/Clock.h"
+
+namespace pixtest {
+
+using namespace revivavi::pix;
+
+class TestPSP : public TPSPCertificate {
+public:
+    QString BaseUrl = QStringLiteral("https://api.example/pix/v2");
+    QString TokenUrl;  // empty: a local token of five minutes, no request
+    int Autenticacoes = 0;
+
+    QString ClassName() const override { return QStringLiteral("TestPSP"); }
+
+    QString Url(const QString& method, const QString& endpoint) { return CalcularURLEndPoint(method, endpoint); }
+    const SecretText& TokenAtual() const { return Token(); }
+
+    void Autenticar() override {
+        ++Autenticacoes;
+        if (TokenUrl.isEmpty()) {
+            DefinirToken("token-local-" + std::to_string(Autenticacoes), zeldu::Clock::now().addSecs(300));
+            return;
+        }
+        LimparHTTP();
+        TQueryParams form;
+        form.Add(QStringLiteral("grant_type=client_credentials"));
+        form.Add(QStringLiteral("client_id=") + ClientID());
+        form.Add(QStringLiteral("client_secret=") + QString::fromUtf8(ClientSecret().reveal().bytes()));
+        Http().Document = form.AsURL().toUtf8();
+        Http().MimeType = "application/x-www-form-urlencoded";
+        QByteArray resposta;
+        int codigo = 0;
+        TransmitirHttp(QStringLiteral("POST"), TokenUrl, resposta, codigo);
+        if (codigo != 200)
+            Levantar<EPixHttpException>(
+                QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3").arg(codigo).arg(QStringLiteral("POST"), TokenUrl));
+        const auto j = nlohmann::json::parse(resposta.toStdString());
+        const std::string token = j.value("access_token", "");
+        if (token.empty()) Levantar<EPixHttpException>(QStringLiteral("Erro de Autenticação"));
+        DefinirToken(token, zeldu::Clock::now().addSecs(j.value("expires_in", 0)), j.value("refresh_token", ""));
+    }
+
+protected:
+    QString ObterURLAmbiente(TPixCDAmbienteLoc) override { return BaseUrl; }
+};
+
+// A component and a provider linked both ways, the provider talking to a fake transport.
+struct FakeRig {
+    TPixCDLoc pix;
+    TestPSP psp;
+    std::shared_ptr<FakeLog> net = std::make_shared<FakeLog>();
+
+    FakeRig() {
+        psp.Name = QStringLiteral("pspTeste");
+        psp.Http().SetTransport(std::make_unique<FakeHttpTransport>(net));
+        pix.SetPSP(&psp);
+        pix.Recebedor().SetNome(QStringLiteral("Frigorifico Modelo"));
+        pix.Recebedor().SetCidade(QStringLiteral("Chapeco"));
+    }
+    const HttpRequest& last() const { return net->requests.back(); }
+};
+
+inline bool HasHeader(const HttpRequest& r, const QByteArray& prefix) {
+    for (const QByteArray& h : r.Headers)
+        if (h.toLower().startsWith(prefix.toLower())) return true;
+    return false;
+}
+
+}  // namespace pixtest
