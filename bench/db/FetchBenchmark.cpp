@@ -17,7 +17,7 @@ void run(oracle::Connection& connection, const char* sql) {
     statement->execute();
 }
 
-void BM_OpenAndFetch(benchmark::State& state) {
+std::unique_ptr<oracle::Connection> filledDatabase() {
     auto connection = oracle::openConnection(QStringLiteral(":memory:"));
     run(*connection, "CREATE TABLE ITEM (ID NUMBER(10), NOME VARCHAR2(40), PESO NUMBER(12,3), DATA DATE)");
     connection->startTransaction();
@@ -30,7 +30,30 @@ void BM_OpenAndFetch(benchmark::State& state) {
         insert->execute();
     }
     connection->commit();
+    return connection;
+}
 
+// The same rows read straight from the statement: what the dataset layer adds is the difference.
+void BM_StatementOnly(benchmark::State& state) {
+    auto connection = filledDatabase();
+    for (auto _ : state) {
+        auto statement = connection->prepare(QStringLiteral("SELECT ID, NOME, PESO, DATA FROM ITEM"));
+        statement->execute();
+        double sum = 0;
+        qsizetype chars = 0;
+        while (statement->next()) {
+            sum += statement->value(0).toDouble() + statement->value(2).toDouble() + statement->value(3).toDouble();
+            chars += statement->value(1).toString().size();
+        }
+        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(chars);
+    }
+    state.SetItemsProcessed(state.iterations() * kRows);
+}
+BENCHMARK(BM_StatementOnly)->Unit(benchmark::kMillisecond);
+
+void BM_OpenAndFetch(benchmark::State& state) {
+    auto connection = filledDatabase();
     TDatabase db(QStringLiteral("Data_Base"));
     db.SetHandle(connection.get());
     TQuery q;

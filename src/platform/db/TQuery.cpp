@@ -9,7 +9,12 @@ using detail::TRecord;
 
 TQuery::TQuery(const QString& name) : TDataSet(name), sql_([this] { sqlChanged(); }) {}
 
-TQuery::~TQuery() { Close(); }
+TQuery::~TQuery() {
+    // The owner of the hooks may already be half destroyed; closing here runs none of them.
+    BeforeClose = nullptr;
+    AfterClose = nullptr;
+    Close();
+}
 
 void TQuery::SetDatabaseName(const QString& name) {
     Close();
