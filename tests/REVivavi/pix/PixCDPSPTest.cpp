@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "REVivavi/pix/HttpBodyDecoder.h"
 #include "support/Compress.h"
 #include "support/TestProvider.h"
 
@@ -12,11 +13,13 @@ namespace {
 
 // Captures every log line the component registers, with the component's level set.
 struct LogCapture {
+    TPixCDLoc& pix;
     QStringList lines;
-    explicit LogCapture(TPixCDLoc& pix, quint8 level = 4) {
+    explicit LogCapture(TPixCDLoc& component, quint8 level = 4) : pix(component) {
         pix.SetNivelLog(level);
         pix.QuandoGravarLog = [this](const QString& l, bool&) { lines << l; };
     }
+    ~LogCapture() { pix.QuandoGravarLog = nullptr; }
     bool has(const QString& text) const {
         for (const QString& l : lines)
             if (l.contains(text)) return true;
@@ -256,17 +259,17 @@ TEST(PixProvider, HooksMayChangeUrlMethodBodyCodeAndAnswer) {
     EXPECT_TRUE(log.has(QStringLiteral("  Body Modificado")));
 }
 
-struct RedirectCase {
+struct FollowCase {
     const char* name;
     const char* method;
     int status;
     const char* nextMethod;
 };
 
-class PixProviderRedirect : public ::testing::TestWithParam<RedirectCase> {};
+class PixProviderRedirect : public ::testing::TestWithParam<FollowCase> {};
 
 TEST_P(PixProviderRedirect, FollowsWithTheRightMethodHeadersAndBody) {
-    const RedirectCase& c = GetParam();
+    const FollowCase& c = GetParam();
     FakeRig rig;
     rig.psp.Http().Headers = {"Authorization:Bearer abc", "X-Outro: 1"};
     rig.psp.Http().Document = "corpo";
@@ -289,12 +292,12 @@ TEST_P(PixProviderRedirect, FollowsWithTheRightMethodHeadersAndBody) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Statuses, PixProviderRedirect,
-                         ::testing::Values(RedirectCase{"302 after POST", "POST", 302, "GET"},
-                                           RedirectCase{"301 after POST", "POST", 301, "GET"},
-                                           RedirectCase{"303 after PUT", "PUT", 303, "GET"},
-                                           RedirectCase{"307 keeps POST", "POST", 307, "POST"},
-                                           RedirectCase{"302 after PUT", "PUT", 302, "PUT"},
-                                           RedirectCase{"301 after GET", "GET", 301, "GET"}));
+                         ::testing::Values(FollowCase{"302 after POST", "POST", 302, "GET"},
+                                           FollowCase{"301 after POST", "POST", 301, "GET"},
+                                           FollowCase{"303 after PUT", "PUT", 303, "GET"},
+                                           FollowCase{"307 keeps POST", "POST", 307, "POST"},
+                                           FollowCase{"302 after PUT", "PUT", 302, "PUT"},
+                                           FollowCase{"301 after GET", "GET", 301, "GET"}));
 
 TEST(PixProviderRedirects, StopAfterElevenAndReturnTheTwelfth) {
     FakeRig rig;

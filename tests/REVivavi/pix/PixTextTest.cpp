@@ -67,13 +67,13 @@ TEST(PixQueryParams, SetValueReplacesTheNamedLine) {
     EXPECT_EQ(q.Value(QStringLiteral("status_code")), QStringLiteral("201"));
 }
 
-struct RedirectCase {
+struct LocationCase {
     const char* current;
     const char* location;
     const char* expected;
 };
 
-class PixRedirectTarget : public ::testing::TestWithParam<RedirectCase> {};
+class PixRedirectTarget : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(PixRedirectTarget, ResolvesAgainstTheCurrentUrl) {
     EXPECT_EQ(ResolverRedirecionamento(QString::fromUtf8(GetParam().current), QString::fromUtf8(GetParam().location)),
@@ -83,14 +83,14 @@ TEST_P(PixRedirectTarget, ResolvesAgainstTheCurrentUrl) {
 INSTANTIATE_TEST_SUITE_P(
     Locations, PixRedirectTarget,
     ::testing::Values(
-        RedirectCase{"https://h:8443/api/v2/loc", "novo", "https://h:8443/api/v2/novo"},
-        RedirectCase{"https://h:8443/api/v2/loc", "x/y?z=1", "https://h:8443/api/v2/x/y?z=1"},
-        RedirectCase{"https://h:8443/api/v2/loc?a=1", "/outro/caminho", "https://h:8443/outro/caminho"},
-        RedirectCase{"https://h/api/loc", "HTTPS://outro.example/x", "HTTPS://outro.example/x"},
-        RedirectCase{"https://h/api/loc", "http://outro.example/x", "http://outro.example/x"},
-        RedirectCase{"https://h/api/loc", "ftp://outro.example/x", "ftp://outro.example/x"},
-        RedirectCase{"https://h/api/loc", "//outro.example/x", "https://outro.example/x"},
-        RedirectCase{"https://h/api/loc", "www.outro.example/x", "https://www.outro.example/x"}));
+        LocationCase{"https://h:8443/api/v2/loc", "novo", "https://h:8443/api/v2/novo"},
+        LocationCase{"https://h:8443/api/v2/loc", "x/y?z=1", "https://h:8443/api/v2/x/y?z=1"},
+        LocationCase{"https://h:8443/api/v2/loc?a=1", "/outro/caminho", "https://h:8443/outro/caminho"},
+        LocationCase{"https://h/api/loc", "HTTPS://outro.example/x", "HTTPS://outro.example/x"},
+        LocationCase{"https://h/api/loc", "http://outro.example/x", "http://outro.example/x"},
+        LocationCase{"https://h/api/loc", "ftp://outro.example/x", "ftp://outro.example/x"},
+        LocationCase{"https://h/api/loc", "//outro.example/x", "https://outro.example/x"},
+        LocationCase{"https://h/api/loc", "www.outro.example/x", "https://www.outro.example/x"}));
 
 TEST(PixRedirect, OriginsDifferByHostOrPort) {
     EXPECT_EQ(OrigemDaURL(QStringLiteral("https://H.example/a")), OrigemDaURL(QStringLiteral("https://h.example:443/b")));
