@@ -42,7 +42,8 @@ void BM_StatementOnly(benchmark::State& state) {
         double sum = 0;
         qsizetype chars = 0;
         while (statement->next()) {
-            sum += statement->value(0).toDouble() + statement->value(2).toDouble() + statement->value(3).toDouble();
+            sum += statement->value(0).toDouble() + statement->value(2).toDouble() +
+                   statement->value(3).toDouble();
             chars += statement->value(1).toString().size();
         }
         benchmark::DoNotOptimize(sum);

@@ -8,11 +8,11 @@
 namespace zeldu {
 
 class EDatabaseError : public std::runtime_error {
-public:
+  public:
     explicit EDatabaseError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
     const QString& text() const { return text_; }
 
-private:
+  private:
     QString text_;
 };
 

@@ -128,7 +128,8 @@ TField* TDataSet::FindField(const QString& name) const {
 
 TField& TDataSet::FieldByName(const QString& name) const {
     if (TField* f = FindField(name)) return *f;
-    throw EDatabaseError(QStringLiteral("%1: Field '%2' not found").arg(name_.isEmpty() ? QStringLiteral("Query") : name_, name));
+    throw EDatabaseError(QStringLiteral("%1: Field '%2' not found")
+                             .arg(name_.isEmpty() ? QStringLiteral("Query") : name_, name));
 }
 
 TField& TDataSet::PersistentField(const QString& name) {
@@ -152,7 +153,8 @@ Variant TDataSet::originalValue(int index) const {
     const TRecord* record = currentRecord();
     if (!record) return Variant::null();
     if (!record->original.empty()) return record->original[index];
-    if (state_ == TDataSetState::dsInsert || record->status == TUpdateStatus::usInserted) return Variant::null();
+    if (state_ == TDataSetState::dsInsert || record->status == TUpdateStatus::usInserted)
+        return Variant::null();
     if (state_ == TDataSetState::dsEdit) return editSaved_[index];
     return record->values[index];
 }
@@ -229,12 +231,15 @@ bool keyMatches(const TField& field, const Variant& stored, const Variant& wante
 
 }  // namespace
 
-bool TDataSet::Locate(const QString& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options) {
+bool TDataSet::Locate(const QString& keyFields, const std::vector<Variant>& keyValues,
+                      TLocateOptions options) {
     checkActive();
     std::vector<TField*> keys;
-    for (const QString& name : keyFields.split(u';', Qt::SkipEmptyParts)) keys.push_back(&FieldByName(name.trimmed()));
+    for (const QString& name : keyFields.split(u';', Qt::SkipEmptyParts))
+        keys.push_back(&FieldByName(name.trimmed()));
     if (keys.empty() || keys.size() != keyValues.size())
-        throw EDatabaseError(QStringLiteral("Locate: %1 key fields but %2 values").arg(keys.size()).arg(keyValues.size()));
+        throw EDatabaseError(
+            QStringLiteral("Locate: %1 key fields but %2 values").arg(keys.size()).arg(keyValues.size()));
     CheckBrowseMode();
     for (int row = 0; row < int(records_.size()); ++row) {
         bool all = true;
@@ -254,8 +259,8 @@ TBookmark TDataSet::GetBookmark() const {
 }
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const {
-    return bookmark != 0 && std::any_of(records_.begin(), records_.end(),
-                                        [&](const auto& r) { return r->id == bookmark; });
+    return bookmark != 0 &&
+           std::any_of(records_.begin(), records_.end(), [&](const auto& r) { return r->id == bookmark; });
 }
 
 void TDataSet::GotoBookmark(TBookmark bookmark) {

@@ -47,7 +47,7 @@ struct TRecord {
 }  // namespace detail
 
 class TDataSet {
-public:
+  public:
     using Hook = std::function<void(TDataSet&)>;
     using DataEventHandler = std::function<void(TDataEvent, TField*)>;
 
@@ -69,7 +69,7 @@ public:
     // ---- fields
     const std::vector<TField*>& Fields() const { return fieldList_; }
     int FieldCount() const { return int(fieldList_.size()); }
-    TField* FindField(const QString& name) const;  // case-insensitive; nullptr when missing
+    TField* FindField(const QString& name) const;    // case-insensitive; nullptr when missing
     TField& FieldByName(const QString& name) const;  // EDatabaseError "Field 'X' not found"
     // The field of that name, created ahead of the first Open when needed, so that its settings
     // (NotPersisted, DisplayFormat) hold from the start.
@@ -86,8 +86,7 @@ public:
     int RecordCount() const { return int(records_.size()); }
     int RecNo() const { return current_ + 1; }  // 0 when there is no row
     // Key fields separated by ";"; one value per key field. Moves to the first matching row.
-    bool Locate(const QString& keyFields, const std::vector<Variant>& keyValues,
-                TLocateOptions options = {});
+    bool Locate(const QString& keyFields, const std::vector<Variant>& keyValues, TLocateOptions options = {});
     bool Locate(const QString& keyField, const Variant& keyValue, TLocateOptions options = {}) {
         return Locate(keyField, std::vector<Variant>{keyValue}, options);
     }
@@ -130,7 +129,7 @@ public:
     Hook AfterInsert, BeforeEdit, BeforePost, AfterPost, AfterCancel, BeforeDelete, AfterDelete;
     Hook AfterScroll;
 
-protected:
+  protected:
     // Runs the statement and fills the result with setResult; called by Open.
     virtual void openCursor() = 0;
     virtual void closeCursor() {}
@@ -146,7 +145,7 @@ protected:
     TField* fieldAt(int index) const { return fieldList_[index]; }
     void checkActive() const;
 
-private:
+  private:
     friend class TField;
     const Variant& currentValue(int index) const;
     Variant originalValue(int index) const;
@@ -164,8 +163,8 @@ private:
 
     QString name_;
     TDataSetState state_ = TDataSetState::dsInactive;
-    std::vector<std::unique_ptr<TField>> fieldStore_;  // every field ever made, kept alive
-    std::vector<TField*> fieldList_;                   // the fields of the open result, in order
+    std::vector<std::unique_ptr<TField>> fieldStore_;        // every field ever made, kept alive
+    std::vector<TField*> fieldList_;                         // the fields of the open result, in order
     std::vector<std::unique_ptr<detail::TRecord>> records_;  // visible rows in order
     std::vector<std::unique_ptr<detail::TRecord>> deleted_;  // cached deletes, kept for apply
     std::vector<detail::TRecord*> changeLog_;                // rows with cached changes, in order

@@ -73,7 +73,8 @@ void TDataSet::Append() {
 }
 
 void TDataSet::logChange(TRecord* record) {
-    if (std::find(changeLog_.begin(), changeLog_.end(), record) == changeLog_.end()) changeLog_.push_back(record);
+    if (std::find(changeLog_.begin(), changeLog_.end(), record) == changeLog_.end())
+        changeLog_.push_back(record);
 }
 
 void TDataSet::endEdit() {
@@ -119,7 +120,8 @@ void TDataSet::Cancel() {
 void TDataSet::Delete() {
     checkActive();
     if (state_ == TDataSetState::dsInsert) return Cancel();
-    if (records_.empty()) throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
+    if (records_.empty())
+        throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
     if (!cachedUpdates_) throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
     if (BeforeDelete) BeforeDelete(*this);
     if (state_ == TDataSetState::dsEdit) {

@@ -38,7 +38,8 @@ TDatabase::~TDatabase() {
 void TDatabase::SetDatabaseName(const QString& name) {
     if (name == databaseName_) return;
     TDatabase* other = TSession::Default().FindDatabase(name);
-    if (other && other != this) throw EDatabaseError(QStringLiteral("Duplicate database name '%1'").arg(name));
+    if (other && other != this)
+        throw EDatabaseError(QStringLiteral("Duplicate database name '%1'").arg(name));
     Close();
     TSession::Default().remove(this);
     databaseName_ = name;
@@ -77,7 +78,8 @@ void TDatabase::CloseDatasets() {
 }
 
 void TDatabase::registerDataSet(TDataSet* dataSet) {
-    if (std::find(dataSets_.begin(), dataSets_.end(), dataSet) == dataSets_.end()) dataSets_.push_back(dataSet);
+    if (std::find(dataSets_.begin(), dataSets_.end(), dataSet) == dataSets_.end())
+        dataSets_.push_back(dataSet);
 }
 
 void TDatabase::unregisterDataSet(TDataSet* dataSet) { std::erase(dataSets_, dataSet); }
@@ -89,9 +91,7 @@ oracle::Connection& TDatabase::connection() const {
 
 bool TDatabase::InTransaction() const { return handle_ && handle_->inTransaction(); }
 
-void TDatabase::StartTransaction() {
-    connection().startTransaction();
-}
+void TDatabase::StartTransaction() { connection().startTransaction(); }
 
 void TDatabase::Commit() { connection().commit(); }
 

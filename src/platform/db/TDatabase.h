@@ -20,7 +20,7 @@ class TDataSet;
 class TQuery;
 
 class TDatabase {
-public:
+  public:
     // Opens a connection from the parameter list (used when the database connects by itself).
     using ConnectionFactory = std::function<std::unique_ptr<oracle::Connection>(const TStrings& params)>;
 
@@ -62,7 +62,7 @@ public:
     // "SERVER NAME". Tests may install their own; an empty function restores the default.
     static void SetConnectionFactory(ConnectionFactory factory);
 
-private:
+  private:
     friend class TQuery;
     void registerDataSet(TDataSet* dataSet);
     void unregisterDataSet(TDataSet* dataSet);
@@ -77,14 +77,14 @@ private:
 
 // The registry of databases by name (the original's default session).
 class TSession {
-public:
+  public:
     static TSession& Default();
     // Case-insensitive; nullptr when none has that name.
     TDatabase* FindDatabase(const QString& name) const;
     // EDatabaseError "Database 'X' not found" when none has that name.
     TDatabase& DatabaseByName(const QString& name) const;
 
-private:
+  private:
     friend class TDatabase;
     void add(TDatabase* db);
     void remove(TDatabase* db);

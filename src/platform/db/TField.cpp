@@ -72,7 +72,8 @@ Variant TField::Convert(const Variant& value) const {
             if (value.isNumeric()) return Variant::fromDouble(value.toDouble());
             if (value.isString())
                 if (auto d = TryStrToFloat(value.toString().trimmed())) return Variant::fromDouble(*d);
-            throw EDatabaseError(QStringLiteral("'%1' is not a valid floating point value").arg(value.toString()));
+            throw EDatabaseError(
+                QStringLiteral("'%1' is not a valid floating point value").arg(value.toString()));
         case TFieldType::ftDateTime:
             if (emptyText) return Variant::null();
             if (value.isDate()) return value;

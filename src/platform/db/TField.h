@@ -19,7 +19,7 @@ class TDataSet;
 enum class TFieldType { ftUnknown, ftString, ftFloat, ftDateTime, ftBlob };
 
 class TField {
-public:
+  public:
     TField(TDataSet* dataSet, const QString& fieldName);
     TField(const TField&) = delete;
     TField& operator=(const TField&) = delete;
@@ -79,7 +79,7 @@ public:
     // Converts a value to this field's type; raises EDatabaseError with the original's wording.
     Variant Convert(const Variant& value) const;
 
-private:
+  private:
     friend class TDataSet;
     void bind(int index, TFieldType type) {
         index_ = index;

@@ -15,11 +15,22 @@ void TParam::LoadFromFile(const QString& path) {
 
 void TParam::SetValue(const Variant& v) {
     switch (v.type()) {
-        case VarType::Empty: case VarType::Null: set(Variant::null(), dataType_); break;
-        case VarType::String: set(v, TFieldType::ftString); break;
-        case VarType::Date: set(v, TFieldType::ftDateTime); break;
-        case VarType::Bytes: set(v, TFieldType::ftBlob); break;
-        default: set(v, v.isNumeric() ? TFieldType::ftFloat : TFieldType::ftUnknown); break;
+        case VarType::Empty:
+        case VarType::Null:
+            set(Variant::null(), dataType_);
+            break;
+        case VarType::String:
+            set(v, TFieldType::ftString);
+            break;
+        case VarType::Date:
+            set(v, TFieldType::ftDateTime);
+            break;
+        case VarType::Bytes:
+            set(v, TFieldType::ftBlob);
+            break;
+        default:
+            set(v, v.isNumeric() ? TFieldType::ftFloat : TFieldType::ftUnknown);
+            break;
     }
 }
 

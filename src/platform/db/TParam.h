@@ -15,7 +15,7 @@
 namespace zeldu {
 
 class TParam {
-public:
+  public:
     explicit TParam(const QString& name) : name_(name) {}
 
     const QString& Name() const { return name_; }
@@ -38,7 +38,7 @@ public:
     // NULL, keeping the data type.
     void Clear() { set(Variant::null(), dataType_); }
 
-private:
+  private:
     void set(const Variant& v, TFieldType t) {
         value_ = v;
         dataType_ = t;
@@ -52,7 +52,7 @@ private:
 };
 
 class TParams {
-public:
+  public:
     int Count() const { return int(items_.size()); }
     TParam& operator[](int index);  // EDatabaseError when out of range
     TParam* FindParam(const QString& name);
@@ -62,7 +62,7 @@ public:
     void Rebuild(const QStringList& names);
     QStringList Names() const;
 
-private:
+  private:
     std::vector<std::unique_ptr<TParam>> items_;
 };
 

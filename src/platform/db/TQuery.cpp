@@ -32,11 +32,17 @@ namespace {
 
 TFieldType fieldTypeOf(oracle::ColumnKind kind) {
     switch (kind) {
-        case oracle::ColumnKind::Integer: case oracle::ColumnKind::Float: return TFieldType::ftFloat;
-        case oracle::ColumnKind::Text: return TFieldType::ftString;
-        case oracle::ColumnKind::Date: return TFieldType::ftDateTime;
-        case oracle::ColumnKind::Blob: return TFieldType::ftBlob;
-        case oracle::ColumnKind::Unknown: break;
+        case oracle::ColumnKind::Integer:
+        case oracle::ColumnKind::Float:
+            return TFieldType::ftFloat;
+        case oracle::ColumnKind::Text:
+            return TFieldType::ftString;
+        case oracle::ColumnKind::Date:
+            return TFieldType::ftDateTime;
+        case oracle::ColumnKind::Blob:
+            return TFieldType::ftBlob;
+        case oracle::ColumnKind::Unknown:
+            break;
     }
     return TFieldType::ftUnknown;
 }
@@ -85,8 +91,9 @@ void TQuery::openCursor() {
     TDatabase& db = Database();
     const QString text = sql_.Text();
     if (!returnsRows(text))
-        throw EDatabaseError(QStringLiteral("%1: Open needs a statement that returns rows (SELECT); use ExecSQL")
-                                 .arg(Name().isEmpty() ? QStringLiteral("Query") : Name()));
+        throw EDatabaseError(
+            QStringLiteral("%1: Open needs a statement that returns rows (SELECT); use ExecSQL")
+                .arg(Name().isEmpty() ? QStringLiteral("Query") : Name()));
     oracle::Connection& connection = connectionOf(db);
     std::unique_ptr<oracle::Statement> statement = connection.prepare(text);
     bindAll(*statement, params_);

@@ -16,7 +16,7 @@ namespace zeldu {
 class TDatabase;
 
 class TQuery : public TDataSet {
-public:
+  public:
     explicit TQuery(const QString& name = QString());
     ~TQuery() override;
 
@@ -46,11 +46,11 @@ public:
     // cache stays as it was and the error propagates.
     void ApplyUpdates();
 
-protected:
+  protected:
     void openCursor() override;
     void closeCursor() override;
 
-private:
+  private:
     void sqlChanged();
     void applyRecord(oracle::Connection& connection, const detail::TRecord& record);
 

@@ -9,7 +9,7 @@
 namespace zeldu {
 
 class TStrings {
-public:
+  public:
     TStrings() = default;
     explicit TStrings(std::function<void()> onChange) : onChange_(std::move(onChange)) {}
     TStrings(const TStrings&) = delete;
@@ -38,7 +38,7 @@ public:
     // Replaces the first line of that name, or adds one; an empty value removes the line.
     void SetValue(const QString& name, const QString& value);
 
-private:
+  private:
     void changed();
 
     QStringList lines_;

@@ -4,9 +4,12 @@ namespace zeldu {
 
 TStrings& TUpdateSQL::SQL(TUpdateKind kind) {
     switch (kind) {
-        case TUpdateKind::ukInsert: return insertSQL_;
-        case TUpdateKind::ukDelete: return deleteSQL_;
-        case TUpdateKind::ukModify: break;
+        case TUpdateKind::ukInsert:
+            return insertSQL_;
+        case TUpdateKind::ukDelete:
+            return deleteSQL_;
+        case TUpdateKind::ukModify:
+            break;
     }
     return modifySQL_;
 }

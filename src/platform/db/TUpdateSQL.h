@@ -10,7 +10,7 @@
 namespace zeldu {
 
 class TUpdateSQL {
-public:
+  public:
     TUpdateSQL() = default;
     TUpdateSQL(const TUpdateSQL&) = delete;
     TUpdateSQL& operator=(const TUpdateSQL&) = delete;
@@ -21,7 +21,7 @@ public:
     TStrings& SQL(TUpdateKind kind);
     const TStrings& SQL(TUpdateKind kind) const;
 
-private:
+  private:
     TStrings insertSQL_, modifySQL_, deleteSQL_;
 };
 

@@ -8,7 +8,7 @@ using zeldu::testing::DbFixture;
 namespace {
 
 class CachedUpdatesTest : public DbFixture {
-protected:
+  protected:
     void SetUp() override {
         DbFixture::SetUp();
         exec({"CREATE TABLE VIAGEM (ID NUMBER(10) PRIMARY KEY, NOME VARCHAR2(40), KM NUMBER(10))",
@@ -32,8 +32,9 @@ protected:
         r->Open();
         QStringList rows;
         for (; !r->Eof(); r->Next())
-            rows << QStringLiteral("%1:%2:%3").arg(r->Fields()[0]->AsString(), r->Fields()[1]->AsString(),
-                                                   r->Fields()[2]->AsString());
+            rows << QStringLiteral("%1:%2:%3")
+                        .arg(r->Fields()[0]->AsString(), r->Fields()[1]->AsString(),
+                             r->Fields()[2]->AsString());
         return rows.join(u' ');
     }
     // The dataset's rows the same way.
@@ -41,8 +42,8 @@ protected:
         const TBookmark here = q->GetBookmark();
         QStringList rows;
         for (q->First(); !q->Eof(); q->Next())
-            rows << QStringLiteral("%1:%2:%3").arg(field("ID").AsString(), field("NOME").AsString(),
-                                                   field("KM").AsString());
+            rows << QStringLiteral("%1:%2:%3")
+                        .arg(field("ID").AsString(), field("NOME").AsString(), field("KM").AsString());
         if (q->BookmarkValid(here)) q->GotoBookmark(here);
         return rows.join(u' ');
     }
@@ -273,12 +274,14 @@ TEST_F(CachedUpdatesTest, HooksRunAtTheirStepsAndABeforeHookStopsTheStep) {
     };
     q->BeforePost = [&](TDataSet& ds) {
         calls << "BeforePost";
-        if (ds.FieldByName(QStringLiteral("NOME")).IsNull()) throw EDatabaseError(QStringLiteral("NOME vazio"));
+        if (ds.FieldByName(QStringLiteral("NOME")).IsNull())
+            throw EDatabaseError(QStringLiteral("NOME vazio"));
     };
     q->AfterPost = [&](TDataSet&) { calls << "AfterPost"; };
     q->BeforeDelete = [&](TDataSet& ds) {
         calls << "BeforeDelete";
-        if (ds.FieldByName(QStringLiteral("ID")).AsInteger() == 1) throw EDatabaseError(QStringLiteral("nao"));
+        if (ds.FieldByName(QStringLiteral("ID")).AsInteger() == 1)
+            throw EDatabaseError(QStringLiteral("nao"));
     };
     q->AfterScroll = [&](TDataSet&) { calls << "AfterScroll"; };
 

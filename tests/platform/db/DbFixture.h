@@ -12,7 +12,7 @@
 namespace zeldu::testing {
 
 class DbFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         connection = oracle::openConnection(QStringLiteral(":memory:"));
         connection->setAutoCommit(true);

@@ -82,7 +82,8 @@ TEST_F(TDatabaseTest, ABlocksCommitCommitsEarlierPendingWritesToo) {
     try {
         exec({"BEGIN\n  INSERT INTO T VALUES (2);\n  COMMIT;\nEND;"});
     } catch (const oracle::OracleError& e) {
-        if (e.code() == 3001) GTEST_SKIP() << "pending: the adapter does not run this block yet: " << e.what();
+        if (e.code() == 3001)
+            GTEST_SKIP() << "pending: the adapter does not run this block yet: " << e.what();
         throw;
     }
     db->Rollback();

@@ -9,7 +9,7 @@ using zeldu::testing::DbFixture;
 namespace {
 
 class TQueryTest : public DbFixture {
-protected:
+  protected:
     void SetUp() override {
         DbFixture::SetUp();
         exec({"CREATE TABLE ITEM (ID NUMBER(10), NOME VARCHAR2(40), PESO NUMBER(12,3), DATA DATE, ARQ BLOB)",
@@ -210,9 +210,9 @@ TEST_F(TQueryTest, ChangingTheSqlClosesTheQueryAndKeepsValuesOfParametersThatSta
 TEST_F(TQueryTest, BadInputRaisesAClearErrorAndChangesNoData) {
     struct Case {
         const char* sql;
-        const char* param;   // the one parameter given a value, or nullptr
-        bool open;           // Open instead of ExecSQL
-        const char* message; // start of the error text; nullptr: any database error
+        const char* param;    // the one parameter given a value, or nullptr
+        bool open;            // Open instead of ExecSQL
+        const char* message;  // start of the error text; nullptr: any database error
     } cases[] = {
         {"INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)", "ID", false, "No value for parameter 'NOME'"},
         {"DELETE FROM ITEM WHERE ID > 0", nullptr, true, "Q: Open needs a statement that returns rows"},

@@ -15,7 +15,8 @@ TEST(TStrings, ParameterLinesLookUpTheFirstMatchIgnoringCase) {
         const char* name;
         const char* value;
     } cases[] = {{"USER NAME", "x"}, {"Language", "3"}, {"EMPTY", ""}, {"AB", "1=2"}, {"MISSING", ""}};
-    for (const Case& c : cases) EXPECT_EQ(params.Values(QString::fromUtf8(c.name)), QString::fromUtf8(c.value)) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(params.Values(QString::fromUtf8(c.name)), QString::fromUtf8(c.value)) << c.name;
     EXPECT_EQ(params.Count(), 5);
 }
 
