@@ -1,5 +1,7 @@
 #include "platform/oracle/Dialect.h"
 
+#include <QRegularExpression>
+
 #include "platform/oracle/BlockParser.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlTokenizer.h"
@@ -62,11 +64,62 @@ void translateSetRole(const Tokens& tokens, Translation& out) {
     out.rolePhrase = words[5];
 }
 
+// CREATE SEQUENCE s [START WITH n] [INCREMENT BY m] and DROP SEQUENCE s: rows of the sequence table.
+bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
+    QStringList words;
+    for (const Token& t : tokens)
+        if (!t.isTrivia()) words << t.text.toUpper();
+    if (words.size() < 3 || words[1] != QLatin1String("SEQUENCE")) return false;
+    const bool create = words[0] == QLatin1String("CREATE");
+    if (!create && words[0] != QLatin1String("DROP")) return false;
+    // The name is "SCHEMA.NAME" over three tokens.
+    QString qualified;
+    int k = 2;
+    while (k < words.size() && (words[k] == QLatin1String(".") || qualified.isEmpty() || qualified.endsWith(u'.'))) {
+        qualified += words[k];
+        ++k;
+    }
+    static const QRegularExpression form(QStringLiteral("^[A-Z_][A-Z0-9_$#]*(\\.[A-Z_][A-Z0-9_$#]*)?$"));
+    if (!form.match(qualified).hasMatch()) unsupported(QStringLiteral("nome de sequência"), qualified);
+    if (!create) {
+        if (k != words.size()) unsupported(QStringLiteral("DROP SEQUENCE"), words.join(u' '));
+        out.sql = QStringLiteral("DELETE FROM \"SYS.SEQUENCES\" WHERE NAME = '%1'").arg(qualified);
+        return true;
+    }
+    qint64 start = 1, increment = 1;
+    while (k < words.size()) {
+        bool ok = false;
+        if (words[k] == QLatin1String("START") && k + 2 < words.size() && words[k + 1] == QLatin1String("WITH")) {
+            start = words[k + 2].toLongLong(&ok);
+            k += 3;
+        } else if (words[k] == QLatin1String("INCREMENT") && k + 2 < words.size() && words[k + 1] == QLatin1String("BY")) {
+            increment = words[k + 2].toLongLong(&ok);
+            k += 3;
+        } else if (words[k] == QLatin1String("NOCACHE") || words[k] == QLatin1String("NOCYCLE") ||
+                   words[k] == QLatin1String("ORDER") || words[k] == QLatin1String("NOORDER")) {
+            ok = true;
+            ++k;
+        }
+        if (!ok) unsupported(QStringLiteral("opção de CREATE SEQUENCE"), words.mid(k).join(u' '));
+    }
+    if (increment == 0) unsupported(QStringLiteral("CREATE SEQUENCE com INCREMENT BY 0"));
+    out.sql = QStringLiteral("INSERT INTO \"SYS.SEQUENCES\" (NAME, LAST_NUMBER, INCREMENT_BY) VALUES ('%1', %2, %3)")
+                  .arg(qualified)
+                  .arg(start - increment)
+                  .arg(increment);
+    return true;
+}
+
 void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     RewriteContext ctx{tokens, catalog, out};
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);
     rewriteLiterals(ctx);
+    rewriteTypedConversions(ctx);
+    rewriteConcatenation(ctx);
+    rewriteOuterJoins(ctx);
+    rewriteRownum(ctx);
+    rewriteNullOrdering(ctx);
     rewriteCase(ctx);
     out.sql = joinTokens(tokens);
 }
@@ -97,6 +150,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
         out->kind = TranslationKind::Rollback;
         return out;
     }
+    if (translateSequenceDdl(tokens, *out)) return out;
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
     rewriteStatement(tokens, catalog_, *out);

@@ -47,3 +47,107 @@ int insertText(Tokens& tokens, int at, const QString& text) {
 }
 
 }  // namespace zeldu::oracle
+
+namespace zeldu::oracle {
+
+int QueryBlock::clauseEnd(int clauseStart) const {
+    int best = end;
+    for (int c : {from, where, groupBy, having, orderBy})
+        if (c > clauseStart && c < best) best = c;
+    return best;
+}
+
+namespace {
+
+bool followedByWord(const Tokens& tokens, int i, const char* word) {
+    const int n = nextSignificant(tokens, i + 1);
+    return n < int(tokens.size()) && tokens[n].isWord(word);
+}
+
+bool isSetOperator(const Token& t) {
+    return t.isWord("UNION") || t.isWord("MINUS") || t.isWord("INTERSECT") || t.isWord("EXCEPT");
+}
+
+}  // namespace
+
+std::vector<QueryBlock> findQueryBlocks(const Tokens& tokens) {
+    std::vector<QueryBlock> blocks;
+    const int n = int(tokens.size());
+    for (int s = 0; s < n; ++s) {
+        if (!tokens[s].isWord("SELECT")) continue;
+        QueryBlock b;
+        b.select = s;
+        b.end = n;
+        for (int j = s + 1; j < n; ++j) {
+            const Token& t = tokens[j];
+            if (t.isSymbol("(")) {
+                const int close = matchingParen(tokens, j);
+                if (close < 0) break;
+                j = close;
+                continue;
+            }
+            if (t.isSymbol(")") || t.isSymbol(";")) {
+                b.end = j;
+                break;
+            }
+            if (isSetOperator(t)) {
+                b.end = j;
+                b.endsAtSetOperator = true;
+                break;
+            }
+            if (t.isWord("FROM") && b.from < 0) b.from = j;
+            else if (t.isWord("WHERE") && b.where < 0) b.where = j;
+            else if (t.isWord("GROUP") && followedByWord(tokens, j, "BY")) b.groupBy = j;
+            else if (t.isWord("HAVING")) b.having = j;
+            else if (t.isWord("ORDER") && followedByWord(tokens, j, "BY")) b.orderBy = j;
+        }
+        blocks.push_back(b);
+    }
+    return blocks;
+}
+
+std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last, const char* separator) {
+    std::vector<std::pair<int, int>> parts;
+    const bool byAnd = QLatin1String(separator) == QLatin1String("AND");
+    int start = first;
+    bool betweenPending = false;
+    for (int i = first; i < last; ++i) {
+        const Token& t = tokens[i];
+        if (t.isSymbol("(")) {
+            const int close = matchingParen(tokens, i);
+            if (close < 0 || close >= last) break;
+            i = close;
+            continue;
+        }
+        if (byAnd && t.isWord("BETWEEN")) betweenPending = true;
+        const bool isSeparator = byAnd ? t.isWord("AND") : t.isSymbol(separator);
+        if (!isSeparator) continue;
+        if (byAnd && betweenPending) {
+            betweenPending = false;
+            continue;
+        }
+        parts.emplace_back(start, i);
+        start = i + 1;
+    }
+    parts.emplace_back(start, last);
+    return parts;
+}
+
+QString textOf(const Tokens& tokens, int first, int last) {
+    QString out;
+    for (int i = first; i < last; ++i) out += tokens[i].text;
+    return out.trimmed();
+}
+
+int findOuterJoinMarker(const Tokens& tokens, int first, int last) {
+    for (int i = first; i < last; ++i) {
+        if (!tokens[i].isSymbol("(")) continue;
+        const int plus = nextSignificant(tokens, i + 1);
+        if (plus >= last || !tokens[plus].isSymbol("+")) continue;
+        const int close = nextSignificant(tokens, plus + 1);
+        if (close < last && tokens[close].isSymbol(")")) return i;
+    }
+    return -1;
+}
+
+}  // namespace zeldu::oracle

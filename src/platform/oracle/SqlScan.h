@@ -17,3 +17,35 @@ int insertText(Tokens& tokens, int at, const QString& text);
 Token symbol(const QString& text);
 
 }  // namespace zeldu::oracle
+
+namespace zeldu::oracle {
+
+// One SELECT at one paren depth: where its clauses start (token index of the keyword, -1 when
+// absent) and where it ends (exclusive: the closing paren, a set operator, ";" or the end).
+struct QueryBlock {
+    int select = -1;
+    int from = -1;
+    int where = -1;
+    int groupBy = -1;
+    int having = -1;
+    int orderBy = -1;
+    int end = -1;
+    bool endsAtSetOperator = false;  // UNION / MINUS / INTERSECT follows at the same depth
+    // End (exclusive) of the clause that starts at clauseStart.
+    int clauseEnd(int clauseStart) const;
+};
+
+// Query blocks in order of their SELECT keyword.
+std::vector<QueryBlock> findQueryBlocks(const Tokens& tokens);
+
+// Splits [first, last) at top-level separators (a "," symbol, or the word AND where BETWEEN's own
+// AND is kept); returns the ranges as [begin, end) pairs.
+std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last, const char* separator);
+
+// Text of tokens [first, last), trimmed.
+QString textOf(const Tokens& tokens, int first, int last);
+
+// True when [first, last) holds the outer-join marker "(+)" outside any parentheses of its own.
+int findOuterJoinMarker(const Tokens& tokens, int first, int last);
+
+}  // namespace zeldu::oracle

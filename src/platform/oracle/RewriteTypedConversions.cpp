@@ -1,0 +1,170 @@
+#include "platform/oracle/ExpressionTypes.h"
+#include "platform/oracle/RewritePasses.h"
+#include "platform/oracle/SqlScan.h"
+
+namespace zeldu::oracle {
+
+namespace {
+
+bool isComparison(const Token& t) {
+    if (t.kind != TokenKind::Symbol) return false;
+    for (const char* op : {"=", "<>", "!=", "^=", "<", ">", "<=", ">="})
+        if (t.text == QLatin1String(op)) return true;
+    return false;
+}
+
+bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+
+// A column reference "Q.C" or "C" ending at end (inclusive); returns its first index or -1.
+int columnRefEndingAt(const Tokens& tokens, int end) {
+    if (end < 0 || !isNamePart(tokens[end]) || isReservedWord(tokens[end])) return -1;
+    const int dot = previousSignificant(tokens, end - 1);
+    if (dot >= 0 && tokens[dot].isSymbol(".")) {
+        const int q = previousSignificant(tokens, dot - 1);
+        return q >= 0 && isNamePart(tokens[q]) ? q : -1;
+    }
+    return end;
+}
+
+// A column reference starting at start; returns one past its end or -1.
+int columnRefStartingAt(const Tokens& tokens, int start) {
+    if (start >= int(tokens.size()) || !isNamePart(tokens[start]) || isReservedWord(tokens[start])) return -1;
+    const int dot = nextSignificant(tokens, start + 1);
+    if (dot < int(tokens.size()) && tokens[dot].isSymbol("(")) return -1;  // a call
+    if (dot < int(tokens.size()) && tokens[dot].isSymbol(".")) {
+        const int c = nextSignificant(tokens, dot + 1);
+        return c < int(tokens.size()) && isNamePart(tokens[c]) ? c + 1 : -1;
+    }
+    return start + 1;
+}
+
+// The column whose type a bind at index b takes: "col op :b", ":b op col", "col BETWEEN :a AND :b",
+// "col [NOT] IN (:a, :b)". Returns the column's range or {-1,-1}.
+std::pair<int, int> columnForBind(const Tokens& tokens, int b) {
+    const int prev = previousSignificant(tokens, b - 1);
+    const int next = nextSignificant(tokens, b + 1);
+    auto before = [&](int op) {
+        const int end = previousSignificant(tokens, op - 1);
+        const int start = columnRefEndingAt(tokens, end);
+        return start < 0 ? std::pair{-1, -1} : std::pair{start, end + 1};
+    };
+    if (prev >= 0 && isComparison(tokens[prev])) return before(prev);
+    if (next < int(tokens.size()) && isComparison(tokens[next])) {
+        const int start = nextSignificant(tokens, next + 1);
+        const int end = columnRefStartingAt(tokens, start);
+        return end < 0 ? std::pair{-1, -1} : std::pair{start, end};
+    }
+    if (prev >= 0 && tokens[prev].isWord("BETWEEN")) return before(prev);
+    if (prev >= 0 && tokens[prev].isWord("AND")) {
+        const int low = previousSignificant(tokens, prev - 1);
+        const int between = previousSignificant(tokens, low - 1);
+        if (between >= 0 && tokens[low].kind == TokenKind::Bind && tokens[between].isWord("BETWEEN"))
+            return before(between);
+    }
+    // IN ( ..., :b, ... )
+    int i = prev;
+    while (i >= 0 && (tokens[i].isSymbol(",") || tokens[i].kind == TokenKind::Bind || tokens[i].isTrivia() ||
+                      tokens[i].kind == TokenKind::Number || tokens[i].kind == TokenKind::String))
+        --i;
+    if (i >= 0 && tokens[i].isSymbol("(")) {
+        const int in = previousSignificant(tokens, i - 1);
+        if (in >= 0 && tokens[in].isWord("IN")) {
+            int op = in;
+            const int maybeNot = previousSignificant(tokens, in - 1);
+            if (maybeNot >= 0 && tokens[maybeNot].isWord("NOT")) op = maybeNot;
+            return before(op);
+        }
+    }
+    return {-1, -1};
+}
+
+// INSERT INTO t (c1, c2) VALUES (e1, e2): the column each VALUES position fills.
+std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
+    std::map<int, std::pair<int, int>> out;
+    const int first = nextSignificant(tokens, 0);
+    if (first >= int(tokens.size()) || !tokens[first].isWord("INSERT")) return out;
+    int open = -1, values = -1;
+    for (int i = first; i < int(tokens.size()); ++i) {
+        if (open < 0 && tokens[i].isSymbol("(")) open = i;
+        if (tokens[i].isWord("VALUES")) {
+            values = i;
+            break;
+        }
+        if (tokens[i].isWord("SELECT")) return out;
+    }
+    if (open < 0 || values < 0) return out;
+    const int vopen = nextSignificant(tokens, values + 1);
+    if (vopen >= int(tokens.size()) || !tokens[vopen].isSymbol("(")) return out;
+    const auto columns = splitTopLevel(tokens, open + 1, matchingParen(tokens, open), ",");
+    const auto exprs = splitTopLevel(tokens, vopen + 1, matchingParen(tokens, vopen), ",");
+    for (size_t k = 0; k < exprs.size() && k < columns.size(); ++k) {
+        const int e = nextSignificant(tokens, exprs[k].first);
+        if (e < exprs[k].second && tokens[e].kind == TokenKind::Bind &&
+            nextSignificant(tokens, e + 1) >= exprs[k].second) {
+            const int c = nextSignificant(tokens, columns[k].first);
+            out[e] = {c, c + 1};
+        }
+    }
+    return out;
+}
+
+void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Translation& out) {
+    const auto& blocks = types.blocks();
+    if (blocks.empty() || blocks.front().from < 0) return;
+    const QueryBlock& top = blocks.front();
+    if (nextSignificant(tokens, 0) != top.select) return;
+    int listStart = nextSignificant(tokens, top.select + 1);
+    if (tokens[listStart].isWord("DISTINCT") || tokens[listStart].isWord("ALL")) ++listStart;
+    for (auto [a, b] : splitTopLevel(tokens, listStart, top.from, ",")) {
+        int end = previousSignificant(tokens, b - 1);
+        if (end < a) return;
+        for (int i = a; i <= end; ++i)
+            if (tokens[i].isSymbol("*")) {
+                const int p = previousSignificant(tokens, i - 1);
+                if (p < a || tokens[p].isSymbol(".")) return;  // * or X.*: the count of columns is unknown here
+            }
+        // Drop the alias: a trailing name after AS or right after a complete operand.
+        const int prev = previousSignificant(tokens, end - 1);
+        if (prev >= a && isNamePart(tokens[end])) {
+            const Token& p = tokens[prev];
+            if (p.isWord("AS"))
+                end = previousSignificant(tokens, prev - 1);
+            else if (p.isSymbol(")") || p.kind == TokenKind::Number || p.kind == TokenKind::String ||
+                     p.kind == TokenKind::Bind || p.kind == TokenKind::QuotedName ||
+                     (p.kind == TokenKind::Word && !isReservedWord(p)))
+                end = prev;
+        }
+        out.columnHints.push_back(types.kindOf(a, end + 1) == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown);
+    }
+}
+
+}  // namespace
+
+void rewriteTypedConversions(RewriteContext& ctx) {
+    Tokens& tokens = ctx.tokens;
+    const ExpressionTypes types(tokens, ctx.catalog);
+    hintResultColumns(tokens, types, ctx.out);
+    const auto inserts = insertTargets(tokens);
+    // Edits go from the end backwards so the indexes the analysis gave stay valid.
+    for (int i = int(tokens.size()) - 1; i >= 0; --i) {
+        const Token& t = tokens[i];
+        if (t.isWord("TO_CHAR")) {
+            const int open = nextSignificant(tokens, i + 1);
+            if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) continue;
+            const int close = matchingParen(tokens, open);
+            if (close < 0 || splitTopLevel(tokens, open + 1, close, ",").size() != 1) continue;
+            if (types.kindOf(open + 1, close) == ColumnKind::Date) tokens[i].text = QStringLiteral("ora_to_char_date");
+            continue;
+        }
+        if (t.kind != TokenKind::Bind) continue;
+        auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i);
+        if (target.first < 0) continue;
+        const ColumnKind kind = types.kindOf(target.first, target.second);
+        if (kind == ColumnKind::Date)
+            replaceRange(tokens, i, i, QStringLiteral("ora_bind_date(%1)").arg(t.text));
+        else if (kind == ColumnKind::Integer || kind == ColumnKind::Float)
+            replaceRange(tokens, i, i, QStringLiteral("ora_bind_number(%1)").arg(t.text));
+    }
+}
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,203 @@
+// Each rewrite pass of the dialect adapter: the Oracle text in, the SQLite text out (blanks
+// normalised), and the constructs it must refuse rather than alter.
+#include <gtest/gtest.h>
+
+#include "platform/oracle/Dialect.h"
+#include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/SqliteConnection.h"
+
+namespace zeldu::oracle {
+namespace {
+
+struct Case {
+    const char* oracle;
+    const char* sqlite;
+};
+
+class RewriteTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = openConnection(QStringLiteral(":memory:"));
+        for (const char* ddl : {
+                 "CREATE TABLE ZELDU_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO NUMBER(10), DATA_SAIDA DATE, "
+                 "CODIGO_VEICULO NUMBER(10), PESO NUMBER(15,3), PLACA VARCHAR2(8))",
+                 "CREATE TABLE ZELDU_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO NUMBER(10), CODIGO_TIPO NUMBER(5))",
+                 "CREATE TABLE ZELDU_FRO.TIPO (CODIGO_TIPO NUMBER(5), DESCRICAO VARCHAR2(30))",
+             }) {
+            auto st = db->prepare(QString::fromUtf8(ddl));
+            st->execute();
+        }
+    }
+    QString rewrite(const char* sql) {
+        return static_cast<SqliteConnection&>(*db).dialect().rewrite(QString::fromUtf8(sql)).simplified();
+    }
+    void expectAll(const std::vector<Case>& cases) {
+        for (const Case& c : cases) EXPECT_EQ(rewrite(c.oracle), QString::fromUtf8(c.sqlite)) << c.oracle;
+    }
+    void expectRefused(const char* sql, const char* construct) {
+        try {
+            rewrite(sql);
+            ADD_FAILURE() << "translated: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(construct))) << e.text().toStdString();
+        }
+    }
+    std::unique_ptr<Connection> db;
+};
+
+TEST_F(RewriteTest, DmlTargets) {
+    expectAll({
+        {"delete zeldu.zeldu_session where name like '*BDE*%'",
+         "DELETE FROM \"ZELDU.ZELDU_SESSION\" AS ZELDU_SESSION WHERE NAME LIKE '*BDE*%'"},
+        {"DELETE ZELDU.CLAUSULA_IN WHERE CHAVE = :Chave",
+         "DELETE FROM \"ZELDU.CLAUSULA_IN\" AS CLAUSULA_IN WHERE CHAVE = :CHAVE"},
+        {"DELETE ZELDU_FRO.ITEM I WHERE I.X = 1", "DELETE FROM \"ZELDU_FRO.ITEM\" AS I WHERE I.X = 1"},
+        {"UPDATE ZELDU_FRO.TIPO_DESPESA TD SET NECESSITA_APROVACAO = 1 WHERE TD.ID = 2",
+         "UPDATE \"ZELDU_FRO.TIPO_DESPESA\" AS TD SET NECESSITA_APROVACAO = 1 WHERE TD.ID = 2"},
+        {"delete from zeldu.t", "DELETE FROM \"ZELDU.T\" AS T"},
+    });
+}
+
+TEST_F(RewriteTest, QualifiedNamesSequencesAndServerRoutines) {
+    expectAll({
+        {"select e.x from zeldu_fis.empresa e", "SELECT E.X FROM \"ZELDU_FIS.EMPRESA\" E"},
+        {"select empresa.x from zeldu_fis.empresa where ZELDU.PERMISSAO_EMPRESA( empresa.codigo_empresa) = 1",
+         "SELECT EMPRESA.X FROM \"ZELDU_FIS.EMPRESA\" AS EMPRESA WHERE ORA_CALL('ZELDU.PERMISSAO_EMPRESA', "
+         "EMPRESA.CODIGO_EMPRESA) = 1"},
+        {"select ZELDU.PKG_ZELDU.Get_Empresa EMPRESA from dual",
+         "SELECT ORA_CALL('ZELDU.PKG_ZELDU.GET_EMPRESA') EMPRESA FROM DUAL"},
+        {"select zeldu.pkg_erro.mensagem_erro(:1) mensagem from dual",
+         "SELECT ORA_CALL('ZELDU.PKG_ERRO.MENSAGEM_ERRO',:1) MENSAGEM FROM DUAL"},
+        {"SELECT ZELDU.SQ_NOTIFICACAO.NEXTVAL SEQUENCIAL FROM DUAL",
+         "SELECT NEXTVAL('ZELDU.SQ_NOTIFICACAO') SEQUENCIAL FROM DUAL"},
+        {"select zeldu_ven.romaneio.placa from zeldu_ven.romaneio",
+         "SELECT ROMANEIO.PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO"},
+        {"select sysdate \"Data\", user \"USER\" from dual", "SELECT SYSDATE() \"Data\", ORA_USER() \"USER\" FROM DUAL"},
+        {"INSERT INTO ZELDU.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( 1 , 2 )",
+         "INSERT INTO \"ZELDU.CLAUSULA_IN\" ( CHAVE , NUMERO ) VALUES ( 1 , 2 )"},
+        {"select t.a from zeldu.t t where t.b = 'zeldu.x'", "SELECT T.A FROM \"ZELDU.T\" T WHERE T.B = 'zeldu.x'"},
+    });
+}
+
+TEST_F(RewriteTest, LiteralsDivisionAndMinus) {
+    expectAll({
+        {"select '' categoria from dual", "SELECT NULL CATEGORIA FROM DUAL"},
+        {"select (a * b)/100 x from t", "SELECT (A * B)* 1.0 /100 X FROM T"},
+        {"select a from t minus select a from u", "SELECT A FROM T EXCEPT SELECT A FROM U"},
+        {"select 'it''s' from t /* a/b */", "SELECT 'it''s' FROM T /* a/b */"},
+    });
+}
+
+TEST_F(RewriteTest, Concatenation) {
+    expectAll({
+        {"select to_char(codigo_empresa,'09')||' - '||razao_social razao_social from t",
+         "SELECT ORA_CONCAT(TO_CHAR(CODIGO_EMPRESA,'09'), ' - ', RAZAO_SOCIAL) RAZAO_SOCIAL FROM T"},
+        {"select MIN(C.CIDADE||' - '||C.UF) DESTINO from t c",
+         "SELECT MIN(ORA_CONCAT(C.CIDADE, ' - ', C.UF)) DESTINO FROM T C"},
+        {"select sum(i.v) ||' x '|| sum(i.q) from t i", "SELECT ORA_CONCAT(SUM(I.V), ' x ', SUM(I.Q)) FROM T I"},
+        {"select a + b || c, case when x = 1 then 'a' else 'b' end || d from t",
+         "SELECT ORA_CONCAT(A + B, C), ORA_CONCAT(CASE WHEN X = 1 THEN 'a' ELSE 'b' END, D) FROM T"},
+        {"select x from t where a || b = c", "SELECT X FROM T WHERE ORA_CONCAT(A, B) = C"},
+        {"select E.ENDERECO||' ' ||E.NUMERO from t e group by E.ENDERECO||' ' ||E.NUMERO",
+         "SELECT ORA_CONCAT(E.ENDERECO, ' ', E.NUMERO) FROM T E GROUP BY ORA_CONCAT(E.ENDERECO, ' ', E.NUMERO)"},
+    });
+}
+
+TEST_F(RewriteTest, NullOrdering) {
+    expectAll({
+        {"select a from t order by a", "SELECT A FROM T ORDER BY A NULLS LAST"},
+        {"SELECT A FROM T ORDER BY NVL(M,S), M DESC, D",
+         "SELECT A FROM T ORDER BY NVL(M,S) NULLS LAST, M DESC NULLS FIRST, D NULLS LAST"},
+        {"select a from t order by a asc nulls first", "SELECT A FROM T ORDER BY A ASC NULLS FIRST"},
+        {"select * from (select a from t order by a)order by b",
+         "SELECT * FROM (SELECT A FROM T ORDER BY A NULLS LAST)ORDER BY B NULLS LAST"},
+        {"select a from t /* Clausula ORDER BY */ order by \"A\" /* ORDER DESC */ desc",
+         "SELECT A FROM T /* Clausula ORDER BY */ ORDER BY \"A\" /* ORDER DESC */ DESC NULLS FIRST"},
+    });
+}
+
+TEST_F(RewriteTest, Rownum) {
+    expectAll({
+        {"select (select e.email from t e where e.tipo = 'LO' and rownum = 1 )email from dual",
+         "SELECT (SELECT E.EMAIL FROM T E WHERE E.TIPO = 'LO' LIMIT 1 )EMAIL FROM DUAL"},
+        {"select a from t where rownum <= 5", "SELECT A FROM T LIMIT 5"},
+        {"select a from t where rownum < 3 and a = 1", "SELECT A FROM T WHERE A = 1 LIMIT 2"},
+    });
+    expectRefused("select a from t where rownum = 1 order by a", "ROWNUM");
+    expectRefused("select a from t where rownum = 1 union all select b from u", "ROWNUM");
+    expectRefused("select rownum from t", "ROWNUM");
+    expectRefused("select a from t where rownum > 1", "ROWNUM");
+}
+
+TEST_F(RewriteTest, OuterJoins) {
+    expectAll({
+        // marker on the right, with a blank before it
+        {"SELECT R.A FROM ZELDU_VEN.ROMANEIO R, ZELDU_FRO.TIPO ST WHERE R.CODIGO_VEICULO = ST.CODIGO_TIPO (+) AND R.PESO > 0",
+         "SELECT R.A FROM \"ZELDU_VEN.ROMANEIO\" R LEFT JOIN \"ZELDU_FRO.TIPO\" ST ON R.CODIGO_VEICULO = ST.CODIGO_TIPO "
+         "WHERE R.PESO > 0"},
+        // marker on the left
+        {"select v.x from a g, b v where g.id(+) = v.id", "SELECT V.X FROM B V LEFT JOIN A G ON G.ID = V.ID"},
+        // chain A -> B(+) -> C(+), written with C's condition first
+        {"select 1 from c tf, a r, b eq where eq.t = tf.t (+) and r.v = eq.c(+)",
+         "SELECT 1 FROM A R LEFT JOIN B EQ ON R.V = EQ.C LEFT JOIN C TF ON EQ.T = TF.T"},
+        // filter on the outer table without a marker stays in WHERE (the join becomes inner)
+        {"select 1 from em_t em, e_t e where em.tipo = 'LO' and em.id(+) = e.id",
+         "SELECT 1 FROM E_T E LEFT JOIN EM_T EM ON EM.ID = E.ID WHERE EM.TIPO = 'LO'"},
+        // two tables outer-joined to one driving table; two conditions on one table
+        {"select 1 from r, st, f where r.a = st.a(+) and r.b = f.b(+) and r.c = f.c(+)",
+         "SELECT 1 FROM R LEFT JOIN ST ON R.A = ST.A LEFT JOIN F ON R.B = F.B AND R.C = F.C"},
+        // inline view with a bind
+        {"select 1 from ild, (select t.id from t where t.k = :k) v where ild.s = v.id(+)",
+         "SELECT 1 FROM ILD LEFT JOIN (SELECT T.ID FROM T WHERE T.K = :K) V ON ILD.S = V.ID"},
+        // each UNION ALL branch on its own
+        {"select a.x from a, b where a.i = b.i(+) union all select c.x from c, d where c.i = d.i(+)",
+         "SELECT A.X FROM A LEFT JOIN B ON A.I = B.I UNION ALL SELECT C.X FROM C LEFT JOIN D ON C.I = D.I"},
+    });
+    expectRefused("select 1 from a, b where a.x = b.x(+) or a.y = 1", "OR");
+    expectRefused("select 1 from a, b where a.x(+) = b.x(+)", "dois lados");
+    expectRefused("select 1 from a, b where (a.x = b.x(+))", "(+)");
+    expectRefused("select 1 from a join c on a.i = c.i, b where a.x = b.x(+)", "JOIN");
+    expectRefused("select 1 from a, b where a.x = b.x(+) and b.y = a.y(+)", "opcionais");
+    expectRefused("select 1 from r, a, b where r.x = a.x(+) and a.y = b.y(+) and b.z = a.z(+)", "circular");
+    expectRefused("select 1 from a where a.x = z.x(+)", "Z");
+}
+
+TEST_F(RewriteTest, TypedConversions) {
+    expectAll({
+        {"SELECT TO_CHAR(R.DATA_SAIDA) D, TO_CHAR(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) P FROM ZELDU_VEN.ROMANEIO R",
+         "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) P FROM "
+         "\"ZELDU_VEN.ROMANEIO\" R"},
+        {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.DATA_SAIDA BETWEEN :DI AND :DF + 0.99999 AND R.PESO = :P "
+         "AND :C = R.CODIGO_VEICULO AND R.PLACA = :PL AND R.SEQUENCIAL_ROMANEIO NOT IN (:S)",
+         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.DATA_SAIDA BETWEEN ORA_BIND_DATE(:DI) AND ORA_BIND_DATE(:DF) + "
+         "0.99999 AND R.PESO = ORA_BIND_NUMBER(:P) AND ORA_BIND_NUMBER(:C) = R.CODIGO_VEICULO AND R.PLACA = :PL AND "
+         "R.SEQUENCIAL_ROMANEIO NOT IN (ORA_BIND_NUMBER(:S))"},
+        {"INSERT INTO ZELDU_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES (:A, :B, :C)",
+         "INSERT INTO \"ZELDU_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES (ORA_BIND_NUMBER(:A), "
+         "ORA_BIND_DATE(:B), :C)"},
+        {"UPDATE ZELDU_VEN.ROMANEIO SET PESO = :P WHERE SEQUENCIAL_ROMANEIO = :S",
+         "UPDATE \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO SET PESO = ORA_BIND_NUMBER(:P) WHERE SEQUENCIAL_ROMANEIO = "
+         "ORA_BIND_NUMBER(:S)"},
+    });
+}
+
+TEST_F(RewriteTest, SessionCommandsAreNotRewrittenAsSql) {
+    auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
+    auto role = dialect.translate("SET ROLE ZELDU_USER IDENTIFIED BY ABC");
+    EXPECT_EQ(role->kind, TranslationKind::SetRole);
+    EXPECT_EQ(role->role, "ZELDU_USER");
+    EXPECT_EQ(dialect.translate("commit")->kind, TranslationKind::Commit);
+    EXPECT_EQ(dialect.translate("BEGIN NULL; END;")->kind, TranslationKind::Block);
+    EXPECT_THROW(dialect.translate("SET ROLE ZELDU_USER"), OracleError);
+    EXPECT_THROW(dialect.translate("   "), OracleError);
+}
+
+TEST_F(RewriteTest, RewritesAreCachedByText) {
+    auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
+    const QString sql = "select placa from zeldu_ven.romaneio";
+    EXPECT_EQ(dialect.translate(sql).get(), dialect.translate(sql).get());
+    EXPECT_NE(dialect.translate(sql).get(), dialect.translate(sql + " ").get());
+}
+
+}  // namespace
+}  // namespace zeldu::oracle
