@@ -1,3 +1,6 @@
+#include <QFile>
+#include <QTemporaryDir>
+
 #include "DbFixture.h"
 #include "platform/db/DBErrors.h"
 #include "platform/db/TUpdateSQL.h"
@@ -297,6 +300,70 @@ TEST_F(CachedUpdatesTest, HooksRunAtTheirStepsAndABeforeHookStopsTheStep) {
     EXPECT_EQ(q->RecordCount(), 4);
     EXPECT_EQ(calls, (QStringList{"AfterInsert", "BeforePost", "BeforePost", "AfterPost", "AfterScroll",
                                   "BeforeDelete"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CachedUpdatesTest, TheEditorsSaveRollsBackAFailureAndSavesOnTheNextTry) {
+    changeFirst("salvo");
+    q->Append();
+    field("ID").SetAsInteger(3);  // duplicate key
+    q->Post();
+    db->StartTransaction();
+    EXPECT_THROW(q->ApplyUpdates(), oracle::OracleError);  // the first row was already written
+    db->Rollback();
+    EXPECT_EQ(stored(), QStringLiteral("1:um:100 2:dois:200 3:tres:300"));
+    EXPECT_TRUE(q->UpdatesPending());
+
+    q->Edit();
+    field("ID").SetAsInteger(4);
+    q->Post();
+    db->StartTransaction();
+    q->ApplyUpdates();
+    db->Commit();
+    q->CommitUpdates();
+    EXPECT_EQ(stored(), QStringLiteral("1:salvo:100 2:dois:200 3:tres:300 4::"));
+}
+
+TEST_F(CachedUpdatesTest, ABlobFieldLoadsFromAFileIsMarkedModifiedAndIsWritten) {
+    exec({"CREATE TABLE TERMO (ID NUMBER PRIMARY KEY, NOME VARCHAR2(100), ARQUIVO BLOB)",
+          "INSERT INTO TERMO (ID) VALUES (1)"});
+    TUpdateSQL termoUpdate;
+    termoUpdate.ModifySQL().SetText(
+        QStringLiteral("UPDATE TERMO SET NOME = :NOME, ARQUIVO = :ARQUIVO WHERE ID = :OLD_ID"));
+    auto t = query("SELECT ID, NOME, ARQUIVO FROM TERMO");
+    t->SetCachedUpdates(true);
+    t->SetUpdateObject(&termoUpdate);
+    t->Open();
+    const QByteArray content("%PDF-1.4\n\x00\x01\x02", 12);
+    QTemporaryDir dir;
+    const QString source = dir.filePath(QStringLiteral("termo.pdf"));
+    {
+        QFile f(source);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(content);
+    }
+    t->Edit();
+    TField& arquivo = t->FieldByName(QStringLiteral("ARQUIVO"));
+    EXPECT_FALSE(arquivo.Modified());
+    EXPECT_THROW(arquivo.LoadFromFile(dir.filePath(QStringLiteral("missing.pdf"))), EDatabaseError);
+    EXPECT_FALSE(arquivo.Modified());
+    arquivo.LoadFromFile(source);
+    EXPECT_TRUE(arquivo.Modified());
+    t->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("termo.pdf"));
+    t->ApplyUpdates();  // posts the row first
+    EXPECT_FALSE(arquivo.Modified());
+
+    auto back = query("SELECT ARQUIVO FROM TERMO WHERE ID = 1");
+    back->Open();
+    EXPECT_EQ(back->Fields()[0]->AsBytes(), content);
+    const QString copy = dir.filePath(QStringLiteral("copia.pdf"));
+    back->Fields()[0]->SaveToFile(copy);
+    QFile f(copy);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), content);
 }
 
 }  // namespace

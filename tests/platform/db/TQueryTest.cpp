@@ -276,3 +276,69 @@ TEST_F(TQueryTest, UnknownDatabaseNameIsAClearError) {
 }
 
 }  // namespace
+
+namespace {
+
+class DataEventsTest : public TQueryTest {};
+
+TEST_F(DataEventsTest, ControlsHearMovesAndStatesUnlessSuspended) {
+    auto q = query("SELECT ID, NOME FROM ITEM ORDER BY ID");
+    q->SetCachedUpdates(true);
+    QStringList heard;
+    const int id = q->AddDataEventHandler([&](TDataEvent e, TField* f) {
+        switch (e) {
+            case TDataEvent::deFieldChange:
+                heard << "field " + f->FieldName();
+                break;
+            case TDataEvent::deRecordChange:
+                heard << "record";
+                break;
+            case TDataEvent::deDataSetChange:
+                heard << "dataset";
+                break;
+            case TDataEvent::deDataSetScroll:
+                heard << "scroll";
+                break;
+            case TDataEvent::deUpdateState:
+                heard << "state";
+                break;
+        }
+    });
+    q->Open();
+    q->Next();
+    q->Edit();
+    q->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("x"));
+    q->Post();
+    EXPECT_EQ(heard, (QStringList{"state", "scroll", "state", "field NOME", "state", "record"}));
+
+    // Marking every row with screen updates suspended: one change notice at the end.
+    heard.clear();
+    q->DisableControls();
+    for (q->First(); !q->Eof(); q->Next()) {
+        q->Edit();
+        q->FieldByName(QStringLiteral("NOME")).SetAsString(QStringLiteral("y"));
+        q->Post();
+    }
+    EXPECT_TRUE(q->ControlsDisabled());
+    EXPECT_TRUE(heard.isEmpty());
+    q->EnableControls();
+    EXPECT_EQ(heard, (QStringList{"dataset"}));
+
+    q->RemoveDataEventHandler(id);
+    heard.clear();
+    q->Close();
+    EXPECT_TRUE(heard.isEmpty());
+}
+
+TEST_F(DataEventsTest, BeforeOpenMaySetParametersAndAfterOpenSeesTheRows) {
+    auto q = query("SELECT ID FROM ITEM WHERE ID = :ID");
+    int seen = -1;
+    q->BeforeOpen = [](TDataSet& ds) {
+        static_cast<TQuery&>(ds).ParamByName(QStringLiteral("ID")).SetAsInteger(3);
+    };
+    q->AfterOpen = [&](TDataSet& ds) { seen = ds.FieldByName(QStringLiteral("ID")).AsInteger(); };
+    q->Open();
+    EXPECT_EQ(seen, 3);
+}
+
+}  // namespace
