@@ -74,20 +74,22 @@ TPixCDLoc::~TPixCDLoc() {
 
 void TPixCDLoc::SetPSP(TPixCDPSP* provider) {
     if (provider == psp_) return;
-    if (provider)
-        RegistrarLog(QStringLiteral("Atribuindo PSP: %1, Nome: %2").arg(provider->ClassName(), provider->Name));
-    else
-        RegistrarLog(QStringLiteral("Atribuindo PSP: Nil"));
+    const QString descricao =
+        provider ? QStringLiteral("%1, Nome: %2").arg(provider->ClassName(), provider->Name) : QStringLiteral("Nil");
+    RegistrarLog(QStringLiteral("Atribuindo PSP: ") + descricao);
     TPixCDPSP* anterior = psp_;
     psp_ = provider;
+    pspDescricao_ = descricao;
     if (anterior) anterior->DesvincularComponente(this);
     if (provider && provider->PixCD() != this) provider->SetPixCD(this);
 }
 
 void TPixCDLoc::DesvincularPSP(TPixCDPSP* provider) {
     if (psp_ != provider) return;
-    RegistrarLog(QStringLiteral("Removendo PSP: %1, Nome: %2").arg(provider->ClassName(), provider->Name));
+    // Called from the provider's destructor, where its own class is no longer known: use what was kept.
+    RegistrarLog(QStringLiteral("Removendo PSP: ") + pspDescricao_);
     psp_ = nullptr;
+    pspDescricao_.clear();
 }
 
 void TPixCDLoc::RegistrarLog(const QString& ALinha, quint8 aNivelLog) {

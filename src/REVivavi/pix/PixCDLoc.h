@@ -115,6 +115,7 @@ private:
     int timeOut_ = 90000;
     TPixCDAmbienteLoc ambiente_ = TPixCDAmbienteLoc::ambTeste;
     TPixCDPSP* psp_ = nullptr;
+    QString pspDescricao_;  // "<class>, Nome: <name>", kept for the log line when the provider goes away
     QString arqLog_;
     quint8 nivelLog_ = 1;
 };

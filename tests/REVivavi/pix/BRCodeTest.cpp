@@ -3,6 +3,7 @@
 
 #include "REVivavi/pix/BRCode.h"
 #include "REVivavi/pix/PixExceptions.h"
+#include "support/QtPrinters.h"
 #include "support/TlvReader.h"
 
 using namespace revivavi::pix;

@@ -3,6 +3,7 @@
 #include "REVivavi/pix/HttpBodyDecoder.h"
 #include "REVivavi/pix/PixExceptions.h"
 #include "support/Compress.h"
+#include "support/QtPrinters.h"
 
 using namespace revivavi::pix;
 

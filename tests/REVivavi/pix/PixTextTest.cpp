@@ -4,6 +4,7 @@
 #include "REVivavi/pix/PixRedirect.h"
 #include "REVivavi/pix/PixTextUtils.h"
 #include "REVivavi/pix/SecretText.h"
+#include "support/QtPrinters.h"
 
 using namespace revivavi::pix;
 

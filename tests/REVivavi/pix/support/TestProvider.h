@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "FakeHttpTransport.h"
+#include "QtPrinters.h"
 #include "REVivavi/pix/PixCDPSP.h"
 #include "REVivavi/pix/PixEndPointLoc.h"
 #include "platform/core/Clock.h"
