@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 #include "host/SessionParameters.h"
 #include "platform/core/Settings.h"
 

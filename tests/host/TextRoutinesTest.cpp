@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "QtPrinters.h"
+
 #include "host/U_Numerico.h"
 #include "host/U_ZELDU_Texto.h"
 
