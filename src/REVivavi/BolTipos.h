@@ -20,6 +20,7 @@ class ShortText {
         text_ = text.left(N);
         return *this;
     }
+    ShortText& operator=(const char* text) { return *this = QString::fromUtf8(text); }
     operator const QString&() const { return text_; }
     const QString& Text() const { return text_; }
     bool operator==(const ShortText&) const = default;

@@ -68,8 +68,11 @@ TEST(BankLookup, ErrorsOfTheRulesPassThrough) {
     TBolTitulo titulo;
     testing::preencherItau(titulo);
     titulo.NossoNumero = "1234X678";
-    EXPECT_EQ(messageOf([&] { titulo.CalcularDigitoNossoNumero(); }), "'X' is not a valid integer value");
-    EXPECT_THROW(titulo.CodigoBarra(), EConvertError);
+    const TBolBancoPlugin& itau = *TBolBancoRegistro::Instance().Find("341");
+    const QString ruleMessage = messageOf([&] { itau.CalcularDigitoNossoNumero(titulo); });
+    ASSERT_NE(ruleMessage, "(no error)");
+    EXPECT_EQ(messageOf([&] { titulo.CalcularDigitoNossoNumero(); }), ruleMessage);
+    EXPECT_EQ(messageOf([&] { titulo.CodigoBarra(); }), ruleMessage);
 }
 
 // A bank that exists only to show how each kind of bank without file layouts answers.

@@ -52,9 +52,11 @@ TEST(TBolBanco, DigitOfTheCode) {
 TEST(TBolEndereco, StateAndPostalCodeKeepTheirCapacity) {
     TBolEndereco endereco;
     endereco.Estado = QStringLiteral("SPX");
-    endereco.CEP = QStringLiteral("013101001");
+    endereco.CEP = "013101001";
     EXPECT_EQ(endereco.Estado.Text(), "SP");
     EXPECT_EQ(endereco.CEP.Text(), "01310100");
+    endereco.Estado = "M";
+    EXPECT_EQ(endereco.Estado.Text(), "M");
 }
 
 void fillEveryField(TBolTitulo& t) {
@@ -206,6 +208,16 @@ TEST(TBolTituloList, PositionsRemovalAndReplacement) {
     EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(true), 0);
     EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(false, 1), -1);
     EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(false, 5), -1);
+}
+
+TEST(TBolTituloList, FindInstanceOfTellsExactFromDerivedClasses) {
+    struct TituloDerivado : TBolTitulo {};
+    TBolTituloList lista;
+    lista.Add(TBolTitulo());
+    lista.Insert(1, std::make_unique<TituloDerivado>());
+    EXPECT_EQ(lista.FindInstanceOf<TituloDerivado>(true), 1);
+    EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(true, 1), -1);
+    EXPECT_EQ(lista.FindInstanceOf<TBolTitulo>(false, 1), 1);
 }
 
 TEST(TBolTituloList, BadPositionsAndMissingTitlesAreRefused) {
