@@ -38,12 +38,24 @@ LocalHttpsServer::LocalHttpsServer(const TestPki& pki, bool requireClientCert) {
     server_->set_read_timeout(5, 0);
     server_->set_write_timeout(5, 0);
     server_->set_keep_alive_max_count(1);
-    server_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response&) {
-        RecordedRequest r{req.method, req.path, req.target, req.body, req.headers, peerCommonName(req.ssl)};
-        std::lock_guard lock(mutex_);
-        requests_.push_back(std::move(r));
-        return httplib::Server::HandlerResponse::Unhandled;
-    });
+}
+
+httplib::Server::Handler LocalHttpsServer::recording(httplib::Server::Handler handler) {
+    return [this, handler](const httplib::Request& req, httplib::Response& res) {
+        {
+            std::lock_guard lock(mutex_);
+            requests_.push_back({req.method, req.path, req.target, req.body, req.headers, peerCommonName(req.ssl)});
+        }
+        handler(req, res);
+    };
+}
+
+void LocalHttpsServer::Get(const std::string& pattern, httplib::Server::Handler handler) {
+    server_->Get(pattern, recording(std::move(handler)));
+}
+
+void LocalHttpsServer::Post(const std::string& pattern, httplib::Server::Handler handler) {
+    server_->Post(pattern, recording(std::move(handler)));
 }
 
 void LocalHttpsServer::start() {

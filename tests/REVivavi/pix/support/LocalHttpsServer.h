@@ -35,7 +35,9 @@ public:
     LocalHttpsServer(const TestPki& pki, bool requireClientCert = true);
     ~LocalHttpsServer();
 
-    httplib::Server& routes() { return *server_; }
+    // Routes whose requests are recorded (with their bodies) before the handler answers.
+    void Get(const std::string& pattern, httplib::Server::Handler handler);
+    void Post(const std::string& pattern, httplib::Server::Handler handler);
     void start();
     int port() const { return port_; }
     QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(port_); }
@@ -43,6 +45,7 @@ public:
     void clearRequests();
 
 private:
+    httplib::Server::Handler recording(httplib::Server::Handler handler);
     std::unique_ptr<httplib::SSLServer> server_;
     std::thread thread_;
     int port_ = 0;

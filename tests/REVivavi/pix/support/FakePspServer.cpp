@@ -1,0 +1,130 @@
+#include "FakePspServer.h"
+
+#include <QUuid>
+#include <nlohmann/json.hpp>
+
+#include "Compress.h"
+
+namespace pixtest {
+namespace {
+const char* kProblem401 =
+    R"({"type":"https://pix.bcb.gov.br/api/v2/error/AcessoNegado","title":"Acesso Negado","status":401,"detail":"Token inválido."})";
+}
+
+FakePspServer::FakePspServer(const TestPki& pki, std::string clientSecret, bool requireClientCert)
+    : server_(pki, requireClientCert), clientSecret_(std::move(clientSecret)) {
+    routes();
+    server_.start();
+}
+
+void FakePspServer::setOtherHost(const QString& url) {
+    std::lock_guard lock(mutex_);
+    otherHost_ = url.toStdString();
+}
+
+void FakePspServer::revokeTokens() {
+    std::lock_guard lock(mutex_);
+    valid_.clear();
+}
+
+int FakePspServer::tokensIssued() const {
+    std::lock_guard lock(mutex_);
+    return int(issued_.size());
+}
+
+std::vector<std::string> FakePspServer::issuedTokens() const {
+    std::lock_guard lock(mutex_);
+    return issued_;
+}
+
+std::vector<RecordedRequest> FakePspServer::requestsTo(const std::string& path) const {
+    std::vector<RecordedRequest> out;
+    for (const RecordedRequest& r : server_.requests())
+        if (r.path == path) out.push_back(r);
+    return out;
+}
+
+bool FakePspServer::authorized(const httplib::Request& req) const {
+    const std::string auth = req.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    if (auth.rfind(prefix, 0) != 0) return false;
+    std::lock_guard lock(mutex_);
+    return valid_.count(auth.substr(prefix.size())) > 0;
+}
+
+void FakePspServer::routes() {
+    LocalHttpsServer& s = server_;
+    s.Post("/token", [this](const httplib::Request& req, httplib::Response& res) {
+        if (req.get_param_value("grant_type") != "client_credentials" ||
+            req.get_param_value("client_id") != kClientId || req.get_param_value("client_secret") != clientSecret_) {
+            res.status = 401;
+            res.set_content(R"({"error":"invalid_client"})", "application/json");
+            return;
+        }
+        const std::string uuid = QUuid::createUuid().toString(QUuid::WithoutBraces).toStdString();
+        const std::string token = "tok-" + uuid;
+        {
+            std::lock_guard lock(mutex_);
+            valid_.insert(token);
+            issued_.push_back(token);
+        }
+        const nlohmann::json body = {
+            {"access_token", token}, {"token_type", "Bearer"}, {"expires_in", 300}, {"refresh_token", "ref-" + uuid}};
+        res.set_content(body.dump(), "application/json");
+    });
+    s.Post("/api/loc", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!authorized(req)) {
+            res.status = 401;
+            res.set_content(kProblem401, "application/problem+json");
+            return;
+        }
+        res.status = 201;
+        res.set_content(
+            R"({"id":7716,"location":"pix.example.com/qr/v2/2353c790eefb11eaadc10242ac120002","tipoCob":"cob","criacao":"2026-03-02T10:00:00.000Z"})",
+            "application/json");
+    });
+    s.Get(R"(/api/loc/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
+        if (!authorized(req)) {
+            res.status = 401;
+            res.set_content(kProblem401, "application/problem+json");
+            return;
+        }
+        const std::string id = req.matches[1];
+        if (id == "500") {
+            res.status = 500;
+            res.set_content("Falha interna do gateway", "text/plain");
+            return;
+        }
+        res.set_content(R"({"id":)" + id + R"(,"txid":"TX)" + id + R"(","location":"pix.example.com/qr/v2/)" + id +
+                            R"(","tipoCob":"cobv"})",
+                        "application/json");
+    });
+    s.Post("/api/redir-post", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 302;
+        res.set_header("Location", "alvo");
+    });
+    s.Get("/api/alvo", [](const httplib::Request& req, httplib::Response& res) {
+        res.set_content(nlohmann::json{{"method", req.method}, {"body", req.body}}.dump(), "application/json");
+    });
+    s.Get("/api/loop", [](const httplib::Request&, httplib::Response& res) {
+        res.status = 302;
+        res.set_header("Location", "loop");
+    });
+    s.Get("/api/ida-outro-host", [this](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        res.status = 302;
+        res.set_header("Location", otherHost_);
+    });
+    s.Get("/pouso", [](const httplib::Request&, httplib::Response& res) { res.set_content("pousou", "text/plain"); });
+    const auto compressed = [](const std::string& coding, const QByteArray& body) {
+        return [coding, body](const httplib::Request&, httplib::Response& res) {
+            res.set_header("Content-Encoding", coding);
+            res.set_content(body.toStdString(), "application/octet-stream");
+        };
+    };
+    const QByteArray json = R"({"comprimido":true,"texto":"Operação concluída"})";
+    s.Get("/api/gzip", compressed("gzip", Gzip(json)));
+    s.Get("/api/deflate", compressed("deflate", Zlib(json)));
+}
+
+}  // namespace pixtest
