@@ -276,6 +276,27 @@ void serverCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
+// Oracle's comparison of two values of any kinds: a number against a text converts the text.
+// Returns -1, 0, 1, or NULL when either side is NULL.
+void compare(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
+    auto asNumber = [&](sqlite3_value* v) -> std::optional<double> {
+        if (isNumber(v)) return sqlite3_value_double(v);
+        return parseNumber(textOf(v), sessionOf(ctx).nls());
+    };
+    int result = 0;
+    if (isNumber(argv[0]) || isNumber(argv[1])) {
+        const auto a = asNumber(argv[0]);
+        const auto b = asNumber(argv[1]);
+        if (!a || !b) return resultError(ctx, QStringLiteral("ORA-01722: número inválido"));
+        result = *a < *b ? -1 : (*a > *b ? 1 : 0);
+    } else {
+        const int c = textOf(argv[0]).compare(textOf(argv[1]));
+        result = c < 0 ? -1 : (c > 0 ? 1 : 0);
+    }
+    sqlite3_result_int(ctx, result);
+}
+
 // A text bound where Oracle expects a number or a date converts with the session's settings.
 void bindAsNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toNumber(ctx, argc, argv); }
 void bindAsDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toDate(ctx, 1, argv); }
@@ -315,6 +336,7 @@ const Registration kFunctions[] = {
     {"ora_concat", -1, concat, true},
     {"ora_bind_number", 1, bindAsNumber, true},
     {"ora_bind_date", 1, bindAsDate, true},
+    {"ora_compare", 2, compare, true},
     {"sysdate", 0, sysdate, false},
     {"ora_user", 0, oraUser, false},
     {"nextval", 1, nextval, false},

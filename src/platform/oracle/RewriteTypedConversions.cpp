@@ -108,6 +108,25 @@ std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
     return out;
 }
 
+// "col op :b" where the column's type is not known here (a column of a UNION or of a computed
+// inline view has none in SQLite): compare as Oracle does, converting the text side to a number
+// when the other side holds one.
+void compareByValue(Tokens& tokens, int bind, std::pair<int, int> column) {
+    const int prev = previousSignificant(tokens, bind - 1);
+    const int next = nextSignificant(tokens, bind + 1);
+    if (prev >= 0 && isComparison(tokens[prev]) && prev > column.first) {
+        const QString op = tokens[prev].text;
+        replaceRange(tokens, column.first, bind,
+                     QStringLiteral("ora_compare(%1, %2) %3 0").arg(textOf(tokens, column.first, column.second),
+                                                                    tokens[bind].text, op));
+    } else if (next < int(tokens.size()) && isComparison(tokens[next]) && column.first > bind) {
+        const QString op = tokens[next].text;
+        replaceRange(tokens, bind, column.second - 1,
+                     QStringLiteral("ora_compare(%1, %2) %3 0").arg(tokens[bind].text,
+                                                                    textOf(tokens, column.first, column.second), op));
+    }
+}
+
 void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Translation& out) {
     const auto& blocks = types.blocks();
     if (blocks.empty() || blocks.front().from < 0) return;
@@ -160,6 +179,10 @@ void rewriteTypedConversions(RewriteContext& ctx) {
         auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i);
         if (target.first < 0) continue;
         const ColumnKind kind = types.kindOf(target.first, target.second);
+        if (kind == ColumnKind::Unknown && !inserts.count(i)) {
+            compareByValue(tokens, i, target);
+            continue;
+        }
         if (kind == ColumnKind::Date)
             replaceRange(tokens, i, i, QStringLiteral("ora_bind_date(%1)").arg(t.text));
         else if (kind == ColumnKind::Integer || kind == ColumnKind::Float)

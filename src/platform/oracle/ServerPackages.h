@@ -11,10 +11,9 @@
 #include <vector>
 
 #include "platform/db/Variant.h"
+#include "platform/oracle/SqliteConnection.h"
 
 namespace zeldu::oracle {
-
-class SqliteConnection;
 
 struct ServerCall {
     SqliteConnection& session;  // run SQL through session.prepare(...) inside the caller's work

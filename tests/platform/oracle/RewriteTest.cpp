@@ -2,6 +2,7 @@
 // normalised), and the constructs it must refuse rather than alter.
 #include <gtest/gtest.h>
 
+#include "OracleTestSupport.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/SqliteConnection.h"
@@ -23,6 +24,7 @@ protected:
                  "CODIGO_VEICULO NUMBER(10), PESO NUMBER(15,3), PLACA VARCHAR2(8))",
                  "CREATE TABLE ZELDU_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO NUMBER(10), CODIGO_TIPO NUMBER(5))",
                  "CREATE TABLE ZELDU_FRO.TIPO (CODIGO_TIPO NUMBER(5), DESCRICAO VARCHAR2(30))",
+                 "CREATE TABLE ZELDU.CLAUSULA_IN (CHAVE NUMBER(10), NUMERO NUMBER, DATA DATE, CARACTER VARCHAR2(100))",
              }) {
             auto st = db->prepare(QString::fromUtf8(ddl));
             st->execute();
@@ -50,7 +52,7 @@ TEST_F(RewriteTest, DmlTargets) {
         {"delete zeldu.zeldu_session where name like '*BDE*%'",
          "DELETE FROM \"ZELDU.ZELDU_SESSION\" AS ZELDU_SESSION WHERE NAME LIKE '*BDE*%'"},
         {"DELETE ZELDU.CLAUSULA_IN WHERE CHAVE = :Chave",
-         "DELETE FROM \"ZELDU.CLAUSULA_IN\" AS CLAUSULA_IN WHERE CHAVE = :CHAVE"},
+         "DELETE FROM \"ZELDU.CLAUSULA_IN\" AS CLAUSULA_IN WHERE CHAVE = ORA_BIND_NUMBER(:CHAVE)"},
         {"DELETE ZELDU_FRO.ITEM I WHERE I.X = 1", "DELETE FROM \"ZELDU_FRO.ITEM\" AS I WHERE I.X = 1"},
         {"UPDATE ZELDU_FRO.TIPO_DESPESA TD SET NECESSITA_APROVACAO = 1 WHERE TD.ID = 2",
          "UPDATE \"ZELDU_FRO.TIPO_DESPESA\" AS TD SET NECESSITA_APROVACAO = 1 WHERE TD.ID = 2"},
@@ -148,7 +150,7 @@ TEST_F(RewriteTest, OuterJoins) {
          "SELECT 1 FROM R LEFT JOIN ST ON R.A = ST.A LEFT JOIN F ON R.B = F.B AND R.C = F.C"},
         // inline view with a bind
         {"select 1 from ild, (select t.id from t where t.k = :k) v where ild.s = v.id(+)",
-         "SELECT 1 FROM ILD LEFT JOIN (SELECT T.ID FROM T WHERE T.K = :K) V ON ILD.S = V.ID"},
+         "SELECT 1 FROM ILD LEFT JOIN (SELECT T.ID FROM T WHERE ORA_COMPARE(T.K, :K) = 0) V ON ILD.S = V.ID"},
         // each UNION ALL branch on its own
         {"select a.x from a, b where a.i = b.i(+) union all select c.x from c, d where c.i = d.i(+)",
          "SELECT A.X FROM A LEFT JOIN B ON A.I = B.I UNION ALL SELECT C.X FROM C LEFT JOIN D ON C.I = D.I"},
@@ -175,6 +177,10 @@ TEST_F(RewriteTest, TypedConversions) {
         {"INSERT INTO ZELDU_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES (:A, :B, :C)",
          "INSERT INTO \"ZELDU_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES (ORA_BIND_NUMBER(:A), "
          "ORA_BIND_DATE(:B), :C)"},
+        // a column whose type is unknown here (a UNION's literal column) compares by value
+        {"SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM ZELDU_FRO.TIPO) WHERE C = :C",
+         "SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM \"ZELDU_FRO.TIPO\" AS TIPO) WHERE "
+         "ORA_COMPARE(C, :C) = 0"},
         {"UPDATE ZELDU_VEN.ROMANEIO SET PESO = :P WHERE SEQUENCIAL_ROMANEIO = :S",
          "UPDATE \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO SET PESO = ORA_BIND_NUMBER(:P) WHERE SEQUENCIAL_ROMANEIO = "
          "ORA_BIND_NUMBER(:S)"},

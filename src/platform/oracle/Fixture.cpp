@@ -1,0 +1,83 @@
+#include "platform/oracle/Fixture.h"
+
+#include "platform/oracle/SqlTokenizer.h"
+
+namespace zeldu::oracle {
+
+namespace {
+
+bool startsLine(const Tokens& tokens, int i) {
+    return i == 0 || (tokens[i - 1].kind == TokenKind::Space && tokens[i - 1].text.contains(u'\n'));
+}
+
+bool endsLine(const Tokens& tokens, int i) {
+    return i + 1 >= int(tokens.size()) || (tokens[i + 1].kind == TokenKind::Space && tokens[i + 1].text.contains(u'\n'));
+}
+
+bool isSlashLine(const Tokens& tokens, int i) {
+    return tokens[i].isSymbol("/") && startsLine(tokens, i) && endsLine(tokens, i);
+}
+
+}  // namespace
+
+QStringList splitScript(const QString& script) {
+    const Tokens tokens = tokenize(script);
+    QStringList out;
+    QString current;
+    bool inBlock = false;
+    int depth = 0;
+    auto flush = [&] {
+        if (!current.trimmed().isEmpty()) out << current.trimmed();
+        current.clear();
+        inBlock = false;
+        depth = 0;
+    };
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        const Token& t = tokens[i];
+        if (current.trimmed().isEmpty() && !t.isTrivia()) {
+            if (isSlashLine(tokens, i)) continue;
+            inBlock = t.isWord("BEGIN") || t.isWord("DECLARE");
+        }
+        if (inBlock) {
+            if (isSlashLine(tokens, i)) {
+                flush();
+                continue;
+            }
+            current += t.text;
+            continue;
+        }
+        if (t.isSymbol("(")) ++depth;
+        if (t.isSymbol(")")) --depth;
+        if (t.isSymbol(";") && depth == 0) {
+            flush();
+            continue;
+        }
+        if (t.kind == TokenKind::Comment && current.trimmed().isEmpty()) continue;
+        current += t.text;
+    }
+    flush();
+    return out;
+}
+
+void applyScript(Connection& db, const QString& script) {
+    const QStringList statements = splitScript(script);
+    const bool ownTransaction = !db.inTransaction();
+    if (ownTransaction) db.startTransaction();
+    int number = 0;
+    try {
+        for (const QString& sql : statements) {
+            ++number;
+            db.prepare(sql)->execute();
+        }
+    } catch (const OracleError& e) {
+        if (ownTransaction) db.rollback();
+        throw OracleError(QStringLiteral("%1\n(comando %2 do script: %3)")
+                              .arg(e.text())
+                              .arg(number)
+                              .arg(statements.value(number - 1).section(u'\n', 0, 0).left(120)),
+                          e.code());
+    }
+    if (ownTransaction) db.commit();
+}
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,19 @@
+#pragma once
+// Scripts of statements for the stand-in database (schema DDL, demo data, test fixtures, the
+// oraclesql tool's --fixture file). Statements end with ";"; an anonymous block (BEGIN/DECLARE)
+// ends with a line holding only "/", as in SQL*Plus. Every statement goes through the adapter.
+#include <QString>
+#include <QStringList>
+
+#include "platform/oracle/Connection.h"
+
+namespace zeldu::oracle {
+
+// The statements of a script in order (without their terminating ";" or "/", blocks with "END;").
+QStringList splitScript(const QString& script);
+
+// Runs the script as one unit: when a statement fails, nothing of the script stays and the error
+// names the statement's number and its first line.
+void applyScript(Connection& db, const QString& script);
+
+}  // namespace zeldu::oracle

@@ -1,0 +1,43 @@
+#pragma once
+// The application's tables in the stand-in database, one schema area per subsystem. Each area is a
+// script of Oracle DDL (tables and sequences) plus a script of demo data, registered from its own
+// source file (SchemaCore.cpp holds the tables subsystem 1 reads); a later subsystem adds its
+// tables by adding a file with one more SchemaAreaRegistration.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/oracle/Connection.h"
+
+namespace zeldu::oracle {
+
+struct SchemaArea {
+    const char* name;         // "core", "freight", ...
+    int order;                // creation order (areas that others refer to first)
+    const char* markerTable;  // "ZELDU.CLAUSULA_IN": the area exists when this table does
+    const char* ddl;          // script (see Fixture.h)
+    const char* demoData;     // script, may be empty
+};
+
+class SchemaAreaRegistration {
+public:
+    explicit SchemaAreaRegistration(const SchemaArea& area);
+};
+
+std::vector<SchemaArea> schemaAreas();  // in creation order
+
+// Creates every area that is missing; existing tables are left alone.
+void createSchema(Connection& db);
+// Loads the demo data of every area (into an empty database: keys would clash otherwise).
+void loadDemoData(Connection& db);
+// True when the table ("SCHEMA.NAME") exists.
+bool tableExists(Connection& db, const QString& qualifiedName);
+
+struct TableCount {
+    QString name;  // "ZELDU.CLAUSULA_IN"
+    qint64 rows;
+};
+// Every application table with its row count, by name (the adapter's own tables left out).
+std::vector<TableCount> tableCounts(Connection& db);
+
+}  // namespace zeldu::oracle

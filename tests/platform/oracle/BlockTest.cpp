@@ -1,0 +1,146 @@
+// Anonymous blocks: the shapes the application sends, the transaction rules of a block (a COMMIT
+// inside commits the session's pending work; a failing block undoes only its own writes) and the
+// constructs it refuses.
+#include <gtest/gtest.h>
+
+#include "OracleTestSupport.h"
+#include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/ServerPackages.h"
+
+namespace zeldu::oracle {
+namespace {
+
+class BlockTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = openConnection(QStringLiteral(":memory:"));
+        testing::runScript(*db, R"(
+CREATE TABLE ZELDU.LOG (ID NUMBER(10), TEXTO VARCHAR2(60));
+CREATE TABLE ZELDU.LOTE (ID_LOTE NUMBER(10), PEDIDO NUMBER(10), TIPO VARCHAR2(2), NUMERO NUMBER(10));
+INSERT INTO ZELDU.LOTE VALUES (1, 100, NULL, NULL);
+INSERT INTO ZELDU.LOTE VALUES (2, 100, NULL, NULL);
+INSERT INTO ZELDU.LOTE VALUES (3, 200, NULL, NULL);
+CREATE TABLE ZELDU.EMAIL (ID NUMBER(10), ENTIDADE NUMBER(10), TIPO VARCHAR2(2), EMAIL VARCHAR2(60));
+CREATE SEQUENCE ZELDU.SQ_EMAIL;
+)");
+        auto& packages = ServerPackages::instance();
+        packages.registerProcedure("ZELDU_TESTE.PKG.REGISTRA", [this](ServerCall& call) {
+            calls << QStringLiteral("REGISTRA(%1)").arg(testing::render(call.arg(0)) + u',' + testing::render(call.arg(1)));
+            auto st = call.session.prepare("INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (:I, 'proc')");
+            st->bind("I", call.arg(0).isClear() ? Variant(0) : call.arg(0));
+            st->execute();
+            return Variant();
+        });
+        packages.registerProcedure("ZELDU_TESTE.SEM_ARGUMENTOS", [this](ServerCall&) {
+            calls << "SEM_ARGUMENTOS";
+            return Variant();
+        });
+    }
+    void TearDown() override { ServerPackages::instance().clearFailures(); }
+    int logCount() { return testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.LOG")[0].toInt(); }
+
+    std::unique_ptr<Connection> db;
+    QStringList calls;
+};
+
+TEST_F(BlockTest, CallsWithAndWithoutParentheses) {
+    const std::vector<std::pair<QString, QStringList>> cases = {
+        {"BEGIN ZELDU_TESTE.SEM_ARGUMENTOS; END;", {"SEM_ARGUMENTOS"}},
+        {"begin zeldu_teste.sem_argumentos(); end;", {"SEM_ARGUMENTOS"}},
+        {"BEGIN ZELDU_TESTE.PKG.REGISTRA(:A, NULL); END;", {"REGISTRA(7,<null>)"}},
+        {"BEGIN  ZELDU_TESTE.PKG.REGISTRA(:A, 'x' || :A);END;", {"REGISTRA(7,x7)"}},
+        // several blocks joined without separators
+        {"BEGIN  ZELDU_TESTE.SEM_ARGUMENTOS;END;BEGIN ZELDU_TESTE.PKG.REGISTRA(:a, 1); END;",
+         {"SEM_ARGUMENTOS", "REGISTRA(7,1)"}},
+    };
+    for (const auto& [sql, expected] : cases) {
+        calls.clear();
+        auto st = db->prepare(sql);
+        if (st->parameterNames().size()) st->bind("A", 7);
+        st->execute();
+        EXPECT_EQ(calls, expected) << sql.toStdString();
+    }
+}
+
+TEST_F(BlockTest, DmlInsideBlocks) {
+    testing::execute(*db, "BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (:ID, 'a'); END;", {{"ID", 1}});
+    testing::execute(*db, "BEGIN  ZELDU_TESTE.SEM_ARGUMENTOS;  DELETE ZELDU.LOG;END;");
+    EXPECT_EQ(logCount(), 0);
+    EXPECT_EQ(calls, QStringList{"SEM_ARGUMENTOS"});
+}
+
+TEST_F(BlockTest, UpdateThenInsertWhenNotFound) {
+    const QString upsert = R"(begin
+  update zeldu.email set email = :email where tipo = :tipo and entidade = :entidade;
+  if sql%notfound then
+    insert into zeldu.email (id, entidade, tipo, email)
+    values (zeldu.sq_email.nextval, :entidade, :tipo, :email);
+  end if;
+end;)";
+    testing::execute(*db, upsert, {{"EMAIL", "a@x"}, {"TIPO", "FI"}, {"ENTIDADE", 5}});
+    testing::execute(*db, upsert, {{"EMAIL", "b@x"}, {"TIPO", "FI"}, {"ENTIDADE", 5}});
+    testing::execute(*db, upsert, {{"EMAIL", "c@x"}, {"TIPO", "PE"}, {"ENTIDADE", 5}});
+    EXPECT_EQ(testing::rows(*db, "SELECT ID, TIPO, EMAIL FROM ZELDU.EMAIL ORDER BY ID"),
+              (QStringList{"1|FI|b@x", "2|PE|c@x"}));
+}
+
+TEST_F(BlockTest, CursorLoopUpdatesEachRow) {
+    const QString stamp = R"(BEGIN
+FOR REG IN (SELECT /*PRG# 6111*/ L.ID_LOTE FROM ZELDU.LOTE L WHERE L.PEDIDO = :PEDIDO) LOOP
+  UPDATE ZELDU.LOTE SET TIPO = :TIPO, NUMERO = :NUMERO WHERE ID_LOTE = REG.ID_LOTE;
+END LOOP;
+END;)";
+    testing::execute(*db, stamp, {{"PEDIDO", 100}, {"TIPO", "NF"}, {"NUMERO", 55}});
+    EXPECT_EQ(testing::rows(*db, "SELECT ID_LOTE, TIPO, NUMERO FROM ZELDU.LOTE ORDER BY 1"),
+              (QStringList{"1|NF|55", "2|NF|55", "3|<null>|<null>"}));
+}
+
+TEST_F(BlockTest, CommitInsideBlockCommitsEarlierPendingWork) {
+    db->startTransaction();
+    testing::execute(*db, "INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'antes')");
+    testing::execute(*db, "Begin ZELDU_TESTE.PKG.REGISTRA(2, NULL); Commit; End; ");
+    testing::execute(*db, "INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (3, 'depois')");
+    db->rollback();
+    EXPECT_EQ(testing::rows(*db, "SELECT ID FROM ZELDU.LOG ORDER BY ID"), (QStringList{"1", "2"}));
+}
+
+TEST_F(BlockTest, FailingBlockUndoesOnlyItsOwnWrites) {
+    db->startTransaction();
+    testing::execute(*db, "INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'antes')");
+    ServerPackages::instance().setFailure("ZELDU_TESTE.SEM_ARGUMENTOS", "ORA-20001: Falha de teste");
+    try {
+        testing::execute(*db, "BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (2, 'bloco'); ZELDU_TESTE.SEM_ARGUMENTOS; END;");
+        FAIL() << "the failure was not raised";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.text(), "ORA-20001: Falha de teste");
+    }
+    EXPECT_TRUE(db->inTransaction());
+    EXPECT_EQ(testing::rows(*db, "SELECT ID FROM ZELDU.LOG"), QStringList{"1"});
+    db->commit();
+    EXPECT_EQ(logCount(), 1);
+}
+
+TEST_F(BlockTest, RefusesWhatItCannotRun) {
+    const char* refused[] = {
+        "DECLARE X NUMBER; BEGIN NULL; END;",
+        "BEGIN X := 1; END;",
+        "BEGIN NULL; EXCEPTION WHEN OTHERS THEN NULL; END;",
+        "BEGIN IF 1 = 1 THEN NULL; END IF; END;",
+        "BEGIN SELECT 1 INTO X FROM DUAL; END;",
+        "BEGIN NULL;",
+        "BEGIN INSERT INTO ZELDU.LOG VALUES (1, 'x') END;",
+    };
+    for (const char* sql : refused) {
+        EXPECT_THROW(db->prepare(sql), OracleError) << sql;
+    }
+    try {
+        testing::execute(*db, "BEGIN ZELDU.NAO_EXISTE(1); END;");
+        FAIL();
+    } catch (const OracleError& e) {
+        EXPECT_TRUE(e.text().contains("ZELDU.NAO_EXISTE"));
+    }
+    EXPECT_EQ(logCount(), 0);
+}
+
+}  // namespace
+}  // namespace zeldu::oracle

@@ -1,0 +1,138 @@
+// Oracle behaviour the application relies on without saying so, checked by running statements
+// through the adapter: each case is a statement and the rows Oracle gives for it.
+#include <gtest/gtest.h>
+
+#include "OracleTestSupport.h"
+#include "platform/core/DateSerial.h"
+#include "platform/oracle/OpenConnection.h"
+
+namespace zeldu::oracle {
+namespace {
+
+using testing::Binds;
+
+struct Case {
+    const char* sql;
+    QStringList expected;
+    Binds binds = {};
+};
+
+class SemanticsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        db = openConnection(QStringLiteral(":memory:"));
+        testing::runScript(*db, R"(
+CREATE TABLE ZELDU.T (ID NUMBER(10), NOME VARCHAR2(30), VALOR NUMBER(15,2), DATA DATE, MESTRE NUMBER(10));
+INSERT INTO ZELDU.T VALUES (1, 'joão', 1500, TO_DATE('05/03/2025 14:30', 'DD/MM/YYYY HH24:MI'), NULL);
+INSERT INTO ZELDU.T VALUES (2, 'Ana', 12.5, TO_DATE('06/03/2025', 'DD/MM/YYYY'), 1);
+INSERT INTO ZELDU.T VALUES (3, NULL, NULL, NULL, 1);
+CREATE TABLE ZELDU.E (ID NUMBER(10), T_ID NUMBER(10), TIPO VARCHAR2(2), EMAIL VARCHAR2(60));
+INSERT INTO ZELDU.E VALUES (10, 1, 'LO', 'a@x');
+INSERT INTO ZELDU.E VALUES (11, 2, 'FI', 'b@x');
+CREATE TABLE ZELDU.F (E_ID NUMBER(10), OBS VARCHAR2(30));
+INSERT INTO ZELDU.F VALUES (10, 'f-a');
+)");
+    }
+    void expectAll(const std::vector<Case>& cases) {
+        for (const Case& c : cases) {
+            try {
+                EXPECT_EQ(testing::rows(*db, QString::fromUtf8(c.sql), c.binds), c.expected) << c.sql;
+            } catch (const OracleError& e) {
+                ADD_FAILURE() << c.sql << "\n" << e.text().toStdString();
+            }
+        }
+    }
+    std::unique_ptr<Connection> db;
+};
+
+TEST_F(SemanticsTest, NullsEmptyTextAndConcatenation) {
+    expectAll({
+        {"SELECT ID FROM ZELDU.T ORDER BY VALOR", {"2", "1", "3"}},
+        {"SELECT ID FROM ZELDU.T ORDER BY VALOR DESC", {"3", "1", "2"}},
+        // the master row first: nulls first in the descending key
+        {"SELECT ID FROM ZELDU.T ORDER BY NVL(MESTRE, ID), MESTRE DESC, ID", {"1", "2", "3"}},
+        {"SELECT COUNT(*) FROM DUAL WHERE '' IS NULL", {"1"}},
+        {"SELECT 'a' || NULL FROM DUAL", {"a"}},
+        {"SELECT NULL || NULL FROM DUAL", {"<null>"}},
+        {"SELECT VALOR || ' x ' || ID FROM ZELDU.T WHERE ID <= 2 ORDER BY ID", {"1500 x 1", "12,5 x 2"}},
+        {"SELECT NOME || '-' || VALOR FROM ZELDU.T WHERE ID = 3", {"-"}},
+        {"SELECT DECODE(NOME, NULL, 'sem', 'com') FROM ZELDU.T ORDER BY ID", {"com", "com", "sem"}},
+        {"SELECT NVL(NOME, 'x'), NVL2(NOME, 1, 0) FROM ZELDU.T WHERE ID = 3", {"x|0"}},
+    });
+}
+
+TEST_F(SemanticsTest, NumbersAndTexts) {
+    expectAll({
+        {"SELECT 5*50/100 FROM DUAL", {"2.5"}},
+        {"SELECT SUM(ID) * 50 / 100 FROM ZELDU.T", {"3"}},
+        {"SELECT TO_CHAR(1500), TO_CHAR(12.5), TO_CHAR(0.5) FROM DUAL", {"1500|12,5|,5"}},
+        {"SELECT TO_CHAR(1, '09'), TO_CHAR(12, '09'), TO_CHAR(123, '09') FROM DUAL", {" 01| 12|###"}},
+        {"SELECT TRIM(TO_CHAR(12000, '999G999G999D999', 'NLS_NUMERIC_CHARACTERS = '',.''')) FROM DUAL", {"12.000,000"}},
+        {"SELECT TO_NUMBER('1,5') + 1, TO_NUMBER(NULL) FROM DUAL", {"2.5|<null>"}},
+        {"SELECT SUBSTR('ABCDEF', 0, 3), SUBSTR('ABCDEF', 1, 3), SUBSTR('ABCDEF', -2) FROM DUAL", {"ABC|ABC|EF"}},
+        {"SELECT UPPER(NOME), LOWER('ÇÃO') FROM ZELDU.T WHERE ID = 1", {"JOÃO|ção"}},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE NOME LIKE 'A%'", {"1"}},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE NOME LIKE 'a%'", {"0"}},
+        {"SELECT TRIM('  ') FROM DUAL", {"<null>"}},
+    });
+}
+
+TEST_F(SemanticsTest, DatesAndTextBinds) {
+    expectAll({
+        {"SELECT TO_CHAR(DATA), TO_CHAR(DATA, 'HH24:MI') FROM ZELDU.T WHERE ID = 1", {"05/03/2025|14:30"}},
+        {"SELECT TO_CHAR(TRUNC(DATA)) FROM ZELDU.T WHERE ID = 1", {"05/03/2025"}},
+        {"SELECT TRUNC(DATA) D, NVL(DATA, DATA) N FROM ZELDU.T WHERE ID = 1", {"2025-03-05 00:00:00|2025-03-05 14:30:00"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA BETWEEN :DI AND :DF + 0.99999 ORDER BY ID",
+         {"1", "2"},
+         {{"DI", Variant::fromDate(QDate(2025, 3, 5))}, {"DF", Variant::fromDate(QDate(2025, 3, 6))}}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA >= :D", {"2"}, {{"D", "06/03/2025"}}},
+        {"SELECT ID FROM ZELDU.T WHERE ID = :1", {"2"}, {{"1", "2"}}},
+        {"SELECT ID FROM ZELDU.T WHERE VALOR = :V", {"2"}, {{"V", "12,5"}}},
+        {"SELECT ID FROM ZELDU.T WHERE ID = :1", {}, {{"1", ""}}},
+    });
+}
+
+TEST_F(SemanticsTest, TextBoundIntoNumberAndDateColumnsConvertsWithSessionSettings) {
+    testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR, DATA) VALUES (:I, :V, :D)",
+                     {{"I", "4"}, {"V", "1,5"}, {"D", "02/01/2026 10:00:00"}});
+    EXPECT_EQ(testing::rows(*db, "SELECT VALOR, DATA FROM ZELDU.T WHERE ID = 4"),
+              QStringList{"1.5|2026-01-02 10:00:00"});
+    for (const auto& [column, text] : std::vector<std::pair<QString, QString>>{{"VALOR", "abc"}, {"DATA", "31/02/2026"}}) {
+        EXPECT_THROW(testing::execute(*db, "UPDATE ZELDU.T SET " + column + " = :X WHERE ID = 4", {{"X", text}}),
+                     OracleError)
+            << column.toStdString();
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT VALOR, DATA FROM ZELDU.T WHERE ID = 4"),
+              QStringList{"1.5|2026-01-02 10:00:00"});
+}
+
+TEST_F(SemanticsTest, OuterJoinsKeepOracleMeaning) {
+    expectAll({
+        {"SELECT T.ID, E.EMAIL FROM ZELDU.T T, ZELDU.E E WHERE T.ID = E.T_ID (+) ORDER BY T.ID",
+         {"1|a@x", "2|b@x", "3|<null>"}},
+        // chain T -> E(+) -> F(+)
+        {"SELECT T.ID, F.OBS FROM ZELDU.T T, ZELDU.E E, ZELDU.F F WHERE E.ID = F.E_ID(+) AND T.ID = E.T_ID(+) ORDER BY 1",
+         {"1|f-a", "2|<null>", "3|<null>"}},
+        // a filter on the optional table without (+) makes the join inner
+        {"SELECT T.ID FROM ZELDU.T T, ZELDU.E E WHERE E.TIPO = 'LO' AND E.T_ID(+) = T.ID", {"1"}},
+        // the same filter with (+) stays part of the join
+        {"SELECT T.ID, E.EMAIL FROM ZELDU.T T, ZELDU.E E WHERE E.TIPO(+) = 'LO' AND E.T_ID(+) = T.ID ORDER BY 1",
+         {"1|a@x", "2|<null>", "3|<null>"}},
+        {"SELECT T.ID, V.EMAIL FROM ZELDU.T T, (SELECT E.T_ID, E.EMAIL FROM ZELDU.E E WHERE E.TIPO = :TIPO) V "
+         "WHERE T.ID = V.T_ID(+) ORDER BY 1",
+         {"1|<null>", "2|b@x", "3|<null>"},
+         {{"TIPO", "FI"}}},
+        {"SELECT T.ID, (SELECT E.EMAIL FROM ZELDU.E E WHERE E.T_ID = T.ID AND ROWNUM = 1) M FROM ZELDU.T T ORDER BY 1",
+         {"1|a@x", "2|b@x", "3|<null>"}},
+    });
+}
+
+TEST_F(SemanticsTest, CompoundSelectLiteralColumnComparesWithTextBind) {
+    expectAll({{"SELECT * FROM (SELECT 0 \"Código\", 'Todas' \"Nome\" FROM DUAL UNION ALL SELECT ID, NOME FROM ZELDU.T) "
+                "WHERE \"Código\" = :C",
+                {"2|Ana"},
+                {{"C", "2"}}}});
+}
+
+}  // namespace
+}  // namespace zeldu::oracle
