@@ -1,10 +1,19 @@
 #pragma once
-// The field forms the bank rules are written in, so each rule reads like its bank's manual:
+// The field forms the bank rules are written in, so each rule reads like its bank's manual.
 // Campo(x, n) is x zero-filled to n on the left (its rightmost n characters when longer).
+//
+// Values that go into a bar code or a check digit are read through CamposTitulo, which refuses what
+// would not survive the trip: a letter in a number, or significant digits cut off to fit a width.
+// The error names the bank and the field, so whoever keyed the title knows what to fix.
 #include <QString>
+#include <QStringView>
+#include <cstdint>
+
+#include "REVivavi/BolErros.h"
 
 namespace revivavi {
 
+class TBolTitulo;
 class TBolCedente;
 class TBolContaBancaria;
 struct TBolCaixasBoleto;
@@ -27,6 +36,75 @@ QString UsoBancoAparado(const TBolContaBancaria& conta);
 void UsoBancoSeInformado(const TBolContaBancaria& conta, int n, TBolCaixasBoleto& caixas);
 // The last two digits of the current year (the engine's clock).
 QString AnoCorrente2();
+
+// A field of the title, of its payee or of the payee's account that a bank rule reads.
+enum class Fonte : std::uint8_t {
+    CodigoAgencia,
+    DigitoAgencia,
+    PostoAgencia,
+    NumeroConta,
+    DigitoConta,
+    TipoConta,
+    TipoContrato,
+    NumeroContrato,
+    DigitoContrato,
+    CodigoAgenciaCorrespondente,
+    CodigoCedente,
+    DigitoCodigoCedente,
+    CodigoConvenio,
+    CodigoEmpresaBanco,
+    Carteira,
+    NossoNumero,
+    Parcela,
+    DataJuliana,
+};
+
+// The property name of a field, as the messages show it.
+QString NomeFonte(Fonte fonte);
+// The field's text as the caller entered it.
+const QString& ValorFonte(const TBolTitulo& titulo, Fonte fonte);
+
+// A value that does not fit a numeric field of a bank's bar code or check digit. It is a conversion
+// error, as the digit routines' own failure was, with a text that says which bank and field.
+class ECampoBanco : public EConvertError {
+  public:
+    using EConvertError::EConvertError;
+};
+
+// The fields of one title as one bank reads them.
+class CamposTitulo {
+  public:
+    CamposTitulo(const TBolTitulo& titulo, QString codigoBanco);
+
+    const TBolTitulo& Titulo() const { return titulo_; }
+    const QString& CodigoBanco() const { return codigoBanco_; }
+
+    // As entered.
+    const QString& Texto(Fonte fonte) const;
+
+    // For bar codes and check digits: the field zero-filled to n. Raises ECampoBanco when the field
+    // holds anything but digits (blanks at either end aside) or more than n significant digits.
+    QString Numero(Fonte fonte, int n) const;
+    // The same for the first k characters of the field (the cut after k is the bank's own rule).
+    QString NumeroPrimeiros(Fonte fonte, int k, int n) const;
+    // The field's digits as entered, without blanks at either end; raises as Numero.
+    QString Digitos(Fonte fonte) const;
+    // The same checks for a value a rule built from fields; `campo` names it in the message.
+    QString Numero(const QString& valor, const QString& campo, int n) const;
+    // Left-aligned with fill "0" (the zeros follow the value); raises when characters would be cut.
+    QString NumeroEsquerda(Fonte fonte, int n) const;
+
+    // For slip boxes: the field through FormatarCampo, as printed, without checks.
+    QString Caixa(Fonte fonte, int n) const;
+    QString CaixaPrimeiros(Fonte fonte, int k, int n) const;
+
+  private:
+    QString digitosDe(const QString& valor, const QString& campo) const;
+    [[noreturn]] void naoCabe(const QString& valor, const QString& campo, int n) const;
+
+    const TBolTitulo& titulo_;
+    QString codigoBanco_;
+};
 
 }  // namespace banks
 }  // namespace revivavi

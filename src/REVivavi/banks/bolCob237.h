@@ -1,15 +1,14 @@
 #pragma once
-#include "REVivavi/BolBancoPlugin.h"
+#include "REVivavi/banks/TableBank.h"
 
 namespace revivavi {
 
-// Bradesco. Also serves bank 229, whose titles carry Bradesco's number and rules.
-class TBolBanco237 : public TBolBancoPlugin {
+// Bradesco. Also serves bank 229, whose titles carry Bradesco's number and rules. Its row in the
+// Bradesco family table gives the digit, the free field and the usual boxes; two account settings
+// change the nosso-número box.
+class TBolBanco237 : public banks::TBolBancoTabela {
   public:
     TBolBanco237();
-    QString GetNomeBanco() const override;
-    QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
-    QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
     void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
 };
 

@@ -1,13 +1,12 @@
 #pragma once
-#include "REVivavi/BolBancoPlugin.h"
+#include "REVivavi/banks/OwnLayoutBank.h"
 
 namespace revivavi {
 
 // Itaú.
-class TBolBanco341 : public TBolBancoPlugin {
+class TBolBanco341 : public banks::TBolBancoProprio {
   public:
     TBolBanco341();
-    QString GetNomeBanco() const override;
     QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
     QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
     void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;

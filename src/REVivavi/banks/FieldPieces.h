@@ -1,0 +1,52 @@
+#pragma once
+// A bank field written as data: the pieces of a free field, a check-digit input or a slip box in the
+// order the bank's layout lists them, so a table row reads like the manual it was taken from.
+#include <QString>
+#include <functional>
+#include <vector>
+
+#include "REVivavi/banks/BankFields.h"
+
+namespace revivavi::banks {
+
+// Width of a piece: as entered, or the payee-code width of the boxes (7, or more for a longer code).
+inline constexpr int kComoInformado = 0;
+inline constexpr int kLarguraCedente = -1;
+
+struct Peca {
+    enum class Tipo : std::uint8_t {
+        Texto,              // a literal
+        Campo,              // a field at a width, or its first characters at a width
+        Digito,             // the bank's nosso-número check digit
+        Ano2,               // the last two digits of the current year
+        DigitoSafra,        // Safra's digit of an eight-digit nosso número: Bradesco(NossoNumero:8; 9)
+        FinalPorImpressao,  // "4" when the title's TipoImpressaoBoleto is not 0, else "3"
+    };
+    Tipo tipo;
+    Fonte fonte = Fonte::NossoNumero;
+    int largura = kComoInformado;
+    int primeiros = 0;  // 0: the whole field
+    const char16_t* texto = u"";
+};
+using Pecas = std::vector<Peca>;
+
+inline Peca T(const char16_t* texto) { return {Peca::Tipo::Texto, Fonte::NossoNumero, 0, 0, texto}; }
+// fonte:largura; without a width the field as entered.
+inline Peca F(Fonte fonte, int largura = kComoInformado) { return {Peca::Tipo::Campo, fonte, largura}; }
+// The first k characters of the field, at a width.
+inline Peca Primeiros(Fonte fonte, int k, int largura) { return {Peca::Tipo::Campo, fonte, largura, k}; }
+inline Peca W(Fonte fonte) { return F(fonte, kLarguraCedente); }
+inline const Peca DV{Peca::Tipo::Digito};
+inline const Peca Ano2{Peca::Tipo::Ano2};
+inline const Peca DigitoSafra{Peca::Tipo::DigitoSafra};
+inline const Peca FinalPorImpressao{Peca::Tipo::FinalPorImpressao};
+
+// What the pieces are joined for: a bar code or check digit (numbers checked, see CamposTitulo) or
+// a slip box (printed as FormatarCampo makes it, unchecked).
+enum class Destino : std::uint8_t { Codigo, Caixa };
+
+// Joins the pieces. `digito` is asked for only when a piece needs the check digit.
+QString Montar(const Pecas& pecas, const CamposTitulo& campos, Destino destino,
+               const std::function<QString()>& digito);
+
+}  // namespace revivavi::banks

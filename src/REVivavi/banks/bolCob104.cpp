@@ -1,0 +1,100 @@
+#include "REVivavi/banks/bolCob104.h"
+
+#include "REVivavi/BolDigitos.h"
+#include "REVivavi/BolTitulo.h"
+
+namespace revivavi {
+
+using namespace banks;
+using enum banks::Fonte;
+
+namespace {
+
+// The payee code of the free field: seven positions, or six and its digit.
+QString cedenteCodigoBarra(const CamposTitulo& c) {
+    if (c.Titulo().Cedente().Cedente7posicoes) return c.Numero(CodigoCedente, 7);
+    return c.Numero(CodigoCedente, 6) + c.Numero(DigitoCodigoCedente, 1);
+}
+
+QString especieCaixa(TEspecieDocumento especie) {
+    switch (especie) {
+        case edApoliceSeguro:
+            return QStringLiteral("AP");
+        case edCheque:
+            return QStringLiteral("CH");
+        case edDuplicataMercantil:
+            return QStringLiteral("DM");
+        case edDuplicataMercantialIndicacao:
+            return QStringLiteral("DMI");
+        case edDuplicataRural:
+            return QStringLiteral("DR");
+        case edDuplicataServico:
+            return QStringLiteral("DS");
+        case edDuplicataServicoIndicacao:
+            return QStringLiteral("DSI");
+        case edFatura:
+            return QStringLiteral("FAT");
+        case edLetraCambio:
+            return QStringLiteral("LC");
+        case edMensalidadeEscolar:
+            return QStringLiteral("ME");
+        case edNotaCreditoComercial:
+            return QStringLiteral("NCC");
+        case edNotaCreditoExportacao:
+            return QStringLiteral("NCE");
+        case edNotaCreditoIndustrial:
+            return QStringLiteral("NCI");
+        case edNotaCreditoRural:
+            return QStringLiteral("NCR");
+        case edNotaDebito:
+            return QStringLiteral("ND");
+        case edNotaPromissoria:
+            return QStringLiteral("NP");
+        case edNotaPromissoriaRural:
+            return QStringLiteral("NPR");
+        case edNotaSeguro:
+            return QStringLiteral("NS");
+        case edParcelaConsorcio:
+            return QStringLiteral("PC");
+        case edRecibo:
+            return QStringLiteral("RC");
+        case edTriplicataMercantil:
+            return QStringLiteral("TM");
+        case edTriplicataServico:
+            return QStringLiteral("TS");
+        default:
+            return QString();
+    }
+}
+
+}  // namespace
+
+TBolBanco104::TBolBanco104()
+    : TBolBancoProprio(QStringLiteral("104"), QStringLiteral("Caixa Econ. Federal"),
+                       TArquivoSemLayout::Recusa) {}
+
+QString TBolBanco104::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
+    return CalcularModulo11(Campos(ATitulo).Numero(NossoNumero, 17), 9, false);
+}
+
+QString TBolBanco104::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
+    const CamposTitulo c = Campos(ATitulo);
+    // The 17-digit number is spread over the field: its first two digits (the kind of collection and
+    // of issue) each follow a group of three.
+    const QString n = c.Numero(NossoNumero, 17);
+    const QString x = cedenteCodigoBarra(c) + n.mid(2, 3) + n[0] + n.mid(5, 3) + n[1] + n.mid(8, 9);
+    return x + CalcularModulo11(x, 9, false);
+}
+
+void TBolBanco104::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
+    const CamposTitulo c = Campos(ATitulo);
+    const int larguraCedente = ATitulo.Cedente().Cedente7posicoes ? 7 : 6;
+    ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(CodigoCedente, larguraCedente) +
+                                   u'-' + c.Texto(DigitoCodigoCedente);
+    ACaixas.NossoNumero = c.Caixa(NossoNumero, 17) + u'-' + CalcularDigitoNossoNumero(ATitulo);
+    ACaixas.Carteira = CampoEsquerda(c.Texto(Carteira), 2);
+    ACaixas.EspecieDocumento = especieCaixa(ATitulo.EspecieDocumento);
+    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+}
+
+}  // namespace revivavi
