@@ -1,0 +1,13 @@
+#pragma once
+// The certificate printing procedures. Each takes the host's variable that holds its certificate
+// window, prints through that window's report component and returns when the last text is placed;
+// errors (and the silent abort of the edible check) propagate to the caller.
+#include "platform/hostwin/TF_CertificadoInspecao.h"
+
+namespace zeldu::printing {
+
+void ImprimeCertificadoSanitarioQuenrat(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioQuenratParvose(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela);
+
+}  // namespace zeldu::printing

@@ -1,0 +1,84 @@
+#pragma once
+// The Quenrat family of certificates: one engine (MotorQuenrat) and one table per layout. A page is
+// one pre-printed form: F is its first item line and N its item lines; below them the lower block.
+#include <QString>
+#include <array>
+
+#include "printing/common/BlocosLayout.h"
+
+namespace zeldu::printing {
+
+// The texts of the lower block, numbered as the rows of the form's placement table.
+enum class ItemRodape {
+    Notas = 7,
+    Serie,
+    PesoPagina,
+    QuantidadePagina,
+    Temperatura,
+    PontoEmbarque,
+    Remetente,
+    Marca,
+    Consignatario,
+    EstabelecimentoOrigem,
+    Embarcador,
+    Veiculo,
+    Destino,
+    HoraLacre,
+    NumeroLacre,
+    Vias,
+    Cidade,
+    Dia,
+    Mes,
+    Ano,
+};
+
+struct PosicaoRodape {
+    ItemRodape item;
+    int linha;
+    int coluna;
+};
+using RodapeQuenrat = std::array<PosicaoRodape, 20>;  // rows 7 to 26, printed in this order
+
+struct ColunasItem {
+    int descricao;
+    int peso;        // right-aligned in 15
+    int quantidade;  // right-aligned in 10
+    int natureza;
+};
+
+struct GeometriaQuenrat {
+    int primeiraLinha;    // F
+    int linhasPorPagina;  // N
+    ColunasItem itens;
+    const RodapeQuenrat* rodape;
+};
+
+enum class FonteVeiculo { Placas, PlacaVeiculo };          // "ROD: " + PLACAS or PLACA_VEICULO
+enum class DataSemEdicao { DataEmissaoDaConsulta, Hoje };  // issue date when the edit holds none
+
+struct LayoutQuenrat {
+    const char* nome;
+    GeometriaQuenrat comestivel;  // COMESTIVEL = 1
+    GeometriaQuenrat outros;
+    FonteVeiculo veiculo;
+    DataSemEdicao dataEmissao;
+    FormaCarimbo carimbo;  // per row, with the layout's program tag
+};
+
+extern const LayoutQuenrat kQuenrat;
+extern const LayoutQuenrat kQuenratParvose;
+extern const LayoutQuenrat kQuenratBrunzo;
+
+// Observation lines reserved at the foot of the item area by the observation's length, and the
+// last line that may receive an "x" fill line.
+struct ReservaObservacao {
+    int linhas;      // R
+    int limiteFill;  // E
+    bool operator==(const ReservaObservacao&) const = default;
+};
+ReservaObservacao reservaObservacao(int comprimento, int primeiraLinha, int linhasPorPagina);
+
+// Prints the certificate of the layout on the window's RDprint1.
+void imprimeQuenrat(hostwin::TF_CertificadoInspecao& janela, const LayoutQuenrat& layout);
+
+}  // namespace zeldu::printing

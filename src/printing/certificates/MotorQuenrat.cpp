@@ -1,0 +1,236 @@
+// The Quenrat family's print: edible check, per-row batch stamp, item lines with page breaks, the
+// observation at the foot of the item area, the "x" fill and the lower block of every page.
+#include <QDateTime>
+
+#include "platform/core/Clock.h"
+#include "platform/core/DateSerial.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/db/TField.h"
+#include "printing/certificates/LayoutQuenrat.h"
+#include "printing/common/Formatos.h"
+#include "printing/common/Rotinas.h"
+#include "printing/common/RotinasJanela.h"
+
+namespace zeldu::printing {
+
+namespace {
+
+constexpr int kFonte = 64;
+constexpr int kColunaObservacao = 8;
+constexpr int kLarguraObservacao = 120;
+constexpr int kReservaMaxima = 8;
+constexpr int kLarguraPeso = 15;
+constexpr int kLarguraQuantidade = 10;
+constexpr int kLarguraCidade = 30;
+
+class MotorQuenrat {
+  public:
+    MotorQuenrat(hostwin::TF_CertificadoInspecao& janela, const LayoutQuenrat& layout)
+        : janela_(janela), layout_(layout), relatorio_(janela.Q_Relatorio), rd_(janela.RDprint1) {}
+
+    void imprime();
+
+  private:
+    QString campo(const char* nome) const { return relatorio_.FieldByName(QLatin1String(nome)).AsString(); }
+    double numero(const char* nome) const { return relatorio_.FieldByName(QLatin1String(nome)).AsFloat(); }
+    int F() const { return geo_->primeiraLinha; }
+    int N() const { return geo_->linhasPorPagina; }
+    bool paginaCheia() const { return L_ - F() >= N(); }
+
+    void leCabecalho();
+    QString montaObservacao() const;
+    void imprimeItem();
+    void imprimePedacoObservacao();
+    void novaPagina();
+    void imprimeRodape();
+    QString textoRodape(ItemRodape item, bool& imprime) const;
+
+    hostwin::TF_CertificadoInspecao& janela_;
+    const LayoutQuenrat& layout_;
+    TQuery& relatorio_;
+    TRDprint& rd_;
+    const GeometriaQuenrat* geo_ = nullptr;
+
+    int L_ = 0;
+    int itens_ = 0;
+    QString observacao_;
+    ReservaObservacao reserva_{0, 0};
+    double pesoPagina_ = 0.0;
+    double quantidadePagina_ = 0.0;
+    QString consignatario_, embarcador_, remetente_;
+    double dataEmissao_ = 0.0;
+};
+
+void MotorQuenrat::imprime() {
+    const int comestivel = VerificaComestiveis(janela_, EscopoComestiveis::PrimeiroPedido);
+    geo_ = comestivel == 1 ? &layout_.comestivel : &layout_.outros;
+
+    L_ = F();
+    relatorio_.First();
+    leCabecalho();
+    observacao_ = montaObservacao();
+    reserva_ = reservaObservacao(int(observacao_.size()), F(), N());
+    const int itensAntesDaObservacao = N() - reserva_.linhas;
+
+    while (!relatorio_.Eof()) {
+        ++itens_;
+        CarimbaLotes(janela_, layout_.carimbo);
+        if (itens_ + reserva_.linhas > N() && L_ - F() == N()) novaPagina();
+        imprimeItem();
+        quantidadePagina_ += numero("QUANTIDADE");
+        pesoPagina_ += numero("PESO");
+        relatorio_.Next();
+        ++L_;
+        VerificaDiversos(janela_);
+        if (itens_ == itensAntesDaObservacao) {
+            while (!observacao_.isEmpty() && L_ > reserva_.limiteFill && !paginaCheia())
+                imprimePedacoObservacao();
+        }
+    }
+    if (itens_ != itensAntesDaObservacao) observacao_ = montaObservacao();
+
+    // A page only has observation lines when the fill stops above its last item line. Without them
+    // (the first row had no observation, the last one has) no page could ever take the text, so
+    // the print ends with the last page instead of starting pages for it.
+    const bool paginaTemLinhaDeObservacao = reserva_.limiteFill < F() + N() - 1;
+    while ((!observacao_.isEmpty() && paginaTemLinhaDeObservacao) || !paginaCheia()) {
+        if (paginaCheia()) novaPagina();
+        if (!paginaCheia() && L_ <= reserva_.limiteFill) {
+            rd_.ImpF(L_, kColunaObservacao, RepeteCaractere(u'x', kLarguraObservacao), kFonte);
+            ++L_;
+        }
+        if (!paginaCheia() && L_ > reserva_.limiteFill) imprimePedacoObservacao();
+    }
+    imprimeRodape();
+}
+
+void MotorQuenrat::leCabecalho() {
+    consignatario_ = TextoSeNaoBranco(janela_.edit_consignatario, campo("CONSIGNATARIO"));
+    embarcador_ = TextoSeNaoBranco(janela_.edit_embarcador, campo("EMBARCADOR"));
+    remetente_ = TextoSeNaoBranco(janela_.edit_remetente, campo("REMETENTE"));
+    if (janela_.edit_data_emissao.Date > 0) {
+        dataEmissao_ = janela_.edit_data_emissao.Date;
+    } else if (layout_.dataEmissao == DataSemEdicao::Hoje) {
+        dataEmissao_ = toDateSerial(Clock::now());
+    } else {
+        const QDateTime data = relatorio_.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
+        dataEmissao_ = data.isValid() ? toDateSerial(data) : 0.0;
+    }
+}
+
+QString MotorQuenrat::montaObservacao() const {
+    return TrimControle(TrimControle(janela_.Memo1.Text()) + u' ' + campo("OBSERVACAO_CERTIFICADO"));
+}
+
+void MotorQuenrat::imprimeItem() {
+    const ColunasItem& c = geo_->itens;
+    rd_.ImpF(L_, c.descricao, campo("DESCRICAO"), kFonte);
+    rd_.ImpF(L_, c.peso, AlinhaDireita(FormataPeso(numero("PESO")), kLarguraPeso), kFonte);
+    rd_.ImpF(L_, c.quantidade, AlinhaDireita(FormataQuantidade(numero("QUANTIDADE")), kLarguraQuantidade),
+             kFonte);
+    rd_.ImpF(L_, c.natureza, campo("NATUREZA_VOLUME"), kFonte);
+}
+
+void MotorQuenrat::imprimePedacoObservacao() {
+    const QString pedaco = RemoveQuebraLinha(janela_, TrimControle(observacao_.left(kLarguraObservacao)));
+    rd_.ImpF(L_, kColunaObservacao, pedaco, kFonte);
+    observacao_.remove(0, kLarguraObservacao);
+    ++L_;
+}
+
+void MotorQuenrat::novaPagina() {
+    imprimeRodape();
+    rd_.NovaPagina();
+    L_ = F();
+    pesoPagina_ = 0.0;
+    quantidadePagina_ = 0.0;
+}
+
+void MotorQuenrat::imprimeRodape() {
+    // Read at every lower block; both of its values print the same texts at the same places.
+    janela_.Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).Value();
+    for (const PosicaoRodape& posicao : *geo_->rodape) {
+        bool imprime = true;
+        const QString texto = textoRodape(posicao.item, imprime);
+        if (imprime) rd_.ImpF(posicao.linha, posicao.coluna, texto, kFonte);
+    }
+}
+
+QString MotorQuenrat::textoRodape(ItemRodape item, bool& imprime) const {
+    auto& j = janela_;
+    switch (item) {
+        case ItemRodape::Notas:
+            return TextoSeNaoVazio(j.edit_notas, campo("NOTAS"));
+        case ItemRodape::Serie:
+            return j.edSerie.text();
+        case ItemRodape::PesoPagina:
+            return AlinhaDireita(FormataPeso(pesoPagina_), kLarguraPeso);
+        case ItemRodape::QuantidadePagina:
+            return AlinhaDireita(FormataQuantidade(quantidadePagina_), kLarguraQuantidade);
+        case ItemRodape::Temperatura:
+            imprime = j.edGrau1.text() != QStringLiteral("0");
+            return j.edGrau1.text() + u' ' + j.edGrau2.text();
+        case ItemRodape::PontoEmbarque:
+            return TextoDesdobramento(j, j.edtPontoEmbarque, campo("PONTO_EMBARQUE"));
+        case ItemRodape::Remetente:
+            return TextoDesdobramento(j, j.edtRemetente, remetente_);
+        case ItemRodape::Marca:
+            return TextoDesdobramento(j, j.edtMarca, campo("MARCA"));
+        case ItemRodape::Consignatario:
+            return TextoDiversos(j, j.edit_consignatario, consignatario_);
+        case ItemRodape::EstabelecimentoOrigem: {
+            if (j.CheckBox2.Checked) return j.edtEstabelecimentoOrigem.text();
+            const QString estabelecimento = campo("ESTABELECIMENTO_ORIGEM");
+            if (!estabelecimento.isEmpty()) return estabelecimento;
+            if (!TrimControle(j.EdtSIF.text()).isEmpty()) return QStringLiteral("SIF - ") + j.EdtSIF.text();
+            return QStringLiteral("SIF - ") + campo("SIF");
+        }
+        case ItemRodape::Embarcador:
+            return TextoDesdobramento(j, j.edtEmbarcador, embarcador_);
+        case ItemRodape::Veiculo:
+            return QStringLiteral("ROD: ") +
+                   campo(layout_.veiculo == FonteVeiculo::Placas ? "PLACAS" : "PLACA_VEICULO");
+        case ItemRodape::Destino:
+            return TextoDiversos(j, j.edit_destino, campo("DESTINO"));
+        case ItemRodape::HoraLacre:
+            imprime = j.AdrockDateTimeEdit3.Time != 0.0;
+            return FormatDateTime(TFormatSettings::global().LongTimeFormat,
+                                  fromDateSerial(j.AdrockDateTimeEdit3.Time));
+        case ItemRodape::NumeroLacre:
+            return campo("NUMERO_LACRE");
+        case ItemRodape::Vias: {
+            const double vias = ValorNumericoEdit(j.edVias);
+            imprime = vias > 0;
+            return FormataVias(vias);
+        }
+        case ItemRodape::Cidade:
+            return AlinhaDireita(j.Q_Empresa.FieldByName(QStringLiteral("CIDADE")).AsString(),
+                                 kLarguraCidade);
+        case ItemRodape::Dia:
+            return FormatDateTime(QStringLiteral("dd"), fromDateSerial(dataEmissao_));
+        case ItemRodape::Mes: {
+            TDataHoraDecomposta partes;
+            DecompoeDataHora(dataEmissao_, partes);
+            return NomeMes(static_cast<uint8_t>(partes.mes));
+        }
+        case ItemRodape::Ano:
+            return FormatDateTime(QStringLiteral("yyyy"), fromDateSerial(dataEmissao_));
+    }
+    return {};
+}
+
+}  // namespace
+
+ReservaObservacao reservaObservacao(int comprimento, int primeiraLinha, int linhasPorPagina) {
+    const int ultimaLinha = primeiraLinha + linhasPorPagina - 1;
+    if (comprimento == 0) return {0, ultimaLinha};
+    if (comprimento > kReservaMaxima * kLarguraObservacao) return {0, primeiraLinha};
+    const int linhas = (comprimento + kLarguraObservacao - 1) / kLarguraObservacao;
+    return {linhas, ultimaLinha - linhas};
+}
+
+void imprimeQuenrat(hostwin::TF_CertificadoInspecao& janela, const LayoutQuenrat& layout) {
+    MotorQuenrat(janela, layout).imprime();
+}
+
+}  // namespace zeldu::printing

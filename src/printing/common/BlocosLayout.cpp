@@ -1,0 +1,145 @@
+#include "printing/common/BlocosLayout.h"
+
+#include <QtDebug>
+
+#include "platform/db/TField.h"
+#include "platform/db/TQuery.h"
+#include "platform/ui/EAbort.h"
+#include "printing/common/Rotinas.h"
+
+namespace zeldu::printing {
+
+namespace {
+
+MostraMensagemErro& mostraInstalado() {
+    static MostraMensagemErro mostra;
+    return mostra;
+}
+
+const QString kDataBase = QStringLiteral("Data_Base");
+
+}  // namespace
+
+MostraMensagemErro instalaMostraMensagemErro(MostraMensagemErro mostra) {
+    MostraMensagemErro anterior = std::move(mostraInstalado());
+    mostraInstalado() = std::move(mostra);
+    return anterior;
+}
+
+void mostraMensagemErro(const QString& texto) {
+    if (mostraInstalado())
+        mostraInstalado()(texto);
+    else
+        qWarning().noquote() << texto;
+}
+
+QStringList sqlVerificaComestiveis(EscopoComestiveis escopo, const QString& tag) {
+    if (escopo == EscopoComestiveis::PrimeiroPedido) {
+        return {QStringLiteral("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+                QStringLiteral("  FROM ZELDU_MAT.NOTA_SAIDA NOTA "),
+                QStringLiteral("     , ZELDU_VEN.ITEM_SAIDA_PRODUTO ITEM "),
+                QStringLiteral("     , ZELDU_VEN.PRODUTO PROD"),
+                QStringLiteral(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA"),
+                QStringLiteral("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO "),
+                QStringLiteral("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO")};
+    }
+    return {QStringLiteral("SELECT /*PRG#%1*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ").arg(tag),
+            QStringLiteral("  FROM ZELDU_MAT.NOTA_SAIDA         NOTA,"),
+            QStringLiteral("       ZELDU_VEN.ITEM_SAIDA_PRODUTO ITEM,"),
+            QStringLiteral("       ZELDU_VEN.PRODUTO            PROD"),
+            QStringLiteral(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA"),
+            QStringLiteral("   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO"),
+            QStringLiteral(
+                "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM ZELDU.CLAUSULA_IN WHERE CHAVE=0)")};
+}
+
+int VerificaComestiveis(hostwin::TF_CertificadoInspecao& janela, EscopoComestiveis escopo,
+                        const QString& tag) {
+    TQuery consulta;
+    consulta.SetDatabaseName(kDataBase);
+    consulta.SQL().Assign(sqlVerificaComestiveis(escopo, tag));
+    if (escopo == EscopoComestiveis::PrimeiroPedido) {
+        consulta.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+            .SetAsInteger(janela.Q_Relatorio.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger());
+    }
+    consulta.Open();
+    if (consulta.IsEmpty()) {
+        mostraMensagemErro(kSemProdutos);
+        ui::Abort();
+    }
+    return consulta.FieldByName(QStringLiteral("COMESTIVEL")).AsInteger();
+}
+
+QString TipoDocumentoLote(const hostwin::TF_CertificadoInspecao& janela) {
+    return janela.AdrockRadioGroup1.ItemIndex == 0 ? QStringLiteral("G") : QStringLiteral("C");
+}
+
+QStringList sqlCarimbaLotes(const FormaCarimbo& forma) {
+    const QString marca = forma.tag.isEmpty() ? QString() : QStringLiteral("/*PRG# %1*/ ").arg(forma.tag);
+    QStringList linhas{
+        QStringLiteral("BEGIN"),
+        QStringLiteral("FOR REG IN (SELECT %1LE.ID_LOTE_ENTRADA").arg(marca),
+        QStringLiteral("              FROM ZELDU_FIS.EMPRESA E,"),
+        QStringLiteral("                   ZELDU_VEN.PEDIDO P,"),
+        QStringLiteral("                   ZELDU_VEN.ITEM_PEDIDO IP,"),
+        QStringLiteral("                   ZELDU_VEN.ITEM_PEDIDO_LOTE IPL,"),
+        QStringLiteral("                   ZELDU_PCP.LOTE_ENTRADA LE"),
+        QStringLiteral("             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA"),
+        QStringLiteral("               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO"),
+        QStringLiteral("               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"),
+        QStringLiteral("               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE"),
+        QStringLiteral("               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF"),
+    };
+    if (forma.escopo == EscopoCarimbo::PorLinha) {
+        linhas << QStringLiteral("               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO")
+               << QStringLiteral("               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)");
+    } else {
+        linhas << QStringLiteral(
+            "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from zeldu.clausula_in where chave = "
+            "0))");
+    }
+    linhas << QStringLiteral(" LOOP")
+           << QStringLiteral("   UPDATE %1ZELDU_PCP.LOTE_ENTRADA").arg(forma.tagNoUpdate ? marca : QString())
+           << QStringLiteral("      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,")
+           << QStringLiteral("          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO")
+           << QStringLiteral("    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;")
+           << QStringLiteral(" END LOOP;") << QStringLiteral("END;");
+    return linhas;
+}
+
+void CarimbaLotes(hostwin::TF_CertificadoInspecao& janela, const FormaCarimbo& forma) {
+    const QString tipo = TipoDocumentoLote(janela);
+    TQuery bloco;
+    bloco.SetDatabaseName(kDataBase);
+    bloco.SQL().Assign(sqlCarimbaLotes(forma));
+    if (forma.escopo == EscopoCarimbo::PorLinha) {
+        bloco.ParamByName(QStringLiteral("SEQUENCIAL_PEDIDO"))
+            .SetAsInteger(janela.Q_Relatorio.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsInteger());
+        bloco.ParamByName(QStringLiteral("SEQUENCIAL_PRODUTO"))
+            .SetAsInteger(janela.Q_Relatorio.FieldByName(QStringLiteral("SEQUENCIAL_PRODUTO")).AsInteger());
+    }
+    bloco.ParamByName(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(tipo);
+    bloco.ParamByName(QStringLiteral("NUMERO_DOCUMENTO")).SetAsInteger(janela.NumeroDocumento);
+    bloco.ExecSQL();
+}
+
+QString TextoSeNaoVazio(const hostwin::TEdit& edit, const QString& valor) {
+    return edit.text().isEmpty() ? valor : edit.text();
+}
+
+QString TextoSeNaoBranco(const hostwin::TEdit& edit, const QString& valor) {
+    return TrimControle(edit.text()).isEmpty() ? valor : edit.text();
+}
+
+QString TextoDesdobramento(const hostwin::TF_CertificadoInspecao& janela, const hostwin::TEdit& edit,
+                           const QString& valor) {
+    return janela.CheckBox2.Checked ? edit.text() : valor;
+}
+
+QString TextoDiversos(const hostwin::TF_CertificadoInspecao& janela, const hostwin::TEdit& edit,
+                      const QString& valor) {
+    if (!edit.text().isEmpty()) return edit.text();
+    return janela.Diversos ? QStringLiteral("DIVERSOS") : valor;
+}
+
+}  // namespace zeldu::printing

@@ -1,0 +1,62 @@
+#pragma once
+// Building blocks shared by the certificate and transit-guide layouts: the edible-products check,
+// the batch stamp, and the rules that choose between an operator's override and the report value.
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "platform/hostwin/TF_CertificadoInspecao.h"
+
+namespace zeldu::printing {
+
+// How a layout shows its error message ("Não há produtos para imprimir!"). The library installs the
+// dialog service here; without one the text goes to the log.
+using MostraMensagemErro = std::function<void(const QString& texto)>;
+MostraMensagemErro instalaMostraMensagemErro(MostraMensagemErro mostra);
+void mostraMensagemErro(const QString& texto);
+
+inline const QString kSemProdutos = QStringLiteral("Não há produtos para imprimir!");
+
+// ---- edible-products check
+enum class EscopoComestiveis {
+    PrimeiroPedido,  // the order of the report query's current row
+    TodosPedidos,    // every order of clause key 0
+};
+// The statement as its lines; `tag` is the program tag of the all-orders form ("8641", ...).
+QStringList sqlVerificaComestiveis(EscopoComestiveis escopo, const QString& tag = QString());
+// COMESTIVEL of the first row. With no row: shows kSemProdutos and throws the silent abort
+// (zeldu::ui::EAbort); nothing has been placed or stamped by then.
+int VerificaComestiveis(hostwin::TF_CertificadoInspecao& janela, EscopoComestiveis escopo,
+                        const QString& tag = QString());
+
+// ---- batch stamp
+// "G" when the window's document choice is the transit guide (item 0), "C" otherwise.
+QString TipoDocumentoLote(const hostwin::TF_CertificadoInspecao& janela);
+
+enum class EscopoCarimbo {
+    PorLinha,      // the order and product of the report query's current row
+    TodosPedidos,  // every order of clause key 0
+};
+struct FormaCarimbo {
+    EscopoCarimbo escopo = EscopoCarimbo::PorLinha;
+    QString tag;               // program tag after SELECT ("6111"), or empty
+    bool tagNoUpdate = false;  // the tag is written into the update line as well
+};
+QStringList sqlCarimbaLotes(const FormaCarimbo& forma);
+// Writes the document type and the window's NumeroDocumento into the production batches of the
+// scope whose S.I.F. code is the S.I.F. number of the order's company. Commits nothing.
+void CarimbaLotes(hostwin::TF_CertificadoInspecao& janela, const FormaCarimbo& forma);
+
+// ---- override rules
+// The edit's text when it has any character, else the value.
+QString TextoSeNaoVazio(const hostwin::TEdit& edit, const QString& valor);
+// The edit's text when it is not blank after trimming blanks and control characters, else the value.
+QString TextoSeNaoBranco(const hostwin::TEdit& edit, const QString& valor);
+// The transfer-split edit when CheckBox2 is ticked, else the value.
+QString TextoDesdobramento(const hostwin::TF_CertificadoInspecao& janela, const hostwin::TEdit& edit,
+                           const QString& valor);
+// The override when not empty; else "DIVERSOS" when the window's Diversos is set; else the value.
+QString TextoDiversos(const hostwin::TF_CertificadoInspecao& janela, const hostwin::TEdit& edit,
+                      const QString& valor);
+
+}  // namespace zeldu::printing

@@ -1,0 +1,59 @@
+#include "printing/common/Formatos.h"
+
+#include <cmath>
+
+namespace zeldu::printing {
+
+namespace {
+
+// Decimal digits of |valor| rounded half away from zero to the given decimals.
+QString digitosArredondados(double valor, int casas) {
+    // 15 significant digits first, so 2.675 typed by a person rounds as the person expects.
+    const QString exato = QString::number(std::fabs(valor), 'g', 15);
+    const long double escalado = std::round(std::fabs(exato.toDouble()) * std::pow(10.0L, casas));
+    return QString::number(static_cast<double>(escalado), 'f', 0);
+}
+
+}  // namespace
+
+QString FormataAgrupado(double valor, int casasDecimais, const TFormatSettings& fs) {
+    QString digitos = digitosArredondados(valor, casasDecimais);
+    while (digitos.size() <= casasDecimais) digitos.prepend(u'0');
+    const QString inteira = digitos.left(digitos.size() - casasDecimais);
+    const QString decimais = digitos.right(casasDecimais);
+    QString agrupada;
+    for (qsizetype i = 0; i < inteira.size(); ++i) {
+        if (i > 0 && (inteira.size() - i) % 3 == 0) agrupada += fs.ThousandSeparator;
+        agrupada += inteira.at(i);
+    }
+    const bool zero = digitos.count(u'0') == digitos.size();
+    QString texto = (valor < 0 && !zero ? QStringLiteral("-") : QString()) + agrupada;
+    if (casasDecimais > 0) texto += fs.DecimalSeparator + decimais;
+    return texto;
+}
+
+QString FormataVias(double valor) {
+    QString digitos = digitosArredondados(valor, 0);
+    while (digitos.size() < 2) digitos.prepend(u'0');
+    const bool zero = digitos.count(u'0') == digitos.size();
+    return (valor < 0 && !zero ? QStringLiteral("-") : QString()) + digitos;
+}
+
+double ValorNumericoEdit(const hostwin::TEdit& edit, const TFormatSettings& fs) {
+    const QString texto = edit.text();
+    if (texto == edit.objectName()) return 0.0;
+    QString acumulado = QStringLiteral("0");
+    bool temSeparador = false;
+    for (QChar ch : texto) {
+        if (ch == fs.DecimalSeparator && !temSeparador) {
+            acumulado += u'.';
+            temSeparador = true;
+        } else if (ch >= u'0' && ch <= u'9') {
+            acumulado += ch;
+        }
+    }
+    const double numero = acumulado.toDouble();
+    return acumulado != QStringLiteral("0") && texto.startsWith(u'-') ? -numero : numero;
+}
+
+}  // namespace zeldu::printing

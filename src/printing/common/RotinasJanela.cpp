@@ -1,0 +1,47 @@
+#include "printing/common/RotinasJanela.h"
+
+#include "platform/db/TField.h"
+#include "platform/db/TQuery.h"
+
+namespace zeldu::printing {
+
+namespace {
+
+QString semQuebras(QString texto) {
+    for (QChar& ch : texto)
+        if (ch == u'\r' || ch == u'\n') ch = u' ';
+    return texto;
+}
+
+}  // namespace
+
+QString MetodoFaturamento() {
+    TQuery consulta;
+    consulta.SetDatabaseName(QStringLiteral("Data_Base"));
+    consulta.SQL().Add(QStringLiteral("SELECT calculo_faturamento FROM ZELDU.CONFIG_ZELDU"));
+    consulta.Open();
+    return consulta.IsEmpty() ? QString() : consulta.Fields().front()->AsString();
+}
+
+void VerificaDiversos(hostwin::TF_CertificadoInspecao& janela) {
+    if (MetodoFaturamento() == QStringLiteral("METODO_C")) {
+        janela.PrimeiroConsignatario = janela.ConsignatarioImpresso;
+        janela.PrimeiroDestino = janela.DestinoImpresso;
+    }
+    janela.ConsignatarioAtual = janela.Q_Relatorio.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString();
+    janela.DestinoAtual = janela.Q_Relatorio.FieldByName(QStringLiteral("DESTINO")).AsString();
+    if (janela.DiversosVerificado) return;
+    janela.Diversos = janela.PrimeiroConsignatario != janela.ConsignatarioAtual &&
+                      janela.PrimeiroDestino != janela.DestinoAtual && janela.QuantidadePedidos >= 2;
+    janela.DiversosVerificado = true;
+}
+
+QString RemoveQuebraLinha(const hostwin::TF_CertificadoInspecao&, const QString& texto) {
+    return semQuebras(texto);
+}
+
+QString RemoveQuebraLinha(const hostwin::TF_CertificadoInspecaoAvulsa&, const QString& texto) {
+    return semQuebras(texto);
+}
+
+}  // namespace zeldu::printing

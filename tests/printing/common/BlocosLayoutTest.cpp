@@ -1,0 +1,122 @@
+#include <gtest/gtest.h>
+
+#include "../support/PrintingDatabase.h"
+#include "platform/hostwin/HostPrintSetup.h"
+#include "platform/ui/EAbort.h"
+#include "printing/common/BlocosLayout.h"
+
+using namespace zeldu;
+using namespace zeldu::printing;
+
+namespace {
+
+class BlocosLayoutTest : public ::testing::Test {
+  protected:
+    void prepara(const QList<int>& pedidos, int numeroDocumento = 4711) {
+        hostwin::PreparoImpressao preparo;
+        preparo.pedidos = pedidos;
+        preparo.numeroDocumento = numeroDocumento;
+        preparo.numeroLacre = "L-889";
+        hostwin::preparaImpressao(janela, preparo);
+    }
+    QString lote(int id) {
+        return db.valor(QStringLiteral("SELECT TIPO_DOCUMENTO || '/' || TO_CHAR(NUMERO_DOCUMENTO) FROM "
+                                       "ZELDU_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = %1")
+                            .arg(id));
+    }
+
+    testsupport::PrintingDatabase db;
+    hostwin::TF_CertificadoInspecao janela;
+};
+
+}  // namespace
+
+TEST_F(BlocosLayoutTest, StampPerRowMarksOnlyTheRowsOwnPlantLots) {
+    prepara({101, 102});
+    janela.AdrockRadioGroup1.ItemIndex = 1;
+    ASSERT_EQ(janela.Q_Relatorio.FieldByName("SEQUENCIAL_PRODUTO").AsInteger(), 501);
+    CarimbaLotes(janela, {EscopoCarimbo::PorLinha, "6111", false});
+    EXPECT_EQ(lote(3011), "C/4711");
+    EXPECT_EQ(lote(3012), "/");  // another plant's S.I.F.
+    EXPECT_EQ(lote(3013), "/");  // another product of the order
+    EXPECT_EQ(lote(3021), "/");  // another order
+}
+
+TEST_F(BlocosLayoutTest, StampAllOrdersByDocumentChoice) {
+    struct Case {
+        int itemIndex;
+        QString esperado;
+    };
+    for (const Case& c : {Case{0, "G/77"}, Case{1, "C/77"}, Case{2, "C/77"}}) {
+        prepara({101, 102}, 77);
+        janela.AdrockRadioGroup1.ItemIndex = c.itemIndex;
+        EXPECT_EQ(TipoDocumentoLote(janela), c.esperado.left(1));
+        CarimbaLotes(janela, {EscopoCarimbo::TodosPedidos, "", false});
+        for (int id : {3011, 3013, 3021}) EXPECT_EQ(lote(id), c.esperado) << id;
+        EXPECT_EQ(lote(3012), "/");
+        EXPECT_EQ(lote(3031), "/");  // order 103 is not printed
+    }
+}
+
+TEST(SqlCarimbaLotes, TagsGoWhereTheLayoutWritesThem) {
+    const QStringList brunzo = sqlCarimbaLotes({EscopoCarimbo::PorLinha, "8274", true});
+    ASSERT_EQ(brunzo.size(), 21);
+    EXPECT_EQ(brunzo[1], "FOR REG IN (SELECT /*PRG# 8274*/ LE.ID_LOTE_ENTRADA");
+    EXPECT_EQ(brunzo[15], "   UPDATE /*PRG# 8274*/ ZELDU_PCP.LOTE_ENTRADA");
+    const QStringList quenrat = sqlCarimbaLotes({EscopoCarimbo::PorLinha, "6111", false});
+    EXPECT_EQ(quenrat[1], "FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA");
+    EXPECT_EQ(quenrat[15], "   UPDATE ZELDU_PCP.LOTE_ENTRADA");
+    const QStringList todos = sqlCarimbaLotes({EscopoCarimbo::TodosPedidos, "", false});
+    ASSERT_EQ(todos.size(), 20);
+    EXPECT_EQ(todos[1], "FOR REG IN (SELECT LE.ID_LOTE_ENTRADA");
+    EXPECT_EQ(
+        todos[12],
+        "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from zeldu.clausula_in where chave = 0))");
+}
+
+TEST_F(BlocosLayoutTest, EdibleCheckGivesTheFirstRowsValue) {
+    prepara({101});
+    EXPECT_EQ(VerificaComestiveis(janela, EscopoComestiveis::PrimeiroPedido), 1);
+    prepara({103});
+    EXPECT_EQ(VerificaComestiveis(janela, EscopoComestiveis::PrimeiroPedido), 0);
+    prepara({103, 101});
+    EXPECT_EQ(VerificaComestiveis(janela, EscopoComestiveis::TodosPedidos, "8641"), 1);
+}
+
+TEST_F(BlocosLayoutTest, EdibleCheckWithoutProductsShowsTheMessageAndAbortsSilently) {
+    QStringList mostradas;
+    auto anterior = instalaMostraMensagemErro([&](const QString& t) { mostradas << t; });
+    prepara({104});  // an order without an invoice: the report is empty
+    EXPECT_THROW(VerificaComestiveis(janela, EscopoComestiveis::PrimeiroPedido), ui::EAbort);
+    EXPECT_THROW(VerificaComestiveis(janela, EscopoComestiveis::TodosPedidos, "8641"), ui::EAbort);
+    EXPECT_EQ(mostradas, (QStringList{"Não há produtos para imprimir!", "Não há produtos para imprimir!"}));
+    instalaMostraMensagemErro(anterior);
+}
+
+TEST(RegrasDeTexto, OverrideRules) {
+    hostwin::TF_CertificadoInspecao janela;
+    struct Case {
+        QString edicao;
+        bool diversos;
+        QString vazio, branco, comDiversos;
+    };
+    const Case cases[] = {
+        {"", false, "valor", "valor", "valor"},
+        {"", true, "valor", "valor", "DIVERSOS"},
+        {"   ", false, "   ", "valor", "   "},  // blanks are a text for the empty test only
+        {"\r\n", true, "\r\n", "valor", "\r\n"},
+        {"OUTRO", true, "OUTRO", "OUTRO", "OUTRO"},  // the override wins over DIVERSOS
+    };
+    for (const Case& c : cases) {
+        janela.edit_consignatario.SetText(c.edicao);
+        janela.Diversos = c.diversos;
+        EXPECT_EQ(TextoSeNaoVazio(janela.edit_consignatario, "valor"), c.vazio);
+        EXPECT_EQ(TextoSeNaoBranco(janela.edit_consignatario, "valor"), c.branco);
+        EXPECT_EQ(TextoDiversos(janela, janela.edit_consignatario, "valor"), c.comDiversos);
+    }
+    janela.edtMarca.SetText("");
+    janela.CheckBox2.Checked = true;
+    EXPECT_EQ(TextoDesdobramento(janela, janela.edtMarca, "MARCA"), "");
+    janela.CheckBox2.Checked = false;
+    EXPECT_EQ(TextoDesdobramento(janela, janela.edtMarca, "MARCA"), "MARCA");
+}

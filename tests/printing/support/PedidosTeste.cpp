@@ -1,0 +1,58 @@
+#include "PedidosTeste.h"
+
+namespace zeldu::testsupport {
+
+namespace {
+
+QString texto(const QString& valor) {
+    QString escapado = valor;
+    escapado.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + escapado + u'\'';
+}
+
+}  // namespace
+
+void inserePedido(PrintingDatabase& db, const PedidoTeste& p) {
+    const int n = p.numero;
+    const QString consignatario =
+        p.consignatario.contains(QStringLiteral("%1")) ? p.consignatario.arg(n) : p.consignatario;
+    const QString destino = p.destino.contains(QStringLiteral("%1")) ? p.destino.arg(n) : p.destino;
+    db.executa(
+        QStringLiteral("INSERT INTO ZELDU_VEN.PEDIDO VALUES (%1, 1, 1, %2, %3, %4, %5, %6, %7, %8, %9, "
+                       "'RODOVIARIO', %10)")
+            .arg(n)
+            .arg(texto(consignatario), texto(destino), texto(p.remetente), texto(p.embarcador),
+                 texto(p.pontoEmbarque), texto(p.marca), texto(p.estabelecimento), texto(p.placa),
+                 texto(p.observacao)));
+    const int nota = 80000 + n;
+    db.executa(QStringLiteral(
+                   "INSERT INTO ZELDU_MAT.NOTA_SAIDA VALUES (%1, %2, %3, 'I', "
+                   "(SELECT MIN(DATA_EMISSAO) FROM ZELDU_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7101))")
+                   .arg(nota)
+                   .arg(n)
+                   .arg(55000 + n));
+    const int primeiroProduto = p.primeiroProduto ? p.primeiroProduto : n * 100 + 1;
+    for (int i = 0; i < p.itens; ++i) {
+        const int produto = primeiroProduto + i;
+        const int numeroDescricao = p.primeiroNumeroDescricao + i;
+        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.PRODUTO VALUES (%1, 'PRODUTO %2', %3, 'CAIXAS')")
+                       .arg(produto)
+                       .arg(numeroDescricao, 2, 10, QChar(u'0'))
+                       .arg(p.comestivel ? 1 : 0));
+        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ITEM_SAIDA_PRODUTO VALUES (%1, %2, %3, %4)")
+                       .arg(nota)
+                       .arg(produto)
+                       .arg(numeroDescricao)
+                       .arg(100 * numeroDescricao + 0.5));
+        const int item = produto * 10;
+        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ITEM_PEDIDO VALUES (%1, %2, %3)")
+                       .arg(item)
+                       .arg(n)
+                       .arg(produto));
+        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ITEM_PEDIDO_LOTE VALUES (%1, %1)").arg(item));
+        db.executa(QStringLiteral("INSERT INTO ZELDU_PCP.LOTE_ENTRADA VALUES (%1, %1, '1234', NULL, NULL)")
+                       .arg(item));
+    }
+}
+
+}  // namespace zeldu::testsupport
