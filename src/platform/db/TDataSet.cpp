@@ -283,6 +283,7 @@ void TDataSet::notify(TDataEvent event, TField* field) {
         pendingDataChange_ = true;
         return;
     }
+    if (handlers_.empty()) return;
     const auto handlers = handlers_;  // a handler may remove itself
     for (const auto& [id, handler] : handlers) handler(event, field);
 }

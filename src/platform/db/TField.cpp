@@ -10,18 +10,20 @@ namespace zeldu {
 
 TField::TField(TDataSet* dataSet, const QString& fieldName) : dataSet_(dataSet), fieldName_(fieldName) {}
 
-Variant TField::Value() const {
+const Variant& TField::current() const {
     dataSet_->checkActive();
     if (index_ < 0) throw EDatabaseError(QStringLiteral("Field '%1' not found").arg(fieldName_));
     return dataSet_->currentValue(index_);
 }
 
-bool TField::IsNull() const { return Value().isClear(); }
+Variant TField::Value() const { return current(); }
 
-QString TField::AsString() const { return Value().toString(); }
+bool TField::IsNull() const { return current().isClear(); }
+
+QString TField::AsString() const { return current().toString(); }
 
 int32_t TField::AsInteger() const {
-    const Variant v = Value();
+    const Variant& v = current();
     if (v.isClear()) return 0;
     try {
         return v.toInt();
@@ -31,7 +33,7 @@ int32_t TField::AsInteger() const {
 }
 
 double TField::AsFloat() const {
-    const Variant v = Value();
+    const Variant& v = current();
     if (v.isClear()) return 0.0;
     try {
         return v.toDouble();
@@ -41,7 +43,7 @@ double TField::AsFloat() const {
 }
 
 QDateTime TField::AsDateTime() const {
-    const Variant v = Value();
+    const Variant& v = current();
     if (v.isClear()) return QDateTime();
     try {
         return v.toDateTime();
@@ -50,7 +52,7 @@ QDateTime TField::AsDateTime() const {
     }
 }
 
-QByteArray TField::AsBytes() const { return Value().toBytes(); }
+QByteArray TField::AsBytes() const { return current().toBytes(); }
 
 Variant TField::OldValue() const {
     dataSet_->checkActive();

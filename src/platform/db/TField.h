@@ -81,6 +81,7 @@ class TField {
 
   private:
     friend class TDataSet;
+    const Variant& current() const;
     void bind(int index, TFieldType type) {
         index_ = index;
         dataType_ = type;

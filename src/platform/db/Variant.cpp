@@ -26,8 +26,14 @@ Variant Variant::fromBytes(const QByteArray& v) { return Variant(VarType::Bytes,
 
 bool Variant::isIntegral() const {
     switch (type_) {
-        case VarType::Smallint: case VarType::Integer: case VarType::ShortInt: case VarType::Byte:
-        case VarType::Word: case VarType::LongWord: case VarType::Int64: case VarType::UInt64:
+        case VarType::Smallint:
+        case VarType::Integer:
+        case VarType::ShortInt:
+        case VarType::Byte:
+        case VarType::Word:
+        case VarType::LongWord:
+        case VarType::Int64:
+        case VarType::UInt64:
             return true;
         default:
             return false;
@@ -40,23 +46,40 @@ bool Variant::isNumeric() const {
 
 QString Variant::typeName(VarType t) {
     switch (t) {
-        case VarType::Empty: return QStringLiteral("Empty");
-        case VarType::Null: return QStringLiteral("Null");
-        case VarType::Smallint: return QStringLiteral("Smallint");
-        case VarType::Integer: return QStringLiteral("Integer");
-        case VarType::Single: return QStringLiteral("Single");
-        case VarType::Double: return QStringLiteral("Double");
-        case VarType::Currency: return QStringLiteral("Currency");
-        case VarType::Date: return QStringLiteral("Date");
-        case VarType::Boolean: return QStringLiteral("Boolean");
-        case VarType::ShortInt: return QStringLiteral("ShortInt");
-        case VarType::Byte: return QStringLiteral("Byte");
-        case VarType::Word: return QStringLiteral("Word");
-        case VarType::LongWord: return QStringLiteral("LongWord");
-        case VarType::Int64: return QStringLiteral("Int64");
-        case VarType::UInt64: return QStringLiteral("UInt64");
-        case VarType::String: return QStringLiteral("UnicodeString");
-        case VarType::Bytes: return QStringLiteral("Array Byte");
+        case VarType::Empty:
+            return QStringLiteral("Empty");
+        case VarType::Null:
+            return QStringLiteral("Null");
+        case VarType::Smallint:
+            return QStringLiteral("Smallint");
+        case VarType::Integer:
+            return QStringLiteral("Integer");
+        case VarType::Single:
+            return QStringLiteral("Single");
+        case VarType::Double:
+            return QStringLiteral("Double");
+        case VarType::Currency:
+            return QStringLiteral("Currency");
+        case VarType::Date:
+            return QStringLiteral("Date");
+        case VarType::Boolean:
+            return QStringLiteral("Boolean");
+        case VarType::ShortInt:
+            return QStringLiteral("ShortInt");
+        case VarType::Byte:
+            return QStringLiteral("Byte");
+        case VarType::Word:
+            return QStringLiteral("Word");
+        case VarType::LongWord:
+            return QStringLiteral("LongWord");
+        case VarType::Int64:
+            return QStringLiteral("Int64");
+        case VarType::UInt64:
+            return QStringLiteral("UInt64");
+        case VarType::String:
+            return QStringLiteral("UnicodeString");
+        case VarType::Bytes:
+            return QStringLiteral("Array Byte");
     }
     return QStringLiteral("Unknown");
 }
@@ -69,29 +92,48 @@ void Variant::castError(VarType to) const {
 
 QString Variant::toString() const {
     switch (type_) {
-        case VarType::Empty: case VarType::Null: return QString();
-        case VarType::Boolean: return std::get<bool>(value_) ? QStringLiteral("True") : QStringLiteral("False");
-        case VarType::String: return std::get<QString>(value_);
-        case VarType::Bytes: return QString::fromLatin1(std::get<QByteArray>(value_));
-        case VarType::Currency: return FloatToStr(double(std::get<int64_t>(value_)) / 10000.0);
-        case VarType::Single: case VarType::Double: return FloatToStr(std::get<double>(value_));
-        case VarType::Date: return DateTimeToStr(fromDateSerial(std::get<double>(value_)));
-        default: return QString::number(std::get<int64_t>(value_));
+        case VarType::Empty:
+        case VarType::Null:
+            return QString();
+        case VarType::Boolean:
+            return std::get<bool>(value_) ? QStringLiteral("True") : QStringLiteral("False");
+        case VarType::String:
+            return std::get<QString>(value_);
+        case VarType::Bytes:
+            return QString::fromLatin1(std::get<QByteArray>(value_));
+        case VarType::Currency:
+            return FloatToStr(double(std::get<int64_t>(value_)) / 10000.0);
+        case VarType::Single:
+        case VarType::Double:
+            return FloatToStr(std::get<double>(value_));
+        case VarType::Date:
+            return DateTimeToStr(fromDateSerial(std::get<double>(value_)));
+        default:
+            return QString::number(std::get<int64_t>(value_));
     }
 }
 
 double Variant::toDouble() const {
     switch (type_) {
-        case VarType::Single: case VarType::Double: case VarType::Date: return std::get<double>(value_);
-        case VarType::Currency: return double(std::get<int64_t>(value_)) / 10000.0;
-        case VarType::Boolean: return std::get<bool>(value_) ? -1.0 : 0.0;
+        case VarType::Single:
+        case VarType::Double:
+        case VarType::Date:
+            return std::get<double>(value_);
+        case VarType::Currency:
+            return double(std::get<int64_t>(value_)) / 10000.0;
+        case VarType::Boolean:
+            return std::get<bool>(value_) ? -1.0 : 0.0;
         case VarType::String: {
             if (auto v = TryStrToFloat(std::get<QString>(value_))) return *v;
             castError(VarType::Double);
         }
-        case VarType::Empty: return 0.0;
-        case VarType::Null: case VarType::Bytes: castError(VarType::Double);
-        default: return double(std::get<int64_t>(value_));
+        case VarType::Empty:
+            return 0.0;
+        case VarType::Null:
+        case VarType::Bytes:
+            castError(VarType::Double);
+        default:
+            return double(std::get<int64_t>(value_));
     }
 }
 
@@ -124,7 +166,8 @@ double Variant::toDateSerial() const {
         if (auto dt = TryStrToDateTime(std::get<QString>(value_))) return zeldu::toDateSerial(*dt);
         castError(VarType::Date);
     }
-    if (type_ == VarType::Empty || type_ == VarType::Null || type_ == VarType::Bytes) castError(VarType::Date);
+    if (type_ == VarType::Empty || type_ == VarType::Null || type_ == VarType::Bytes)
+        castError(VarType::Date);
     return toDouble();
 }
 
@@ -132,7 +175,8 @@ QDateTime Variant::toDateTime() const { return fromDateSerial(toDateSerial()); }
 
 bool Variant::toBool() const {
     switch (type_) {
-        case VarType::Boolean: return std::get<bool>(value_);
+        case VarType::Boolean:
+            return std::get<bool>(value_);
         case VarType::String: {
             const QString s = std::get<QString>(value_).trimmed();
             if (s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
@@ -140,24 +184,33 @@ bool Variant::toBool() const {
             if (auto v = TryStrToFloat(s)) return *v != 0;
             castError(VarType::Boolean);
         }
-        case VarType::Empty: return false;
-        case VarType::Null: case VarType::Bytes: castError(VarType::Boolean);
-        default: return toDouble() != 0;
+        case VarType::Empty:
+            return false;
+        case VarType::Null:
+        case VarType::Bytes:
+            castError(VarType::Boolean);
+        default:
+            return toDouble() != 0;
     }
 }
 
 QByteArray Variant::toBytes() const {
     switch (type_) {
-        case VarType::Bytes: return std::get<QByteArray>(value_);
-        case VarType::Empty: case VarType::Null: return QByteArray();
-        default: return toString().toUtf8();
+        case VarType::Bytes:
+            return std::get<QByteArray>(value_);
+        case VarType::Empty:
+        case VarType::Null:
+            return QByteArray();
+        default:
+            return toString().toUtf8();
     }
 }
 
 bool Variant::operator==(const Variant& other) const {
     if (isClear() || other.isClear()) return type_ == other.type_;
     if (isNumeric() && other.isNumeric()) {
-        if (isIntegral() && other.isIntegral()) return std::get<int64_t>(value_) == std::get<int64_t>(other.value_);
+        if (isIntegral() && other.isIntegral())
+            return std::get<int64_t>(value_) == std::get<int64_t>(other.value_);
         return toDouble() == other.toDouble();
     }
     if (type_ != other.type_) return false;

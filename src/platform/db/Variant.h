@@ -32,12 +32,12 @@ enum class VarType : uint16_t {
 
 // Raised when a value cannot be read as the asked kind; the text follows the original's wording.
 class EVariantTypeCast : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
 class Variant {
-public:
+  public:
     Variant() = default;  // Empty
     static Variant null();
     static Variant fromSmallint(int16_t v);
@@ -68,8 +68,8 @@ public:
     bool isNull() const { return type_ == VarType::Null; }
     // Empty or Null: "no value".
     bool isClear() const { return isEmpty() || isNull(); }
-    bool isIntegral() const;   // Smallint, Integer, ShortInt, Byte, Word, LongWord, Int64, UInt64
-    bool isNumeric() const;    // integral, Single, Double, Currency
+    bool isIntegral() const;  // Smallint, Integer, ShortInt, Byte, Word, LongWord, Int64, UInt64
+    bool isNumeric() const;   // integral, Single, Double, Currency
     bool isString() const { return type_ == VarType::String; }
     bool isDate() const { return type_ == VarType::Date; }
 
@@ -93,7 +93,7 @@ public:
     bool operator==(const Variant& other) const;
     bool operator!=(const Variant& other) const { return !(*this == other); }
 
-private:
+  private:
     using Storage = std::variant<std::monostate, int64_t, double, bool, QString, QByteArray>;
     Variant(VarType t, Storage s) : type_(t), value_(std::move(s)) {}
     [[noreturn]] void castError(VarType to) const;
