@@ -154,6 +154,9 @@ void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Trans
                 end = prev;
         }
         out.columnHints.push_back(types.kindOf(a, end + 1) == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown);
+        const int head = nextSignificant(tokens, a);
+        out.columnBinds << (head == end && tokens[head].kind == TokenKind::Bind ? tokens[head].text.mid(1).toUpper()
+                                                                               : QString());
     }
 }
 

@@ -42,14 +42,21 @@ bool tableExists(Connection& db, const QString& qualifiedName) {
     return st->next() && st->value(0).toInt() > 0;
 }
 
-void createSchema(Connection& db) {
-    for (const SchemaArea& area : schemaAreas())
-        if (!tableExists(db, QString::fromUtf8(area.markerTable))) applyScript(db, QString::fromUtf8(area.ddl));
+QStringList createSchema(Connection& db) {
+    QStringList created;
+    for (const SchemaArea& area : schemaAreas()) {
+        if (tableExists(db, QString::fromUtf8(area.markerTable))) continue;
+        applyScript(db, QString::fromUtf8(area.ddl));
+        created << QString::fromUtf8(area.name);
+    }
+    return created;
 }
 
-void loadDemoData(Connection& db) {
-    for (const SchemaArea& area : schemaAreas())
+void loadDemoData(Connection& db, const QStringList& areas) {
+    for (const SchemaArea& area : schemaAreas()) {
+        if (!areas.isEmpty() && !areas.contains(QString::fromUtf8(area.name))) continue;
         if (area.demoData && *area.demoData) applyScript(db, QString::fromUtf8(area.demoData));
+    }
 }
 
 std::vector<TableCount> tableCounts(Connection& db) {

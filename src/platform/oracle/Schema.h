@@ -26,10 +26,11 @@ public:
 
 std::vector<SchemaArea> schemaAreas();  // in creation order
 
-// Creates every area that is missing; existing tables are left alone.
-void createSchema(Connection& db);
-// Loads the demo data of every area (into an empty database: keys would clash otherwise).
-void loadDemoData(Connection& db);
+// Creates every area that is missing (existing tables are left alone); returns the names of the
+// areas it created.
+QStringList createSchema(Connection& db);
+// Loads the demo data of the named areas (all when empty) into their freshly created tables.
+void loadDemoData(Connection& db, const QStringList& areas = {});
 // True when the table ("SCHEMA.NAME") exists.
 bool tableExists(Connection& db, const QString& qualifiedName);
 

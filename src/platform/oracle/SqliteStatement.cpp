@@ -81,6 +81,11 @@ void SqliteStatement::executeSql() {
         const int index = sqlite3_bind_parameter_index(stmt_, (u':' + name).toUtf8().constData());
         if (index > 0) bindVariant(stmt_, index, value);
     }
+    // A bind shown as a column has the kind of its value (a date stays a date).
+    for (int c = 0; c < translation_->columnBinds.size() && c < int(kinds_.size()); ++c) {
+        auto bound = binds_.find(translation_->columnBinds[c]);
+        if (bound != binds_.end() && bound->second.isDate()) kinds_[c] = ColumnKind::Date;
+    }
     connection_.beginImplicitIfNeeded();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {

@@ -1,0 +1,172 @@
+#include "OracleSqlTool.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "platform/core/DateSerial.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/oracle/Fixture.h"
+#include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/Schema.h"
+
+namespace zeldu::oraclesql {
+
+namespace {
+
+const char* const kUsage =
+    "uso: oraclesql --database ARQUIVO [--fixture SCRIPT] [--bind NOME=TIPO:VALOR]... [COMANDO]\n"
+    "     oraclesql --database ARQUIVO --demo\n"
+    "TIPO: int, float, text, date, null. Sem COMANDO, o comando vem da entrada padrão.\n";
+
+[[noreturn]] void bad(const QString& message) { throw std::invalid_argument(message.toStdString()); }
+
+QString takeValue(const QStringList& args, int& i, const QString& option) {
+    if (i + 1 >= args.size()) bad(QStringLiteral("falta o valor de %1").arg(option));
+    return args[++i];
+}
+
+}  // namespace
+
+Variant parseBind(const QString& typeAndValue) {
+    const int colon = typeAndValue.indexOf(u':');
+    const QString type = (colon < 0 ? typeAndValue : typeAndValue.left(colon)).toLower();
+    const QString value = colon < 0 ? QString() : typeAndValue.mid(colon + 1);
+    if (type == QLatin1String("null")) return Variant::null();
+    if (colon < 0) bad(QStringLiteral("bind sem valor: \"%1\" (use TIPO:VALOR)").arg(typeAndValue));
+    if (type == QLatin1String("text")) return Variant(value);
+    if (type == QLatin1String("int")) {
+        bool ok = false;
+        const qlonglong n = value.toLongLong(&ok);
+        if (!ok) bad(QStringLiteral("inteiro inválido: \"%1\"").arg(value));
+        return Variant(int64_t(n));
+    }
+    if (type == QLatin1String("float")) {
+        QString text = value;
+        bool ok = false;
+        const double d = text.replace(u',', u'.').toDouble(&ok);
+        if (!ok) bad(QStringLiteral("número inválido: \"%1\"").arg(value));
+        return Variant(d);
+    }
+    if (type == QLatin1String("date")) {
+        if (auto dt = TryStrToDateTime(value, TFormatSettings::brazilian())) return Variant::fromDateTime(*dt);
+        const QDateTime iso = QDateTime::fromString(value, Qt::ISODate);
+        if (iso.isValid()) return Variant::fromDateTime(iso);
+        const QDate day = QDate::fromString(value, Qt::ISODate);
+        if (day.isValid()) return Variant::fromDate(day);
+        bad(QStringLiteral("data inválida: \"%1\"").arg(value));
+    }
+    bad(QStringLiteral("tipo de bind desconhecido: \"%1\" (int, float, text, date, null)").arg(type));
+}
+
+Options parseArguments(const QStringList& args) {
+    Options options;
+    for (int i = 0; i < args.size(); ++i) {
+        const QString& a = args[i];
+        if (a == QLatin1String("--database")) {
+            options.database = takeValue(args, i, a);
+        } else if (a == QLatin1String("--fixture")) {
+            options.fixture = takeValue(args, i, a);
+        } else if (a == QLatin1String("--demo")) {
+            options.demo = true;
+        } else if (a == QLatin1String("--bind")) {
+            const QString spec = takeValue(args, i, a);
+            const int eq = spec.indexOf(u'=');
+            if (eq <= 0) bad(QStringLiteral("bind inválido: \"%1\" (use NOME=TIPO:VALOR)").arg(spec));
+            QString name = spec.left(eq).trimmed();
+            if (name.startsWith(u':')) name.remove(0, 1);
+            options.binds[name.toUpper()] = parseBind(spec.mid(eq + 1));
+        } else if (a.startsWith(QLatin1String("--"))) {
+            bad(QStringLiteral("opção desconhecida: %1").arg(a));
+        } else {
+            if (options.statement) bad(QStringLiteral("mais de um comando; use aspas em volta do comando"));
+            options.statement = a;
+        }
+    }
+    if (options.database.isEmpty()) bad(QStringLiteral("falta --database"));
+    if (options.demo && (options.statement || !options.fixture.isEmpty() || !options.binds.empty()))
+        bad(QStringLiteral("--demo não aceita comando, --fixture nem --bind"));
+    return options;
+}
+
+QString tsvField(const Variant& value) {
+    if (value.isClear()) return QString();
+    QString text;
+    if (value.isDate()) {
+        text = DateTimeToStr(value.toDateTime(), TFormatSettings::brazilian());
+    } else if (value.type() == VarType::Bytes) {
+        text = QStringLiteral("<blob %1 bytes>").arg(value.toBytes().size());
+    } else {
+        text = value.toString();
+    }
+    return text.replace(u'\\', QStringLiteral("\\\\")).replace(u'\t', QStringLiteral("\\t")).replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+}
+
+namespace {
+
+void runDemo(oracle::Connection& db, bool fresh, QTextStream& out) {
+    const QStringList created = oracle::createSchema(db);
+    if (fresh || !created.isEmpty()) oracle::loadDemoData(db, fresh ? QStringList() : created);
+    out << "TABELA\tLINHAS\n";
+    for (const auto& table : oracle::tableCounts(db)) out << table.name << '\t' << table.rows << '\n';
+}
+
+void runStatement(oracle::Connection& db, const QString& sql, const std::map<QString, Variant>& binds,
+                  QTextStream& out, QTextStream& err) {
+    auto st = db.prepare(sql);
+    QStringList wanted;
+    for (const QString& p : st->parameterNames()) wanted << p.toUpper();
+    for (const auto& [name, value] : binds) {
+        if (!wanted.contains(name)) err << "aviso: o comando não usa :" << name << '\n';
+        else st->bind(name, value);
+    }
+    st->execute();
+    if (st->columnCount() == 0) {
+        out << st->rowsAffected() << " linha(s) afetada(s)\n";
+        return;
+    }
+    QStringList header;
+    for (int c = 0; c < st->columnCount(); ++c) header << st->columnName(c);
+    out << header.join(u'\t') << '\n';
+    while (st->next()) {
+        QStringList row;
+        for (int c = 0; c < st->columnCount(); ++c) row << tsvField(st->value(c));
+        out << row.join(u'\t') << '\n';
+    }
+}
+
+}  // namespace
+
+int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
+    Options options;
+    try {
+        options = parseArguments(arguments);
+    } catch (const std::invalid_argument& e) {
+        err << "oraclesql: " << e.what() << '\n' << kUsage;
+        return 2;
+    }
+    try {
+        const bool fresh = options.database == QLatin1String(":memory:") || !QFileInfo::exists(options.database);
+        auto db = oracle::openConnection(options.database);
+        if (options.demo) {
+            runDemo(*db, fresh, out);
+            return 0;
+        }
+        if (!options.fixture.isEmpty()) {
+            QFile file(options.fixture);
+            if (!file.open(QIODevice::ReadOnly)) {
+                err << "oraclesql: não foi possível ler " << options.fixture << '\n';
+                return 2;
+            }
+            oracle::applyScript(*db, QString::fromUtf8(file.readAll()));
+        }
+        const QString sql = options.statement ? *options.statement : in.readAll();
+        runStatement(*db, sql.trimmed(), options.binds, out, err);
+        return 0;
+    } catch (const oracle::OracleError& e) {
+        err << e.text() << '\n';
+        return 1;
+    }
+}
+
+}  // namespace zeldu::oraclesql

@@ -1,0 +1,42 @@
+#pragma once
+// The oraclesql command: runs one statement or block through the dialect adapter against a
+// database file and prints the rows as TSV with a header, so a statement can be tried and
+// diagnosed without writing a test.
+//
+//   oraclesql --database FILE [--fixture SCRIPT] [--bind NAME=TYPE:VALUE]... [STATEMENT]
+//   oraclesql --database FILE --demo
+//
+// Without STATEMENT the statement is read from standard input. TYPE is int, float, text, date
+// ("dd/mm/yyyy[ hh:mm[:ss]]" or "yyyy-mm-dd[Thh:mm[:ss]]") or null (VALUE ignored). --fixture
+// applies a script of tables and rows first (see platform/oracle/Fixture.h). --demo creates the
+// database with the schema and demo data when they are missing, then lists the tables with their
+// row counts.
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <map>
+#include <optional>
+
+#include "platform/db/Variant.h"
+
+namespace zeldu::oraclesql {
+
+struct Options {
+    QString database;
+    QString fixture;
+    bool demo = false;
+    std::map<QString, Variant> binds;
+    std::optional<QString> statement;  // nullopt: read standard input
+};
+
+// Throws std::invalid_argument with a message for the user.
+Options parseArguments(const QStringList& arguments);
+Variant parseBind(const QString& typeAndValue);
+
+// Runs the command; returns the process exit code (0 ok, 1 database error, 2 bad arguments).
+int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
+
+// One value as a TSV field: NULL empty, dates "dd/mm/yyyy[ hh:nn:ss]", tabs and line breaks escaped.
+QString tsvField(const Variant& value);
+
+}  // namespace zeldu::oraclesql

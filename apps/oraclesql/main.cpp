@@ -1,0 +1,16 @@
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "OracleSqlTool.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream in(stdin);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = zeldu::oraclesql::run(app.arguments().mid(1), in, out, err);
+    out.flush();
+    err.flush();
+    return code;
+}
