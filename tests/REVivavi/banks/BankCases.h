@@ -3,10 +3,14 @@
 // Expected values were worked out from the banks' rules, digit by digit, outside this code.
 #include <QString>
 #include <functional>
+#include <ostream>
 #include <vector>
 
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolTitulo.h"
+
+// Texts in failure messages as text, not as arrays of 16-bit units.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 namespace revivavi::banks_testing {
 

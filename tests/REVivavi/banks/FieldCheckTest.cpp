@@ -1,0 +1,112 @@
+// Values that do not fit a bank's numeric places are refused with the bank and the field named,
+// instead of losing digits or failing inside a check-digit routine.
+#include <gtest/gtest.h>
+
+#include "BankCases.h"
+#include "REVivavi/BolCodigoBarra.h"
+#include "REVivavi/banks/BankFields.h"
+
+namespace revivavi {
+namespace {
+
+using banks_testing::MensagemDe;
+using banks_testing::PreencherBase;
+
+struct CampoRecusado {
+    const char* nome;
+    QString banco;
+    std::function<void(TBolTitulo&)> ajustar;
+    QString mensagem;
+};
+
+TEST(FieldChecks, RefusedValuesNameBankAndField) {
+    const CampoRecusado casos[] = {
+        {"letter in the nosso número", "341",
+         [](TBolTitulo& t) {
+             t.Cedente().ContaBancaria().NumeroConta = "12345";
+             t.NossoNumero = "1234X678";
+         },
+         "O campo NossoNumero do banco 341 aceita apenas dígitos: \"1234X678\""},
+        {"nosso número one digit too long", "237", [](TBolTitulo& t) { t.NossoNumero = "123456789012"; },
+         "O campo NossoNumero do banco 237 não cabe em 11 dígitos: \"123456789012\""},
+        {"229 is reported as the bank whose rules it uses", "229",
+         [](TBolTitulo& t) { t.NossoNumero = "12.5"; },
+         "O campo NossoNumero do banco 237 aceita apenas dígitos: \"12.5\""},
+        {"agency of five digits", "001",
+         [](TBolTitulo& t) { t.Cedente().ContaBancaria().CodigoAgencia = "12345"; },
+         "O campo CodigoAgencia do banco 001 não cabe em 4 dígitos: \"12345\""},
+        {"account with its digit typed in", "021",
+         [](TBolTitulo& t) { t.Cedente().ContaBancaria().NumeroConta = "12-3"; },
+         "O campo NumeroConta/DigitoConta do banco 021 aceita apenas dígitos: \"12-38\""},
+        {"convênio of eight digits", "707", [](TBolTitulo& t) { t.Cedente().CodigoConvenio = "12345678"; },
+         "O campo CodigoConvenio do banco 707 não cabe em 7 dígitos: \"12345678\""},
+        {"company code with letters", "653", [](TBolTitulo& t) { t.Cedente().CodigoEmpresaBanco = "ABC"; },
+         "O campo CodigoEmpresaBanco do banco 653 aceita apenas dígitos: \"ABC\""},
+        {"parcel of four digits", "756",
+         [](TBolTitulo& t) {
+             t.Cedente().CodigoCedente = "123456";
+             t.Parcela = "1000";
+         },
+         "O campo Parcela do banco 756 não cabe em 3 dígitos: \"1000\""},
+        {"payee code without its zeros still too long", "756",
+         [](TBolTitulo& t) { t.Cedente().CodigoCedente = "0001234567"; },
+         "O campo CodigoCedente do banco 756 não cabe em 6 dígitos: \"1234567\""},
+        {"branch post with a letter", "748",
+         [](TBolTitulo& t) {
+             t.Cedente().CodigoCedente = "12345";
+             t.Cedente().ContaBancaria().PostoAgencia = "0A";
+         },
+         "O campo PostoAgencia do banco 748 aceita apenas dígitos: \"0A\""},
+        {"a three-place agency given four significant digits", "453", [](TBolTitulo&) {},
+         "O campo CodigoAgencia do banco 453 não cabe em 3 dígitos: \"1234\""},
+        {"unregistered Julian date of five digits", "399",
+         [](TBolTitulo& t) {
+             t.CobrancaRegistrada = 0;
+             t.DataJuliana = "12345";
+         },
+         "O campo DataJuliana do banco 399 não cabe em 4 dígitos: \"12345\""},
+    };
+    for (const CampoRecusado& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBolTitulo titulo;
+        PreencherBase(titulo, caso.banco);
+        caso.ajustar(titulo);
+        EXPECT_EQ(MensagemDe([&] { titulo.CodigoBarra(); }), caso.mensagem);
+        // Still a conversion error for callers that tell failures apart by kind.
+        EXPECT_THROW(titulo.CodigoBarra(), EConvertError);
+        EXPECT_THROW(titulo.CodigoBarra(), banks::ECampoBanco);
+    }
+}
+
+TEST(FieldChecks, TheCheckDigitRefusesToo) {
+    TBolTitulo titulo;
+    PreencherBase(titulo, "004");
+    titulo.NossoNumero = "12345678";
+    EXPECT_EQ(MensagemDe([&] { titulo.CalcularDigitoNossoNumero(); }),
+              "O campo NossoNumero do banco 004 não cabe em 7 dígitos: \"12345678\"");
+}
+
+TEST(FieldChecks, LeadingZerosAndSurroundingBlanksAreNotDigitsLost) {
+    TBolTitulo curto;
+    PreencherBase(curto, "341");
+    curto.Cedente().ContaBancaria().NumeroConta = "12345";
+    curto.NossoNumero = "12345678";
+    TBolTitulo comZeros;
+    PreencherBase(comZeros, "341");
+    comZeros.Cedente().ContaBancaria().NumeroConta = "0012345";
+    comZeros.NossoNumero = " 0012345678 ";
+    EXPECT_EQ(comZeros.CodigoBarra()->Codigo, curto.CodigoBarra()->Codigo);
+    EXPECT_EQ(comZeros.CalcularDigitoNossoNumero(), curto.CalcularDigitoNossoNumero());
+}
+
+TEST(FieldChecks, BoxesPrintWhatTheBankPrintsWithoutChecking) {
+    // The payee code is not a number Bank Boston's boxes read; it is printed as entered.
+    TBolTitulo titulo;
+    PreencherBase(titulo, "479");
+    titulo.Cedente().CodigoCedente = "ABC-1";
+    const TBolCaixasBoleto caixas = banks_testing::CaixasDe(titulo);
+    EXPECT_EQ(caixas.AgenciaCodigoCedente, "1234/ABC-1");
+}
+
+}  // namespace
+}  // namespace revivavi
