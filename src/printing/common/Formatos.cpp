@@ -6,11 +6,11 @@ namespace zeldu::printing {
 
 namespace {
 
-// Decimal digits of |valor| rounded half away from zero to the given decimals.
+// Decimal digits of |valor| rounded half away from zero to the given decimals. The stored binary
+// value decides, as on the original forms: 2.675 is a little below 2.675 and prints 2,67.
 QString digitosArredondados(double valor, int casas) {
-    // 15 significant digits first, so 2.675 typed by a person rounds as the person expects.
-    const QString exato = QString::number(std::fabs(valor), 'g', 15);
-    const long double escalado = std::round(std::fabs(exato.toDouble()) * std::pow(10.0L, casas));
+    const long double escalado =
+        std::round(std::fabs(static_cast<long double>(valor)) * std::pow(10.0L, casas));
     return QString::number(static_cast<double>(escalado), 'f', 0);
 }
 

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "platform/hostwin/TF_CertificadoInspecao.h"
+#include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
+
+using namespace zeldu;
+using namespace zeldu::hostwin;
+
+TEST(HostWindow, DesignValuesOfTheCertificateWindow) {
+    TF_CertificadoInspecao janela;
+    EXPECT_EQ(janela.Name(), "F_CertificadoInspecao");
+    EXPECT_EQ(janela.Caption(), "Certificado de Inspeção");
+    EXPECT_EQ(janela.RDprint1.TamanhoQteLinhas, 44);
+    EXPECT_EQ(janela.RDprint1.TamanhoQteColunas, 136);
+    EXPECT_EQ(janela.RDprint1.caracteresPorPolegadaPadrao(), 17.0);
+    EXPECT_EQ(janela.RDprint2.TamanhoQteLinhas, 50);
+    EXPECT_EQ(janela.RDprint2.TamanhoQteColunas, 92);
+    EXPECT_EQ(janela.RDprint2.caracteresPorPolegadaPadrao(), 10.0);
+    EXPECT_EQ(janela.AdrockRadioGroup1.ItemIndex, 1);
+    EXPECT_EQ(janela.AdrockRadioGroup1.Items.value(0), "Guia de Trânsito");
+    EXPECT_EQ(janela.edSerie.text(), "0");
+    EXPECT_EQ(janela.edGrau2.text(), "GRAUS");
+    EXPECT_TRUE(janela.CheckBox1.Checked);
+    EXPECT_FALSE(janela.CheckBox2.Checked);
+    EXPECT_EQ(janela.edit_consignatario.objectName(), "edit_consignatario");
+    EXPECT_EQ(janela.Q_Relatorio.DatabaseName(), "Data_Base");
+    EXPECT_EQ(janela.Q_Relatorio.Name(), "Q_Relatorio");
+    EXPECT_FALSE(janela.DiversosVerificado);
+
+    TF_CertificadoInspecaoAvulsa avulsa;
+    EXPECT_EQ(avulsa.Caption(), "Certificado Inspeção Avulsa");
+    EXPECT_EQ(avulsa.Edit3.text(), "PLACA: ");
+    EXPECT_EQ(avulsa.Edit5.text(), "00:00:00");
+    EXPECT_EQ(avulsa.Edit7.text(), "03");
+    EXPECT_EQ(avulsa.Edit9.text(), "1");
+    EXPECT_EQ(avulsa.RDprint1.TamanhoQteColunas, 136);
+}
+
+TEST(HostWindow, MemoTextAndLines) {
+    struct Case {
+        QString texto;
+        QStringList linhas;
+    };
+    const Case cases[] = {
+        {"", {}},
+        {"uma", {"uma"}},
+        {"uma\r\nduas", {"uma", "duas"}},
+        {"uma\r\n\r\ntres\r\n", {"uma", "", "tres"}},
+        {"a\nb\rc", {"a", "b", "c"}},
+    };
+    for (const Case& c : cases) {
+        TMemo memo("Memo1");
+        memo.SetText(c.texto);
+        EXPECT_EQ(memo.Text(), c.texto);
+        EXPECT_EQ(memo.Lines(), c.linhas) << c.texto.toStdString();
+        EXPECT_EQ(memo.LinesCount(), c.linhas.size());
+    }
+    TMemo memo("Memo1");
+    memo.SetText("um\r\ndois\r\ntres");
+    memo.DeleteLine(1);
+    EXPECT_EQ(memo.Text(), "um\r\ntres");
+    memo.DeleteLine(7);  // out of range: nothing changes
+    EXPECT_EQ(memo.Line(1), "tres");
+}
+
+TEST(HostWindow, DataAwareMemoOfAClosedQueryIsEmpty) {
+    TF_CertificadoInspecao janela;
+    EXPECT_EQ(janela.DBMemo1.Text(), "");
+    EXPECT_EQ(janela.DBGrid2.SelectedCount(), 0);
+}
