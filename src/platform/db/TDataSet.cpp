@@ -47,6 +47,13 @@ void TDataSet::Close() {
     if (AfterClose) AfterClose(*this);
 }
 
+void TDataSet::removeAllRows() {
+    checkActive();
+    if (state_ == TDataSetState::dsEdit || state_ == TDataSetState::dsInsert) Cancel();
+    clearRecords();
+    notify(TDataEvent::deDataSetChange);
+}
+
 void TDataSet::clearRecords() {
     records_.clear();
     deleted_.clear();

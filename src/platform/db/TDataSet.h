@@ -5,8 +5,8 @@
 //
 // Cached updates: with CachedUpdates on, Post, Delete and Cancel change only the rows held here and
 // record what changed; ApplyUpdates (TQuery) writes them, CommitUpdates accepts them (the values
-// become the new old values), CancelUpdates puts every row back as read. Without cached updates the
-// dataset is read-only.
+// become the new old values), CancelUpdates puts every row back as read. Without cached updates a
+// query is read-only; an in-memory table edits its rows in place.
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -144,6 +144,10 @@ class TDataSet {
     bool hasPersistedChange(const detail::TRecord& record) const;
     TField* fieldAt(int index) const { return fieldList_[index]; }
     void checkActive() const;
+    // Rows that live only in the dataset (an in-memory table): editable without cached updates.
+    void setEditableInPlace(bool on) { editableInPlace_ = on; }
+    // Removes every row, leaving the dataset open.
+    void removeAllRows();
 
   private:
     friend class TField;
@@ -152,6 +156,7 @@ class TDataSet {
     void setCurrentValue(TField& field, const Variant& value);
     bool fieldModified(int index) const;
 
+    void checkCanModify() const;
     detail::TRecord* currentRecord() const;
     void moveTo(int index);
     void insertAt(int index);
@@ -173,6 +178,7 @@ class TDataSet {
     bool bof_ = true;
     quint64 nextId_ = 1;
     bool cachedUpdates_ = false;
+    bool editableInPlace_ = false;
     std::vector<Variant> editSaved_;  // the row's values when Edit started
     std::vector<bool> writtenFields_;
     bool rowWritten_ = false;

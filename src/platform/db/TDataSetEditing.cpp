@@ -14,6 +14,11 @@ bool inEditModes(TDataSetState s) { return s == TDataSetState::dsEdit || s == TD
 
 }  // namespace
 
+void TDataSet::checkCanModify() const {
+    if (!cachedUpdates_ && !editableInPlace_)
+        throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+}
+
 void TDataSet::CheckBrowseMode() {
     checkActive();
     if (!inEditModes(state_)) return;
@@ -36,7 +41,7 @@ void TDataSet::setCurrentValue(TField& field, const Variant& value) {
 void TDataSet::Edit() {
     checkActive();
     if (inEditModes(state_)) return;
-    if (!cachedUpdates_) throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    checkCanModify();
     if (records_.empty()) return Insert();
     if (BeforeEdit) BeforeEdit(*this);
     editSaved_ = currentRecord()->values;
@@ -48,7 +53,7 @@ void TDataSet::Edit() {
 void TDataSet::insertAt(int index) {
     checkActive();
     CheckBrowseMode();
-    if (!cachedUpdates_) throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    checkCanModify();
     auto record = std::make_unique<TRecord>();
     record->id = nextId_++;
     record->values.assign(fieldList_.size(), Variant::null());
@@ -91,7 +96,9 @@ void TDataSet::Post() {
     if (!inEditModes(state_)) return;
     if (BeforePost) BeforePost(*this);
     TRecord* record = currentRecord();
-    if (state_ == TDataSetState::dsInsert) {
+    if (editableInPlace_) {
+        record->status = TUpdateStatus::usUnmodified;  // nothing to write anywhere
+    } else if (state_ == TDataSetState::dsInsert) {
         logChange(record);
     } else if (record->status == TUpdateStatus::usUnmodified && record->values != editSaved_) {
         record->original = editSaved_;
@@ -122,7 +129,7 @@ void TDataSet::Delete() {
     if (state_ == TDataSetState::dsInsert) return Cancel();
     if (records_.empty())
         throw EDatabaseError(QStringLiteral("Cannot perform this operation on an empty dataset"));
-    if (!cachedUpdates_) throw EDatabaseError(QStringLiteral("Cannot modify a read-only dataset"));
+    checkCanModify();
     if (BeforeDelete) BeforeDelete(*this);
     if (state_ == TDataSetState::dsEdit) {
         currentRecord()->values = editSaved_;
@@ -131,7 +138,9 @@ void TDataSet::Delete() {
     }
     std::unique_ptr<TRecord> record = std::move(records_[current_]);
     records_.erase(records_.begin() + current_);
-    if (record->status == TUpdateStatus::usInserted) {
+    if (editableInPlace_) {
+        // The rows live only here.
+    } else if (record->status == TUpdateStatus::usInserted) {
         // Never written: dropping it from the cache is all there is to do.
         std::erase(changeLog_, record.get());
     } else {

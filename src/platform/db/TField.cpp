@@ -67,8 +67,17 @@ Variant TField::Convert(const Variant& value) const {
     // An empty text clears a number or a date field, as typing nothing in its edit does.
     const bool emptyText = value.isString() && value.toString().trimmed().isEmpty();
     switch (dataType_) {
-        case TFieldType::ftString:
-            return value.isString() ? value : Variant::fromString(value.toString());
+        case TFieldType::ftString: {
+            const Variant text = value.isString() ? value : Variant::fromString(value.toString());
+            const qsizetype length = text.toString().size();
+            if (size_ > 0 && length > size_)
+                throw EDatabaseError(
+                    QStringLiteral("Field '%1' takes at most %2 characters; the value has %3")
+                        .arg(fieldName_)
+                        .arg(size_)
+                        .arg(length));
+            return text;
+        }
         case TFieldType::ftFloat:
             if (emptyText) return Variant::null();
             if (value.isNumeric()) return Variant::fromDouble(value.toDouble());

@@ -29,6 +29,9 @@ class TField {
     int Index() const { return index_; }  // position in the dataset's fields, -1 when not in the result
     TFieldType DataType() const { return dataType_; }
     bool IsBlob() const { return dataType_ == TFieldType::ftBlob; }
+    // Longest text a string field takes (0: no limit); a longer text is refused, never cut.
+    int Size() const { return size_; }
+    void SetSize(int size) { size_ = size; }
 
     // Reading: the current row's value; with no current row a field reads as null. Null reads as
     // "" / 0 / an invalid date-time, as the original's fields do. A closed dataset raises.
@@ -91,6 +94,7 @@ class TField {
     QString fieldName_;
     int index_ = -1;
     TFieldType dataType_ = TFieldType::ftUnknown;
+    int size_ = 0;
     bool notPersisted_ = false;
     bool visible_ = true;
     QString displayLabel_;
