@@ -17,7 +17,8 @@ const QString kGui = QStringLiteral("br.gov.bcb.pix");
 
 QString tlv(const QString& id, const QString& value) {
     if (value.size() > kMaxCampo)
-        throw EPixException(QStringLiteral("Campo %1 do BR Code excede %2 caracteres").arg(id).arg(kMaxCampo));
+        throw EPixException(
+            QStringLiteral("Campo %1 do BR Code excede %2 caracteres").arg(id).arg(kMaxCampo));
     return id + QStringLiteral("%1").arg(value.size(), 2, 10, QChar(u'0')) + value;
 }
 
@@ -33,7 +34,8 @@ QString cabecalho(bool dinamico) {
 
 // Fields 52 to 62, in the order the EMV specification requires.
 QString dadosComerciante(const BRCodeCampos& c, const QString& txId) {
-    QString out = tlv(QStringLiteral("52"), QStringLiteral("0000")) + tlv(QStringLiteral("53"), QStringLiteral("986"));
+    QString out =
+        tlv(QStringLiteral("52"), QStringLiteral("0000")) + tlv(QStringLiteral("53"), QStringLiteral("986"));
     if (c.Valor > 0) out += tlv(QStringLiteral("54"), valorEmv(c.Valor));
     out += tlv(QStringLiteral("58"), QStringLiteral("BR"));
     out += tlv(QStringLiteral("59"), NormalizarTexto(c.NomeRecebedor.trimmed()).left(kMaxNome));
@@ -57,7 +59,8 @@ quint16 CRC16CCITT(const QByteArray& data) {
     quint16 crc = 0xFFFF;
     for (const char byte : data) {
         crc ^= quint16(quint8(byte)) << 8;
-        for (int bit = 0; bit < 8; ++bit) crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 0x8000) ? quint16((crc << 1) ^ 0x1021) : quint16(crc << 1);
     }
     return crc;
 }
@@ -81,11 +84,13 @@ QString GerarBRCodeEstatico(const BRCodeCampos& campos, const QString& chavePix,
 
 QString GerarBRCodeDinamico(const BRCodeCampos& campos, const QString& urlPayload) {
     QString url = urlPayload.trimmed();
-    static const QRegularExpression kEsquema(QStringLiteral("^https?://"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kEsquema(QStringLiteral("^https?://"),
+                                             QRegularExpression::CaseInsensitiveOption);
     url.remove(kEsquema);
     if (url.isEmpty()) throw EPixException(QStringLiteral("URL do payload não informada"));
     const QString conta = tlv(QStringLiteral("00"), kGui) + tlv(QStringLiteral("25"), url);
-    return comCRC(cabecalho(true) + tlv(QStringLiteral("26"), conta) + dadosComerciante(campos, QStringLiteral("***")));
+    return comCRC(cabecalho(true) + tlv(QStringLiteral("26"), conta) +
+                  dadosComerciante(campos, QStringLiteral("***")));
 }
 
 }  // namespace revivavi::pix

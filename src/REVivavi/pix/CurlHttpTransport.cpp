@@ -44,7 +44,8 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         // A new status line (after a 100 Continue or a proxy's CONNECT answer) starts a new header set.
         ex->response.Headers.clear();
         const QList<QByteArray> parts = line.split(' ');
-        ex->response.StatusText = parts.size() > 2 ? line.mid(line.indexOf(' ', line.indexOf(' ') + 1) + 1) : QByteArray();
+        ex->response.StatusText =
+            parts.size() > 2 ? line.mid(line.indexOf(' ', line.indexOf(' ') + 1) + 1) : QByteArray();
     } else if (!line.isEmpty()) {
         ex->response.Headers.append(line);
     }
@@ -54,7 +55,7 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
 bool isPem(const std::string& s) { return s.find("-----BEGIN") != std::string::npos; }
 
 class CurlHttpTransport : public HttpTransport {
-public:
+  public:
     HttpResponse Send(const HttpRequest& rq) override {
         ensureCurlGlobal();
         Exchange ex;
@@ -124,8 +125,10 @@ public:
         curl_blob keyBlob{const_cast<char*>(key.str().data()), key.str().size(), CURL_BLOB_NOCOPY};
         if (rq.Tls.UsesPfx()) {
             curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, "P12");
-            if (!pfx.str().empty()) curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &pfxBlob);
-            else curl_easy_setopt(curl, CURLOPT_SSLCERT, pfxFile.constData());
+            if (!pfx.str().empty())
+                curl_easy_setopt(curl, CURLOPT_SSLCERT_BLOB, &pfxBlob);
+            else
+                curl_easy_setopt(curl, CURLOPT_SSLCERT, pfxFile.constData());
         } else {
             if (!cert.str().empty()) {
                 curl_easy_setopt(curl, CURLOPT_SSLCERTTYPE, isPem(cert.str()) ? "PEM" : "DER");
@@ -146,7 +149,8 @@ public:
         const QByteArray proxyUser = rq.Proxy.User.toUtf8();
         if (!proxyHost.isEmpty()) {
             curl_easy_setopt(curl, CURLOPT_PROXY, proxyHost.constData());
-            if (!rq.Proxy.Port.trimmed().isEmpty()) curl_easy_setopt(curl, CURLOPT_PROXYPORT, rq.Proxy.Port.toLong());
+            if (!rq.Proxy.Port.trimmed().isEmpty())
+                curl_easy_setopt(curl, CURLOPT_PROXYPORT, rq.Proxy.Port.toLong());
             if (!proxyUser.isEmpty()) {
                 curl_easy_setopt(curl, CURLOPT_PROXYUSERNAME, proxyUser.constData());
                 curl_easy_setopt(curl, CURLOPT_PROXYPASSWORD, proxyPass.str().c_str());

@@ -10,7 +10,8 @@ namespace {
 // windowBits: 15 + 16 gzip, 15 zlib, -15 raw deflate.
 QByteArray inflateWith(const QByteArray& data, int windowBits, qsizetype maxBytes) {
     z_stream zs{};
-    if (inflateInit2(&zs, windowBits) != Z_OK) throw EPixHttpException(QStringLiteral("Falha ao iniciar zlib"));
+    if (inflateInit2(&zs, windowBits) != Z_OK)
+        throw EPixHttpException(QStringLiteral("Falha ao iniciar zlib"));
     zs.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(data.constData()));
     zs.avail_in = uInt(data.size());
     QByteArray out;
@@ -48,7 +49,8 @@ quint32 le(const QByteArray& d, qsizetype at, int bytes) {
 
 QByteArray firstZipEntry(const QByteArray& zip, qsizetype maxBytes) {
     constexpr qsizetype kLocalHeader = 30;
-    if (zip.size() < kLocalHeader) throw EPixHttpException(QStringLiteral("Resposta HTTP comprimida inválida"));
+    if (zip.size() < kLocalHeader)
+        throw EPixHttpException(QStringLiteral("Resposta HTTP comprimida inválida"));
     const quint32 method = le(zip, 8, 2);
     const quint32 compressedSize = le(zip, 18, 4);
     const qsizetype start = kLocalHeader + le(zip, 26, 2) + le(zip, 28, 2);

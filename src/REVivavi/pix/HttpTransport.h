@@ -58,7 +58,7 @@ struct HttpResponse {
 };
 
 class HttpTransport {
-public:
+  public:
     virtual ~HttpTransport() = default;
     virtual HttpResponse Send(const HttpRequest& request) = 0;
 };

@@ -39,7 +39,9 @@ void TPSPCertificate::SetSenhaPFX(std::string_view value) {
     senhaPFX_.assign(value);
 }
 
-bool TPSPCertificate::UsarPFX(const QString&, const QString&) { return !pfx_.empty() || !arquivoPFX_.isEmpty(); }
+bool TPSPCertificate::UsarPFX(const QString&, const QString&) {
+    return !pfx_.empty() || !arquivoPFX_.isEmpty();
+}
 
 bool TPSPCertificate::UsarCertificado(const QString&, const QString&) {
     return !certificado_.empty() || !arquivoCertificado_.isEmpty();
@@ -61,19 +63,25 @@ void TPSPCertificate::ConfigurarHeaders(const QString& AMethod, const QString& A
     tls.Clear();
     QStringList arquivos;
     if (UsarPFX(AMethod, AURL)) {
-        if (!pfx_.empty()) tls.PfxContent = pfx_;
-        else tls.PfxFile = arquivoPFX_;
+        if (!pfx_.empty())
+            tls.PfxContent = pfx_;
+        else
+            tls.PfxFile = arquivoPFX_;
         arquivos << QStringLiteral("PFX: ") + (pfx_.empty() ? arquivoPFX_ : QStringLiteral("(conteúdo)"));
     } else {
         if (UsarCertificado(AMethod, AURL)) {
-            if (!certificado_.empty()) tls.CertificateContent = certificado_;
-            else tls.CertificateFile = arquivoCertificado_;
+            if (!certificado_.empty())
+                tls.CertificateContent = certificado_;
+            else
+                tls.CertificateFile = arquivoCertificado_;
             arquivos << QStringLiteral("Certificado: ") +
                             (certificado_.empty() ? arquivoCertificado_ : QStringLiteral("(conteúdo)"));
         }
         if (UsarChavePrivada(AMethod, AURL)) {
-            if (!chavePrivada_.empty()) tls.PrivateKeyContent = chavePrivada_;
-            else tls.PrivateKeyFile = arquivoChavePrivada_;
+            if (!chavePrivada_.empty())
+                tls.PrivateKeyContent = chavePrivada_;
+            else
+                tls.PrivateKeyFile = arquivoChavePrivada_;
             arquivos << QStringLiteral("ChavePrivada: ") +
                             (chavePrivada_.empty() ? arquivoChavePrivada_ : QStringLiteral("(conteúdo)"));
         }

@@ -74,8 +74,9 @@ TPixCDLoc::~TPixCDLoc() {
 
 void TPixCDLoc::SetPSP(TPixCDPSP* provider) {
     if (provider == psp_) return;
-    const QString descricao =
-        provider ? QStringLiteral("%1, Nome: %2").arg(provider->ClassName(), provider->Name) : QStringLiteral("Nil");
+    const QString descricao = provider
+                                  ? QStringLiteral("%1, Nome: %2").arg(provider->ClassName(), provider->Name)
+                                  : QStringLiteral("Nil");
     RegistrarLog(QStringLiteral("Atribuindo PSP: ") + descricao);
     TPixCDPSP* anterior = psp_;
     psp_ = provider;
@@ -100,8 +101,9 @@ void TPixCDLoc::RegistrarLog(const QString& ALinha, quint8 aNivelLog) {
 }
 
 void TPixCDLoc::GravarNoArquivo(const QString& linha) {
-    const QString texto = zeldu::FormatDateTime(QStringLiteral("dd/mm/yy hh:nn:ss:zzz"), zeldu::Clock::now()) +
-                          QStringLiteral(" - ") + linha + QStringLiteral("\r\n");
+    const QString texto =
+        zeldu::FormatDateTime(QStringLiteral("dd/mm/yy hh:nn:ss:zzz"), zeldu::Clock::now()) +
+        QStringLiteral(" - ") + linha + QStringLiteral("\r\n");
     const QByteArray bytes = texto.toLatin1();
     // The log may name accounts and payers: only its owner may read it.
     const int fd = ::open(arqLog_.toLocal8Bit().constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
@@ -143,7 +145,8 @@ QString TPixCDLoc::GerarQRCodeEstatico(const QString& ChavePix, TCurrency Valor,
     if (recebedor_.Nome().isEmpty()) erros += kSemNome + u'\n';
     if (recebedor_.Cidade().isEmpty()) erros += kSemCidade + u'\n';
     if (ChavePix.trimmed().isEmpty()) erros += QStringLiteral("Chave Pix não informada\n");
-    if (DetectarTipoChave(ChavePix) == TPIXTipoChave::tchNenhuma) erros += QStringLiteral("Chave Pix inválida\n");
+    if (DetectarTipoChave(ChavePix) == TPIXTipoChave::tchNenhuma)
+        erros += QStringLiteral("Chave Pix inválida\n");
     if (!erros.isEmpty()) Levantar<EPixException>(erros);
     QString texto;
     try {

@@ -17,7 +17,7 @@ class TPixCDPSP;
 enum class TPixCDAmbienteLoc { ambTeste, ambProducao, ambPreProducao };
 
 class TPixRecebedor {
-public:
+  public:
     // The owner, when given, logs the validation errors before they are raised.
     explicit TPixRecebedor(TPixCDLoc* owner = nullptr) : owner_(owner) {}
     void Clear();
@@ -34,7 +34,7 @@ public:
     void SetCEP(const QString& value);
     void SetCodCategoriaComerciante(int value);
 
-private:
+  private:
     [[noreturn]] void Falhar(const QString& message) const;
     TPixCDLoc* owner_;
     QString nome_, cidade_, uf_, cep_;
@@ -60,7 +60,7 @@ struct THttpProxy {
 };
 
 class TPixCDLoc {
-public:
+  public:
     TPixCDLoc();
     ~TPixCDLoc();
     TPixCDLoc(const TPixCDLoc&) = delete;
@@ -103,7 +103,7 @@ public:
         throw e;
     }
 
-private:
+  private:
     friend class TPixCDPSP;
     void DesvincularPSP(TPixCDPSP* provider);  // the provider is going away
     void GravarNoArquivo(const QString& linha);

@@ -22,7 +22,8 @@ void TPixCDPSP::SetChavePIX(const QString& value) {
     if (value == chavePix_) return;
     const QString chave = value.trimmed();
     const TPIXTipoChave tipo = DetectarTipoChave(chave);
-    if (tipo == TPIXTipoChave::tchNenhuma) Levantar<EPixException>(QStringLiteral("Chave Inválida: %1").arg(value));
+    if (tipo == TPIXTipoChave::tchNenhuma)
+        Levantar<EPixException>(QStringLiteral("Chave Inválida: %1").arg(value));
     chavePix_ = chave;
     tipoChave_ = tipo;
 }
@@ -57,7 +58,7 @@ void TPixCDPSP::DesvincularComponente(TPixCDLoc* component) {
 // ---- logging ----
 
 void TPixCDPSP::Log(const QString& linha, int nivelMinimo, quint8 nivelRegistro) const {
-    if (pixCD_ && pixCD_->NivelLog() >= nivelMinimo) pixCD_->RegistrarLog(linha, nivelRegistro);
+    if (NivelLogAtivo(nivelMinimo)) pixCD_->RegistrarLog(linha, nivelRegistro);
 }
 
 QStringList TPixCDPSP::CabecalhosSecretos() const {
@@ -91,7 +92,8 @@ void TPixCDPSP::Clear() {
     epLoc_->Clear();
 }
 
-void TPixCDPSP::DefinirToken(std::string_view token, const QDateTime& validade, std::string_view refreshToken) {
+void TPixCDPSP::DefinirToken(std::string_view token, const QDateTime& validade,
+                             std::string_view refreshToken) {
     fpToken.assign(token);
     fpRefreshToken.assign(refreshToken);
     validadeToken_ = validade;
@@ -119,7 +121,8 @@ void TPixCDPSP::VerificarAutenticacao() {
     if (!autenticado_ && !AutenticacaoManual()) {
         Log(QStringLiteral("Autenticar"), 3);
         Autenticar();
-        if (OnDepoisAutenticar) OnDepoisAutenticar(QString::fromUtf8(fpToken.reveal().bytes()), validadeToken_);
+        if (OnDepoisAutenticar)
+            OnDepoisAutenticar(QString::fromUtf8(fpToken.reveal().bytes()), validadeToken_);
     }
     VerificarValidadeToken();
 }
@@ -153,8 +156,8 @@ void TPixCDPSP::LimparHTTP() {
 }
 
 QString TPixCDPSP::ObterURLAmbiente(TPixCDAmbienteLoc) {
-    Levantar<EPixHttpException>(
-        QStringLiteral("Método %1 não implementado na Classe %2").arg(QStringLiteral("ObterURLAmbiente"), ClassName()));
+    Levantar<EPixHttpException>(QStringLiteral("Método %1 não implementado na Classe %2")
+                                    .arg(QStringLiteral("ObterURLAmbiente"), ClassName()));
 }
 
 void TPixCDPSP::ConfigurarHTTP() {
@@ -212,18 +215,30 @@ QString TPixCDPSP::CalcularURLEndPoint(const QString& AMethod, const QString& AE
 
 QString TPixCDPSP::EscopoParaTexto(TPSPScope scope) const {
     switch (scope) {
-        case TPSPScope::scCobWrite: return QStringLiteral("cob.write");
-        case TPSPScope::scCobRead: return QStringLiteral("cob.read");
-        case TPSPScope::scCobVWrite: return QStringLiteral("cobv.write");
-        case TPSPScope::scCobVRead: return QStringLiteral("cobv.read");
-        case TPSPScope::scLoteCobVWrite: return QStringLiteral("lotecobv.write");
-        case TPSPScope::scLoteCobVRead: return QStringLiteral("lotecobv.read");
-        case TPSPScope::scPixWrite: return QStringLiteral("pix.write");
-        case TPSPScope::scPixRead: return QStringLiteral("pix.read");
-        case TPSPScope::scWebhookWrite: return QStringLiteral("webhook.write");
-        case TPSPScope::scWebhookRead: return QStringLiteral("webhook.read");
-        case TPSPScope::scPayloadLocationWrite: return QStringLiteral("payloadlocation.write");
-        case TPSPScope::scPayloadLocationRead: return QStringLiteral("payloadlocation.read");
+        case TPSPScope::scCobWrite:
+            return QStringLiteral("cob.write");
+        case TPSPScope::scCobRead:
+            return QStringLiteral("cob.read");
+        case TPSPScope::scCobVWrite:
+            return QStringLiteral("cobv.write");
+        case TPSPScope::scCobVRead:
+            return QStringLiteral("cobv.read");
+        case TPSPScope::scLoteCobVWrite:
+            return QStringLiteral("lotecobv.write");
+        case TPSPScope::scLoteCobVRead:
+            return QStringLiteral("lotecobv.read");
+        case TPSPScope::scPixWrite:
+            return QStringLiteral("pix.write");
+        case TPSPScope::scPixRead:
+            return QStringLiteral("pix.read");
+        case TPSPScope::scWebhookWrite:
+            return QStringLiteral("webhook.write");
+        case TPSPScope::scWebhookRead:
+            return QStringLiteral("webhook.read");
+        case TPSPScope::scPayloadLocationWrite:
+            return QStringLiteral("payloadlocation.write");
+        case TPSPScope::scPayloadLocationRead:
+            return QStringLiteral("payloadlocation.read");
     }
     return {};
 }
@@ -241,7 +256,8 @@ bool TPixCDPSP::AcessarEndPoint(const QString& AMethod, const QString& AEndPoint
     if (fpQuandoAcessarEndPoint) {
         const QString urlAntes = url, metodoAntes = metodo;
         fpQuandoAcessarEndPoint(AEndPoint, url, metodo);
-        if (url != urlAntes) Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
+        if (url != urlAntes)
+            Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
         if (metodo != metodoAntes)
             Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + metodo, 3);
     }
@@ -252,17 +268,18 @@ bool TPixCDPSP::AcessarEndPoint(const QString& AMethod, const QString& AEndPoint
         fpQuandoReceberRespostaEndPoint(AEndPoint, url, metodo, AResultCode, AResultString);
         if (AResultCode != codigoAntes)
             Log(QStringLiteral("  ResultCode modificado: %1 -> %2").arg(codigoAntes).arg(AResultCode), 3);
-        if (AResultString != respostaAntes)
+        if (AResultString != respostaAntes && NivelLogAtivo(3))
             Log(QStringLiteral("  RespostaHTTP Modificada:") + Mascara().Texto(AResultString), 3);
     }
     Log(QStringLiteral("  ResultCode: %1").arg(AResultCode), 2);
-    Log(QStringLiteral("  RespostaHttp: ") + Mascara().Texto(AResultString), 3);
+    if (NivelLogAtivo(3)) Log(QStringLiteral("  RespostaHttp: ") + Mascara().Texto(AResultString), 3);
     return ok;
 }
 
 // ---- errors ----
 
-void TPixCDPSP::TratarRetornoComErro(int AResultCode, const QByteArray& RespostaHttp, TPixProblema& AProblema) {
+void TPixCDPSP::TratarRetornoComErro(int AResultCode, const QByteArray& RespostaHttp,
+                                     TPixProblema& AProblema) {
     Log(QStringLiteral("TratarRetornoComErro( %1 )").arg(AResultCode), 3);
     if (AResultCode == 401) {
         // The PSP no longer accepts the token: the next call authenticates again.
@@ -279,10 +296,12 @@ void TPixCDPSP::TratarRetornoComErro(int AResultCode, const QByteArray& Resposta
             AProblema.Clear();  // not a problem report: the raw body goes into detail below
         }
     }
-    if (corpo.isEmpty() || AProblema.detail.isEmpty()) PreencherProblemaHttp(AResultCode, RespostaHttp, AProblema);
+    if (corpo.isEmpty() || AProblema.detail.isEmpty())
+        PreencherProblemaHttp(AResultCode, RespostaHttp, AProblema);
 }
 
-void TPixCDPSP::PreencherProblemaHttp(int AResultCode, const QByteArray& RespostaHttp, TPixProblema& AProblema) {
+void TPixCDPSP::PreencherProblemaHttp(int AResultCode, const QByteArray& RespostaHttp,
+                                      TPixProblema& AProblema) {
     if (AProblema.status == 0) AProblema.status = AResultCode;
     if (AProblema.title.isEmpty()) AProblema.title = QString::fromUtf8(http_->ResultString);
     if (AProblema.detail.isEmpty()) AProblema.detail = QString::fromUtf8(RespostaHttp);

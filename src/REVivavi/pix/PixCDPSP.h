@@ -20,15 +20,37 @@ namespace revivavi::pix {
 
 class TPixEndPointLoc;
 
-enum class TPIXAPIVersion { verNenhuma, verPropria, ver200, ver210, ver220, ver230, ver240, ver250, ver260,
-                            ver261, ver262 };
+enum class TPIXAPIVersion {
+    verNenhuma,
+    verPropria,
+    ver200,
+    ver210,
+    ver220,
+    ver230,
+    ver240,
+    ver250,
+    ver260,
+    ver261,
+    ver262
+};
 
-enum class TPSPScope { scCobWrite, scCobRead, scCobVWrite, scCobVRead, scLoteCobVWrite, scLoteCobVRead,
-                       scPixWrite, scPixRead, scWebhookWrite, scWebhookRead, scPayloadLocationWrite,
-                       scPayloadLocationRead };
+enum class TPSPScope {
+    scCobWrite,
+    scCobRead,
+    scCobVWrite,
+    scCobVRead,
+    scLoteCobVWrite,
+    scLoteCobVRead,
+    scPixWrite,
+    scPixRead,
+    scWebhookWrite,
+    scWebhookRead,
+    scPayloadLocationWrite,
+    scPayloadLocationRead
+};
 
 class TPixCDPSP {
-public:
+  public:
     // (in-out URL, in-out method, request headers, in-out request body)
     using TQuandoTransmitirHttp = std::function<void(QString&, QString&, QList<QByteArray>&, QByteArray&)>;
     // (URL, method, answer headers, in-out result code, in-out answer)
@@ -89,7 +111,8 @@ public:
                                  int& AResultCode);
     virtual bool TransmitirHttp(const QString& AMethod, const QString& AURL, QByteArray& AResultString,
                                 int& AResultCode);
-    virtual void TratarRetornoComErro(int AResultCode, const QByteArray& RespostaHttp, TPixProblema& AProblema);
+    virtual void TratarRetornoComErro(int AResultCode, const QByteArray& RespostaHttp,
+                                      TPixProblema& AProblema);
     virtual QString EscopoParaTexto(TPSPScope scope) const;
 
     virtual void Clear();
@@ -106,7 +129,7 @@ public:
         throw e;
     }
 
-protected:
+  protected:
     virtual QString ObterURLAmbiente(TPixCDAmbienteLoc ambiente);
     virtual void ConfigurarHTTP();
     virtual void ConfigurarProxy();
@@ -119,7 +142,8 @@ protected:
     virtual void LimparHTTP();
     virtual QString CalcularURLEndPoint(const QString& AMethod, const QString& AEndPoint);
     virtual QString ObterCaminhoEndPoint(const QString& AMethod, const QString& AEndPoint);
-    virtual void PreencherProblemaHttp(int AResultCode, const QByteArray& RespostaHttp, TPixProblema& AProblema);
+    virtual void PreencherProblemaHttp(int AResultCode, const QByteArray& RespostaHttp,
+                                       TPixProblema& AProblema);
 
     // Headers whose values are credentials: masked in the log and never carried to another host.
     virtual QStringList CabecalhosSecretos() const;
@@ -129,6 +153,8 @@ protected:
 
     // Logs through the component when its level reaches nivelMinimo (at level 1 in its file).
     void Log(const QString& linha, int nivelMinimo, quint8 nivelRegistro = 1) const;
+    // Whether lines of that level are kept: masking a body is skipped when they are not.
+    bool NivelLogAtivo(int nivelMinimo) const { return pixCD_ && pixCD_->NivelLog() >= nivelMinimo; }
     void ExigirComponente();
 
     // For the bank provider's token request.
@@ -143,7 +169,7 @@ protected:
     SecretText fpToken;
     SecretText fpRefreshToken;
 
-private:
+  private:
     friend class TPixCDLoc;
     friend class TPixEndPointLoc;
     void DesvincularComponente(TPixCDLoc* component);
@@ -167,7 +193,7 @@ private:
 // Adds the client certificate, private key and PFX (each a file or a content, never both) and the
 // PFX password.
 class TPSPCertificate : public TPixCDPSP {
-public:
+  public:
     TPSPCertificate();
     QString ClassName() const override { return QStringLiteral("TPSPCertificate"); }
 
@@ -187,14 +213,14 @@ public:
     void SetPFX(std::string_view content);
     void SetSenhaPFX(std::string_view value);
 
-protected:
+  protected:
     void ConfigurarHeaders(const QString& AMethod, const QString& AURL) override;
     std::vector<const SecretText*> Segredos() const override;
     virtual bool UsarPFX(const QString& AMethod, const QString& AURL);
     virtual bool UsarCertificado(const QString& AMethod, const QString& AURL);
     virtual bool UsarChavePrivada(const QString& AMethod, const QString& AURL);
 
-private:
+  private:
     QString arquivoCertificado_, arquivoChavePrivada_, arquivoPFX_;
     SecretText certificado_, chavePrivada_, pfx_, senhaPFX_;
 };

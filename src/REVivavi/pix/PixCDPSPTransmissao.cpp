@@ -29,7 +29,8 @@ bool TPixCDPSP::Trocar(QString& method, QString& url) {
         const QByteArray corpoAntes = http_->Document;
         QByteArray corpo = http_->Document;
         QuandoTransmitirHttp(url, method, http_->Headers, corpo);
-        if (url != urlAntes) Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
+        if (url != urlAntes)
+            Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
         if (method != metodoAntes)
             Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + method, 3);
         if (corpo != corpoAntes) {
@@ -39,14 +40,17 @@ bool TPixCDPSP::Trocar(QString& method, QString& url) {
     }
     // After a redirect to another host, no credential of ours goes along.
     if (emOutroHost_) RemoverCredenciais();
-    if (pixCD_ && pixCD_->NivelLog() >= 3) {
+    if (NivelLogAtivo(3)) {
         const PixLogMask mascara = Mascara();
         Log(QStringLiteral("  Req.Headers:") + mascara.Cabecalhos(http_->Headers), 3);
         Log(QStringLiteral("  Req.Body:") + mascara.Texto(http_->Document), 3);
     }
     const bool ok = http_->HTTPMethod(method, url);
-    Log(QStringLiteral("  ResultCode: %1 - %2").arg(http_->ResultCode).arg(QString::fromUtf8(http_->ResultString)), 2);
-    if (pixCD_ && pixCD_->NivelLog() >= 4) {
+    Log(QStringLiteral("  ResultCode: %1 - %2")
+            .arg(http_->ResultCode)
+            .arg(QString::fromUtf8(http_->ResultString)),
+        2);
+    if (NivelLogAtivo(4)) {
         Log(QStringLiteral("  Sock.LastError: ") + http_->LastError, 4);
         Log(QStringLiteral("  Resp.Headers:") + Mascara().Cabecalhos(http_->RespHeaders), 4);
     }
@@ -79,7 +83,8 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
         ++redirecionamentos;
         Log(QStringLiteral("  Redirect: %1").arg(redirecionamentos), 3);
         const int status = http_->ResultCode;
-        const bool paraGet = status == 303 || ((status == 301 || status == 302) && metodo.toUpper() == QStringLiteral("POST"));
+        const bool paraGet =
+            status == 303 || ((status == 301 || status == 302) && metodo.toUpper() == QStringLiteral("POST"));
         if (OrigemDaURL(destino) != origem) emOutroHost_ = true;
         http_->Clear();
         http_->Headers = headersGuardados;
@@ -108,8 +113,9 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     } else {
         AResultString = http_->RespBody;
     }
-    Log(QStringLiteral("Resp.Body:") + Mascara().Texto(AResultString), 3);
-    if (QuandoReceberRespostaHttp) QuandoReceberRespostaHttp(url, metodo, http_->RespHeaders, AResultCode, AResultString);
+    if (NivelLogAtivo(3)) Log(QStringLiteral("Resp.Body:") + Mascara().Texto(AResultString), 3);
+    if (QuandoReceberRespostaHttp)
+        QuandoReceberRespostaHttp(url, metodo, http_->RespHeaders, AResultCode, AResultString);
     return ok;
 }
 

@@ -12,7 +12,7 @@ class TPixCDPSP;
 class TPixHttpClient;
 
 class TPixEndPoint {
-public:
+  public:
     explicit TPixEndPoint(TPixCDPSP* AOwner);
     virtual ~TPixEndPoint() = default;
     TPixEndPoint(const TPixEndPoint&) = delete;
@@ -24,14 +24,14 @@ public:
     const QString& EndPoint() const { return endPoint_; }
     virtual void Clear() { problema_.Clear(); }
 
-protected:
+  protected:
     TPixCDPSP* psp_;
     QString endPoint_;
     TPixProblema problema_;
 };
 
 class TPixEndPointLoc : public TPixEndPoint {
-public:
+  public:
     explicit TPixEndPointLoc(TPixCDPSP* AOwner);
 
     TPixLocCompleta& LocCompleta() { return locCompleta_; }
@@ -42,7 +42,7 @@ public:
     bool CriarLocation(const QString& TxId = {});
     bool ConsultarLocation(const QString& idLocation);
 
-private:
+  private:
     void DerivarCopiaECola();
 
     TPixLocCompleta locCompleta_;

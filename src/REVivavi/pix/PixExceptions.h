@@ -8,25 +8,25 @@
 namespace revivavi::pix {
 
 class EPixException : public std::exception {
-public:
+  public:
     explicit EPixException(QString message) : message_(std::move(message)), utf8_(message_.toStdString()) {}
     const QString& Message() const { return message_; }
     virtual QString ClassName() const { return QStringLiteral("EPixException"); }
     const char* what() const noexcept override { return utf8_.c_str(); }
 
-private:
+  private:
     QString message_;
     std::string utf8_;
 };
 
 class EPixHttpException : public EPixException {
-public:
+  public:
     using EPixException::EPixException;
     QString ClassName() const override { return QStringLiteral("EPixHttpException"); }
 };
 
 class EPSPException : public EPixException {
-public:
+  public:
     using EPixException::EPixException;
     QString ClassName() const override { return QStringLiteral("EPSPException"); }
 };

@@ -8,7 +8,9 @@ namespace revivavi::pix {
 TPixHttpClient::TPixHttpClient() : transport_(CreateCurlTransport()) {}
 TPixHttpClient::~TPixHttpClient() = default;
 
-void TPixHttpClient::SetTransport(std::unique_ptr<HttpTransport> transport) { transport_ = std::move(transport); }
+void TPixHttpClient::SetTransport(std::unique_ptr<HttpTransport> transport) {
+    transport_ = std::move(transport);
+}
 
 void TPixHttpClient::Clear() {
     Headers.clear();

@@ -15,7 +15,7 @@ namespace revivavi::pix {
 inline constexpr int kTimeOutPadraoMs = 90000;
 
 class TPixHttpClient {
-public:
+  public:
     TPixHttpClient();
     ~TPixHttpClient();
     void SetTransport(std::unique_ptr<HttpTransport> transport);
@@ -44,7 +44,7 @@ public:
     // Sends one request; true when the exchange completed, whatever the HTTP status.
     bool HTTPMethod(const QString& method, const QString& url);
 
-private:
+  private:
     std::unique_ptr<HttpTransport> transport_;
 };
 

@@ -28,7 +28,8 @@ QString PixLogMask::Texto(const QByteArray& original) const {
         QRegularExpression::DotMatchesEverythingOption);
     out.replace(kPem, QStringLiteral("-----BEGIN \\1----- *** -----END \\1-----"));
     static const QRegularExpression kJson(
-        QStringLiteral(R"re("(access_token|refresh_token|id_token|client_secret|password|senha)"\s*:\s*"(?:[^"\\]|\\.)*")re"),
+        QStringLiteral(
+            R"re("(access_token|refresh_token|id_token|client_secret|password|senha)"\s*:\s*"(?:[^"\\]|\\.)*")re"),
         QRegularExpression::CaseInsensitiveOption);
     out.replace(kJson, QStringLiteral("\"\\1\":\"***\""));
     static const QRegularExpression kForm(

@@ -13,7 +13,7 @@
 namespace revivavi::pix {
 
 class PixLogMask {
-public:
+  public:
     // Header names compared without case.
     QStringList CabecalhosSecretos;
     std::vector<const SecretText*> Segredos;

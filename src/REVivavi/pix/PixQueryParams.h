@@ -6,7 +6,7 @@
 namespace revivavi::pix {
 
 class TQueryParams {
-public:
+  public:
     QStringList& Linhas() { return linhas_; }
     const QStringList& Linhas() const { return linhas_; }
     void Clear() { linhas_.clear(); }
@@ -21,7 +21,7 @@ public:
     // Clears the list, drops one leading "?", decodes the text and splits it at every "&".
     void SetAsURL(const QString& url);
 
-private:
+  private:
     QStringList linhas_;
 };
 

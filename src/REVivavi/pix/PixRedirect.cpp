@@ -10,10 +10,12 @@ QString ResolverRedirecionamento(const QString& urlAtual, const QString& locatio
                                               QRegularExpression::CaseInsensitiveOption);
     if (location.startsWith(QStringLiteral("//"))) return QStringLiteral("https:") + location;
     if (kAbsoluta.match(location).hasMatch()) return location;
-    if (location.startsWith(QStringLiteral("www."), Qt::CaseInsensitive)) return QStringLiteral("https://") + location;
+    if (location.startsWith(QStringLiteral("www."), Qt::CaseInsensitive))
+        return QStringLiteral("https://") + location;
     if (location.startsWith(u'/')) {
         const QUrl atual(urlAtual);
-        return atual.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString() + location;
+        return atual.adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString() +
+               location;
     }
     return urlAtual.left(urlAtual.lastIndexOf(u'/') + 1) + location;
 }
@@ -21,13 +23,16 @@ QString ResolverRedirecionamento(const QString& urlAtual, const QString& locatio
 QString OrigemDaURL(const QString& url) {
     const QUrl u(url);
     const QString esquema = u.scheme().toLower();
-    const int porta = u.port(esquema == QStringLiteral("https") ? 443 : esquema == QStringLiteral("http") ? 80 : -1);
+    const int porta = u.port(esquema == QStringLiteral("https")  ? 443
+                             : esquema == QStringLiteral("http") ? 80
+                                                                 : -1);
     return esquema + QStringLiteral("://") + u.host().toLower() + u':' + QString::number(porta);
 }
 
 bool URLHttps(const QString& url) {
     const QUrl u(url);
-    return u.isValid() && u.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 && !u.host().isEmpty();
+    return u.isValid() && u.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 &&
+           !u.host().isEmpty();
 }
 
 }  // namespace revivavi::pix

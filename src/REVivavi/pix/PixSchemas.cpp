@@ -35,9 +35,12 @@ QByteArray comoTexto(const json& j) { return QByteArray::fromStdString(j.dump())
 
 QString TipoCobParaTexto(TPixTipoCob tipo) {
     switch (tipo) {
-        case TPixTipoCob::tcoCob: return QStringLiteral("cob");
-        case TPixTipoCob::tcoCobV: return QStringLiteral("cobv");
-        case TPixTipoCob::tcoNenhuma: break;
+        case TPixTipoCob::tcoCob:
+            return QStringLiteral("cob");
+        case TPixTipoCob::tcoCobV:
+            return QStringLiteral("cobv");
+        case TPixTipoCob::tcoNenhuma:
+            break;
     }
     return {};
 }

@@ -15,7 +15,7 @@ struct TPixViolacao {
 
 // RFC 7807 problem details as the PIX API fills them.
 class TPixProblema {
-public:
+  public:
     QString type;
     QString title;
     int status = 0;
@@ -34,7 +34,7 @@ enum class TPixTipoCob { tcoNenhuma, tcoCob, tcoCobV };
 
 // A location as the caller requests it (only its charge kind).
 class TPixLocSolicitada {
-public:
+  public:
     explicit TPixLocSolicitada(bool isBacen = true) : IsBacen(isBacen) {}
     bool IsBacen;
     TPixTipoCob tipoCob = TPixTipoCob::tcoNenhuma;
@@ -44,7 +44,7 @@ public:
 
 // A location as the PSP returns it.
 class TPixLocCompleta {
-public:
+  public:
     explicit TPixLocCompleta(bool isBacen = true) : IsBacen(isBacen) {}
     bool IsBacen;
     qint64 id = 0;

@@ -11,7 +11,7 @@ namespace revivavi::pix {
 
 // A plain copy handed out by SecretText::reveal(); wiped when it goes out of scope.
 class PlainSecret {
-public:
+  public:
     explicit PlainSecret(std::string value) : value_(std::move(value)) {}
     ~PlainSecret();
     PlainSecret(const PlainSecret&) = delete;
@@ -19,12 +19,12 @@ public:
     const std::string& str() const { return value_; }
     QByteArray bytes() const { return QByteArray(value_.data(), qsizetype(value_.size())); }
 
-private:
+  private:
     std::string value_;
 };
 
 class SecretText {
-public:
+  public:
     SecretText() = default;
     explicit SecretText(std::string_view plain) { assign(plain); }
     SecretText(const SecretText& other);
@@ -40,7 +40,7 @@ public:
     bool equals(std::string_view plain) const;
     PlainSecret reveal() const;
 
-private:
+  private:
     std::string scrambled_;
     std::string pad_;
 };

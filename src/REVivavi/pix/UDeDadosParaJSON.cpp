@@ -106,20 +106,25 @@ struct Campo {
 };
 
 constexpr Campo kCedente[] = {
-    {"CedenteRazaoSocial", T::tpString},        {"CedenteNomeFantasia", T::tpString},
-    {"CedenteCPFCNPJ", T::tpString},            {"CedenteEnderecoLogradouro", T::tpString},
-    {"CedenteEnderecoNumero", T::tpString},     {"CedenteEnderecoComplemento", T::tpString},
-    {"CedenteEnderecoBairro", T::tpString},     {"CedenteEnderecoCEP", T::tpString},
-    {"CedenteEnderecoCidadeIBGE", T::tpString}, {"CedenteTelefone", T::tpString},
+    {"CedenteRazaoSocial", T::tpString},
+    {"CedenteNomeFantasia", T::tpString},
+    {"CedenteCPFCNPJ", T::tpString},
+    {"CedenteEnderecoLogradouro", T::tpString},
+    {"CedenteEnderecoNumero", T::tpString},
+    {"CedenteEnderecoComplemento", T::tpString},
+    {"CedenteEnderecoBairro", T::tpString},
+    {"CedenteEnderecoCEP", T::tpString},
+    {"CedenteEnderecoCidadeIBGE", T::tpString},
+    {"CedenteTelefone", T::tpString},
     {"CedenteEmail", T::tpString},
 };
 
 constexpr Campo kConta[] = {
-    {"ContaCodigoBanco", T::tpString},         {"ContaAgencia", T::tpString},
-    {"ContaAgenciaDV", T::tpString},           {"ContaNumero", T::tpString},
-    {"ContaNumeroDV", T::tpString},            {"ContaTipo", T::tpString},
-    {"ContaCodigoBeneficiario", T::tpString},  {"ContaCodigoEmpresa", T::tpString},
-    {"ContaValidacaoAtiva", T::tpBoolean},     {"ContaImpressaoAtualizada", T::tpBoolean},
+    {"ContaCodigoBanco", T::tpString},        {"ContaAgencia", T::tpString},
+    {"ContaAgenciaDV", T::tpString},          {"ContaNumero", T::tpString},
+    {"ContaNumeroDV", T::tpString},           {"ContaTipo", T::tpString},
+    {"ContaCodigoBeneficiario", T::tpString}, {"ContaCodigoEmpresa", T::tpString},
+    {"ContaValidacaoAtiva", T::tpBoolean},    {"ContaImpressaoAtualizada", T::tpBoolean},
 };
 
 constexpr Campo kConvenio[] = {
@@ -145,7 +150,8 @@ TListaDeDadosParaJSON* porColuna(const Coluna (&linhas)[N]) {
     auto* lista = new TListaDeDadosParaJSON;
     for (const Coluna& c : linhas)
         lista->Add(QString::fromLatin1(c.dataSet),
-                   std::make_unique<TDeDadosParaJSON>(QString::fromLatin1(c.dataSet), QString::fromLatin1(c.api), c.tipo));
+                   std::make_unique<TDeDadosParaJSON>(QString::fromLatin1(c.dataSet),
+                                                      QString::fromLatin1(c.api), c.tipo));
     return lista;
 }
 
@@ -153,7 +159,8 @@ template <std::size_t N>
 TListaDeDadosParaJSON* porCampo(const Campo (&linhas)[N]) {
     auto* lista = new TListaDeDadosParaJSON;
     for (const Campo& c : linhas)
-        lista->Add(QString::fromLatin1(c.api), std::make_unique<TDeDadosParaJSON>(QString(), QString(), c.tipo));
+        lista->Add(QString::fromLatin1(c.api),
+                   std::make_unique<TDeDadosParaJSON>(QString(), QString(), c.tipo));
     return lista;
 }
 

@@ -12,7 +12,7 @@ namespace revivavi::pix {
 enum class TJSONTipoCampo { tpString, tpNumeric, tpInteger, tpBoolean, tpDate, tpDateTime, tpMoney };
 
 class TDeDadosParaJSON {
-public:
+  public:
     TDeDadosParaJSON(const QString& ANomeColunaDataSet, const QString& ANomeColunaAPI,
                      TJSONTipoCampo ATipoDoCampoJSon)
         : nomeColunaDataSet_(ANomeColunaDataSet), nomeColunaAPI_(ANomeColunaAPI), tipo_(ATipoDoCampoJSon) {}
@@ -24,7 +24,7 @@ public:
     void SetNomeColunaAPI(const QString& value) { nomeColunaAPI_ = value; }
     void SetTipoDoCampoJSON(TJSONTipoCampo value) { tipo_ = value; }
 
-private:
+  private:
     QString nomeColunaDataSet_;
     QString nomeColunaAPI_;
     TJSONTipoCampo tipo_;
@@ -32,7 +32,7 @@ private:
 
 // An unsorted list of keyed entries that owns them; keys may repeat.
 class TListaDeDadosParaJSON {
-public:
+  public:
     void Add(const QString& chave, std::unique_ptr<TDeDadosParaJSON> entrada);
     int Count() const { return int(itens_.size()); }
     const QString& Chave(int i) const { return itens_.at(size_t(i)).first; }
@@ -42,7 +42,7 @@ public:
     // The entry of the first item with that key, or nullptr.
     TDeDadosParaJSON* Buscar(const QString& chave) const;
 
-private:
+  private:
     std::vector<std::pair<QString, std::unique_ptr<TDeDadosParaJSON>>> itens_;
 };
 

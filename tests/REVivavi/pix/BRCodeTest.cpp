@@ -1,5 +1,6 @@
-#include <QFile>
 #include <gtest/gtest.h>
+
+#include <QFile>
 
 #include "REVivavi/pix/BRCode.h"
 #include "REVivavi/pix/PixExceptions.h"
@@ -23,7 +24,8 @@ QMap<QString, QString> checkedFields(const QString& payload) {
 }
 
 BRCodeCampos recebedor(TCurrency valor = 0) {
-    return BRCodeCampos{QStringLiteral("Fulano de Tal"), QStringLiteral("BRASILIA"), QStringLiteral("70.000-000"), valor};
+    return BRCodeCampos{QStringLiteral("Fulano de Tal"), QStringLiteral("BRASILIA"),
+                        QStringLiteral("70.000-000"), valor};
 }
 
 }  // namespace
@@ -49,13 +51,15 @@ TEST(BRCodeCrc, MatchesThePublishedPayloads) {
 TEST(BRCodeEstatico, ReproducesThePublishedExample) {
     const BRCodeCampos campos{QStringLiteral("Fulano de Tal"), QStringLiteral("BRASILIA"), {}, 0};
     EXPECT_EQ(GerarBRCodeEstatico(campos, QStringLiteral("123e4567-e12b-12d1-a456-426655440000"), {}, {}),
-              QStringLiteral("00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR"
-                             "5913Fulano de Tal6008BRASILIA62070503***63041D3D"));
+              QStringLiteral(
+                  "00020126580014br.gov.bcb.pix0136123e4567-e12b-12d1-a456-4266554400005204000053039865802BR"
+                  "5913Fulano de Tal6008BRASILIA62070503***63041D3D"));
 }
 
 TEST(BRCodeEstatico, CarriesKeyInformationAmountAndTxid) {
-    const QString payload = GerarBRCodeEstatico(recebedor(CurrencyFromDouble(1234.5)), QStringLiteral("pix@example.com"),
-                                                QStringLiteral("Pedido 77"), QStringLiteral("TX123"));
+    const QString payload =
+        GerarBRCodeEstatico(recebedor(CurrencyFromDouble(1234.5)), QStringLiteral("pix@example.com"),
+                            QStringLiteral("Pedido 77"), QStringLiteral("TX123"));
     const auto f = checkedFields(payload);
     EXPECT_EQ(f.value("00"), "01");
     EXPECT_FALSE(f.contains("01"));
@@ -72,8 +76,8 @@ TEST(BRCodeEstatico, CarriesKeyInformationAmountAndTxid) {
 }
 
 TEST(BRCodeEstatico, CutsTheInformationSoTheAccountBlockFits) {
-    const QString payload = GerarBRCodeEstatico(recebedor(), QStringLiteral("123e4567-e12b-12d1-a456-426655440000"),
-                                                QString(200, u'x'), {});
+    const QString payload = GerarBRCodeEstatico(
+        recebedor(), QStringLiteral("123e4567-e12b-12d1-a456-426655440000"), QString(200, u'x'), {});
     const auto f = checkedFields(payload);
     EXPECT_LE(f.value("26").size(), 99);
     EXPECT_FALSE(ReadTlv(f.value("26")).value("02").isEmpty());
@@ -81,7 +85,8 @@ TEST(BRCodeEstatico, CutsTheInformationSoTheAccountBlockFits) {
 
 TEST(BRCodeEstatico, RefusesTxidsPayerAppsReject) {
     for (const QString& txid : {QStringLiteral("tx-with-dash"), QString(26, u'A')}) {
-        EXPECT_THROW(GerarBRCodeEstatico(recebedor(), QStringLiteral("pix@example.com"), {}, txid), EPixException)
+        EXPECT_THROW(GerarBRCodeEstatico(recebedor(), QStringLiteral("pix@example.com"), {}, txid),
+                     EPixException)
             << txid.toStdString();
     }
 }
@@ -96,17 +101,20 @@ class BRCodeAmount : public ::testing::TestWithParam<AmountCase> {};
 TEST_P(BRCodeAmount, WritesTwoDecimalsWithAPoint) {
     const auto f = checkedFields(GerarBRCodeDinamico(recebedor(CurrencyFromDouble(GetParam().reais)),
                                                      QStringLiteral("psp.example.com/qr/v2/abc")));
-    if (GetParam().emv) EXPECT_EQ(f.value("54"), GetParam().emv);
-    else EXPECT_FALSE(f.contains("54"));
+    if (GetParam().emv)
+        EXPECT_EQ(f.value("54"), GetParam().emv);
+    else
+        EXPECT_FALSE(f.contains("54"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BRCodeAmount,
-                         ::testing::Values(AmountCase{0, nullptr}, AmountCase{0.01, "0.01"}, AmountCase{10, "10.00"},
-                                           AmountCase{1234.567, "1234.57"}, AmountCase{99999999.99, "99999999.99"}));
+                         ::testing::Values(AmountCase{0, nullptr}, AmountCase{0.01, "0.01"},
+                                           AmountCase{10, "10.00"}, AmountCase{1234.567, "1234.57"},
+                                           AmountCase{99999999.99, "99999999.99"}));
 
 TEST(BRCodeDinamico, PointsToThePayloadAndNeverCarriesTheTxid) {
-    const QString payload =
-        GerarBRCodeDinamico(recebedor(), QStringLiteral("https://psp.example.com/qr/v2/9d36b84fc70b478fb95c12729b90ca25"));
+    const QString payload = GerarBRCodeDinamico(
+        recebedor(), QStringLiteral("https://psp.example.com/qr/v2/9d36b84fc70b478fb95c12729b90ca25"));
     const auto f = checkedFields(payload);
     EXPECT_EQ(f.value("01"), "12");
     const auto conta = ReadTlv(f.value("26"));
@@ -120,7 +128,9 @@ TEST(BRCodeDinamico, PointsToThePayloadAndNeverCarriesTheTxid) {
 
 TEST(BRCodeDinamico, KeepsNameAndCityWithinTheEmvLimits) {
     const BRCodeCampos campos{QStringLiteral("Frigorífico São João da Boa Vista Ltda"),
-                              QStringLiteral("São José dos Campos do Sul"), {}, 0};
+                              QStringLiteral("São José dos Campos do Sul"),
+                              {},
+                              0};
     const auto f = checkedFields(GerarBRCodeDinamico(campos, QStringLiteral("psp.example.com/qr/1")));
     EXPECT_EQ(f.value("59"), "Frigorifico Sao Joao da B");
     EXPECT_EQ(f.value("60"), "Sao Jose dos Ca");
@@ -128,7 +138,8 @@ TEST(BRCodeDinamico, KeepsNameAndCityWithinTheEmvLimits) {
 }
 
 TEST(BRCodeDinamico, RefusesAPayloadUrlThatCannotFit) {
-    EXPECT_THROW(GerarBRCodeDinamico(recebedor(), QStringLiteral("psp.example.com/") + QString(70, u'a')), EPixException);
+    EXPECT_THROW(GerarBRCodeDinamico(recebedor(), QStringLiteral("psp.example.com/") + QString(70, u'a')),
+                 EPixException);
     EXPECT_THROW(GerarBRCodeDinamico(recebedor(), QStringLiteral("  ")), EPixException);
     EXPECT_NO_THROW(GerarBRCodeDinamico(recebedor(), QString(77, u'a')));
 }

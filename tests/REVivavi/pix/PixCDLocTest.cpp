@@ -1,7 +1,8 @@
-#include <QFile>
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "support/TestProvider.h"
 #include "support/TlvReader.h"
@@ -42,8 +43,8 @@ TEST(PixReceiver, MerchantCategoryCodeRange) {
         int mcc;
         bool accepted;
     };
-    for (const Case c : {Case{0, true}, Case{100, true}, Case{9999, true}, Case{99, false}, Case{10000, false},
-                         Case{-1, false}}) {
+    for (const Case c : {Case{0, true}, Case{100, true}, Case{9999, true}, Case{99, false},
+                         Case{10000, false}, Case{-1, false}}) {
         TPixRecebedor r;
         if (c.accepted) {
             r.SetCodCategoriaComerciante(c.mcc);
@@ -72,7 +73,7 @@ TEST(PixComponent, DefaultsAndReceiverErrorsAreLogged) {
 }
 
 class PixComponentLogFile : public ::testing::Test {
-protected:
+  protected:
     QTemporaryDir dir;
     QString path() const { return dir.filePath(QStringLiteral("pix.log")); }
     QByteArray contents() const {
@@ -148,8 +149,9 @@ TEST(PixComponent, StaticCodeCollectsEveryMissingItem) {
         pix.GerarQRCodeEstatico(QString(), 0);
         FAIL() << "no exception";
     } catch (const EPixException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Nome do Recebedor não informado\nCidade do Recebedor não informada\n"
-                                              "Chave Pix não informada\nChave Pix inválida\n"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Nome do Recebedor não informado\nCidade do Recebedor não informada\n"
+                                 "Chave Pix não informada\nChave Pix inválida\n"));
     }
     try {
         pix.GerarQRCodeEstatico(0);
@@ -203,5 +205,6 @@ TEST(PixComponent, DynamicCodeWithoutValueOrTxidCarriesOnlyUrlAndReceiver) {
     EXPECT_EQ(g.value("54"), QStringLiteral("1.25"));
     EXPECT_EQ(ReadTlv(g.value("62")).value("05"), QStringLiteral("***"));
     EXPECT_EQ(log.first(),
-              QStringLiteral("GerarQRCodeDinamico( psp.example.com/qr/1, 9d36b84fc70b478fb95c12729b90ca25, 1.25 )"));
+              QStringLiteral(
+                  "GerarQRCodeDinamico( psp.example.com/qr/1, 9d36b84fc70b478fb95c12729b90ca25, 1.25 )"));
 }

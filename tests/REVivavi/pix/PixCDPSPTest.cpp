@@ -39,8 +39,9 @@ TEST(PixProvider, BuildsTheUrlFromBaseEndpointPathAndQuery) {
 
     rig.psp.URLPathParams = QStringList{QStringLiteral("a b/"), QStringLiteral("c/d")};
     rig.psp.URLQueryParams.Add(QStringLiteral("inicio=2024-01-01T00:00:00Z"));
-    EXPECT_EQ(rig.psp.Url("GET", "/cob/"),
-              QStringLiteral("https://api.example/pix/v2/cob/a%20b%2F/c%2Fd?inicio=2024-01-01T00%3A00%3A00Z"));
+    EXPECT_EQ(
+        rig.psp.Url("GET", "/cob/"),
+        QStringLiteral("https://api.example/pix/v2/cob/a%20b%2F/c%2Fd?inicio=2024-01-01T00%3A00%3A00Z"));
 }
 
 TEST(PixProvider, WithoutBankUrlsRaisesAndLogsFirst) {
@@ -55,7 +56,8 @@ TEST(PixProvider, WithoutBankUrlsRaisesAndLogsFirst) {
         psp.AcessarEndPoint("GET", "/loc", resp, code);
         FAIL() << "no exception";
     } catch (const EPixHttpException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Método ObterURLAmbiente não implementado na Classe TPSPCertificate"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Método ObterURLAmbiente não implementado na Classe TPSPCertificate"));
     }
     EXPECT_TRUE(log.has(QStringLiteral("EPixHttpException: Método ObterURLAmbiente")));
 }
@@ -118,7 +120,8 @@ TEST(PixProvider, TokenIsObtainedOnceRenewedAfterExpiryAndDroppedBy401) {
     const QDateTime t0(QDate(2026, 3, 2), QTime(10, 0));
     zeldu::ScopedFixedClock clock(t0);
     auto token = [](const char* t) {
-        return Answer(200, QByteArray(R"({"access_token":")") + t + R"(","expires_in":300,"refresh_token":"r"})");
+        return Answer(200,
+                      QByteArray(R"({"access_token":")") + t + R"(","expires_in":300,"refresh_token":"r"})");
     };
     rig.net->answers = {token("T1"), Answer(200, kLocJson), Answer(200, kLocJson)};
 
@@ -140,8 +143,8 @@ TEST(PixProvider, TokenIsObtainedOnceRenewedAfterExpiryAndDroppedBy401) {
     EXPECT_EQ(rig.net->requests[4].Headers.first(), "Authorization:Bearer T2");
 
     // The PSP refuses the token: the next call authenticates again.
-    rig.net->answers = {Answer(401, R"({"title":"Unauthorized","status":401,"detail":"token expirado"})"), token("T3"),
-                        Answer(200, kLocJson)};
+    rig.net->answers = {Answer(401, R"({"title":"Unauthorized","status":401,"detail":"token expirado"})"),
+                        token("T3"), Answer(200, kLocJson)};
     EXPECT_FALSE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
     EXPECT_FALSE(rig.psp.Autenticado());
     EXPECT_EQ(rig.psp.epLoc().Problema().detail, QStringLiteral("token expirado"));
@@ -158,7 +161,8 @@ TEST(PixProvider, RefusedTokenRequestRaisesTheHttpError) {
         rig.psp.epLoc().ConsultarLocation(QStringLiteral("1"));
         FAIL() << "no exception";
     } catch (const EPixHttpException& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: https://auth.example/token"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: https://auth.example/token"));
     }
     EXPECT_FALSE(rig.psp.Autenticado());
 }
@@ -201,7 +205,8 @@ TEST(PixProvider, ErrorAnswersFillTheProblem) {
          R"({"type":"https://pix.bcb.gov.br/api/v2/error/CobOperacaoInvalida","title":"Cobrança inválida.","status":400,)"
          R"("detail":"A requisição não respeita o schema.","violacoes":[{"razao":"tamanho","propriedade":"txid"}]})",
          "Bad Request", 400, "Cobrança inválida.", "A requisição não respeita o schema."},
-        {"not json", 502, "<html>Bad gateway</html>", "Bad Gateway", 502, "Bad Gateway", "<html>Bad gateway</html>"},
+        {"not json", 502, "<html>Bad gateway</html>", "Bad Gateway", 502, "Bad Gateway",
+         "<html>Bad gateway</html>"},
         {"empty", 503, "", "Service Unavailable", 503, "Service Unavailable", ""},
         {"json without detail", 404, R"({"title":"Não encontrado"})", "Not Found", 404, "Não encontrado",
          R"({"title":"Não encontrado"})"},
@@ -216,7 +221,8 @@ TEST(PixProvider, ErrorAnswersFillTheProblem) {
         EXPECT_EQ(p.detail, QString::fromUtf8(c.wantDetail)) << c.name;
     }
     FakeRig rig;
-    rig.net->answers = {Answer(400, R"({"detail":"x","violacoes":[{"razao":"r","propriedade":"p","valor":"v"}]})")};
+    rig.net->answers = {
+        Answer(400, R"({"detail":"x","violacoes":[{"razao":"r","propriedade":"p","valor":"v"}]})")};
     rig.psp.epLoc().ConsultarLocation(QStringLiteral("7"));
     ASSERT_EQ(rig.psp.epLoc().Problema().violacoes.size(), 1);
     EXPECT_EQ(rig.psp.epLoc().Problema().violacoes[0].propriedade, QStringLiteral("p"));
@@ -234,15 +240,15 @@ TEST(PixProvider, HooksMayChangeUrlMethodBodyCodeAndAnswer) {
         headers.append("X-Teste: 1");
         body = R"({"alterado":true})";
     };
-    rig.psp.QuandoReceberRespostaHttp = [](const QString&, const QString&, const QList<QByteArray>&, int& code,
-                                           QByteArray& resp) {
+    rig.psp.QuandoReceberRespostaHttp = [](const QString&, const QString&, const QList<QByteArray>&,
+                                           int& code, QByteArray& resp) {
         EXPECT_EQ(code, 500);
         code = 201;
         resp = R"({"id":9,"location":"psp.example.com/qr/9"})";
     };
     int vistoNoEndpoint = 0;
-    rig.psp.fpQuandoReceberRespostaEndPoint = [&](const QString&, const QString&, const QString& method, int& code,
-                                                  QByteArray&) {
+    rig.psp.fpQuandoReceberRespostaEndPoint = [&](const QString&, const QString&, const QString& method,
+                                                  int& code, QByteArray&) {
         EXPECT_EQ(method, QStringLiteral("PUT"));
         vistoNoEndpoint = code;
     };
@@ -372,7 +378,8 @@ TEST(PixProvider, DecompressesAnnouncedCodingsAndCapsThem) {
     rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code);
     EXPECT_EQ(resp, json);
 
-    rig.net->answers = {Answer(200, pixtest::Gzip(QByteArray(kMaxCorpoHttp + 1, ' ')), {"Content-Encoding: gzip"})};
+    rig.net->answers = {
+        Answer(200, pixtest::Gzip(QByteArray(kMaxCorpoHttp + 1, ' ')), {"Content-Encoding: gzip"})};
     EXPECT_THROW(rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code), EPixHttpException);
 }
 
@@ -486,8 +493,8 @@ TEST(PixProvider, DefaultsAndScopeNames) {
     EXPECT_TRUE(psp.IsBacen);
     EXPECT_FALSE(psp.Autenticado());
     EXPECT_FALSE(psp.ValidadeToken().isValid());
-    EXPECT_EQ(psp.Scopes, (std::set<TPSPScope>{TPSPScope::scCobWrite, TPSPScope::scCobRead, TPSPScope::scPixWrite,
-                                                TPSPScope::scPixRead}));
+    EXPECT_EQ(psp.Scopes, (std::set<TPSPScope>{TPSPScope::scCobWrite, TPSPScope::scCobRead,
+                                               TPSPScope::scPixWrite, TPSPScope::scPixRead}));
     const std::pair<TPSPScope, const char*> names[] = {
         {TPSPScope::scCobWrite, "cob.write"},
         {TPSPScope::scCobRead, "cob.read"},

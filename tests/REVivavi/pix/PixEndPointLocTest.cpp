@@ -50,7 +50,8 @@ TEST(PixLocation, CreatedWithoutReceiverCityGivesNoCodeAndNoError) {
 
 TEST(PixLocation, CreatedWithAnUnusableLocationStillSucceeds) {
     FakeRig rig;
-    rig.net->answers = {Answer(201, QByteArray(R"({"id":1,"location":"pix.example.com/)") + QByteArray(120, 'a') + "\"}")};
+    rig.net->answers = {
+        Answer(201, QByteArray(R"({"id":1,"location":"pix.example.com/)") + QByteArray(120, 'a') + "\"}")};
     EXPECT_TRUE(rig.psp.epLoc().CriarLocation());
     EXPECT_EQ(rig.psp.epLoc().LocCompleta().id, 1);
     EXPECT_TRUE(rig.psp.epLoc().CopiaECola().isEmpty());
@@ -76,7 +77,8 @@ TEST(PixLocation, MalformedSuccessAnswerIsAnError) {
 
 TEST(PixLocation, ReadGetsTheLocationById) {
     FakeRig rig;
-    rig.net->answers = {Answer(200, R"({"id":42,"txid":"ABC123","location":"pix.example.com/qr/42","tipoCob":"cobv"})")};
+    rig.net->answers = {
+        Answer(200, R"({"id":42,"txid":"ABC123","location":"pix.example.com/qr/42","tipoCob":"cobv"})")};
     ASSERT_TRUE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
     EXPECT_EQ(rig.last().Method, "GET");
     EXPECT_EQ(rig.last().Url, "https://api.example/pix/v2/loc/42");

@@ -1,54 +1,15 @@
 // The provider against a real HTTPS server on 127.0.0.1: mutual TLS with every credential form,
 // certificate checks, the token lifecycle, redirects, compressed and non-JSON answers, and the
 // location endpoint.
-#include <QFile>
 #include <gtest/gtest.h>
 
-#include "platform/core/Settings.h"
-#include "support/FakePspServer.h"
-#include "support/TestProvider.h"
+#include <QFile>
+
+#include "support/PixHttpsFixture.h"
 #include "support/TlvReader.h"
 
 using namespace revivavi::pix;
 using namespace pixtest;
-
-namespace {
-
-const std::string kClientSecret = "S3cr3t/+=&%xyz-Cl1ent";
-
-class PixHttps : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { pki_ = new TestPki(); }
-    static void TearDownTestSuite() {
-        delete pki_;
-        pki_ = nullptr;
-    }
-
-    void SetUp() override {
-        zeldu::Settings::set(QStringLiteral("pix.ca_bundle"), pki_->caFile());
-        psp_ = std::make_unique<FakePspServer>(*pki_, kClientSecret);
-        provider.BaseUrl = psp_->apiUrl();
-        provider.TokenUrl = psp_->tokenUrl();
-        provider.SetClientID(QString::fromLatin1(FakePspServer::kClientId));
-        provider.SetClientSecret(kClientSecret);
-        provider.SetArquivoCertificado(pki_->client().certFile);
-        provider.SetArquivoChavePrivada(pki_->client().keyFile);
-        pix.SetPSP(&provider);
-        pix.Recebedor().SetNome(QStringLiteral("Frigorifico Modelo"));
-        pix.Recebedor().SetCidade(QStringLiteral("Chapeco"));
-        pix.SetTimeOut(10000);
-    }
-    void TearDown() override { zeldu::Settings::set(QStringLiteral("pix.ca_bundle"), std::nullopt); }
-
-    static TestPki* pki_;
-    std::unique_ptr<FakePspServer> psp_;
-    TPixCDLoc pix;
-    TestPSP provider;
-};
-
-TestPki* PixHttps::pki_ = nullptr;
-
-}  // namespace
 
 TEST_F(PixHttps, MutualTlsWithEveryCredentialForm) {
     struct Case {
@@ -214,7 +175,8 @@ TEST_F(PixHttps, CompressedAnswersAreDecoded) {
         QByteArray resp;
         int code = 0;
         ASSERT_TRUE(provider.TransmitirHttp("GET", psp_->apiUrl() + path, resp, code)) << path;
-        EXPECT_EQ(QString::fromUtf8(resp), QStringLiteral(R"({"comprimido":true,"texto":"Operação concluída"})"))
+        EXPECT_EQ(QString::fromUtf8(resp),
+                  QStringLiteral(R"({"comprimido":true,"texto":"Operação concluída"})"))
             << path;
     }
 }

@@ -21,7 +21,8 @@ TEST_P(PixKeyKind, IsDetectedFromTheKey) {
 
 INSTANTIATE_TEST_SUITE_P(
     Keys, PixKeyKind,
-    ::testing::Values(KeyCase{"52998224725", TPIXTipoChave::tchCPF}, KeyCase{"52998224724", TPIXTipoChave::tchNenhuma},
+    ::testing::Values(KeyCase{"52998224725", TPIXTipoChave::tchCPF},
+                      KeyCase{"52998224724", TPIXTipoChave::tchNenhuma},
                       KeyCase{"11111111111", TPIXTipoChave::tchNenhuma},
                       KeyCase{"11222333000181", TPIXTipoChave::tchCNPJ},
                       KeyCase{"11222333000182", TPIXTipoChave::tchNenhuma},
@@ -77,7 +78,8 @@ struct LocationCase {
 class PixRedirectTarget : public ::testing::TestWithParam<LocationCase> {};
 
 TEST_P(PixRedirectTarget, ResolvesAgainstTheCurrentUrl) {
-    EXPECT_EQ(ResolverRedirecionamento(QString::fromUtf8(GetParam().current), QString::fromUtf8(GetParam().location)),
+    EXPECT_EQ(ResolverRedirecionamento(QString::fromUtf8(GetParam().current),
+                                       QString::fromUtf8(GetParam().location)),
               QString::fromUtf8(GetParam().expected));
 }
 
@@ -94,9 +96,12 @@ INSTANTIATE_TEST_SUITE_P(
         LocationCase{"https://h/api/loc", "www.outro.example/x", "https://www.outro.example/x"}));
 
 TEST(PixRedirect, OriginsDifferByHostOrPort) {
-    EXPECT_EQ(OrigemDaURL(QStringLiteral("https://H.example/a")), OrigemDaURL(QStringLiteral("https://h.example:443/b")));
-    EXPECT_NE(OrigemDaURL(QStringLiteral("https://h.example/a")), OrigemDaURL(QStringLiteral("https://h.example:8443/a")));
-    EXPECT_NE(OrigemDaURL(QStringLiteral("https://h.example/a")), OrigemDaURL(QStringLiteral("https://g.example/a")));
+    EXPECT_EQ(OrigemDaURL(QStringLiteral("https://H.example/a")),
+              OrigemDaURL(QStringLiteral("https://h.example:443/b")));
+    EXPECT_NE(OrigemDaURL(QStringLiteral("https://h.example/a")),
+              OrigemDaURL(QStringLiteral("https://h.example:8443/a")));
+    EXPECT_NE(OrigemDaURL(QStringLiteral("https://h.example/a")),
+              OrigemDaURL(QStringLiteral("https://g.example/a")));
     EXPECT_TRUE(URLHttps(QStringLiteral("https://h.example/a")));
     EXPECT_FALSE(URLHttps(QStringLiteral("http://h.example/a")));
     EXPECT_FALSE(URLHttps(QStringLiteral("ftp://h.example/a")));

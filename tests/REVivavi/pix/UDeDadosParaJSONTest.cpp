@@ -1,5 +1,6 @@
-#include <QStringList>
 #include <gtest/gtest.h>
+
+#include <QStringList>
 
 #include "REVivavi/pix/UDeDadosParaJSON.h"
 #include "support/QtPrinters.h"

@@ -1,8 +1,9 @@
 #pragma once
 // Compressed bodies for the tests, written with zlib directly.
+#include <zlib.h>
+
 #include <QByteArray>
 #include <stdexcept>
-#include <zlib.h>
 
 namespace pixtest {
 

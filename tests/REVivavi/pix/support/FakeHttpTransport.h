@@ -36,7 +36,7 @@ inline HttpResponse Redirect(int status, const QByteArray& location) {
 }
 
 class FakeHttpTransport : public revivavi::pix::HttpTransport {
-public:
+  public:
     explicit FakeHttpTransport(std::shared_ptr<FakeLog> log) : log_(std::move(log)) {}
     HttpResponse Send(const HttpRequest& request) override {
         log_->requests.push_back(request);
@@ -49,7 +49,7 @@ public:
         return Answer(599, "unexpected request");
     }
 
-private:
+  private:
     std::shared_ptr<FakeLog> log_;
 };
 

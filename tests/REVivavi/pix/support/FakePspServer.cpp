@@ -56,7 +56,8 @@ void FakePspServer::routes() {
     LocalHttpsServer& s = server_;
     s.Post("/token", [this](const httplib::Request& req, httplib::Response& res) {
         if (req.get_param_value("grant_type") != "client_credentials" ||
-            req.get_param_value("client_id") != kClientId || req.get_param_value("client_secret") != clientSecret_) {
+            req.get_param_value("client_id") != kClientId ||
+            req.get_param_value("client_secret") != clientSecret_) {
             res.status = 401;
             res.set_content(R"({"error":"invalid_client"})", "application/json");
             return;
@@ -68,8 +69,10 @@ void FakePspServer::routes() {
             valid_.insert(token);
             issued_.push_back(token);
         }
-        const nlohmann::json body = {
-            {"access_token", token}, {"token_type", "Bearer"}, {"expires_in", 300}, {"refresh_token", "ref-" + uuid}};
+        const nlohmann::json body = {{"access_token", token},
+                                     {"token_type", "Bearer"},
+                                     {"expires_in", 300},
+                                     {"refresh_token", "ref-" + uuid}};
         res.set_content(body.dump(), "application/json");
     });
     s.Post("/api/loc", [this](const httplib::Request& req, httplib::Response& res) {
@@ -95,8 +98,8 @@ void FakePspServer::routes() {
             res.set_content("Falha interna do gateway", "text/plain");
             return;
         }
-        res.set_content(R"({"id":)" + id + R"(,"txid":"TX)" + id + R"(","location":"pix.example.com/qr/v2/)" + id +
-                            R"(","tipoCob":"cobv"})",
+        res.set_content(R"({"id":)" + id + R"(,"txid":"TX)" + id + R"(","location":"pix.example.com/qr/v2/)" +
+                            id + R"(","tipoCob":"cobv"})",
                         "application/json");
     });
     s.Post("/api/redir-post", [](const httplib::Request&, httplib::Response& res) {
@@ -104,7 +107,8 @@ void FakePspServer::routes() {
         res.set_header("Location", "alvo");
     });
     s.Get("/api/alvo", [](const httplib::Request& req, httplib::Response& res) {
-        res.set_content(nlohmann::json{{"method", req.method}, {"body", req.body}}.dump(), "application/json");
+        res.set_content(nlohmann::json{{"method", req.method}, {"body", req.body}}.dump(),
+                        "application/json");
     });
     s.Get("/api/loop", [](const httplib::Request&, httplib::Response& res) {
         res.status = 302;
@@ -115,7 +119,8 @@ void FakePspServer::routes() {
         res.status = 302;
         res.set_header("Location", otherHost_);
     });
-    s.Get("/pouso", [](const httplib::Request&, httplib::Response& res) { res.set_content("pousou", "text/plain"); });
+    s.Get("/pouso",
+          [](const httplib::Request&, httplib::Response& res) { res.set_content("pousou", "text/plain"); });
     const auto compressed = [](const std::string& coding, const QByteArray& body) {
         return [coding, body](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", coding);

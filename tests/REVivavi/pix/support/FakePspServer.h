@@ -3,7 +3,6 @@
 // LocalHttpsServer, plus the routes the transport tests need (redirects, compressed and non-JSON
 // answers). Tokens can be revoked to provoke a 401.
 #include <QString>
-
 #include <mutex>
 #include <set>
 #include <string>
@@ -13,7 +12,7 @@
 namespace pixtest {
 
 class FakePspServer {
-public:
+  public:
     static constexpr const char* kClientId = "cliente-frigorifico";
 
     FakePspServer(const TestPki& pki, std::string clientSecret, bool requireClientCert = true);
@@ -30,7 +29,7 @@ public:
     std::vector<std::string> issuedTokens() const;
     std::vector<RecordedRequest> requestsTo(const std::string& path) const;
 
-private:
+  private:
     bool authorized(const httplib::Request& req) const;
     void routes();
 

@@ -29,8 +29,9 @@ LocalHttpsServer::LocalHttpsServer(const TestPki& pki, bool requireClientCert) {
         STACK_OF(X509_NAME)* names = sk_X509_NAME_new_null();
         sk_X509_NAME_push(names, X509_NAME_dup(X509_get_subject_name(ca)));
         SSL_CTX_set_client_CA_list(&ctx, names);
-        SSL_CTX_set_verify(&ctx, requireClientCert ? (SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT) : SSL_VERIFY_PEER,
-                           nullptr);
+        SSL_CTX_set_verify(
+            &ctx, requireClientCert ? (SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT) : SSL_VERIFY_PEER,
+            nullptr);
         return true;
     });
     if (!server_->is_valid()) throw std::runtime_error("test HTTPS server is not valid");
@@ -44,7 +45,8 @@ httplib::Server::Handler LocalHttpsServer::recording(httplib::Server::Handler ha
     return [this, handler](const httplib::Request& req, httplib::Response& res) {
         {
             std::lock_guard lock(mutex_);
-            requests_.push_back({req.method, req.path, req.target, req.body, req.headers, peerCommonName(req.ssl)});
+            requests_.push_back(
+                {req.method, req.path, req.target, req.body, req.headers, peerCommonName(req.ssl)});
         }
         handler(req, res);
     };

@@ -2,9 +2,9 @@
 // An HTTPS server on 127.0.0.1 and an ephemeral port, run inside a test. It records every request
 // (with the common name of the client certificate, when one was presented) and answers with the
 // handlers the test registers. Requests are bounded in size and time.
-#include <QString>
 #include <httplib.h>
 
+#include <QString>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -30,7 +30,7 @@ struct RecordedRequest {
 };
 
 class LocalHttpsServer {
-public:
+  public:
     // requireClientCert: the TLS handshake fails without a certificate issued by the test CA.
     LocalHttpsServer(const TestPki& pki, bool requireClientCert = true);
     ~LocalHttpsServer();
@@ -44,7 +44,7 @@ public:
     std::vector<RecordedRequest> requests() const;
     void clearRequests();
 
-private:
+  private:
     httplib::Server::Handler recording(httplib::Server::Handler handler);
     std::unique_ptr<httplib::SSLServer> server_;
     std::thread thread_;

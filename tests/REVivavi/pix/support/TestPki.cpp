@@ -1,11 +1,11 @@
 #include "TestPki.h"
 
-#include <QFile>
 #include <openssl/ec.h>
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509v3.h>
 
+#include <QFile>
 #include <stdexcept>
 
 namespace pixtest {
@@ -35,7 +35,8 @@ void addExt(X509* cert, X509* issuer, int nid, const char* value) {
 }
 }  // namespace
 
-Identity TestPki::make(const char* cn, const Identity* issuer, bool isCa, const QString& sans, const QString& name) {
+Identity TestPki::make(const char* cn, const Identity* issuer, bool isCa, const QString& sans,
+                       const QString& name) {
     Identity id;
     id.key.reset(EVP_EC_gen("P-256"));
     if (!id.key) throw std::runtime_error("key generation failed");
@@ -48,7 +49,8 @@ Identity TestPki::make(const char* cn, const Identity* issuer, bool isCa, const 
     X509_gmtime_adj(X509_getm_notAfter(cert), 3600L * 24);
     X509_set_pubkey(cert, id.key.get());
     X509_NAME* subject = X509_get_subject_name(cert);
-    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(cn), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(subject, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>(cn), -1,
+                               -1, 0);
     X509* issuerCert = issuer ? issuer->cert.get() : cert;
     X509_set_issuer_name(cert, X509_get_subject_name(issuerCert));
     addExt(cert, issuerCert, NID_basic_constraints, isCa ? "critical,CA:TRUE" : "CA:FALSE");
@@ -74,8 +76,8 @@ TestPki::TestPki(const QString& serverSans) {
     ca_ = make("Zeldu Test CA", nullptr, true, {}, QStringLiteral("ca"));
     server_ = make("localhost", &ca_, false, serverSans, QStringLiteral("server"));
     client_ = make("pix-client", &ca_, false, {}, QStringLiteral("client"));
-    PKCS12* p12 = PKCS12_create(pfxPassword().constData(), "pix-client", client_.key.get(), client_.cert.get(),
-                                nullptr, 0, 0, 0, 0, 0);
+    PKCS12* p12 = PKCS12_create(pfxPassword().constData(), "pix-client", client_.key.get(),
+                                client_.cert.get(), nullptr, 0, 0, 0, 0, 0);
     if (!p12) throw std::runtime_error("PKCS12_create failed");
     BIO* pb = BIO_new(BIO_s_mem());
     i2d_PKCS12_bio(pb, p12);

@@ -1,12 +1,12 @@
 #pragma once
 // A throw-away PKI made at test run time: a CA, a server certificate for 127.0.0.1 and localhost, a
 // client certificate and its PKCS#12 bundle. Nothing is committed; everything lives in a temp folder.
-#include <QByteArray>
-#include <QString>
-#include <QTemporaryDir>
 #include <openssl/evp.h>
 #include <openssl/x509.h>
 
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
 #include <memory>
 
 namespace pixtest {
@@ -30,7 +30,7 @@ struct Identity {
 };
 
 class TestPki {
-public:
+  public:
     // serverSans: subjectAltName of the server certificate.
     explicit TestPki(const QString& serverSans = QStringLiteral("IP:127.0.0.1,DNS:localhost"));
     const Identity& ca() const { return ca_; }
@@ -42,8 +42,9 @@ public:
     static QByteArray pfxPassword() { return "senha-do-pfx-7Qx"; }
     QString dir() const { return dir_.path(); }
 
-private:
-    Identity make(const char* cn, const Identity* issuer, bool isCa, const QString& sans, const QString& name);
+  private:
+    Identity make(const char* cn, const Identity* issuer, bool isCa, const QString& sans,
+                  const QString& name);
     QTemporaryDir dir_;
     Identity ca_, server_, client_;
     QByteArray pfx_;

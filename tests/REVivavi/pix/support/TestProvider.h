@@ -14,14 +14,16 @@ namespace pixtest {
 using namespace revivavi::pix;
 
 class TestPSP : public TPSPCertificate {
-public:
+  public:
     QString BaseUrl = QStringLiteral("https://api.example/pix/v2");
     QString TokenUrl;  // empty: a local token of five minutes, no request
     int Autenticacoes = 0;
 
     QString ClassName() const override { return QStringLiteral("TestPSP"); }
 
-    QString Url(const QString& method, const QString& endpoint) { return CalcularURLEndPoint(method, endpoint); }
+    QString Url(const QString& method, const QString& endpoint) {
+        return CalcularURLEndPoint(method, endpoint);
+    }
     const SecretText& TokenAtual() const { return Token(); }
 
     void Autenticar() override {
@@ -41,15 +43,17 @@ public:
         int codigo = 0;
         TransmitirHttp(QStringLiteral("POST"), TokenUrl, resposta, codigo);
         if (codigo != 200)
-            Levantar<EPixHttpException>(
-                QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3").arg(codigo).arg(QStringLiteral("POST"), TokenUrl));
+            Levantar<EPixHttpException>(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
+                                            .arg(codigo)
+                                            .arg(QStringLiteral("POST"), TokenUrl));
         const auto j = nlohmann::json::parse(resposta.toStdString());
         const std::string token = j.value("access_token", "");
         if (token.empty()) Levantar<EPixHttpException>(QStringLiteral("Erro de Autenticação"));
-        DefinirToken(token, zeldu::Clock::now().addSecs(j.value("expires_in", 0)), j.value("refresh_token", ""));
+        DefinirToken(token, zeldu::Clock::now().addSecs(j.value("expires_in", 0)),
+                     j.value("refresh_token", ""));
     }
 
-protected:
+  protected:
     QString ObterURLAmbiente(TPixCDAmbienteLoc) override { return BaseUrl; }
 };
 
