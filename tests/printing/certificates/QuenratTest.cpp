@@ -7,6 +7,7 @@
 #include "../support/PrintingDatabase.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/db/DBErrors.h"
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/report/textmode/RDRender.h"
 #include "platform/ui/EAbort.h"
@@ -41,11 +42,10 @@ QString resumo(const TRDprint& rd, int primeiraLinha, int linhasPorPagina) {
         for (const auto& pl : rd.placementsDaPagina(p)) {
             if (pl.linha >= primeiraLinha + linhasPorPagina) {
                 rodape = true;
-            } else if (pl.coluna == 8) {
-                tipos[pl.linha] = pl.texto.startsWith("PRODUTO")   ? u'I'
-                                  : pl.texto == QString(120, u'x') ? u'X'
-                                  : pl.texto.isEmpty()             ? u'B'
-                                                                   : u'O';
+            } else if (pl.coluna != 8) {
+                tipos[pl.linha] = u'I';  // an item line has its weight, quantity and volume columns
+            } else if (tipos[pl.linha] != u'I') {
+                tipos[pl.linha] = pl.texto == QString(120, u'x') ? u'X' : pl.texto.isEmpty() ? u'B' : u'O';
             }
         }
         QStringList runs;
@@ -347,4 +347,26 @@ TEST_F(QuenratTest, LowerBlockConditionsAndSources) {
             if (pl.linha == c.linha && pl.coluna == c.coluna) achados << pl.texto;
         EXPECT_EQ(achados, c.esperado == "<none>" ? QStringList{} : QStringList{c.esperado}) << c.nome;
     }
+}
+
+TEST_F(QuenratTest, MissingReportColumnStopsThePrintAndKeepsWhatWasDone) {
+    prepara({101});
+    // The host's query text lacks PLACAS: the first lower block fails after the items were placed.
+    QStringList sql = hostwin::sqlRelatorioCertificado();
+    for (QString& linha : sql) linha.replace("PED.PLACA_VEICULO PLACAS,", "");
+    janela.Q_Relatorio.Close();
+    janela.Q_Relatorio.SQL().Assign(sql);
+    janela.Q_Relatorio.ParamByName("P_NUMERO_LACRE").SetAsString("L");
+    janela.Q_Relatorio.Open();
+    EXPECT_THROW(imprime(ImprimeCertificadoSanitarioQuenrat), EDatabaseError);
+    EXPECT_EQ(resumo(janela.RDprint1, 16, 18), "p1: I16-17 X18-32 O33 R");  // placed up to the failing text
+    EXPECT_EQ(lote(3011), "C/4711");
+    EXPECT_EQ(lote(3013), "C/4711");
+}
+
+TEST_F(QuenratTest, DatabaseErrorOfTheStampLeavesThePageEmpty) {
+    prepara({101});
+    db.executa("DROP TABLE ZELDU_PCP.LOTE_ENTRADA");
+    EXPECT_THROW(imprime(ImprimeCertificadoSanitarioQuenrat), oracle::OracleError);
+    EXPECT_TRUE(janela.RDprint1.placements().isEmpty());
 }
