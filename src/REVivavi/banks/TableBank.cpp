@@ -11,27 +11,26 @@ TBolBancoTabela::TBolBancoTabela(RegrasTabela regras)
 
 QString TBolBancoTabela::GetNomeBanco() const { return regras_.nome; }
 
-QString TBolBancoTabela::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const Pecas* base = &regras_.baseDigito;
+const Pecas& TBolBancoTabela::pecasDoTitulo(const TBolTitulo& titulo, Pecas RegrasTabela::*proprias,
+                                            Pecas CorrespondenteBradesco::*doCorrespondente) const {
     if (regras_.correspondentesBradesco) {
-        if (const CorrespondenteBradesco* linha = CorrespondenteDe(ATitulo);
-            linha && !linha->baseDigito.empty()) {
-            base = &linha->baseDigito;
-        }
+        const CorrespondenteBradesco* linha = CorrespondenteDe(titulo);
+        if (linha != nullptr && !(linha->*doCorrespondente).empty()) return linha->*doCorrespondente;
     }
-    const QString x = Montar(*base, Campos(ATitulo), Destino::Codigo, [] { return QString(); });
+    return regras_.*proprias;
+}
+
+QString TBolBancoTabela::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
+    const Pecas& base =
+        pecasDoTitulo(ATitulo, &RegrasTabela::baseDigito, &CorrespondenteBradesco::baseDigito);
+    const QString x = Montar(base, Campos(ATitulo), Destino::Codigo, [] { return QString(); });
     return regras_.digito == DigitoTabela::ComP ? DigitoComP(x) : CalcularModulo10(x);
 }
 
 QString TBolBancoTabela::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const Pecas* pecas = &regras_.campoLivre;
-    if (regras_.correspondentesBradesco) {
-        if (const CorrespondenteBradesco* linha = CorrespondenteDe(ATitulo);
-            linha && !linha->campoLivre.empty()) {
-            pecas = &linha->campoLivre;
-        }
-    }
-    return Montar(*pecas, Campos(ATitulo), Destino::Codigo,
+    const Pecas& pecas =
+        pecasDoTitulo(ATitulo, &RegrasTabela::campoLivre, &CorrespondenteBradesco::campoLivre);
+    return Montar(pecas, Campos(ATitulo), Destino::Codigo,
                   [&] { return CalcularDigitoNossoNumero(ATitulo); });
 }
 

@@ -8,6 +8,8 @@
 
 namespace revivavi::banks {
 
+struct CorrespondenteBradesco;
+
 enum class DigitoTabela : std::uint8_t {
     ComP,      // modulo 11 up to weight 7: remainder 1 gives "P", 0 gives "0", else 11 - r
     Modulo10,  // CalcularModulo10
@@ -54,6 +56,10 @@ class TBolBancoTabela : public TBolBancoPlugin {
     QString Caixa(const Pecas& pecas, const TBolTitulo& titulo) const;
 
   private:
+    // The bank's own pieces, or those of its correspondent's row when the bank follows that table.
+    const Pecas& pecasDoTitulo(const TBolTitulo& titulo, Pecas RegrasTabela::*proprias,
+                               Pecas CorrespondenteBradesco::*doCorrespondente) const;
+
     RegrasTabela regras_;
 };
 
