@@ -162,8 +162,26 @@ void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Trans
 
 }  // namespace
 
+// [first, last) of the SET list of an UPDATE, where "col = :b" assigns instead of comparing.
+std::pair<int, int> updateSetList(const Tokens& tokens) {
+    const int first = nextSignificant(tokens, 0);
+    if (first >= int(tokens.size()) || !tokens[first].isWord("UPDATE")) return {-1, -1};
+    int set = -1;
+    for (int i = first; i < int(tokens.size()); ++i) {
+        if (tokens[i].isSymbol("(")) {
+            i = matchingParen(tokens, i);
+            if (i < 0) break;
+            continue;
+        }
+        if (set < 0 && tokens[i].isWord("SET")) set = i;
+        if (set >= 0 && tokens[i].isWord("WHERE")) return {set, i};
+    }
+    return {set, int(tokens.size())};
+}
+
 void rewriteTypedConversions(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
+    const auto setList = updateSetList(tokens);
     const ExpressionTypes types(tokens, ctx.catalog);
     hintResultColumns(tokens, types, ctx.out);
     const auto inserts = insertTargets(tokens);
@@ -182,7 +200,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
         auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i);
         if (target.first < 0) continue;
         const ColumnKind kind = types.kindOf(target.first, target.second);
-        if (kind == ColumnKind::Unknown && !inserts.count(i)) {
+        const bool assigned = i > setList.first && i < setList.second;
+        if (kind == ColumnKind::Unknown && !inserts.count(i) && !assigned) {
             compareByValue(tokens, i, target);
             continue;
         }
