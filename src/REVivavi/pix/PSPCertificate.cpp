@@ -6,32 +6,32 @@ TPSPCertificate::TPSPCertificate() = default;
 
 void TPSPCertificate::SetArquivoCertificado(const QString& path) {
     arquivoCertificado_ = path;
-    if (!path.isEmpty()) certificado_.clear();
+    certificado_.clear();
 }
 
 void TPSPCertificate::SetArquivoChavePrivada(const QString& path) {
     arquivoChavePrivada_ = path;
-    if (!path.isEmpty()) chavePrivada_.clear();
+    chavePrivada_.clear();
 }
 
 void TPSPCertificate::SetArquivoPFX(const QString& path) {
     arquivoPFX_ = path;
-    if (!path.isEmpty()) pfx_.clear();
+    pfx_.clear();
 }
 
 void TPSPCertificate::SetCertificado(std::string_view content) {
     certificado_.assign(content);
-    if (!content.empty()) arquivoCertificado_.clear();
+    arquivoCertificado_.clear();
 }
 
 void TPSPCertificate::SetChavePrivada(std::string_view content) {
     chavePrivada_.assign(content);
-    if (!content.empty()) arquivoChavePrivada_.clear();
+    arquivoChavePrivada_.clear();
 }
 
 void TPSPCertificate::SetPFX(std::string_view content) {
     pfx_.assign(content);
-    if (!content.empty()) arquivoPFX_.clear();
+    arquivoPFX_.clear();
 }
 
 void TPSPCertificate::SetSenhaPFX(std::string_view value) {
