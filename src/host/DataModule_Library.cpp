@@ -11,7 +11,7 @@
 namespace zeldu::host {
 namespace {
 
-const QString kRolePassphraseSetting = QStringLiteral("role_passphrase");
+constexpr QLatin1StringView kRolePassphraseSetting{"role_passphrase"};
 
 void execute(TQuery& query, const QString& sql) {
     query.SQL().Clear();

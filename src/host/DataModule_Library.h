@@ -11,7 +11,9 @@
 namespace zeldu::host {
 
 // The file of translations for the grid pack, looked up in the host executable's folder.
-inline const QString kLocalizerFileName = QStringLiteral("traducaodevexpress.ini");
+// Constant-initialised: the start routine runs while the library is being loaded, before dynamic
+// initialisers of other files are guaranteed to have run.
+inline constexpr QLatin1StringView kLocalizerFileName{"traducaodevexpress.ini"};
 
 class TDataModule_Library : public QObject {
 public:

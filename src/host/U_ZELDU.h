@@ -10,7 +10,8 @@
 namespace zeldu {
 
 // The database name every query of the library uses.
-inline const QString kDataBase = QStringLiteral("Data_Base");
+// Constant-initialised, so it is usable by the start routine while the library is being loaded.
+inline constexpr QLatin1StringView kDataBase{"Data_Base"};
 
 // Raised with the Portuguese texts of these routines.
 class EZeldu : public std::runtime_error {

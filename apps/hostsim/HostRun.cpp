@@ -1,0 +1,98 @@
+#include "HostRun.h"
+
+#include <QFileInfo>
+
+#include "ExtensionLibrary.h"
+#include "HostSession.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/db/TDatabase.h"
+#include "platform/oracle/Connection.h"
+#include "platform/ui/TsiLangDispatcher.h"
+
+namespace zeldu::hostsim {
+namespace {
+
+QString languageName(ui::Language language) {
+    switch (language) {
+        case ui::Language::Portuguese: return QStringLiteral("português");
+        case ui::Language::Spanish: return QStringLiteral("espanhol");
+        case ui::Language::English: return QStringLiteral("inglês");
+    }
+    return QString();
+}
+
+// The parameters a host's database connection carries; the password stays out of the table.
+QStringList hostConnectionParameters(const HostOptions& options, const oracle::Connection& connection) {
+    return {
+        QStringLiteral("SERVER NAME=") + QFileInfo(options.databasePath).absoluteFilePath(),
+        QStringLiteral("USER NAME=") + connection.user(),
+        QStringLiteral("NET PROTOCOL=TNS"),
+        QStringLiteral("OPEN MODE=READ/WRITE"),
+        QStringLiteral("SQLPASSTHRU MODE=SHARED AUTOCOMMIT"),
+        QStringLiteral("LANGUAGE=") + options.language,
+        QStringLiteral("DEFAULT COMPANY=") + options.defaultCompany,
+    };
+}
+
+// LibExit runs once whatever happens after loading, before the library is unloaded.
+class BoundLibrary {
+public:
+    explicit BoundLibrary(const QString& path) : library_(path) {}
+    ~BoundLibrary() {
+        if (!exited_) {
+            try {
+                library_.LibExit();
+            } catch (...) {
+            }
+        }
+    }
+    const ExtensionLibrary& operator*() const { return library_; }
+    void exit() {
+        exited_ = true;
+        library_.LibExit();
+    }
+
+private:
+    ExtensionLibrary library_;
+    bool exited_ = false;
+};
+
+void reportBinding(const HostSession& session, QTextStream& out) {
+    const TDatabase* database = TSession::Default().FindDatabase(QStringLiteral("Data_Base"));
+    if (!database) throw HostError(QStringLiteral("A biblioteca não criou o banco de dados Data_Base."));
+    out << "Data_Base ligado à conexão do hospedeiro: "
+        << (database->Handle() == session.handle() ? QStringLiteral("sim") : QStringLiteral("não")) << '\n';
+    out << "Parâmetros de Data_Base (" << database->Params().Count() << "):\n";
+    for (const QString& line : database->Params().Lines()) out << "  " << line << '\n';
+    const ui::Language language = ui::TsiLangDispatcher::main().ActiveLanguage();
+    out << "Idioma: " << int(language) << " (" << languageName(language) << ")\n";
+    out << "Linhas *BDE* restantes em zeldu.zeldu_session: " << session.connectionParameterRows() << '\n';
+}
+
+}  // namespace
+
+void runHost(const HostOptions& options, QTextStream& out) {
+    const std::optional<double> company = TryStrToFloat(options.defaultCompany);
+    if (!company) throw HostError(QStringLiteral("--company não é um número: %1").arg(options.defaultCompany));
+
+    HostSession session(options.databasePath);
+    out << "Banco de dados: " << options.databasePath
+        << (session.created() ? QStringLiteral(" (criado com dados de demonstração)") : QString()) << '\n';
+    session.setUpSession(*company);
+    session.writeConnectionParameters(hostConnectionParameters(options, *session.handle()));
+
+    const QString libraryPath = options.libraryPath.isEmpty() ? defaultLibraryPath() : options.libraryPath;
+    {
+        BoundLibrary library(libraryPath);
+        out << "Biblioteca carregada: " << libraryPath << '\n';
+        (*library).DBSync(session.handle());
+        out << "DBSync concluído.\n";
+        reportBinding(session, out);
+        library.exit();
+        out << "LibExit concluído.\n";
+    }
+    out << "Biblioteca descarregada.\n";
+    session.commit();
+}
+
+}  // namespace zeldu::hostsim

@@ -1,0 +1,13 @@
+#pragma once
+// What the stand-in host does with its command line, in the order a host calls the library: open
+// its session, leave its parameters, load the library, DBSync, the command, LibExit, unload.
+#include <QTextStream>
+
+#include "HostOptions.h"
+
+namespace zeldu::hostsim {
+
+// Writes the report to `out`; HostError (or the library's exception) on failure.
+void runHost(const HostOptions& options, QTextStream& out);
+
+}  // namespace zeldu::hostsim

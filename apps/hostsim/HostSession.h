@@ -1,0 +1,36 @@
+#pragma once
+// The stand-in host's own database session: the embedded database (created with demo data when the
+// file is missing), the session setup a host does after logging in, and the connection parameters
+// it leaves in zeldu.zeldu_session for the library.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/oracle/Connection.h"
+
+namespace zeldu::hostsim {
+
+class HostSession {
+public:
+    // Opens the file; a missing file is created with the schema and the demo data (and removed
+    // again when that fails, so the next run starts over). HostError on failure.
+    explicit HostSession(const QString& databasePath);
+    ~HostSession();
+
+    oracle::Connection* handle() const { return connection_.get(); }
+    bool created() const { return created_; }
+
+    // The host's own session settings: Brazilian number and date texts and the company context.
+    void setUpSession(double company);
+    // Replaces the "*BDE*" rows by one row per "NAME=value" line, in line order.
+    void writeConnectionParameters(const QStringList& lines);
+    int connectionParameterRows() const;
+    // Commits what the session still holds (a host commits its work before it ends).
+    void commit();
+
+private:
+    std::unique_ptr<oracle::Connection> connection_;
+    bool created_ = false;
+};
+
+}  // namespace zeldu::hostsim

@@ -1,0 +1,39 @@
+// hostsim: a stand-in for the ERP host application. It opens the embedded database, loads
+// libzeldu_ext.so and calls its entry points in the order the host does.
+#include <QApplication>
+#include <QTextStream>
+#include <cstdio>
+
+#include "ExtensionLibrary.h"
+#include "HostOptions.h"
+#include "HostRun.h"
+
+int main(int argc, char** argv) {
+    // Without a display (a server, CI) the windows render off screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    // The host creates its application object before it loads the library.
+    QApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+
+    const zeldu::hostsim::ParsedOptions parsed = zeldu::hostsim::parseHostOptions(app.arguments().mid(1));
+    if (!parsed.options) {
+        err << "hostsim: " << parsed.error << '\n' << zeldu::hostsim::hostUsage();
+        return 2;
+    }
+    if (parsed.options->help) {
+        out << zeldu::hostsim::hostUsage();
+        return 0;
+    }
+    try {
+        zeldu::hostsim::runHost(*parsed.options, out);
+    } catch (const std::exception& error) {
+        out.flush();
+        err << "hostsim: " << QString::fromUtf8(error.what()) << '\n';
+        return 1;
+    }
+    return 0;
+}
