@@ -1,0 +1,92 @@
+#pragma once
+// A banded report: a title on the first page, a page header and a page footer on every page,
+// group headers and footers around the rows of each group, one detail band per row (its memos grow
+// with their text, and the band with them) and a summary after the last row. Rendered with
+// QPainter to a PDF file or to a printer, on A4 portrait or landscape. Positions are millimetres
+// from the band's top left corner.
+#include <QFont>
+#include <QPageLayout>
+#include <QRectF>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+class QPrinter;
+
+namespace zeldu::report {
+
+// The rows a report runs over (the pipeline of the original).
+class ReportPipeline {
+  public:
+    virtual ~ReportPipeline() = default;
+    virtual int rowCount() const = 0;
+    // Null QVariant for null; unknown fields give null too.
+    virtual QVariant value(int row, const QString& fieldName) const = 0;
+};
+
+enum class ElementKind {
+    Label,       // fixed text
+    Field,       // one field of the row, one line, cut to the width
+    Memo,        // one field of the row, wrapped; grows downwards with its text
+    SystemDate,  // the printing date and time, in the element's format
+    PageNumber,  // the page number
+    Line,        // a horizontal line across the element's width
+};
+
+struct ReportElement {
+    ElementKind kind = ElementKind::Label;
+    QString name;    // labels can be changed by name before printing
+    QRectF rectMm;   // inside the band
+    QString text;    // label text, or field name
+    QString format;  // display format of numbers and dates ("dd/mm/yyyy hh:nn", ",0.00")
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QFont font;
+};
+
+enum class BandKind { Title, PageHeader, GroupHeader, Detail, GroupFooter, Summary, PageFooter };
+
+struct ReportBand {
+    BandKind kind = BandKind::Detail;
+    double heightMm = 5;
+    std::vector<ReportElement> elements;
+    QString groupField;  // group bands: the field whose change starts a new group
+};
+
+class BandedReport {
+  public:
+    BandedReport();
+    ~BandedReport();
+
+    QPageLayout::Orientation orientation = QPageLayout::Portrait;
+    QMarginsF marginsMm{10, 10, 10, 10};
+    std::vector<ReportBand> bands;
+    // Runs before the pages are drawn (the window fills its labels here).
+    std::function<void()> BeforePrint;
+
+    void setPipeline(const ReportPipeline* pipeline) { pipeline_ = pipeline; }
+    ReportElement* element(const QString& name);
+    void setLabel(const QString& name, const QString& text);
+
+    // Draws every page; returns the number of pages.
+    int render(QPagedPaintDevice& device);
+    int printToPdf(const QString& fileName);
+    int print(QPrinter& printer);
+    int pageCount() const { return pages_; }
+
+  private:
+    class Renderer;
+    const ReportBand* band(BandKind kind) const;
+    const ReportPipeline* pipeline_ = nullptr;
+    int pages_ = 0;
+};
+
+// The text of a value with a display format: dates through FormatDateTime, numbers through
+// FormatFloat, anything else as text; null gives "".
+QString formatReportValue(const QVariant& value, const QString& format);
+
+}  // namespace zeldu::report

@@ -1,0 +1,90 @@
+#include "platform/ui/Components.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QMenu>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace zeldu::ui {
+
+QToolButton* makeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
+                             const QString& hint) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(caption);
+    button->setToolTip(hint);
+    button->setAutoRaise(true);  // flat
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFixedSize(70, 26);
+    button->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
+    return button;
+}
+
+QMenu* makePopupMenu(QWidget* window, const QString& name) {
+    auto* menu = new QMenu(window);
+    menu->setObjectName(name);
+    return menu;
+}
+
+QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                      const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, menu->parentWidget());
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WindowShortcut);
+    }
+    menu->addAction(action);
+    if (auto* window = menu->parentWidget()) window->addAction(action);
+    return action;
+}
+
+QAction* makeMenuSeparator(QMenu* menu, const QString& name) {
+    QAction* separator = menu->addSeparator();
+    separator->setObjectName(name);
+    return separator;
+}
+
+ToolBarFrame makeToolBarFrame(QWidget* window) {
+    ToolBarFrame frame;
+    frame.panel = new QFrame(window);
+    frame.panel->setObjectName(QStringLiteral("Panel_ToolBar"));
+    frame.panel->setFixedHeight(37);
+    frame.panel->setAutoFillBackground(true);
+    frame.panel->setStyleSheet(
+        QStringLiteral("#Panel_ToolBar, #Panel_TopToolBar, #ToolBar1 { background: white; }"));
+    auto* column = new QVBoxLayout(frame.panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* top = new QWidget(frame.panel);
+    top->setObjectName(QStringLiteral("Panel_TopToolBar"));
+    top->setFixedHeight(5);
+    frame.toolBar = new QWidget(frame.panel);
+    frame.toolBar->setObjectName(QStringLiteral("ToolBar1"));
+    frame.toolBar->setFixedHeight(30);
+    frame.buttons = new QHBoxLayout(frame.toolBar);
+    frame.buttons->setContentsMargins(2, 2, 2, 2);
+    frame.buttons->setSpacing(0);
+    frame.buttons->addStretch(1);
+    auto* bevel = new QFrame(frame.panel);
+    bevel->setObjectName(QStringLiteral("Bevel_Panel"));
+    bevel->setFrameShape(QFrame::HLine);
+    bevel->setFixedHeight(3);
+    column->addWidget(top);
+    column->addWidget(frame.toolBar);
+    column->addWidget(bevel);
+    return frame;
+}
+
+QWidget* addToolBarSeparator(const ToolBarFrame& frame, const QString& name) {
+    auto* separator = new QFrame(frame.toolBar);
+    separator->setObjectName(name);
+    separator->setFrameShape(QFrame::VLine);
+    separator->setFixedWidth(8);
+    frame.buttons->insertWidget(frame.buttons->count() - 1, separator);
+    return separator;
+}
+
+}  // namespace zeldu::ui

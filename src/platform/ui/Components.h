@@ -1,0 +1,38 @@
+#pragma once
+// Building blocks of the windows: flat speed buttons, pop-up menus whose items keep working as
+// window shortcuts, and the white tool bar frame of both window families.
+#include <QKeySequence>
+#include <QString>
+
+class QAction;
+class QMenu;
+class QToolButton;
+class QWidget;
+class QFrame;
+class QHBoxLayout;
+
+namespace zeldu::ui {
+
+QToolButton* makeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
+                             const QString& hint);
+
+// A pop-up menu of the window, shown on a right click on the window.
+QMenu* makePopupMenu(QWidget* window, const QString& name);
+// A menu item: in the menu and a shortcut of the window (it fires while the item is visible and
+// enabled, as the class library's menu shortcuts do).
+QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                      const QKeySequence& shortcut = {});
+QAction* makeMenuSeparator(QMenu* menu, const QString& name);
+
+// The tool bar frame: Panel_ToolBar (white, 37 px, top) with Panel_TopToolBar (5 px) and
+// ToolBar1 (30 px, buttons 70 x 26) and Bevel_Panel (3 px line). Returns ToolBar1's layout.
+struct ToolBarFrame {
+    QFrame* panel = nullptr;
+    QWidget* toolBar = nullptr;
+    QHBoxLayout* buttons = nullptr;
+};
+ToolBarFrame makeToolBarFrame(QWidget* window);
+// A divider in the tool bar (Panel_Separator_1, Template_Separator1...).
+QWidget* addToolBarSeparator(const ToolBarFrame& frame, const QString& name);
+
+}  // namespace zeldu::ui

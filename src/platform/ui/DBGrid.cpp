@@ -1,0 +1,163 @@
+#include "platform/ui/DBGrid.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "platform/ui/ExceptionRouting.h"
+
+namespace zeldu::ui {
+
+TDBGridBase::TDBGridBase(QWidget* parent)
+    : QWidget(parent),
+      view_(new QTableView(this)),
+      model_(new DataSetModel(this)),
+      footer_(new QWidget(this)) {
+    view_->setObjectName(QStringLiteral("view"));
+    view_->setModel(model_);
+    view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view_->setSelectionMode(QAbstractItemView::SingleSelection);
+    // A double click belongs to OnDblClick; editing starts from the keyboard or a second click.
+    view_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    view_->verticalHeader()->setDefaultSectionSize(20);
+    view_->horizontalHeader()->setSectionsClickable(true);
+    setFocusProxy(view_);
+    footerLayout_ = new QHBoxLayout(footer_);
+    footerLayout_->setContentsMargins(0, 0, 0, 0);
+    footer_->setObjectName(QStringLiteral("footer"));
+    footer_->hide();
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(view_);
+    layout->addWidget(footer_);
+
+    connect(model_, &DataSetModel::cursorMoved, this, &TDBGridBase::followCursor);
+    connect(model_, &DataSetModel::rowsReloaded, this, &TDBGridBase::refreshFooter);
+    connect(model_, &QAbstractItemModel::dataChanged, this, &TDBGridBase::refreshFooter);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { rowPicked(current); });
+    connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
+        if (OnTitleClick && section >= 0 && section < int(Columns().size())) {
+            const TColumn column = Columns()[section];
+            runGuarded([&] { OnTitleClick(column); });
+        }
+    });
+    connect(view_, &QAbstractItemView::doubleClicked, this, [this] {
+        if (OnDblClick) runGuarded(OnDblClick);
+    });
+}
+
+TDBGridBase::~TDBGridBase() {
+    model_->disconnect(this);  // the model outlives this part of the grid by a moment
+}
+
+void TDBGridBase::setReadOnly(bool on) {
+    model_->setReadOnly(on);
+    view_->viewport()->update();
+}
+
+int TDBGridBase::SelectedIndex() const {
+    const int column = view_->currentIndex().column();
+    return column < 0 ? 0 : column;
+}
+
+void TDBGridBase::setSelectedIndex(int column) {
+    if (column < 0 || column >= model_->columnCount()) return;
+    const int row = std::max(0, view_->currentIndex().row());
+    if (model_->rowCount() == 0) return;
+    syncing_ = true;  // the row stays, only the column moves
+    view_->setCurrentIndex(model_->index(row, column));
+    syncing_ = false;
+}
+
+void TDBGridBase::setMultiSelect(bool on) {
+    view_->clearSelection();
+    view_->setSelectionMode(on ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+std::vector<TBookmark> TDBGridBase::SelectedRows() const {
+    std::vector<int> rows;
+    for (const QModelIndex& index : view_->selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    std::vector<TBookmark> bookmarks;
+    for (int row : rows) bookmarks.push_back(model_->dataSet()->RowBookmark(row));
+    return bookmarks;
+}
+
+void TDBGridBase::followCursor(int row) {
+    if (syncing_ || row < 0 || row >= model_->rowCount()) return;
+    syncing_ = true;
+    const int column = std::max(0, view_->currentIndex().column());
+    const QModelIndex index = model_->index(row, std::min(column, std::max(0, model_->columnCount() - 1)));
+    // With multiple selection the marks are the person's; moving the cursor does not change them.
+    const bool multi = view_->selectionMode() == QAbstractItemView::ExtendedSelection;
+    view_->selectionModel()->setCurrentIndex(
+        index, multi ? QItemSelectionModel::NoUpdate
+                     : QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    syncing_ = false;
+}
+
+void TDBGridBase::rowPicked(const QModelIndex& current) {
+    if (syncing_ || !current.isValid() || !model_->active()) return;
+    TDataSet& ds = *model_->dataSet();
+    if (ds.RecNo() - 1 == current.row()) return;
+    syncing_ = true;
+    const bool moved = runGuarded([&] { ds.GotoBookmark(ds.RowBookmark(current.row())); });
+    syncing_ = false;
+    if (!moved) followCursor(ds.RecNo() - 1);  // the row could not be left (a refused post)
+}
+
+void TDBGridBase::setFooterVisible(bool on) {
+    footer_->setVisible(on);
+    refreshFooter();
+}
+
+QString TDBGridBase::footerText(int column) const { return model_->summaryText(column); }
+
+void TDBGridBase::refreshFooter() {
+    if (footer_->isHidden()) return;
+    while (int(footerLabels_.size()) < model_->columnCount()) {
+        auto* label = new QLabel(footer_);
+        label->setObjectName(QStringLiteral("footer%1").arg(footerLabels_.size()));
+        footerLayout_->addWidget(label);
+        footerLabels_.push_back(label);
+    }
+    for (int c = 0; c < int(footerLabels_.size()); ++c) {
+        footerLabels_[c]->setVisible(c < model_->columnCount());
+        footerLabels_[c]->setText(footerText(c));
+    }
+}
+
+SheetData TDBGridBase::exportSheet() const {
+    SheetData sheet;
+    const int columns = model_->columnCount();
+    for (int c = 0; c < columns; ++c)
+        sheet.headers << model_->headerData(c, Qt::Horizontal, Qt::DisplayRole).toString();
+    for (int r = 0; r < model_->rowCount(); ++r) {
+        std::vector<QVariant> row;
+        for (int c = 0; c < columns; ++c) {
+            const TColumn& column = model_->columns()[c];
+            const Variant value = model_->rawValue(r, c);
+            // Numbers and dates keep their kind so the spreadsheet can compute with them; texts and
+            // marks are written as shown.
+            if (!column.CheckBox && (value.isNumeric() || value.isDate()))
+                row.push_back(toQVariant(value));
+            else if (column.CheckBox)
+                row.push_back(!value.isClear() && value == column.ValueChecked ? QStringLiteral("X")
+                                                                               : QString());
+            else
+                row.push_back(value.isClear() ? QVariant() : QVariant(model_->cellText(r, c)));
+        }
+        sheet.rows.push_back(std::move(row));
+    }
+    return sheet;
+}
+
+TDBGrid::TDBGrid(QWidget* parent) : TDBGridBase(parent) {}
+
+TcxGrid::TcxGrid(QWidget* parent) : TDBGridBase(parent) { setFooterVisible(true); }
+
+}  // namespace zeldu::ui

@@ -1,0 +1,81 @@
+#pragma once
+// The dataset grids: a table view over a DataSetModel that follows the dataset's cursor (and moves
+// it when the person picks a row), with hidden and read-only columns, check-box columns, colours,
+// a footer of counts and sums, title click, double click, multiple row selection and the export of
+// every row. TDBGrid is the class library's grid; TcxGrid the component pack's (footer, Enter
+// handled by the grid itself).
+#include <QTableView>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+#include "platform/ui/DataSetModel.h"
+#include "platform/ui/SpreadsheetWriters.h"
+
+class QLabel;
+class QHBoxLayout;
+
+namespace zeldu::ui {
+
+class TDBGridBase : public QWidget {
+    Q_OBJECT
+  public:
+    void setDataSource(TDataSource* source) { model_->setDataSource(source); }
+    TDataSource* DataSource() const { return model_->dataSource(); }
+    void setColumns(std::vector<TColumn> columns) { model_->setColumns(std::move(columns)); }
+    const std::vector<TColumn>& Columns() const { return model_->columns(); }
+    void setCellStyleHandler(CellStyleHandler handler) { model_->setCellStyleHandler(std::move(handler)); }
+
+    bool ReadOnly() const { return model_->readOnly(); }
+    void setReadOnly(bool on);
+    // The selected column (0-based among the shown ones).
+    int SelectedIndex() const;
+    void setSelectedIndex(int column);
+    // Multiple row selection: the bookmarks of the selected rows, in row order.
+    void setMultiSelect(bool on);
+    std::vector<TBookmark> SelectedRows() const;
+
+    void setFooterVisible(bool on);
+    QString footerText(int column) const;
+
+    // Every row (not only the selected ones) with the shown columns, as the export writes them.
+    SheetData exportSheet() const;
+
+    QTableView* view() const { return view_; }
+    DataSetModel* model() const { return model_; }
+
+    // Handlers, each run guarded.
+    std::function<void(const TColumn& column)> OnTitleClick;
+    std::function<void()> OnDblClick;
+
+    ~TDBGridBase() override;
+
+  protected:
+    explicit TDBGridBase(QWidget* parent);
+
+  private:
+    void followCursor(int row);
+    void rowPicked(const QModelIndex& current);
+    void refreshFooter();
+
+    QTableView* view_;
+    DataSetModel* model_;
+    QWidget* footer_;
+    QHBoxLayout* footerLayout_;
+    std::vector<QLabel*> footerLabels_;
+    bool syncing_ = false;
+};
+
+class TDBGrid : public TDBGridBase {
+    Q_OBJECT
+  public:
+    explicit TDBGrid(QWidget* parent = nullptr);
+};
+
+class TcxGrid : public TDBGridBase {
+    Q_OBJECT
+  public:
+    explicit TcxGrid(QWidget* parent = nullptr);
+};
+
+}  // namespace zeldu::ui

@@ -1,0 +1,59 @@
+#include "platform/ui/ExceptionRouting.h"
+
+#include <stdexcept>
+
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/EAbort.h"
+
+namespace zeldu::ui {
+namespace {
+ExceptionHandler& installed() {
+    static ExceptionHandler handler;
+    return handler;
+}
+
+void showFallback(std::exception_ptr error) {
+    Dialogs::instance().messageDlg(exceptionMessage(error), MsgDlgType::Error, mbOK);
+}
+}  // namespace
+
+ExceptionHandler setApplicationExceptionHandler(ExceptionHandler handler) {
+    return std::exchange(installed(), std::move(handler));
+}
+
+const ExceptionHandler& applicationExceptionHandler() { return installed(); }
+
+QString exceptionMessage(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    } catch (...) {
+        return QStringLiteral("Exceção desconhecida");
+    }
+}
+
+void handleException(std::exception_ptr error) noexcept {
+    if (!error) return;
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return;
+    } catch (...) {
+    }
+    try {
+        if (const auto& handler = installed())
+            handler(error);
+        else
+            showFallback(error);
+    } catch (const EAbort&) {
+    } catch (...) {
+        // The handler itself failed: show the original text rather than lose the report.
+        try {
+            showFallback(error);
+        } catch (...) {
+        }
+    }
+}
+
+}  // namespace zeldu::ui

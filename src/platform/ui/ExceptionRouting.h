@@ -1,0 +1,53 @@
+#pragma once
+// Exceptions never cross Qt's event loop: every event handler of a library window runs through
+// guarded(), which hands an escaping exception to the installed application handler (the error
+// window's Translate once DBSync has run). The silent abort is swallowed without a report.
+#include <QString>
+#include <exception>
+#include <functional>
+#include <type_traits>
+#include <utility>
+
+namespace zeldu::ui {
+
+using ExceptionHandler = std::function<void(std::exception_ptr)>;
+
+// Installs the application's handler and returns the previous one; an empty handler restores
+// the fallback, which shows the exception's text in an error message.
+ExceptionHandler setApplicationExceptionHandler(ExceptionHandler handler);
+const ExceptionHandler& applicationExceptionHandler();
+
+// Reports one exception the way an escaping event exception is reported. Never throws.
+void handleException(std::exception_ptr error) noexcept;
+
+// The message of an exception as the windows show it (what(), UTF-8; the database's own text for
+// database errors). Unknown exceptions give "Exceção desconhecida".
+QString exceptionMessage(std::exception_ptr error);
+
+// Runs an event handler; an escaping exception goes to handleException. True when it ran through.
+template <typename Fn>
+bool runGuarded(Fn&& fn) noexcept {
+    try {
+        std::forward<Fn>(fn)();
+        return true;
+    } catch (...) {
+        handleException(std::current_exception());
+        return false;
+    }
+}
+
+// Wraps a handler for connecting to a Qt signal; signal arguments the handler does not take are
+// dropped (a clicked(bool) can run a handler without arguments).
+template <typename Fn>
+auto guarded(Fn fn) {
+    return [fn = std::move(fn)](auto&&... args) mutable {
+        runGuarded([&] {
+            if constexpr (std::is_invocable_v<Fn&, decltype(args)...>)
+                fn(std::forward<decltype(args)>(args)...);
+            else
+                fn();
+        });
+    };
+}
+
+}  // namespace zeldu::ui

@@ -1,0 +1,11 @@
+#pragma once
+// Applies a window's translated captions to its components by object name: buttons, labels,
+// check boxes, group boxes and menu items (actions).
+class QObject;
+
+namespace zeldu::ui {
+class TsiLang;
+
+void applyCaptions(QObject& window, const TsiLang& lang);
+
+}  // namespace zeldu::ui

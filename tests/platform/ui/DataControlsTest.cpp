@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include <QHeaderView>
+#include <QTest>
+
+#include "MemoryDataSet.h"
+#include "QtTestMain.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/ExceptionRouting.h"
+#include "platform/ui/Form.h"
+
+namespace zeldu::ui {
+namespace {
+
+using zeldu::testing::MemoryDataSet;
+
+MemoryDataSet freightRows() {
+    return MemoryDataSet({{"SELECIONADO", TFieldType::ftFloat},
+                          {"CODIGO", TFieldType::ftFloat},
+                          {"NOME", TFieldType::ftString},
+                          {"VALOR_FRETE", TFieldType::ftFloat},
+                          {"DATA", TFieldType::ftDateTime},
+                          {"OBS", TFieldType::ftString}},
+                         {{0.0, 1.0, "Alfa", 1500.5, Variant::fromDate(QDate(2025, 3, 5)), Variant::null()},
+                          {0.0, 2.0, "Beta", 250.0, Variant::null(), "x"},
+                          {1.0, 3.0, "Gama", Variant::null(), Variant::fromDate(QDate(2025, 3, 7)), "y"}});
+}
+
+class DataControlsTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        zeldu::testing::testApplication();
+        previous_ =
+            setApplicationExceptionHandler([this](std::exception_ptr e) { errors_ << exceptionMessage(e); });
+        rows_.Open();
+        window_.show();
+        window_.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window_));
+    }
+    void TearDown() override { setApplicationExceptionHandler(previous_); }
+
+    template <typename T>
+    T* place(T* control, const QString& field) {
+        control->setParent(&window_);
+        control->setObjectName(field);
+        control->setDataSource(&source_);
+        control->setDataField(field);
+        control->show();
+        return control;
+    }
+
+    MemoryDataSet rows_ = freightRows();
+    TDataSource source_{&rows_};
+    TForm window_;
+    QStringList errors_;
+    ExceptionHandler previous_;
+};
+
+TEST_F(DataControlsTest, EditShowsTheRowAndWritesOnLeaving) {
+    auto* name = place(new TDBEdit, "NOME");
+    auto* other = place(new TDBEdit, "CODIGO");
+    int exits = 0;
+    name->OnExit = [&](QObject* sender) {
+        ++exits;
+        EXPECT_EQ(sender, name);
+    };
+    EXPECT_EQ(name->text(), "Alfa");
+    name->setFocus();
+    QTest::keyClicks(name, "!");
+    EXPECT_EQ(rows_.State(), TDataSetState::dsBrowse);  // nothing written while typing
+    other->setFocus();
+    QApplication::processEvents();
+    EXPECT_EQ(rows_.State(), TDataSetState::dsEdit);
+    EXPECT_EQ(rows_.FieldByName("NOME").AsString(), "Alfa!");
+    EXPECT_EQ(exits, 1);
+    rows_.Cancel();
+    EXPECT_EQ(name->text(), "Alfa");
+    rows_.Next();
+    EXPECT_EQ(name->text(), "Beta");
+}
+
+TEST_F(DataControlsTest, ARefusedValueIsReportedAndTheEditKeepsTheFocusAndText) {
+    auto* value = place(new TDBEdit, "VALOR_FRETE");
+    auto* other = place(new TDBEdit, "NOME");
+    value->setFocus();
+    value->selectAll();
+    QTest::keyClicks(value, "abc");
+    other->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(errors_.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), value);
+    EXPECT_EQ(value->text(), "abc");
+    EXPECT_DOUBLE_EQ(rows_.FieldByName("VALOR_FRETE").AsFloat(), 1500.5);
+}
+
+TEST_F(DataControlsTest, ControlsOfAnotherWindowFollowTheSameRow) {
+    TForm otherWindow;
+    auto* text = new TDBText(&otherWindow);
+    text->setDataSource(&source_);
+    text->setDataField("NOME");
+    auto* memo = new TDBMemo(&otherWindow);
+    memo->setDataSource(&source_);
+    memo->setDataField("OBS");
+    memo->setMaxLength(5);
+    rows_.Last();
+    EXPECT_EQ(text->text(), "Gama");
+    memo->setPlainText("123456789");
+    EXPECT_EQ(memo->toPlainText(), "12345");
+    memo->UpdateRecord();
+    EXPECT_EQ(rows_.FieldByName("OBS").AsString(), "12345");
+}
+
+TEST_F(DataControlsTest, CheckBoxDateAndLookupWriteTheirValues) {
+    auto* check = place(new TDBCheckBox, "SELECIONADO");
+    check->ValueChecked = 1;
+    check->ValueUnchecked = 0;
+    check->refresh();
+    auto* date = place(new TcxDBDateEdit, "DATA");
+    EXPECT_FALSE(check->isChecked());
+    EXPECT_EQ(date->date(), QDate(2025, 3, 5));
+    check->click();
+    EXPECT_DOUBLE_EQ(rows_.FieldByName("SELECIONADO").AsFloat(), 1.0);
+    date->setDate(QDate(2025, 4, 1));
+    date->UpdateRecord();
+    EXPECT_EQ(rows_.FieldByName("DATA").AsDateTime().date(), QDate(2025, 4, 1));
+    date->clearDate();
+    date->UpdateRecord();
+    EXPECT_TRUE(rows_.FieldByName("DATA").IsNull());
+    rows_.Post();
+
+    MemoryDataSet companies({{"CODIGO_EMPRESA", TFieldType::ftFloat}, {"RAZAO_SOCIAL", TFieldType::ftString}},
+                            {{1.0, " 01 - Matriz"}, {2.0, " 02 - Filial"}});
+    companies.Open();
+    TDataSource companySource(&companies);
+    auto* combo = new TDBLookupComboBox(&window_);
+    combo->KeyField = "CODIGO_EMPRESA";
+    combo->ListField = "RAZAO_SOCIAL";
+    combo->setListSource(&companySource);
+    EXPECT_EQ(combo->count(), 2);
+    EXPECT_EQ(combo->currentText(), " 01 - Matriz");
+    emit combo->activated(1);  // without a data source the list's cursor moves
+    EXPECT_EQ(companies.RecNo(), 2);
+}
+
+TEST_F(DataControlsTest, GridShowsFormatsColoursFooterAndFollowsTheCursor) {
+    auto* grid = new TcxGrid(&window_);
+    grid->setObjectName("cxGrid1");
+    grid->setDataSource(&source_);
+    std::vector<TColumn> columns(4);
+    columns[0] = {.FieldName = "SELECIONADO", .CheckBox = true};
+    columns[1] = {.FieldName = "CODIGO", .Visible = false};
+    columns[2] = {.FieldName = "NOME",
+                  .Caption = "Nome",
+                  .ReadOnly = true,
+                  .Summary = SummaryKind::Count,
+                  .SummaryFormat = "Total:,0"};
+    columns[3] = {.FieldName = "VALOR_FRETE",
+                  .DisplayFormat = ",0.00",
+                  .Color = QColor(Qt::yellow),
+                  .Summary = SummaryKind::Sum,
+                  .SummaryFormat = ",0.00"};
+    grid->setColumns(columns);
+    grid->setCellStyleHandler([](const GridRow& row, const TColumn& column, CellStyle& style) {
+        if (column.FieldName == "NOME" && row.value("SELECIONADO").toDouble() == 1)
+            style.text = QColor(Qt::red);
+    });
+    DataSetModel* model = grid->model();
+    ASSERT_EQ(model->columnCount(), 3);  // the hidden column is left out
+    EXPECT_EQ(model->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Nome");
+    EXPECT_EQ(model->data(model->index(0, 2), Qt::DisplayRole).toString(), "1.500,50");
+    EXPECT_EQ(model->data(model->index(2, 2), Qt::DisplayRole).toString(), "");
+    EXPECT_EQ(model->data(model->index(0, 2), Qt::BackgroundRole).value<QColor>(), QColor(Qt::yellow));
+    EXPECT_EQ(model->data(model->index(2, 1), Qt::ForegroundRole).value<QColor>(), QColor(Qt::red));
+    EXPECT_FALSE(model->data(model->index(0, 1), Qt::ForegroundRole).isValid());
+    EXPECT_FALSE(model->flags(model->index(0, 1)) & Qt::ItemIsEditable);
+    EXPECT_EQ(grid->footerText(1), "Total:3");
+    EXPECT_EQ(grid->footerText(2), "1.750,50");
+    EXPECT_EQ(grid->findChild<QLabel*>("footer1")->text(), "Total:3");
+
+    // Picking a row moves the dataset; moving the dataset moves the grid.
+    grid->view()->setCurrentIndex(model->index(1, 1));
+    EXPECT_EQ(rows_.RecNo(), 2);
+    rows_.Last();
+    EXPECT_EQ(grid->view()->currentIndex().row(), 2);
+
+    // A check-box column is written and posted at once, and the footer follows changed values.
+    EXPECT_TRUE(model->setData(model->index(0, 0), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(rows_.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(rows_.RecNo(), 1);
+    EXPECT_DOUBLE_EQ(rows_.FieldByName("SELECIONADO").AsFloat(), 1.0);
+    EXPECT_TRUE(rows_.UpdatesPending());
+    grid->setReadOnly(true);
+    EXPECT_FALSE(model->setData(model->index(1, 0), Qt::Checked, Qt::CheckStateRole));
+}
+
+TEST_F(DataControlsTest, GridTitleClickDoubleClickSelectionAndExport) {
+    auto* grid = new TDBGrid(&window_);
+    grid->setDataSource(&source_);
+    grid->resize(400, 200);
+    grid->show();
+    QStringList clicked;
+    grid->OnTitleClick = [&](const TColumn& column) { clicked << column.FieldName; };
+    int doubleClicks = 0;
+    grid->OnDblClick = [&] { ++doubleClicks; };
+    QHeaderView* header = grid->view()->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(2) + 5, 5));
+    EXPECT_EQ(clicked, QStringList{"NOME"});
+    const QRect cell = grid->view()->visualRect(grid->model()->index(1, 1));
+    QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, cell.center());
+    EXPECT_EQ(doubleClicks, 1);
+
+    grid->setMultiSelect(true);
+    auto* selection = grid->view()->selectionModel();
+    selection->select(grid->model()->index(2, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    selection->select(grid->model()->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    const auto selected = grid->SelectedRows();
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[0], rows_.RowBookmark(0));
+    EXPECT_EQ(selected[1], rows_.RowBookmark(2));
+
+    const SheetData sheet = grid->exportSheet();
+    EXPECT_EQ(sheet.headers, (QStringList{"SELECIONADO", "CODIGO", "NOME", "VALOR_FRETE", "DATA", "OBS"}));
+    ASSERT_EQ(sheet.rows.size(), 3u);  // every row, not only the selected ones
+    EXPECT_EQ(sheet.rows[0][2].toString(), "Alfa");
+    EXPECT_DOUBLE_EQ(sheet.rows[0][3].toDouble(), 1500.5);
+    EXPECT_FALSE(sheet.rows[1][4].isValid());
+}
+
+}  // namespace
+}  // namespace zeldu::ui

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTest>
+
+#include "MemoryDataSet.h"
+#include "QtTestMain.h"
+#include "platform/ui/Components.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/EnterKeyRule.h"
+#include "platform/ui/ExceptionRouting.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/ScriptedDialogs.h"
+
+namespace zeldu::ui {
+namespace {
+
+using zeldu::testing::MemoryDataSet;
+
+// A window with the controls the Enter rules tell apart, in this tab order:
+// Edit1, Memo1, DBGrid1 (3 columns), cxGrid1, Edit2.
+class EnterWindow : public TForm {
+  public:
+    explicit EnterWindow(EnterRule rule)
+        : dataSet({{"A", TFieldType::ftString}, {"B", TFieldType::ftString}, {"C", TFieldType::ftString}},
+                  {{"a1", "b1", "c1"}, {"a2", "b2", "c2"}}),
+          source(&dataSet) {
+        KeyPreview = true;
+        OnKeyPress = [this, rule](QChar& key) { applyEnterRule(*this, key, rule); };
+        auto make = [this](QWidget* w, const char* name) {
+            w->setObjectName(name);
+            w->setParent(this);
+            w->setGeometry(0, 30 * children().size(), 200, 28);
+        };
+        make(new QLineEdit, "Edit1");
+        make(new QPlainTextEdit, "Memo1");
+        auto* grid = new TDBGrid;
+        make(grid, "DBGrid1");
+        grid->setDataSource(&source);
+        auto* cx = new TcxGrid;
+        make(cx, "cxGrid1");
+        cx->setDataSource(&source);
+        make(new QLineEdit, "Edit2");
+        dataSet.Open();
+    }
+    MemoryDataSet dataSet;
+    TDataSource source;
+};
+
+QWidget* pressEnterIn(TForm& form, const char* name) {
+    auto* target = form.findChild<QWidget*>(name);
+    target->setFocus();
+    QApplication::processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QApplication::processEvents();
+    return controlOf(QApplication::focusWidget());
+}
+
+TEST(EnterKeyRule, MovesOnOrLeavesTheKeyByControlAndFamily) {
+    zeldu::testing::testApplication();
+    struct Case {
+        EnterRule rule;
+        const char* start;
+        const char* expectedFocus;
+        bool memoGetsNewLine;
+    } cases[] = {
+        {EnterRule::Version5, "Edit1", "Memo1", false},     {EnterRule::Version5, "Memo1", "Memo1", true},
+        {EnterRule::Version5, "cxGrid1", "cxGrid1", false}, {EnterRule::Version7, "Edit1", "Memo1", false},
+        {EnterRule::Version7, "Memo1", "DBGrid1", false},   {EnterRule::Version7, "cxGrid1", "Edit2", false},
+    };
+    for (const auto& c : cases) {
+        EnterWindow window(c.rule);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        QWidget* focused = pressEnterIn(window, c.start);
+        ASSERT_NE(focused, nullptr);
+        EXPECT_EQ(focused->objectName(), c.expectedFocus) << c.start;
+        EXPECT_EQ(window.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), c.memoGetsNewLine ? "\n" : "")
+            << c.start;
+    }
+}
+
+TEST(EnterKeyRule, InTheDataAwareGridEnterMovesToTheNextColumnAndWraps) {
+    zeldu::testing::testApplication();
+    for (EnterRule rule : {EnterRule::Version5, EnterRule::Version7}) {
+        EnterWindow window(rule);
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* grid = window.findChild<TDBGrid*>("DBGrid1");
+        grid->setSelectedIndex(1);
+        EXPECT_EQ(pressEnterIn(window, "DBGrid1"), grid);
+        EXPECT_EQ(grid->SelectedIndex(), 2);
+        pressEnterIn(window, "DBGrid1");
+        EXPECT_EQ(grid->SelectedIndex(), 0);  // from the last column back to the first
+    }
+}
+
+TEST(TForm, ModalResultAndCloseFollowTheCloseHandler) {
+    zeldu::testing::testApplication();
+    ScopedScriptedDialogs dialogs;
+    TForm form;
+    form.setObjectName("F_Teste");
+    int closes = 0;
+    TCloseAction answer = TCloseAction::caNone;
+    form.OnClose = [&](TCloseAction& action) {
+        ++closes;
+        action = answer;
+    };
+    dialogs->answerModal([&](QDialog&) {
+        form.Close();  // refused by OnClose: stays open
+        EXPECT_TRUE(form.isVisible());
+        answer = TCloseAction::caHide;
+        form.setModalResult(mrOk);
+    });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(closes, 2);
+    EXPECT_FALSE(form.isVisible());
+
+    dialogs->answerModal([&](QDialog&) { form.Close(); });
+    EXPECT_EQ(form.ShowModal(), mrCancel);
+}
+
+TEST(TForm, ShowThenActivateRunOnceAndAFailingShowIsReported) {
+    zeldu::testing::testApplication();
+    ScopedScriptedDialogs dialogs;
+    QStringList reported;
+    auto previous =
+        setApplicationExceptionHandler([&](std::exception_ptr e) { reported << exceptionMessage(e); });
+    TForm form;
+    QStringList order;
+    form.OnShow = [&] {
+        order << "show";
+        throw std::runtime_error("no show");
+    };
+    form.OnActivate = [&] { order << "activate"; };
+    dialogs->answerModal([&](QDialog&) { form.setModalResult(mrOk); });
+    EXPECT_EQ(form.ShowModal(), mrOk);
+    EXPECT_EQ(order, (QStringList{"show", "activate"}));
+    EXPECT_EQ(reported, QStringList{"no show"});
+    setApplicationExceptionHandler(previous);
+}
+
+TEST(TForm, MenuShortcutsFireOnlyWhileTheItemIsVisibleAndEnabled) {
+    zeldu::testing::testApplication();
+    TForm form;
+    QMenu* menu = makePopupMenu(&form, "PopupMenu3");
+    QAction* sair = makeMenuItem(menu, "Sair1", "&Sair", QKeySequence(Qt::Key_Escape));
+    QAction* localizar = makeMenuItem(menu, "Localizar", "Localizar", QKeySequence(Qt::Key_F9));
+    auto* edit = new QLineEdit(&form);
+    int sairRuns = 0, localizarRuns = 0;
+    QObject::connect(sair, &QAction::triggered, [&] { ++sairRuns; });
+    QObject::connect(localizar, &QAction::triggered, [&] { ++localizarRuns; });
+    localizar->setVisible(false);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClick(edit, Qt::Key_F9);
+    EXPECT_EQ(sairRuns, 1);
+    EXPECT_EQ(localizarRuns, 0);
+    EXPECT_EQ(form.component<QAction>("Sair1"), sair);
+    EXPECT_EQ(form.component<QAction>("Nada"), nullptr);
+}
+
+}  // namespace
+}  // namespace zeldu::ui
