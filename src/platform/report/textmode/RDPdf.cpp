@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -82,6 +83,14 @@ bool salvaPdf(const TRDprint& report, const QString& arquivo) {
     writer.setCreator(QStringLiteral("zeldu_ext"));
     writer.setTitle(report.Titulo);
     return renderizaPaginas(report, writer);
+}
+
+bool salvaRelatorio(const TRDprint& report, const QString& arquivo) {
+    if (arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return salvaPdf(report, arquivo);
+    QFile file(arquivo);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    const QByteArray texto = dumpTexto(report).toUtf8();
+    return file.write(texto) == texto.size() && file.flush();
 }
 
 }  // namespace zeldu

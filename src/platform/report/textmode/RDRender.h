@@ -27,5 +27,8 @@ QString dumpTexto(const TRDprint& report);
 bool renderizaPaginas(const TRDprint& report, QPagedPaintDevice& device);
 // Writes a PDF file; false when the file cannot be written.
 bool salvaPdf(const TRDprint& report, const QString& arquivo);
+// Writes the report by the file's extension: ".pdf" (any case) as PDF, anything else as the text
+// dump (UTF-8); false when the file cannot be written.
+bool salvaRelatorio(const TRDprint& report, const QString& arquivo);
 
 }  // namespace zeldu

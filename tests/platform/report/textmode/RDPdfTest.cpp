@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -59,4 +60,22 @@ TEST_F(RDPdf, UnwritablePathFails) {
     rd.Abrir();
     rd.ImpF(1, 1, "a", 64);
     EXPECT_FALSE(salvaPdf(rd, "/nonexistent-dir/x/y.pdf"));
+}
+
+TEST_F(RDPdf, SavesByTheFilesExtension) {
+    TRDprint rd;
+    rd.TamanhoQteColunas = 20;
+    rd.TamanhoQteLinhas = 2;
+    rd.Abrir();
+    rd.ImpF(1, 3, "Março", 64);
+    QTemporaryDir dir;
+    ASSERT_TRUE(salvaRelatorio(rd, dir.filePath("pagina.txt")));
+    QFile texto(dir.filePath("pagina.txt"));
+    ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
+    EXPECT_EQ(QString::fromUtf8(texto.readAll()), dumpTexto(rd));
+    ASSERT_TRUE(salvaRelatorio(rd, dir.filePath("pagina.PDF")));
+    QFile pdf(dir.filePath("pagina.PDF"));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+    EXPECT_FALSE(salvaRelatorio(rd, "/nonexistent-dir/x.txt"));
 }
