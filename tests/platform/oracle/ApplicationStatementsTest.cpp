@@ -79,6 +79,8 @@ std::vector<ApplicationStatement> loadStatements() {
     return out;
 }
 
+void PrintTo(const ApplicationStatement& s, std::ostream* os) { *os << s.id.toStdString(); }
+
 class ApplicationStatementsTest : public ::testing::TestWithParam<ApplicationStatement> {};
 
 TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
@@ -105,7 +107,9 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
     } catch (const OracleError& e) {
         FAIL() << e.text().toStdString() << "\n" << s.sql.toStdString();
     }
-    if (s.affected) EXPECT_EQ(st->rowsAffected(), *s.affected);
+    if (s.affected) {
+        EXPECT_EQ(st->rowsAffected(), *s.affected);
+    }
     if (!s.header) return;
     QStringList header;
     for (int c = 0; c < st->columnCount(); ++c) header << st->columnName(c);
