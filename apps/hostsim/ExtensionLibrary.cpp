@@ -23,7 +23,8 @@ ExtensionLibrary::~ExtensionLibrary() {
 void* ExtensionLibrary::entryPoint(const char* name) const {
     void* symbol = dlsym(handle_, name);
     if (!symbol) {
-        throw HostError(QStringLiteral("A biblioteca %1 não exporta %2.").arg(path_, QString::fromLatin1(name)));
+        throw HostError(
+            QStringLiteral("A biblioteca %1 não exporta %2.").arg(path_, QString::fromLatin1(name)));
     }
     return symbol;
 }

@@ -10,12 +10,12 @@ class Connection;
 namespace zeldu::hostsim {
 
 class HostError : public std::runtime_error {
-public:
+  public:
     explicit HostError(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
 class ExtensionLibrary {
-public:
+  public:
     using DBSyncFn = void (*)(void*, oracle::Connection*, void*);
     using LibExitFn = void (*)();
 
@@ -28,7 +28,7 @@ public:
     void DBSync(oracle::Connection* handle) const;
     void LibExit() const;
 
-private:
+  private:
     void* entryPoint(const char* name) const;
 
     QString path_;

@@ -23,10 +23,14 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             continue;
         }
         QString* value = nullptr;
-        if (argument == QLatin1String("--database")) value = &options.databasePath;
-        else if (argument == QLatin1String("--library")) value = &options.libraryPath;
-        else if (argument == QLatin1String("--language")) value = &options.language;
-        else if (argument == QLatin1String("--company")) value = &options.defaultCompany;
+        if (argument == QLatin1String("--database"))
+            value = &options.databasePath;
+        else if (argument == QLatin1String("--library"))
+            value = &options.libraryPath;
+        else if (argument == QLatin1String("--language"))
+            value = &options.language;
+        else if (argument == QLatin1String("--company"))
+            value = &options.defaultCompany;
         if (value) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
                 return {std::nullopt, QStringLiteral("A opção %1 precisa de um valor.").arg(argument)};

@@ -9,9 +9,9 @@ namespace zeldu::hostsim {
 enum class HostCommand { Bind };
 
 struct HostOptions {
-    QString databasePath;     // the embedded database (created with demo data when missing)
-    QString libraryPath;      // empty: libzeldu_ext.so from the build's lib folder
-    QString language = QStringLiteral("1");        // written as the "LANGUAGE" connection parameter
+    QString databasePath;                    // the embedded database (created with demo data when missing)
+    QString libraryPath;                     // empty: libzeldu_ext.so from the build's lib folder
+    QString language = QStringLiteral("1");  // written as the "LANGUAGE" connection parameter
     QString defaultCompany = QStringLiteral("1");  // written as "DEFAULT COMPANY"
     HostCommand command = HostCommand::Bind;
     bool help = false;

@@ -14,9 +14,12 @@ namespace {
 
 QString languageName(ui::Language language) {
     switch (language) {
-        case ui::Language::Portuguese: return QStringLiteral("português");
-        case ui::Language::Spanish: return QStringLiteral("espanhol");
-        case ui::Language::English: return QStringLiteral("inglês");
+        case ui::Language::Portuguese:
+            return QStringLiteral("português");
+        case ui::Language::Spanish:
+            return QStringLiteral("espanhol");
+        case ui::Language::English:
+            return QStringLiteral("inglês");
     }
     return QString();
 }
@@ -36,7 +39,7 @@ QStringList hostConnectionParameters(const HostOptions& options, const oracle::C
 
 // LibExit runs once whatever happens after loading, before the library is unloaded.
 class BoundLibrary {
-public:
+  public:
     explicit BoundLibrary(const QString& path) : library_(path) {}
     ~BoundLibrary() {
         if (!exited_) {
@@ -52,7 +55,7 @@ public:
         library_.LibExit();
     }
 
-private:
+  private:
     ExtensionLibrary library_;
     bool exited_ = false;
 };
@@ -73,7 +76,8 @@ void reportBinding(const HostSession& session, QTextStream& out) {
 
 void runHost(const HostOptions& options, QTextStream& out) {
     const std::optional<double> company = TryStrToFloat(options.defaultCompany);
-    if (!company) throw HostError(QStringLiteral("--company não é um número: %1").arg(options.defaultCompany));
+    if (!company)
+        throw HostError(QStringLiteral("--company não é um número: %1").arg(options.defaultCompany));
 
     HostSession session(options.databasePath);
     out << "Banco de dados: " << options.databasePath

@@ -1,7 +1,7 @@
 #include "HostSession.h"
 
-#include <QFile>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 #include "ExtensionLibrary.h"
@@ -52,7 +52,8 @@ void HostSession::writeConnectionParameters(const QStringList& lines) {
     for (const QString& line : lines) {
         const qsizetype equals = line.indexOf(u'=');
         execute(*connection_,
-                QStringLiteral("insert into zeldu.zeldu_session (name, c_value, n_value) values (:name, :value, :n)"),
+                QStringLiteral(
+                    "insert into zeldu.zeldu_session (name, c_value, n_value) values (:name, :value, :n)"),
                 {{"name", Variant::fromString(QStringLiteral("*BDE*") + line.left(equals))},
                  {"value", Variant::fromString(line.mid(equals + 1))},
                  {"n", Variant::fromInteger(++order)}});

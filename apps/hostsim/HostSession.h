@@ -11,7 +11,7 @@
 namespace zeldu::hostsim {
 
 class HostSession {
-public:
+  public:
     // Opens the file; a missing file is created with the schema and the demo data (and removed
     // again when that fails, so the next run starts over). HostError on failure.
     explicit HostSession(const QString& databasePath);
@@ -28,7 +28,7 @@ public:
     // Commits what the session still holds (a host commits its work before it ends).
     void commit();
 
-private:
+  private:
     std::unique_ptr<oracle::Connection> connection_;
     bool created_ = false;
 };

@@ -1,10 +1,36 @@
 #include "host/BuiltPrintProcedures.h"
 
-namespace zeldu::host {
+#include <array>
 
-// No certificate or transit-guide layout is linked into the library yet: the printing libraries
-// add their procedures to these lists as their layouts land.
-std::span<const NamedProcedure<CertificateProcedure>> builtCertificateProcedures() { return {}; }
+#if ZELDU_HAVE_ZELDU_CERTIFICATES
+#include "printing/certificates/ImpressaoCertificados.h"
+#endif
+
+namespace zeldu::host {
+namespace {
+
+// The name is the procedure's own, so an entry cannot name one procedure and call another.
+#define ZELDU_PROCEDURE(name) \
+    NamedProcedure<CertificateProcedure> { #name, &printing::name }
+
+const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<CertificateProcedure>>({
+#if ZELDU_HAVE_ZELDU_CERTIFICATES
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenrat),
+        ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratParvose),
+        ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratBrunzo),
+#endif
+        NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
+});
+
+#undef ZELDU_PROCEDURE
+
+}  // namespace
+
+// The layouts not listed here are not linked into the library yet; their exports raise
+// EPrintLayoutUnavailable until their printing library adds them.
+std::span<const NamedProcedure<CertificateProcedure>> builtCertificateProcedures() {
+    return std::span(kCertificateWindowProcedures).first(kCertificateWindowProcedures.size() - 1);
+}
 
 std::span<const NamedProcedure<StandaloneProcedure>> builtStandaloneProcedures() { return {}; }
 

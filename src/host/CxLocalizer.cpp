@@ -39,7 +39,8 @@ bool TcxLocalizer::load() {
         const qsizetype equals = line.indexOf(u'=');
         if (equals <= 0 || sections.isEmpty()) continue;
         QString text = line.mid(equals + 1);
-        if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"')) text = text.mid(1, text.size() - 2);
+        if (text.size() >= 2 && text.startsWith(u'"') && text.endsWith(u'"'))
+            text = text.mid(1, text.size() - 2);
         sections.last().insert(line.left(equals).trimmed(), text);
     }
     if (!sections.isEmpty()) {

@@ -10,7 +10,7 @@
 namespace zeldu::host {
 
 class TcxLocalizer {
-public:
+  public:
     const QString& FileName() const { return fileName_; }
     void SetFileName(const QString& fileName);
 
@@ -27,7 +27,7 @@ public:
     // The translated text of a resource, or the fallback when the active language has none.
     QString Text(const QString& resource, const QString& fallback) const;
 
-private:
+  private:
     bool load();
 
     QString fileName_;

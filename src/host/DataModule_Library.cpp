@@ -65,7 +65,7 @@ void TDataModule_Library::Database1AfterConnect(QObject* /*sender*/) {
     execute(query, QStringLiteral("BEGIN ZELDU.SET_NLS_PARAMETERS; END;"));
     query.SQL().Clear();
     query.SQL().Add(QStringLiteral("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;"));
-    query.ParamByName(QStringLiteral("empresa")).SetAsFloat(defaultCompanyFromParameters(Database1.Params().Lines()));
+    query.ParamByName(QStringLiteral("empresa")).SetAsFloat(defaultCompanyFromParameters(Database1.Params()));
     query.ExecSQL();
 }
 

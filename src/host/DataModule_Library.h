@@ -16,7 +16,7 @@ namespace zeldu::host {
 inline constexpr QLatin1StringView kLocalizerFileName{"traducaodevexpress.ini"};
 
 class TDataModule_Library : public QObject {
-public:
+  public:
     // hostFolder: where the host's executable lives (the folder of the translation file).
     explicit TDataModule_Library(const QString& hostFolder);
     ~TDataModule_Library() override;
@@ -33,7 +33,7 @@ public:
     // Sets the server's company context.
     void SetEmpresa(double empresa);
 
-private:
+  private:
     QString hostFolder_;
 };
 

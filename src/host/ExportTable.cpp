@@ -17,8 +17,8 @@ constexpr std::string_view kGuidePrefix = "ImprimeGuiaTransito";
 constexpr std::array kExports{
     ExportEntry{4, "Ex_F_FechamentoFreteVendas", {}, ExportKind::FreightWindow},
     ZELDU_CERTIFICATE_WINDOW_EXPORTS(ZELDU_CERTIFICATE_ENTRY)
-    ZELDU_STANDALONE_WINDOW_EXPORTS(ZELDU_STANDALONE_ENTRY)
-    ExportEntry{43, "DBSync", {}, ExportKind::Bind},
+        ZELDU_STANDALONE_WINDOW_EXPORTS(ZELDU_STANDALONE_ENTRY)
+            ExportEntry{43, "DBSync", {}, ExportKind::Bind},
     ExportEntry{44, "LibExit", {}, ExportKind::Exit},
 };
 

@@ -17,7 +17,9 @@ void DBSync(void* /*unused*/, zeldu::oracle::Connection* handle, void* /*unused*
 void LibExit() { zeldu::host::LibExit(); }
 
 // The first argument is part of the host's calling sequence and carries nothing.
-void Ex_F_FechamentoFreteVendas(void* /*unused*/, bool Modal) { zeldu::host::Ex_F_FechamentoFreteVendas(Modal); }
+void Ex_F_FechamentoFreteVendas(void* /*unused*/, bool Modal) {
+    zeldu::host::Ex_F_FechamentoFreteVendas(Modal);
+}
 
 #define ZELDU_DEFINE_CERTIFICATE_EXPORT(ordinal, name, procedure) \
     void name(TF_CertificadoInspecao** window) { zeldu::host::forwardPrint(ordinal, window); }

@@ -30,8 +30,9 @@ std::vector<QPointer<QObject>>& applicationOwned() {
 TDataModule_Library& dataModule() {
     if (DataModule_Library) return *DataModule_Library;
     if (!QApplication::instance()) {
-        throw EZeldu(QStringLiteral("A biblioteca foi carregada antes de o programa hospedeiro criar o seu objeto "
-                                    "de aplicação; carregue-a depois de criá-lo."));
+        throw EZeldu(
+            QStringLiteral("A biblioteca foi carregada antes de o programa hospedeiro criar o seu objeto "
+                           "de aplicação; carregue-a depois de criá-lo."));
     }
     throw EZeldu(QStringLiteral("A biblioteca já foi encerrada (LibExit) e não pode mais ser usada."));
 }
@@ -39,7 +40,8 @@ TDataModule_Library& dataModule() {
 QStringList parameterLinesOfSession() {
     TQuery query;
     query.SetDatabaseName(QStringLiteral("data_base"));
-    query.SQL().Add(QStringLiteral("select * from zeldu.zeldu_session where name like '*BDE*%' order by n_value"));
+    query.SQL().Add(
+        QStringLiteral("select * from zeldu.zeldu_session where name like '*BDE*%' order by n_value"));
     query.Open();
     std::vector<SessionRow> rows;
     for (; !query.Eof(); query.Next()) {
@@ -130,7 +132,7 @@ void DBSync(oracle::Connection* handle) {
         throw;
     }
     boundHandle = handle;
-    module.siLangDispatcher_Main.setActiveLanguage(languageFromParameters(database.Params().Lines()));
+    module.siLangDispatcher_Main.setActiveLanguage(languageFromParameters(database.Params()));
 }
 
 void LibExit() {
@@ -147,8 +149,9 @@ void LibExit() {
 
 void Ex_F_FechamentoFreteVendas(bool /*modal*/) {
     dataModule();
-    throw EZeldu(QStringLiteral("A janela de fechamento de frete de vendas ainda não faz parte desta versão da "
-                                "biblioteca."));
+    throw EZeldu(
+        QStringLiteral("A janela de fechamento de frete de vendas ainda não faz parte desta versão da "
+                       "biblioteca."));
 }
 
 }  // namespace zeldu::host

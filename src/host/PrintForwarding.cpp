@@ -38,23 +38,27 @@ Procedure lookUp(Registry<Procedure>& registry, std::string_view name) {
 template <class Procedure>
 Procedure replace(Registry<Procedure>& registry, std::string_view name, Procedure fn) {
     Procedure previous = lookUp(registry, name);
-    if (fn) registry.insert_or_assign(std::string(name), fn);
-    else registry.erase(std::string(name));
+    if (fn)
+        registry.insert_or_assign(std::string(name), fn);
+    else
+        registry.erase(std::string(name));
     return previous;
 }
 
 const ExportEntry& printExport(int ordinal, ExportKind kind) {
     const ExportEntry* entry = exportByOrdinal(ordinal);
     if (!entry || entry->kind != kind) {
-        throw std::logic_error("no printing export of this window kind has ordinal " + std::to_string(ordinal));
+        throw std::logic_error("no printing export of this window kind has ordinal " +
+                               std::to_string(ordinal));
     }
     return *entry;
 }
 
 std::string unavailableMessage(std::string_view procedure) {
-    const QString text = QStringLiteral("Impressão de %1 do layout %2 não disponível nesta versão da biblioteca (%3).")
-                             .arg(QString::fromUtf8(documentOfProcedure(procedure)),
-                                  QString::fromUtf8(layoutOfProcedure(procedure)), QString::fromUtf8(procedure));
+    const QString text =
+        QStringLiteral("Impressão de %1 do layout %2 não disponível nesta versão da biblioteca (%3).")
+            .arg(QString::fromUtf8(documentOfProcedure(procedure)),
+                 QString::fromUtf8(layoutOfProcedure(procedure)), QString::fromUtf8(procedure));
     return text.toStdString();
 }
 

@@ -14,7 +14,7 @@ using CertificateProcedure = void (*)(zeldu::hostwin::TF_CertificadoInspecao**);
 using StandaloneProcedure = void (*)(zeldu::hostwin::TF_CertificadoInspecaoAvulsa**);
 
 class EPrintLayoutUnavailable : public std::runtime_error {
-public:
+  public:
     explicit EPrintLayoutUnavailable(std::string_view procedure);
 };
 

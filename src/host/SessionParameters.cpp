@@ -17,14 +17,6 @@ QStringList parameterLinesFromSessionRows(const std::vector<SessionRow>& rows) {
     return lines;
 }
 
-std::optional<QString> parameterValue(const QStringList& lines, const QString& name) {
-    for (const QString& line : lines) {
-        const qsizetype equals = line.indexOf(u'=');
-        if (equals >= 0 && line.left(equals).compare(name, Qt::CaseInsensitive) == 0) return line.mid(equals + 1);
-    }
-    return std::nullopt;
-}
-
 std::optional<int> parseInteger(const QString& text) {
     qsizetype i = 0;
     while (i < text.size() && text[i] == u' ') ++i;
@@ -39,20 +31,18 @@ std::optional<int> parseInteger(const QString& text) {
         if (value > qint64(1) << 31) return std::nullopt;
     }
     if (negative) value = -value;
-    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min()) return std::nullopt;
+    if (value > std::numeric_limits<int>::max() || value < std::numeric_limits<int>::min())
+        return std::nullopt;
     return static_cast<int>(value);
 }
 
-int languageFromParameters(const QStringList& lines) {
-    const auto text = parameterValue(lines, QStringLiteral("LANGUAGE"));
-    if (!text) return 1;
-    return parseInteger(*text).value_or(1);
+// A missing parameter reads as an empty text, which is neither an integer nor a number.
+int languageFromParameters(const TStrings& parameters) {
+    return parseInteger(parameters.Values(QStringLiteral("LANGUAGE"))).value_or(1);
 }
 
-double defaultCompanyFromParameters(const QStringList& lines, const TFormatSettings& fs) {
-    const auto text = parameterValue(lines, QStringLiteral("DEFAULT COMPANY"));
-    if (!text) return 1;
-    return TryStrToFloat(text->trimmed(), fs).value_or(1);
+double defaultCompanyFromParameters(const TStrings& parameters, const TFormatSettings& fs) {
+    return TryStrToFloat(parameters.Values(QStringLiteral("DEFAULT COMPANY")).trimmed(), fs).value_or(1);
 }
 
 bool isValidRolePassphrase(const QString& passphrase) {

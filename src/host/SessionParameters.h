@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/core/FormatSettings.h"
+#include "platform/db/TStrings.h"
 
 namespace zeldu::host {
 
@@ -21,14 +22,11 @@ struct SessionRow {
 // One "NAME=value" line per row, in row order, with every "*BDE*" removed from the name.
 QStringList parameterLinesFromSessionRows(const std::vector<SessionRow>& rows);
 
-// The value of the first "NAME=value" line whose name matches (ignoring case), as a string list looks it up.
-std::optional<QString> parameterValue(const QStringList& lines, const QString& name);
-
 // "LANGUAGE" as an integer; 1 when missing or not an integer.
-int languageFromParameters(const QStringList& lines);
+int languageFromParameters(const TStrings& parameters);
 
 // "DEFAULT COMPANY" as a number read with the process's format settings; 1 when missing or not a number.
-double defaultCompanyFromParameters(const QStringList& lines,
+double defaultCompanyFromParameters(const TStrings& parameters,
                                     const TFormatSettings& fs = TFormatSettings::global());
 
 // The integer reading of the original's StrToInt: blanks before an optional sign and decimal digits.

@@ -17,7 +17,8 @@ struct RoutineQuery {
 };
 
 void requireIdentifier(const QString& name) {
-    if (!isPlainIdentifier(name)) throw EZeldu(QStringLiteral("Nome inválido para o comando SQL: \"%1\"").arg(name));
+    if (!isPlainIdentifier(name))
+        throw EZeldu(QStringLiteral("Nome inválido para o comando SQL: \"%1\"").arg(name));
 }
 
 QString asciiUpper(QString text) {
@@ -34,8 +35,12 @@ Variant firstValueOrNull(TQuery& query) {
 
 const char* clauseColumnLine(VarType type) {
     switch (type) {
-        case VarType::Smallint: case VarType::Integer: case VarType::Single: case VarType::Double:
-        case VarType::Currency: case VarType::Byte:
+        case VarType::Smallint:
+        case VarType::Integer:
+        case VarType::Single:
+        case VarType::Double:
+        case VarType::Currency:
+        case VarType::Byte:
             return "NUMERO ) ";
         case VarType::Date:
             return "DATA )";
@@ -55,8 +60,8 @@ bool isPlainIdentifier(const QString& name) {
         const QChar first = part.front();
         if (!((first >= u'A' && first <= u'Z') || (first >= u'a' && first <= u'z'))) return false;
         for (const QChar c : part) {
-            const bool valid = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') || (c >= u'0' && c <= u'9') ||
-                               c == u'_' || c == u'$' || c == u'#';
+            const bool valid = (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z') ||
+                               (c >= u'0' && c <= u'9') || c == u'_' || c == u'$' || c == u'#';
             if (!valid) return false;
         }
     }
@@ -65,7 +70,8 @@ bool isPlainIdentifier(const QString& name) {
 
 QString NomeEmpresa(double empresa) {
     if (empresa <= 0) return QStringLiteral("<Todas>");
-    RoutineQuery q{QStringLiteral("select RAZAO_SOCIAL NOME from ZELDU_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
+    RoutineQuery q{
+        QStringLiteral("select RAZAO_SOCIAL NOME from ZELDU_FIS.EMPRESA WHERE Codigo_Empresa=:empresa")};
     q.query.ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
     q.query.Open();
     if (q.query.Eof()) return QString();
@@ -78,13 +84,13 @@ QString UsuarioBanco() {
     return q.query.FieldByName(QStringLiteral("USER")).AsString();
 }
 
-Variant BuscaValor(const QString& tabela, const QString& campo, const QString& campoChave, const QString& condicao,
-                   const Variant& chave) {
+Variant BuscaValor(const QString& tabela, const QString& campo, const QString& campoChave,
+                   const QString& condicao, const Variant& chave) {
     requireIdentifier(tabela);
     requireIdentifier(campo);
     requireIdentifier(campoChave);
-    RoutineQuery q{QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela + QStringLiteral(" WHERE ") +
-                   campoChave + QStringLiteral(" = :1")};
+    RoutineQuery q{QStringLiteral("SELECT ") + campo + QStringLiteral(" FROM ") + tabela +
+                   QStringLiteral(" WHERE ") + campoChave + QStringLiteral(" = :1")};
     if (!condicao.isEmpty()) q.query.SQL().Add(QStringLiteral("AND (") + condicao + u')');
     q.query.ParamByName(QStringLiteral("1")).SetAsString(chave.toString());
     q.query.Open();

@@ -15,7 +15,7 @@ inline constexpr QLatin1StringView kDataBase{"Data_Base"};
 
 // Raised with the Portuguese texts of these routines.
 class EZeldu : public std::runtime_error {
-public:
+  public:
     explicit EZeldu(const QString& text) : std::runtime_error(text.toStdString()) {}
 };
 
@@ -26,8 +26,8 @@ QString UsuarioBanco();
 // The first column of the first row of "SELECT campo FROM tabela WHERE campoChave = :1 [AND (condicao)]",
 // or Null. The key value is bound as text. Table, field and key field must be plain identifiers; the
 // condition is a fixed text of the caller, never typed by a user.
-Variant BuscaValor(const QString& tabela, const QString& campo, const QString& campoChave, const QString& condicao,
-                   const Variant& chave);
+Variant BuscaValor(const QString& tabela, const QString& campo, const QString& campoChave,
+                   const QString& condicao, const Variant& chave);
 // One column of ZELDU.CONFIG_ZELDU, or Null when the table is empty.
 Variant ValorConfiguracao(const QString& coluna);
 // The company context of the session as an integer (0 when the server has none).

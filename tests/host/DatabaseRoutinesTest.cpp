@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include "HostFixtures.h"
+#include "QtPrinters.h"
 #include "host/U_ZELDU.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
@@ -16,7 +15,7 @@ using host::testing::RecordingConnection;
 using host::testing::run;
 
 class DatabaseRoutines : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         host::testing::createHostTables(connection.inner());
         run(connection.inner(), "BEGIN ZELDU.SET_NLS_PARAMETERS; END;");  // as the host's session has it
@@ -140,35 +139,48 @@ TEST_F(DatabaseRoutines, LimpaClausulaEmptiesOnlyItsKey) {
 TEST_F(DatabaseRoutines, BuscaValorAddsTheConditionAsOneLine) {
     run(connection.inner(), "INSERT INTO ZELDU_FIS.EMPRESA VALUES (3, 'Norte')");
     run(connection.inner(), "INSERT INTO ZELDU_FIS.EMPRESA VALUES (4, 'Sul')");
-    const Variant plain = BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant::fromInteger(3));
+    const Variant plain =
+        BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant::fromInteger(3));
     EXPECT_EQ(plain.toString(), QStringLiteral("Norte"));
     EXPECT_FALSE(connection.statements().last().contains(QStringLiteral("AND")));
 
-    const Variant filtered =
-        BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "RAZAO_SOCIAL <> 'Sul'", Variant::fromInteger(4));
+    const Variant filtered = BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA",
+                                        "RAZAO_SOCIAL <> 'Sul'", Variant::fromInteger(4));
     EXPECT_TRUE(filtered.isNull());
     EXPECT_EQ(connection.statements().last().count(QStringLiteral("AND (RAZAO_SOCIAL <> 'Sul')")), 1);
 
-    EXPECT_TRUE(BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant::null()).isNull());
-    EXPECT_EQ(BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant::fromString("4")).toString(),
+    EXPECT_TRUE(
+        BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant::null()).isNull());
+    EXPECT_EQ(BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", Variant::fromString("4"))
+                  .toString(),
               QStringLiteral("Sul"));
 }
 
 TEST_F(DatabaseRoutines, NamesPastedIntoSqlMustBeIdentifiers) {
     connection.log().clear();
-    EXPECT_THROW(BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL FROM ZELDU_FIS.EMPRESA --", "CODIGO_EMPRESA", "",
-                            Variant::fromInteger(1)),
+    EXPECT_THROW(BuscaValor("ZELDU_FIS.EMPRESA", "RAZAO_SOCIAL FROM ZELDU_FIS.EMPRESA --", "CODIGO_EMPRESA",
+                            "", Variant::fromInteger(1)),
                  EZeldu);
-    EXPECT_THROW(BuscaValor("ZELDU_FIS.EMPRESA e, DUAL", "X", "CODIGO_EMPRESA", "", Variant::fromInteger(1)), EZeldu);
+    EXPECT_THROW(BuscaValor("ZELDU_FIS.EMPRESA e, DUAL", "X", "CODIGO_EMPRESA", "", Variant::fromInteger(1)),
+                 EZeldu);
     EXPECT_THROW(ValorConfiguracao("1 FROM DUAL UNION SELECT USER"), EZeldu);
     EXPECT_TRUE(connection.log().empty());
 
     const std::pair<const char*, bool> names[] = {
-        {"CALCULO_FATURAMENTO", true}, {"Zeldu_Fro.Sq_Item_Lancamento_Despesa", true}, {"A$B#1", true},
-        {"", false}, {"1ABC", false}, {"A..B", false}, {"A.", false}, {"A B", false}, {"\"A\"", false},
-        {"A;B", false}, {"Ação", false},
+        {"CALCULO_FATURAMENTO", true},
+        {"Zeldu_Fro.Sq_Item_Lancamento_Despesa", true},
+        {"A$B#1", true},
+        {"", false},
+        {"1ABC", false},
+        {"A..B", false},
+        {"A.", false},
+        {"A B", false},
+        {"\"A\"", false},
+        {"A;B", false},
+        {"Ação", false},
     };
-    for (const auto& [name, valid] : names) EXPECT_EQ(isPlainIdentifier(QString::fromUtf8(name)), valid) << name;
+    for (const auto& [name, valid] : names)
+        EXPECT_EQ(isPlainIdentifier(QString::fromUtf8(name)), valid) << name;
 }
 
 TEST_F(DatabaseRoutines, ValorConfiguracaoIsNullWithoutARowAndRaisesForAnUnknownColumn) {

@@ -10,10 +10,12 @@ namespace zeldu::host::testing {
 
 inline std::map<QString, int> readExportMap(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) throw std::runtime_error("cannot read " + path.toStdString());
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        throw std::runtime_error("cannot read " + path.toStdString());
     const QString text = QString::fromUtf8(file.readAll());
-    static const QRegularExpression entry(QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*);\s*/\*\s*(\d+)\s*\*/)"),
-                                          QRegularExpression::MultilineOption);
+    static const QRegularExpression entry(
+        QStringLiteral(R"(^\s*([A-Za-z_][A-Za-z0-9_]*);\s*/\*\s*(\d+)\s*\*/)"),
+        QRegularExpression::MultilineOption);
     std::map<QString, int> names;
     for (auto it = entry.globalMatch(text); it.hasNext();) {
         const auto match = it.next();

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <set>
 
 #include "ExportMapReader.h"
+#include "QtPrinters.h"
 #include "host/BuiltPrintProcedures.h"
 #include "host/ExportTable.h"
 #include "host/PrintForwarding.h"
@@ -48,9 +47,10 @@ TEST(ExportTable, EachPrintingExportNamesTheDocumentOfItsProcedure) {
             continue;
         }
         const std::string name(e.name);
-        const bool guideExport = name.find("guia_transito") != std::string::npos ||
-                                 name.find("GuiaTransito") != std::string::npos;
-        EXPECT_EQ(documentOfProcedure(e.procedure), guideExport ? "guia de trânsito" : "certificado sanitário")
+        const bool guideExport =
+            name.find("guia_transito") != std::string::npos || name.find("GuiaTransito") != std::string::npos;
+        EXPECT_EQ(documentOfProcedure(e.procedure),
+                  guideExport ? "guia de trânsito" : "certificado sanitário")
             << e.name;
         EXPECT_TRUE(e.procedure.starts_with("ImprimeCertificadoSanitario") ||
                     e.procedure.starts_with("ImprimeGuiaTransito"))
@@ -88,16 +88,20 @@ TEST(PrintForwarding, PassesTheHostVariableUnchangedToItsOwnProcedure) {
 TEST(PrintForwarding, ALayoutNotBuiltRaisesNamingIt) {
     for (const ExportEntry& e : exportTable()) {
         if (!isPrintExport(e)) continue;
-        const bool built = e.kind == ExportKind::CertificatePrint ? certificateProcedure(e.procedure) != nullptr
-                                                                   : standaloneProcedure(e.procedure) != nullptr;
+        const bool built = e.kind == ExportKind::CertificatePrint
+                               ? certificateProcedure(e.procedure) != nullptr
+                               : standaloneProcedure(e.procedure) != nullptr;
         if (built) continue;
         try {
-            if (e.kind == ExportKind::CertificatePrint) forwardPrint(e.ordinal, static_cast<TF_CertificadoInspecao**>(nullptr));
-            else forwardPrint(e.ordinal, static_cast<TF_CertificadoInspecaoAvulsa**>(nullptr));
+            if (e.kind == ExportKind::CertificatePrint)
+                forwardPrint(e.ordinal, static_cast<TF_CertificadoInspecao**>(nullptr));
+            else
+                forwardPrint(e.ordinal, static_cast<TF_CertificadoInspecaoAvulsa**>(nullptr));
             ADD_FAILURE() << e.name << " returned without printing";
         } catch (const EPrintLayoutUnavailable& error) {
             const std::string message = error.what();
-            EXPECT_NE(message.find(std::string(layoutOfProcedure(e.procedure))), std::string::npos) << message;
+            EXPECT_NE(message.find(std::string(layoutOfProcedure(e.procedure))), std::string::npos)
+                << message;
             EXPECT_NE(message.find(std::string(e.procedure)), std::string::npos) << message;
         }
     }
@@ -110,6 +114,23 @@ TEST(PrintForwarding, RefusesAnOrdinalOfAnotherKind) {
     EXPECT_THROW(forwardPrint(42, &certificate), std::logic_error);  // a stand-alone layout
     EXPECT_THROW(forwardPrint(41, &standalone), std::logic_error);   // a certificate-window layout
     EXPECT_THROW(forwardPrint(99, &certificate), std::logic_error);
+}
+
+TEST(PrintForwarding, EveryBuiltProcedureIsReachedByAnExportOfItsWindowKind) {
+    const auto reachedBy = [](std::string_view procedure, ExportKind kind) {
+        for (const ExportEntry& e : exportTable()) {
+            if (e.procedure == procedure && e.kind == kind) return true;
+        }
+        return false;
+    };
+    for (const auto& built : builtCertificateProcedures()) {
+        EXPECT_TRUE(reachedBy(built.name, ExportKind::CertificatePrint)) << built.name;
+        EXPECT_EQ(certificateProcedure(built.name), built.fn) << built.name;
+    }
+    for (const auto& built : builtStandaloneProcedures()) {
+        EXPECT_TRUE(reachedBy(built.name, ExportKind::StandaloneCertificatePrint)) << built.name;
+        EXPECT_EQ(standaloneProcedure(built.name), built.fn) << built.name;
+    }
 }
 
 TEST(ExportTable, LayoutAndDocumentComeFromTheProcedureName) {

@@ -1,10 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-
 #include <QTemporaryDir>
 
 #include "HostFixtures.h"
+#include "QtPrinters.h"
 #include "host/DataModule_Library.h"
 #include "host/LibraryMain.h"
 #include "host/U_ZELDU.h"
@@ -22,7 +21,7 @@ using ui::Language;
 const QString kPassphrase = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
 
 class HostBridge : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         testing::ensureApplication();
         Settings::set(QStringLiteral("role_passphrase"), kPassphrase);
@@ -40,7 +39,8 @@ protected:
     Language language() { return DataModule_Library->siLangDispatcher_Main.ActiveLanguage(); }
 
     void addSessionRow(const QString& name, const QString& value, int order) {
-        auto s = host.inner().prepare("INSERT INTO ZELDU.ZELDU_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:1, :2, :3)");
+        auto s = host.inner().prepare(
+            "INSERT INTO ZELDU.ZELDU_SESSION (NAME, C_VALUE, N_VALUE) VALUES (:1, :2, :3)");
         s->bind("1", Variant::fromString(name));
         s->bind("2", Variant::fromString(value));
         s->bind("3", Variant::fromInteger(order));
@@ -64,7 +64,8 @@ protected:
         ownLog.reset();
         TDatabase::SetConnectionFactory([this, failingMarker](const TStrings&) {
             auto connection = std::make_unique<RecordingConnection>();
-            if (!failingMarker.isEmpty()) connection->failOn(failingMarker, QStringLiteral("ORA-20001: falhou"));
+            if (!failingMarker.isEmpty())
+                connection->failOn(failingMarker, QStringLiteral("ORA-20001: falhou"));
             ownLog = connection->sharedLog();
             return std::unique_ptr<oracle::Connection>(std::move(connection));
         });
@@ -101,7 +102,7 @@ TEST_F(HostBridge, DBSyncTakesOverTheHostsParameterRows) {
 
 TEST_F(HostBridge, LanguageComesFromTheLanguageParameter) {
     const std::pair<QString, Language> cases[] = {
-        {"3", Language::English}, {"2", Language::Spanish}, {"1", Language::Portuguese},
+        {"3", Language::English},         {"2", Language::Spanish},   {"1", Language::Portuguese},
         {"Inglês", Language::Portuguese}, {"", Language::Portuguese},
     };
     for (const auto& [value, expected] : cases) {
@@ -179,8 +180,9 @@ TEST_F(HostBridge, AMalformedPassphraseNeverReachesTheServer) {
 TEST_F(HostBridge, ARefusedRoleDoesNotShowThePassphrase) {
     TDatabase::SetConnectionFactory([](const TStrings&) {
         auto connection = std::make_unique<RecordingConnection>();
-        connection->failOn(QStringLiteral("SET ROLE"),
-                           QStringLiteral("ORA-01979: senha inválida em SET ROLE ZELDU_USER IDENTIFIED BY ") + kPassphrase);
+        connection->failOn(
+            QStringLiteral("SET ROLE"),
+            QStringLiteral("ORA-01979: senha inválida em SET ROLE ZELDU_USER IDENTIFIED BY ") + kPassphrase);
         return std::unique_ptr<oracle::Connection>(std::move(connection));
     });
     try {
@@ -219,7 +221,8 @@ TEST_F(HostBridge, LibExitFreesTheGlobalsAfterRemovingTheHandler) {
     QStringList freed;
     for (QObject* global : globalObjects()) {
         QObject::connect(global, &QObject::destroyed, [&freed, global] {
-            EXPECT_FALSE(globalObjects().contains(global)) << "a global still pointed at its object while it was freed";
+            EXPECT_FALSE(globalObjects().contains(global))
+                << "a global still pointed at its object while it was freed";
             EXPECT_FALSE(ui::applicationExceptionHandler()) << "the handler outlived the windows";
             freed << global->objectName();
         });

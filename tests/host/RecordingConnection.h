@@ -18,8 +18,9 @@ struct RecordedStatement {
 };
 
 class RecordingConnection : public oracle::Connection {
-public:
-    explicit RecordingConnection(std::unique_ptr<oracle::Connection> inner = oracle::openConnection(":memory:"))
+  public:
+    explicit RecordingConnection(
+        std::unique_ptr<oracle::Connection> inner = oracle::openConnection(":memory:"))
         : inner_(std::move(inner)) {}
 
     std::vector<RecordedStatement>& log() { return *log_; }
@@ -51,9 +52,9 @@ public:
     QString user() const override { return inner_->user(); }
     bool isOpen() const override { return inner_->isOpen(); }
 
-private:
+  private:
     class Statement : public oracle::Statement {
-    public:
+      public:
         Statement(std::unique_ptr<oracle::Statement> inner, size_t index,
                   std::shared_ptr<std::vector<RecordedStatement>> log)
             : inner_(std::move(inner)), index_(index), log_(log) {}
@@ -70,7 +71,7 @@ private:
         Variant value(int column) const override { return inner_->value(column); }
         int rowsAffected() const override { return inner_->rowsAffected(); }
 
-    private:
+      private:
         std::unique_ptr<oracle::Statement> inner_;
         size_t index_;
         std::shared_ptr<std::vector<RecordedStatement>> log_;

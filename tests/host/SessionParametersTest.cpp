@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-
 #include "host/SessionParameters.h"
 #include "platform/core/Settings.h"
 
@@ -21,29 +20,30 @@ TEST(SessionRows, BecomeParameterLinesWithoutTheMarker) {
     EXPECT_TRUE(parameterLinesFromSessionRows({}).isEmpty());
 }
 
-TEST(SessionParameters, FirstLineOfANameWinsIgnoringCase) {
-    const QStringList lines = {"LANGUAGE=2", "language=3", "PATH=a=b", "FLAG"};
-    EXPECT_EQ(parameterValue(lines, QStringLiteral("Language")), QStringLiteral("2"));
-    EXPECT_EQ(parameterValue(lines, QStringLiteral("PATH")), QStringLiteral("a=b"));
-    EXPECT_FALSE(parameterValue(lines, QStringLiteral("FLAG")).has_value());  // a line without "=" has no name
-    EXPECT_FALSE(parameterValue(lines, QStringLiteral("MISSING")).has_value());
-}
+// The database component's parameter list, filled with the given lines.
+struct ParameterList {
+    explicit ParameterList(const QStringList& lines) { strings.Assign(lines); }
+    TStrings strings;
+};
 
 TEST(SessionParameters, LanguageFallsBackToPortuguese) {
     const std::pair<QStringList, int> cases[] = {
         {{"LANGUAGE=3"}, 3},
-        {{"LANGUAGE=2", "LANGUAGE=3"}, 2},
-        {{"LANGUAGE= 2"}, 2},      // leading blanks are read past
-        {{"LANGUAGE=2 "}, 1},      // trailing text is not an integer
+        {{"LANGUAGE=2", "LANGUAGE=3"}, 2},  // the first line of a name wins
+        {{"language=3"}, 3},                // names ignore case
+        {{"LANGUAGE", "LANGUAGE=2"}, 2},    // a line without "=" names nothing
+        {{"LANGUAGE= 2"}, 2},               // leading blanks are read past
+        {{"LANGUAGE=2 "}, 1},               // trailing text is not an integer
         {{"LANGUAGE=English"}, 1},
         {{"LANGUAGE=2,0"}, 1},
         {{"LANGUAGE="}, 1},
         {{"LANGUAGE=99999999999"}, 1},  // does not fit an integer
-        {{"LANGUAGE=7"}, 7},       // out of range is the dispatcher's business
+        {{"LANGUAGE=7"}, 7},            // out of range is the dispatcher's business
         {{}, 1},
     };
     for (const auto& [lines, expected] : cases) {
-        EXPECT_EQ(languageFromParameters(lines), expected) << lines.join(u';').toStdString();
+        EXPECT_EQ(languageFromParameters(ParameterList(lines).strings), expected)
+            << lines.join(u';').toStdString();
     }
 }
 
@@ -54,7 +54,8 @@ TEST(SessionParameters, DefaultCompanyReadsTheProcessNumberFormat) {
         {{"DEFAULT COMPANY=abc"}, 1}, {{"DEFAULT COMPANY="}, 1},      {{}, 1},
     };
     for (const auto& [lines, expected] : cases) {
-        EXPECT_DOUBLE_EQ(defaultCompanyFromParameters(lines, fs), expected) << lines.join(u';').toStdString();
+        EXPECT_DOUBLE_EQ(defaultCompanyFromParameters(ParameterList(lines).strings, fs), expected)
+            << lines.join(u';').toStdString();
     }
 }
 
@@ -78,13 +79,13 @@ TEST(DesignTimeParameters, TakeServerUserAndPasswordFromSettings) {
     Settings::set(QStringLiteral("db_server"), QStringLiteral("plant.db"));
     Settings::set(QStringLiteral("db_user"), QStringLiteral("OPERADOR"));
     Settings::set(QStringLiteral("db_password"), QStringLiteral("s3cr3t"));
-    const QStringList lines = designTimeParameters();
+    const ParameterList design(designTimeParameters());
     Settings::clearOverrides();
-    EXPECT_EQ(parameterValue(lines, QStringLiteral("SERVER NAME")), QStringLiteral("plant.db"));
-    EXPECT_EQ(parameterValue(lines, QStringLiteral("USER NAME")), QStringLiteral("OPERADOR"));
-    EXPECT_EQ(parameterValue(lines, QStringLiteral("PASSWORD")), QStringLiteral("s3cr3t"));
-    EXPECT_EQ(parameterValue(lines, QStringLiteral("DEFAULT COMPANY")), QStringLiteral("1"));
-    EXPECT_EQ(parameterValue(lines, QStringLiteral("SQLPASSTHRU MODE")), QStringLiteral("SHARED AUTOCOMMIT"));
+    EXPECT_EQ(design.strings.Values(QStringLiteral("SERVER NAME")), QStringLiteral("plant.db"));
+    EXPECT_EQ(design.strings.Values(QStringLiteral("USER NAME")), QStringLiteral("OPERADOR"));
+    EXPECT_EQ(design.strings.Values(QStringLiteral("PASSWORD")), QStringLiteral("s3cr3t"));
+    EXPECT_EQ(design.strings.Values(QStringLiteral("DEFAULT COMPANY")), QStringLiteral("1"));
+    EXPECT_EQ(design.strings.Values(QStringLiteral("SQLPASSTHRU MODE")), QStringLiteral("SHARED AUTOCOMMIT"));
 }
 
 }  // namespace

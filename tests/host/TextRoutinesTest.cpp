@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-
 #include "host/U_Numerico.h"
 #include "host/U_ZELDU_Texto.h"
 
@@ -17,11 +16,11 @@ struct ReplaceCase {
 
 TEST(SubstituiTexto, ReplacesLeftToRightWithoutRescanning) {
     const ReplaceCase cases[] = {
-        {u"aaa", u"aa", u"b", u"ba"},              // not overlapping
-        {u"abc", u"b", u"bb", u"abbc"},            // the replacement is not searched again
-        {u"a.b.c", u".", u"", u"abc"},             // every occurrence
-        {u"Abc abc", u"a", u"x", u"Abc xbc"},      // case-sensitive
-        {u"abc", u"", u"x", u"abc"},               // empty search leaves the text
+        {u"aaa", u"aa", u"b", u"ba"},          // not overlapping
+        {u"abc", u"b", u"bb", u"abbc"},        // the replacement is not searched again
+        {u"a.b.c", u".", u"", u"abc"},         // every occurrence
+        {u"Abc abc", u"a", u"x", u"Abc xbc"},  // case-sensitive
+        {u"abc", u"", u"x", u"abc"},           // empty search leaves the text
         {u"", u"a", u"x", u""},
         {u"<tag> e <tag>", u"<tag>", u"Ana", u"Ana e Ana"},
     };
@@ -54,21 +53,22 @@ TEST(EmailValido, FollowsTheAddressRules) {
     const std::pair<const char16_t*, bool> cases[] = {
         {u"", true},
         {u"   ", true},
-        {u"ana@ab.cd", true},           // five-character domain, two after the dot
-        {u"ana@a.bc", false},           // four characters, even with a dot
-        {u"ana@abcd.", false},          // ends with its only dot
-        {u"ana@abc.d", false},          // one character after the first dot
-        {u"ana@abcde", false},          // no dot
-        {u"ana@@ab.cd", false},         // second at-sign lands in the domain
-        {u" ana@ab.cd", false},         // a leading blank is not trimmed away
-        {u"@ab.cd", false},             // empty local part
-        {u"anaab.cd", false},           // no at-sign
-        {u"jo\u00e3o@ab.cd", false},    // accented letter
+        {u"ana@ab.cd", true},         // five-character domain, two after the dot
+        {u"ana@a.bc", false},         // four characters, even with a dot
+        {u"ana@abcd.", false},        // ends with its only dot
+        {u"ana@abc.d", false},        // one character after the first dot
+        {u"ana@abcde", false},        // no dot
+        {u"ana@@ab.cd", false},       // second at-sign lands in the domain
+        {u" ana@ab.cd", false},       // a leading blank is not trimmed away
+        {u"@ab.cd", false},           // empty local part
+        {u"anaab.cd", false},         // no at-sign
+        {u"jo\u00e3o@ab.cd", false},  // accented letter
         {u"a_b-c.d@mail.com.br", true},
-        {u"ana@x.y.com", true},         // only the first dot counts
+        {u"ana@x.y.com", true},  // only the first dot counts
     };
     for (const auto& [address, expected] : cases) {
-        EXPECT_EQ(EmailValido(QString::fromUtf16(address)), expected) << QString::fromUtf16(address).toStdString();
+        EXPECT_EQ(EmailValido(QString::fromUtf16(address)), expected)
+            << QString::fromUtf16(address).toStdString();
     }
     EXPECT_TRUE(CaracteresValidosEmail(QString()));
     EXPECT_FALSE(CaracteresValidosEmail(QStringLiteral("a b")));
@@ -81,7 +81,7 @@ struct NumberCase {
 
 TEST(TextoParaNumero, KeepsDigitsAndTheFirstDecimalSeparator) {
     const NumberCase comma[] = {
-        {u"1.234,56", 1234.56L}, {u"-12,5", -12.5L}, {u"12-5", 125}, {u"abc", 0}, {u"", 0},
+        {u"1.234,56", 1234.56L}, {u"-12,5", -12.5L}, {u"12-5", 125}, {u"abc", 0},  {u"", 0},
         {u",5", 0.5L},           {u"1,2,3", 1.23L},  {u" -5", 5},    {u"-abc", 0}, {u"R$ 7", 7},
     };
     for (const NumberCase& c : comma) {

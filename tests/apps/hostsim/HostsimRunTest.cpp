@@ -22,11 +22,12 @@ HostRun runHostsim(const QStringList& arguments) {
     process.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), arguments);
     if (!process.waitForFinished(120000)) return {-1, {}, QStringLiteral("hostsim did not finish")};
     return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()), QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardOutput()),
+            QString::fromUtf8(process.readAllStandardError())};
 }
 
 class Hostsim : public ::testing::Test {
-protected:
+  protected:
     QString database() const { return folder.filePath(QStringLiteral("zeldu.db")); }
     QTemporaryDir folder;
 };
@@ -62,7 +63,8 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     } cases[] = {
         {{"--database", database()}, 1, "Não foi possível abrir o banco de dados"},
         {{"--database", folder.filePath("missing/z.db")}, 1, "A pasta do banco de dados não existe"},
-        {{"--database", folder.filePath("new.db"), "--library", folder.filePath("nada.so")}, 1,
+        {{"--database", folder.filePath("new.db"), "--library", folder.filePath("nada.so")},
+         1,
          "Não foi possível carregar a biblioteca"},
         {{"--database", folder.filePath("other.db"), "--company", "dois"}, 1, "--company"},
         {{"--database"}, 2, "--database"},
