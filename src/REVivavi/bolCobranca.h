@@ -2,7 +2,7 @@
 // The bank-slip engine in one include: titles and file sets, field and check-digit routines, the
 // bar code, and the bank registry.
 #include "REVivavi/BolBancoPlugin.h"
-#include "REVivavi/BolCobranca.h"
+#include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolCodigoBarra.h"
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolErros.h"

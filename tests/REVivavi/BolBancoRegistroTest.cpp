@@ -3,7 +3,7 @@
 
 #include "QtPrinters.h"
 #include "REVivavi/BolBancoPlugin.h"
-#include "REVivavi/BolCobranca.h"
+#include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolTitulo.h"
 #include "TitulosExemplo.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "QtPrinters.h"
-#include "REVivavi/BolCobranca.h"
+#include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolTitulo.h"
 

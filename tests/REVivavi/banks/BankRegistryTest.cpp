@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BankCases.h"
-#include "REVivavi/BolCobranca.h"
+#include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolCodigoBarra.h"
 #include "REVivavi/BolErros.h"
 

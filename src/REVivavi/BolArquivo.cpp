@@ -1,4 +1,4 @@
-#include "REVivavi/BolCobranca.h"
+#include "REVivavi/BolArquivo.h"
 
 #include <algorithm>
 
