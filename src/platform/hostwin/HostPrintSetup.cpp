@@ -79,7 +79,7 @@ void preparaImpressao(TF_CertificadoInspecao& janela, const PreparoImpressao& pr
     janela.Q_Relatorio.ParamByName(QStringLiteral("P_NUMERO_LACRE")).SetAsString(preparo.numeroLacre);
     janela.Q_Relatorio.Open();
     abre(janela.Q_Empresa,
-         {QStringLiteral("SELECT CODIGO_EMPRESA, NOME_EMPRESA, CIDADE FROM ZELDU_FIS.EMPRESA"),
+         {QStringLiteral("SELECT CODIGO_EMPRESA, RAZAO_SOCIAL NOME_EMPRESA, CIDADE FROM ZELDU_FIS.EMPRESA"),
           QStringLiteral(" WHERE CODIGO_EMPRESA = :EMPRESA")},
          preparo.codigoEmpresa);
     abre(janela.Q_Verifica_Imprime_Dados,
