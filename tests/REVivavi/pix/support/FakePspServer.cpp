@@ -1,7 +1,9 @@
 #include "FakePspServer.h"
 
 #include <QUuid>
+#include <chrono>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "Compress.h"
 
@@ -118,6 +120,13 @@ void FakePspServer::routes() {
         std::lock_guard lock(mutex_);
         res.status = 302;
         res.set_header("Location", otherHost_);
+    });
+    s.Get("/api/grande", [](const httplib::Request&, httplib::Response& res) {
+        res.set_content(std::string(64 * 1024, 'x'), "application/octet-stream");
+    });
+    s.Get("/api/lento", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        res.set_content("tarde", "text/plain");
     });
     s.Get("/pouso",
           [](const httplib::Request&, httplib::Response& res) { res.set_content("pousou", "text/plain"); });

@@ -2,6 +2,7 @@
 
 #include <openssl/ssl.h>
 
+#include <chrono>
 #include <stdexcept>
 
 namespace pixtest {
@@ -64,6 +65,10 @@ void LocalHttpsServer::start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind the test HTTPS server");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
+    // stop() only reaches a server that is already running: wait for it (bounded) before going on.
+    for (int i = 0; i < 500 && !server_->is_running(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    if (!server_->is_running()) throw std::runtime_error("the test HTTPS server did not start");
 }
 
 LocalHttpsServer::~LocalHttpsServer() {
