@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <utility>
 #include <vector>
 
 #include "host/DataModule_Library.h"
@@ -52,6 +53,12 @@ QStringList parameterLinesOfSession() {
     return parameterLinesFromSessionRows(rows);
 }
 
+// The global reads nullptr before the data module is freed, as LibExit orders it.
+void freeDataModule() {
+    TDataModule_Library* dataModule = std::exchange(DataModule_Library, nullptr);
+    delete dataModule;
+}
+
 void deleteSessionParameterRows() {
     TQuery query;
     query.SetDatabaseName(QStringLiteral("data_base"));
@@ -86,11 +93,7 @@ void libraryUnloaded() {
         owned.pop_back();
         delete object.data();
     }
-    if (DataModule_Library) {
-        TDataModule_Library* dataModule = DataModule_Library;
-        DataModule_Library = nullptr;
-        delete dataModule;
-    }
+    freeDataModule();
 }
 
 void CriaFormulariosGlobais() {
@@ -138,11 +141,7 @@ void DBSync(oracle::Connection* handle) {
 void LibExit() {
     ui::setApplicationExceptionHandler({});
     freeGlobalWindows();
-    if (DataModule_Library) {
-        TDataModule_Library* dataModule = DataModule_Library;
-        DataModule_Library = nullptr;
-        delete dataModule;
-    }
+    freeDataModule();
     boundHandle = nullptr;
     // Nothing to finalise for Qt's widgets (the counterpart of the start routine's loader).
 }
