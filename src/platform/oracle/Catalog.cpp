@@ -36,9 +36,15 @@ std::optional<ColumnKind> Catalog::columnKind(const QString& table, const QStrin
     return *c;
 }
 
+std::vector<std::pair<QString, ColumnKind>> Catalog::columns(const QString& table) {
+    load();
+    return ordered_.value(table.toUpper());
+}
+
 void Catalog::invalidate() {
     loaded_ = false;
     tables_.clear();
+    ordered_.clear();
 }
 
 void Catalog::load() {
@@ -47,12 +53,14 @@ void Catalog::load() {
     sqlite3_stmt* stmt = nullptr;
     const char* sql =
         "SELECT m.name, p.name, p.type FROM sqlite_schema m, pragma_table_info(m.name) p "
-        "WHERE m.type IN ('table','view')";
+        "WHERE m.type IN ('table','view') ORDER BY m.name, p.cid";
     if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toUpper();
         const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))).toUpper();
-        tables_[table][column] = kindFromDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+        const ColumnKind kind = kindFromDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+        tables_[table][column] = kind;
+        ordered_[table].push_back({column, kind});
     }
     sqlite3_finalize(stmt);
 }

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <optional>
+#include <vector>
 
 #include "platform/oracle/Connection.h"
 
@@ -26,6 +27,8 @@ public:
     bool hasTable(const QString& table);
     // Declared kind of a column, or nullopt when the table or column is unknown.
     std::optional<ColumnKind> columnKind(const QString& table, const QString& column);
+    // The table's columns in their declared order (empty when the table is unknown).
+    std::vector<std::pair<QString, ColumnKind>> columns(const QString& table);
     void invalidate();
 
 private:
@@ -33,6 +36,7 @@ private:
     sqlite3* db_;
     bool loaded_ = false;
     QHash<QString, QHash<QString, ColumnKind>> tables_;
+    QHash<QString, std::vector<std::pair<QString, ColumnKind>>> ordered_;
 };
 
 }  // namespace zeldu::oracle

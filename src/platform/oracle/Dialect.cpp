@@ -161,7 +161,8 @@ std::shared_ptr<const Translation> Dialect::translate(const QString& oracleSql) 
     auto cached = cache_.constFind(oracleSql);
     if (cached != cache_.constEnd()) return *cached;
     auto translation = translateUncached(oracleSql);
-    if (!translation->changesSchema) cache_.insert(oracleSql, translation);
+    // A role's pass phrase is not kept beyond the statement that carries it.
+    if (!translation->changesSchema && translation->kind != TranslationKind::SetRole) cache_.insert(oracleSql, translation);
     return translation;
 }
 

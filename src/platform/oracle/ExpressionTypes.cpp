@@ -1,10 +1,21 @@
 #include "platform/oracle/ExpressionTypes.h"
 
+#include <algorithm>
+
 namespace zeldu::oracle {
+
+namespace {
+
+bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+
+QString nameOf(const Token& t) { return t.kind == TokenKind::Word ? t.text.toUpper() : t.name(); }
+
+}  // namespace
 
 ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
     : tokens_(tokens), catalog_(catalog), blocks_(findQueryBlocks(tokens)) {
     const int n = int(tokens.size());
+    scopeOfBlock_.assign(blocks_.size(), -1);
     // The target of UPDATE, DELETE or INSERT is in scope for the whole statement.
     const int first = nextSignificant(tokens, 0);
     if (first < n && (tokens[first].isWord("UPDATE") || tokens[first].isWord("DELETE") || tokens[first].isWord("INSERT"))) {
@@ -22,24 +33,64 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
         }
         addScope(0, n, target, end + 1);
     }
-    for (const QueryBlock& b : blocks_)
-        if (b.from >= 0) addScope(b.select, b.end, b.from + 1, b.clauseEnd(b.from));
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+        if (blocks_[b].from < 0) continue;
+        addScope(blocks_[b].select, blocks_[b].end, blocks_[b].from + 1, blocks_[b].clauseEnd(blocks_[b].from));
+        scopeOfBlock_[b] = int(scopes_.size()) - 1;
+    }
+}
+
+int ExpressionTypes::blockAt(int selectToken) const {
+    for (size_t b = 0; b < blocks_.size(); ++b)
+        if (blocks_[b].select == selectToken) return int(b);
+    return -1;
 }
 
 void ExpressionTypes::addScope(int first, int last, int listFirst, int listLast) {
-    Scope scope{first, last, {}};
+    Scope scope{first, last, {}, {}};
     for (auto [a, b] : splitTopLevel(tokens_, listFirst, listLast, ",")) {
         const int head = nextSignificant(tokens_, a);
         if (head >= b) continue;
-        const Token& t = tokens_[head];
-        if (t.kind != TokenKind::Word && t.kind != TokenKind::QuotedName) continue;  // inline view
-        const QString table = t.name().toUpper();
         const int tail = previousSignificant(tokens_, b - 1);
-        const QString alias = tokens_[tail].name().toUpper();
-        scope.aliases.insert(alias, table);
-        scope.aliases.insert(table, table);
+        const Token& t = tokens_[head];
+        Source source;
+        QString alias = nameOf(tokens_[tail]);
+        if (t.isSymbol("(")) {
+            const int select = nextSignificant(tokens_, head + 1);
+            source.viewBlock = select < b && tokens_[select].isWord("SELECT") ? blockAt(select) : -1;
+            if (tokens_[tail].isSymbol(")")) alias.clear();  // an inline view without alias
+        } else if (isNamePart(t)) {
+            source.table = nameOf(t);
+            if (!scope.aliases.contains(source.table)) scope.aliases.insert(source.table, source);
+        } else {
+            continue;
+        }
+        scope.aliases.insert(alias, source);
+        scope.order.push_back(alias);
     }
     scopes_.push_back(scope);
+}
+
+const ExpressionTypes::Scope* ExpressionTypes::scopeOfBlock(int blockIndex) const {
+    const int s = blockIndex >= 0 && blockIndex < int(scopeOfBlock_.size()) ? scopeOfBlock_[blockIndex] : -1;
+    return s < 0 ? nullptr : &scopes_[s];
+}
+
+std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::sourceColumns(const Source& source) const {
+    if (source.viewBlock >= 0) return outputColumns(source.viewBlock);
+    std::vector<OutputColumn> out;
+    for (const auto& [name, kind] : catalog_.columns(source.table)) out.push_back({name, kind});
+    if (out.empty()) return std::nullopt;
+    return out;
+}
+
+std::optional<ColumnKind> ExpressionTypes::kindInSource(const Source& source, const QString& column) const {
+    if (source.viewBlock < 0) return catalog_.columnKind(source.table, column);
+    const auto columns = outputColumns(source.viewBlock);
+    if (!columns) return std::nullopt;
+    for (const OutputColumn& c : *columns)
+        if (c.name == column) return c.kind;
+    return std::nullopt;
 }
 
 ColumnKind ExpressionTypes::columnKind(int at, const QString& qualifier, const QString& column) const {
@@ -47,17 +98,70 @@ ColumnKind ExpressionTypes::columnKind(int at, const QString& qualifier, const Q
     for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
         if (at < it->first || at >= it->last) continue;
         if (!qualifier.isEmpty()) {
-            auto table = it->aliases.constFind(qualifier);
-            if (table == it->aliases.constEnd()) continue;
-            return catalog_.columnKind(*table, column).value_or(ColumnKind::Unknown);
+            auto source = it->aliases.constFind(qualifier);
+            if (source == it->aliases.constEnd()) continue;
+            return kindInSource(*source, column).value_or(ColumnKind::Unknown);
         }
-        std::optional<ColumnKind> found;
-        for (const QString& table : it->aliases) {
-            if (auto k = catalog_.columnKind(table, column)) found = k;
-        }
-        if (found) return *found;
+        for (const QString& alias : it->order)
+            if (auto k = kindInSource(it->aliases.value(alias), column)) return *k;
     }
     return ColumnKind::Unknown;
+}
+
+std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outputColumns(int blockIndex) const {
+    auto cached = outputCache_.find(blockIndex);
+    if (cached != outputCache_.end()) return cached->second;
+    if (std::find(computing_.begin(), computing_.end(), blockIndex) != computing_.end()) return std::nullopt;
+    computing_.push_back(blockIndex);
+    const QueryBlock& block = blocks_[blockIndex];
+    const Scope* scope = scopeOfBlock(blockIndex);
+    std::optional<std::vector<OutputColumn>> out = std::vector<OutputColumn>();
+    int listStart = nextSignificant(tokens_, block.select + 1);
+    if (tokens_[listStart].isWord("DISTINCT") || tokens_[listStart].isWord("ALL")) ++listStart;
+    const int listEnd = block.from >= 0 ? block.from : block.end;
+    for (auto [a, b] : splitTopLevel(tokens_, listStart, listEnd, ",")) {
+        if (!out) break;
+        std::vector<int> sig;
+        for (int i = a; i < b; ++i)
+            if (!tokens_[i].isTrivia()) sig.push_back(i);
+        if (sig.empty()) continue;
+        const Token& last = tokens_[sig.back()];
+        if (last.isSymbol("*")) {
+            // "*" or "X.*": the columns of every source, or of X.
+            if (!scope) {
+                out.reset();
+                break;
+            }
+            const QString only = sig.size() == 3 ? nameOf(tokens_[sig[0]]) : QString();
+            for (const QString& alias : scope->order) {
+                if (!only.isEmpty() && alias != only) continue;
+                const auto columns = sourceColumns(scope->aliases.value(alias));
+                if (!columns) {
+                    out.reset();
+                    break;
+                }
+                out->insert(out->end(), columns->begin(), columns->end());
+            }
+            continue;
+        }
+        // The name: an alias (after AS or after a complete operand), else the column's own name.
+        int exprEnd = sig.back() + 1;
+        QString name = nameOf(last);
+        if (sig.size() >= 2 && isNamePart(last)) {
+            const Token& p = tokens_[sig[sig.size() - 2]];
+            if (p.isWord("AS")) {
+                exprEnd = sig[sig.size() - 2];
+            } else if (p.isSymbol(")") || p.kind == TokenKind::Number || p.kind == TokenKind::String ||
+                       p.kind == TokenKind::Bind || p.kind == TokenKind::QuotedName ||
+                       (p.kind == TokenKind::Word && !isReservedWord(p))) {
+                exprEnd = sig[sig.size() - 2] + 1;
+            }
+        }
+        out->push_back({name, kindOf(a, exprEnd)});
+    }
+    computing_.pop_back();
+    outputCache_[blockIndex] = out;
+    return out;
 }
 
 ColumnKind ExpressionTypes::kindOf(int first, int last) const {
@@ -84,9 +188,9 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
             return ColumnKind::Unknown;
         }
     }
-    if (sig.size() == 1 && head.kind == TokenKind::Word) return columnKind(sig[0], QString(), head.name());
-    if (sig.size() == 1 && head.kind == TokenKind::QuotedName) return columnKind(sig[0], QString(), head.name().toUpper());
-    if (sig.size() == 3 && tokens_[sig[1]].isSymbol(".")) return columnKind(sig[0], head.name().toUpper(), tokens_[sig[2]].name().toUpper());
+    if (sig.size() == 1 && isNamePart(head)) return columnKind(sig[0], QString(), nameOf(head));
+    if (sig.size() == 3 && tokens_[sig[1]].isSymbol(".") && isNamePart(tokens_[sig[2]]))
+        return columnKind(sig[0], nameOf(head), nameOf(tokens_[sig[2]]));
     // function call
     if (head.kind == TokenKind::Word && sig.size() >= 3 && tokens_[sig[1]].isSymbol("(") &&
         matchingParen(tokens_, sig[1]) == sig.back()) {

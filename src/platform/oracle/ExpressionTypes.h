@@ -4,6 +4,8 @@
 // result columns computed from dates). Only what the rewrites need: column references, SYSDATE,
 // TRUNC/NVL/MIN/MAX/TO_DATE of them, and a date plus or minus a number.
 #include <QHash>
+#include <map>
+#include <optional>
 #include <vector>
 
 #include "platform/oracle/Catalog.h"
@@ -19,18 +21,38 @@ public:
     ColumnKind kindOf(int first, int last) const;
     const std::vector<QueryBlock>& blocks() const { return blocks_; }
 
+    struct OutputColumn {
+        QString name;  // upper-case, or as quoted
+        ColumnKind kind;
+    };
+    // The result columns of a query block ("*" and "X.*" expanded over tables and inline views);
+    // nullopt when a source cannot be expanded.
+    std::optional<std::vector<OutputColumn>> outputColumns(int blockIndex) const;
+
 private:
+    struct Source {
+        QString table;      // SQLite table name, or empty for an inline view
+        int viewBlock = -1;  // index in blocks_ of the inline view's first SELECT
+    };
     struct Scope {
-        int first, last;                  // token range the scope covers
-        QHash<QString, QString> aliases;  // alias -> SQLite table name
+        int first, last;                 // token range the scope covers
+        QHash<QString, Source> aliases;  // alias -> source
+        std::vector<QString> order;      // aliases in FROM order
     };
     ColumnKind columnKind(int at, const QString& qualifier, const QString& column) const;
+    std::optional<ColumnKind> kindInSource(const Source& source, const QString& column) const;
+    std::optional<std::vector<OutputColumn>> sourceColumns(const Source& source) const;
     void addScope(int first, int last, int listFirst, int listLast);
+    const Scope* scopeOfBlock(int blockIndex) const;
+    int blockAt(int selectToken) const;
 
     const Tokens& tokens_;
     Catalog& catalog_;
     std::vector<QueryBlock> blocks_;
     std::vector<Scope> scopes_;  // statement target first, then query blocks in order
+    std::vector<int> scopeOfBlock_;  // block index -> index in scopes_, or -1
+    mutable std::map<int, std::optional<std::vector<OutputColumn>>> outputCache_;
+    mutable std::vector<int> computing_;  // blocks being expanded (guards against cycles)
 };
 
 }  // namespace zeldu::oracle

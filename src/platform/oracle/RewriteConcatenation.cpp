@@ -1,4 +1,5 @@
 #include "platform/oracle/Dialect.h"
+#include "platform/oracle/ExpressionTypes.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
 
@@ -113,12 +114,18 @@ void rewriteConcatenation(RewriteContext& ctx) {
     for (int i = 0; i < int(tokens.size()); ++i) {
         if (!tokens[i].isSymbol("||")) continue;
         const int start = operandStart(tokens, i);
-        QStringList operands{textOf(tokens, start, i)};
+        // A date operand reads as text in the session's date format, as Oracle converts it.
+        const ExpressionTypes types(tokens, ctx.catalog);
+        auto operandText = [&](int first, int last) {
+            const QString text = textOf(tokens, first, last);
+            return types.kindOf(first, last) == ColumnKind::Date ? QStringLiteral("ora_to_char_date(%1)").arg(text) : text;
+        };
+        QStringList operands{operandText(start, i)};
         int op = i;
         int end = i + 1;
         while (true) {
             end = operandEnd(tokens, op);
-            operands << textOf(tokens, op + 1, end);
+            operands << operandText(op + 1, end);
             const int next = nextSignificant(tokens, end);
             if (next < int(tokens.size()) && tokens[next].isSymbol("||")) {
                 op = next;

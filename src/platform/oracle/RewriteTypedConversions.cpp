@@ -129,38 +129,24 @@ void compareByValue(Tokens& tokens, int bind, std::pair<int, int> column) {
 
 void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Translation& out) {
     const auto& blocks = types.blocks();
-    if (blocks.empty() || blocks.front().from < 0) return;
+    if (blocks.empty() || nextSignificant(tokens, 0) != blocks.front().select) return;
+    const auto columns = types.outputColumns(0);
+    if (!columns) return;
+    for (const auto& column : *columns)
+        out.columnHints.push_back(column.kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown);
+    // A bind shown as a column takes the kind of its value when the statement runs.
     const QueryBlock& top = blocks.front();
-    if (nextSignificant(tokens, 0) != top.select) return;
     int listStart = nextSignificant(tokens, top.select + 1);
     if (tokens[listStart].isWord("DISTINCT") || tokens[listStart].isWord("ALL")) ++listStart;
-    for (auto [a, b] : splitTopLevel(tokens, listStart, top.from, ",")) {
-        int end = previousSignificant(tokens, b - 1);
-        if (end < a) return;
-        for (int i = a; i <= end; ++i)
-            if (tokens[i].isSymbol("*")) {
-                const int p = previousSignificant(tokens, i - 1);
-                if (p < a || tokens[p].isSymbol(".")) return;  // * or X.*: the count of columns is unknown here
-            }
-        // Drop the alias: a trailing name after AS or right after a complete operand.
-        const int prev = previousSignificant(tokens, end - 1);
-        if (prev >= a && isNamePart(tokens[end])) {
-            const Token& p = tokens[prev];
-            if (p.isWord("AS"))
-                end = previousSignificant(tokens, prev - 1);
-            else if (p.isSymbol(")") || p.kind == TokenKind::Number || p.kind == TokenKind::String ||
-                     p.kind == TokenKind::Bind || p.kind == TokenKind::QuotedName ||
-                     (p.kind == TokenKind::Word && !isReservedWord(p)))
-                end = prev;
-        }
-        out.columnHints.push_back(types.kindOf(a, end + 1) == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown);
+    for (auto [a, b] : splitTopLevel(tokens, listStart, top.from >= 0 ? top.from : top.end, ",")) {
         const int head = nextSignificant(tokens, a);
-        out.columnBinds << (head == end && tokens[head].kind == TokenKind::Bind ? tokens[head].text.mid(1).toUpper()
-                                                                               : QString());
+        const int next = nextSignificant(tokens, head + 1);
+        const bool bareBind = head < b && tokens[head].kind == TokenKind::Bind &&
+                              (next >= b || isNamePart(tokens[next]) || tokens[next].isWord("AS"));
+        out.columnBinds << (bareBind ? tokens[head].text.mid(1).toUpper() : QString());
     }
+    if (out.columnBinds.size() != qsizetype(columns->size())) out.columnBinds.clear();  // "*" moved the positions
 }
-
-}  // namespace
 
 // [first, last) of the SET list of an UPDATE, where "col = :b" assigns instead of comparing.
 std::pair<int, int> updateSetList(const Tokens& tokens) {
@@ -178,6 +164,8 @@ std::pair<int, int> updateSetList(const Tokens& tokens) {
     }
     return {set, int(tokens.size())};
 }
+
+}  // namespace
 
 void rewriteTypedConversions(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;

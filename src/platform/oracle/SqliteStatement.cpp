@@ -98,7 +98,10 @@ void SqliteStatement::executeSql() {
         sqlite3_reset(stmt_);
         throw translateSqliteError(message, rc);
     }
-    rowsAffected_ = sqlite3_column_count(stmt_) == 0 ? sqlite3_changes(connection_.handle()) : 0;
+    // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE, so DDL must not read it.
+    const QString verb = translation_->sql.trimmed().section(u' ', 0, 0).toUpper();
+    const bool dml = verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE");
+    rowsAffected_ = dml ? sqlite3_changes(connection_.handle()) : 0;
     sqlite3_reset(stmt_);
     if (translation_->changesSchema) connection_.dialect().schemaChanged();
 }

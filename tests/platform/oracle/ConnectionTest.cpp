@@ -96,6 +96,8 @@ TEST_F(ConnectionTest, RowsAffectedCountsChangedRows) {
     for (int i = 1; i <= 3; ++i) run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (:c)", {{"c", i}});
     EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'x' WHERE CODIGO >= 2"), 2);
     EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'x' WHERE CODIGO > 9"), 0);
+    EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'y'"), 3);
+    EXPECT_EQ(run("CREATE TABLE ZELDU.OUTRA (X NUMBER)"), 0);
 }
 
 TEST_F(ConnectionTest, RollbackRestoresAndCommitKeeps) {
@@ -124,6 +126,7 @@ TEST_F(ConnectionTest, FailedStatementChangesNothing) {
     EXPECT_THROW(run("INSERT INTO ZELDU.PESSOA (CODIGO) SELECT 2 FROM DUAL UNION ALL SELECT 1 FROM DUAL"), OracleError);
     EXPECT_EQ(count(), 1);
     EXPECT_THROW(db->prepare("SELEC * FROM DUAL"), OracleError);
+    EXPECT_THROW(db->prepare("SELECT \"texto entre aspas duplas\" FROM DUAL"), OracleError);  // a name, never a text
     EXPECT_THROW(db->prepare("SELECT * FROM ZELDU.NAO_EXISTE"), OracleError);
     EXPECT_THROW(db->prepare("DELETE FROM ZELDU.PESSOA; DELETE FROM DUAL"), OracleError);
     EXPECT_EQ(count(), 1);

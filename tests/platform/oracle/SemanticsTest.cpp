@@ -82,6 +82,12 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
         {"SELECT TO_CHAR(DATA), TO_CHAR(DATA, 'HH24:MI') FROM ZELDU.T WHERE ID = 1", {"05/03/2025|14:30"}},
         {"SELECT TO_CHAR(TRUNC(DATA)) FROM ZELDU.T WHERE ID = 1", {"05/03/2025"}},
         {"SELECT TRUNC(DATA) D, NVL(DATA, DATA) N FROM ZELDU.T WHERE ID = 1", {"2025-03-05 00:00:00|2025-03-05 14:30:00"}},
+        {"SELECT 'Saída: ' || T.DATA || '.' FROM ZELDU.T T WHERE T.ID = 2", {"Saída: 06/03/2025."}},
+        // dates computed inside inline views and UNION branches stay dates outside
+        {"SELECT Y.* FROM (SELECT Z.*, 0 SELECIONADO FROM (SELECT TRUNC(DATA) D, NVL(DATA, DATA) N FROM ZELDU.T "
+         "WHERE ID = 1 UNION ALL SELECT DATA, DATA FROM ZELDU.T WHERE ID = 2) Z ORDER BY D) Y",
+         {"2025-03-05 00:00:00|2025-03-05 14:30:00|0", "2025-03-06 00:00:00|2025-03-06 00:00:00|0"}},
+        {"SELECT * FROM (SELECT DATA + 1 AMANHA FROM ZELDU.T WHERE ID = 2)", {"2025-03-07 00:00:00"}},
         {"SELECT ID FROM ZELDU.T WHERE DATA BETWEEN :DI AND :DF + 0.99999 ORDER BY ID",
          {"1", "2"},
          {{"DI", Variant::fromDate(QDate(2025, 3, 5))}, {"DF", Variant::fromDate(QDate(2025, 3, 6))}}},
