@@ -74,6 +74,7 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     while (ok && redirecionamentos < kMaxRedirecionamentos && statusDeRedirecionamento(http_->ResultCode)) {
         QByteArray location = HeaderValue(http_->RespHeaders, "Location");
         if (const qsizetype pv = location.indexOf(';'); pv >= 0) location.truncate(pv);
+        if (location.trimmed().isEmpty()) break;  // a redirect that names no place goes back to the caller
         const QString destino = ResolverRedirecionamento(url, QString::fromUtf8(location.trimmed()));
         if (!URLHttps(destino)) {
             // Only https is followed: the redirect goes back to the caller as the answer.

@@ -344,8 +344,8 @@ TEST(PixProviderRedirects, AnotherHostGetsNoCredentials) {
     EXPECT_EQ(rig.last().Tls.PfxFile, "/certs/cliente.pfx");
 }
 
-TEST(PixProviderRedirects, OnlyHttpsIsFollowed) {
-    for (const char* location : {"http://api.example/x", "ftp://api.example/x"}) {
+TEST(PixProviderRedirects, OnlyHttpsLocationsAreFollowed) {
+    for (const char* location : {"http://api.example/x", "ftp://api.example/x", " ; x=1", ""}) {
         FakeRig rig;
         rig.net->answers = {Redirect(301, location)};
         QByteArray resp;
