@@ -173,9 +173,10 @@ bool TDataSet::fieldModified(int index) const {
 
 // ---------------------------------------------------------------- cursor
 
-void TDataSet::moveTo(int index) {
+void TDataSet::moveTo(int index, bool bof, bool eof) {
     current_ = index;
-    bof_ = eof_ = false;
+    bof_ = bof;
+    eof_ = eof;
     notify(TDataEvent::deDataSetScroll);
     if (AfterScroll) AfterScroll(*this);
 }
@@ -184,16 +185,14 @@ void TDataSet::First() {
     checkActive();
     CheckBrowseMode();
     if (records_.empty()) return;
-    moveTo(0);
-    bof_ = true;
+    moveTo(0, true, false);
 }
 
 void TDataSet::Last() {
     checkActive();
     CheckBrowseMode();
     if (records_.empty()) return;
-    moveTo(int(records_.size()) - 1);
-    eof_ = true;
+    moveTo(int(records_.size()) - 1, false, true);
 }
 
 void TDataSet::Next() {

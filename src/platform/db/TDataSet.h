@@ -158,7 +158,7 @@ class TDataSet {
 
     void checkCanModify() const;
     detail::TRecord* currentRecord() const;
-    void moveTo(int index);
+    void moveTo(int index, bool bof = false, bool eof = false);
     void insertAt(int index);
     void notify(TDataEvent event, TField* field = nullptr);
     void setState(TDataSetState state);

@@ -100,8 +100,9 @@ void TDatabase::Rollback() { connection().rollback(); }
 // ---------------------------------------------------------------- session
 
 TSession& TSession::Default() {
-    static TSession session;
-    return session;
+    // Never destroyed: databases that outlive static destruction can still unregister.
+    static TSession* session = new TSession;
+    return *session;
 }
 
 TDatabase* TSession::FindDatabase(const QString& name) const {
