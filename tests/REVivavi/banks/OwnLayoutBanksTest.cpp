@@ -370,5 +370,60 @@ TEST(OwnLayoutBanks, Bank745) {
     VerificarCasos("745", casos);
 }
 
+// The espécie box over every kind of document, for the three banks that print it by kind: 104 and 347
+// print nothing for a kind they do not list, 745 leaves the caller's text.
+TEST(OwnLayoutBanks, EspecieBoxByKindOfDocument) {
+    struct Linha {
+        TEspecieDocumento especie;
+        QString banco104;
+        QString banco347;
+        QString banco745;
+    };
+    const Linha linhas[] = {
+        {edAluguel, "", "", "(esp)"},
+        {edApoliceSeguro, "AP", "", "(esp)"},
+        {edCheque, "CH", "", "(esp)"},
+        {edContrato, "", "", "(esp)"},
+        {edContribuicaoConfederativa, "", "", "(esp)"},
+        {edCosseguros, "", "", "(esp)"},
+        {edDividaAtivaEstado, "", "", "(esp)"},
+        {edDividaAtivaMunicipio, "", "", "(esp)"},
+        {edDividaAtivaUniao, "", "", "(esp)"},
+        {edDuplicataMercantil, "DM", "01", "DM"},
+        {edDuplicataMercantialIndicacao, "DMI", "01", "DMI"},
+        {edDuplicataRural, "DR", "", "(esp)"},
+        {edDuplicataServico, "DS", "08", "(esp)"},
+        {edDuplicataServicoIndicacao, "DSI", "08", "(esp)"},
+        {edFatura, "FAT", "", "(esp)"},
+        {edLetraCambio, "LC", "", "(esp)"},
+        {edMensalidadeEscolar, "ME", "", "(esp)"},
+        {edNotaCreditoComercial, "NCC", "", "(esp)"},
+        {edNotaCreditoExportacao, "NCE", "", "(esp)"},
+        {edNotaCreditoIndustrial, "NCI", "", "(esp)"},
+        {edNotaCreditoRural, "NCR", "", "(esp)"},
+        {edNotaDebito, "ND", "", "(esp)"},
+        {edNotaPromissoria, "NP", "", "(esp)"},
+        {edNotaPromissoriaRural, "NPR", "", "(esp)"},
+        {edNotaSeguro, "NS", "03", "(esp)"},
+        {edOutros, "", "", "(esp)"},
+        {edParcelaConsorcio, "PC", "", "(esp)"},
+        {edRecibo, "RC", "05", "(esp)"},
+        {edTriplicataMercantil, "TM", "", "(esp)"},
+        {edTriplicataServico, "TS", "", "(esp)"},
+        {edWarrant, "", "", "(esp)"},
+    };
+    for (const Linha& linha : linhas) {
+        for (const auto& [banco, esperado] : {std::pair{QStringLiteral("104"), linha.banco104},
+                                              std::pair{QStringLiteral("347"), linha.banco347},
+                                              std::pair{QStringLiteral("745"), linha.banco745}}) {
+            SCOPED_TRACE(QStringLiteral("bank %1, kind %2").arg(banco).arg(int(linha.especie)).toStdString());
+            TBolTitulo titulo;
+            banks_testing::PreencherBase(titulo, banco);
+            titulo.EspecieDocumento = linha.especie;
+            EXPECT_EQ(banks_testing::CaixasDe(titulo).EspecieDocumento, esperado);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace revivavi
