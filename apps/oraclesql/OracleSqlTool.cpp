@@ -49,7 +49,8 @@ Variant parseBind(const QString& typeAndValue) {
         return Variant(d);
     }
     if (type == QLatin1String("date")) {
-        if (auto dt = TryStrToDateTime(value, TFormatSettings::brazilian())) return Variant::fromDateTime(*dt);
+        if (auto dt = TryStrToDateTime(value, TFormatSettings::brazilian()))
+            return Variant::fromDateTime(*dt);
         const QDateTime iso = QDateTime::fromString(value, Qt::ISODate);
         if (iso.isValid()) return Variant::fromDateTime(iso);
         const QDate day = QDate::fromString(value, Qt::ISODate);
@@ -99,7 +100,10 @@ QString tsvField(const Variant& value) {
     } else {
         text = value.toString();
     }
-    return text.replace(u'\\', QStringLiteral("\\\\")).replace(u'\t', QStringLiteral("\\t")).replace(u'\n', QStringLiteral("\\n")).replace(u'\r', QStringLiteral("\\r"));
+    return text.replace(u'\\', QStringLiteral("\\\\"))
+        .replace(u'\t', QStringLiteral("\\t"))
+        .replace(u'\n', QStringLiteral("\\n"))
+        .replace(u'\r', QStringLiteral("\\r"));
 }
 
 namespace {
@@ -117,8 +121,10 @@ void runStatement(oracle::Connection& db, const QString& sql, const std::map<QSt
     QStringList wanted;
     for (const QString& p : st->parameterNames()) wanted << p.toUpper();
     for (const auto& [name, value] : binds) {
-        if (!wanted.contains(name)) err << "aviso: o comando não usa :" << name << '\n';
-        else st->bind(name, value);
+        if (!wanted.contains(name))
+            err << "aviso: o comando não usa :" << name << '\n';
+        else
+            st->bind(name, value);
     }
     st->execute();
     if (st->columnCount() == 0) {
@@ -146,7 +152,8 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
         return 2;
     }
     try {
-        const bool fresh = options.database == QLatin1String(":memory:") || !QFileInfo::exists(options.database);
+        const bool fresh =
+            options.database == QLatin1String(":memory:") || !QFileInfo::exists(options.database);
         auto db = oracle::openConnection(options.database);
         if (options.demo) {
             runDemo(*db, fresh, out);

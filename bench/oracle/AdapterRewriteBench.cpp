@@ -50,7 +50,8 @@ void BM_RewriteCold(benchmark::State& state) {
     const QStringList statements = applicationStatements();
     if (statements.isEmpty()) state.SkipWithError("statement table not found");
     for (auto _ : state)
-        for (const QString& sql : statements) benchmark::DoNotOptimize(adapter.dialect().translateUncached(sql));
+        for (const QString& sql : statements)
+            benchmark::DoNotOptimize(adapter.dialect().translateUncached(sql));
     state.SetItemsProcessed(state.iterations() * statements.size());
 }
 BENCHMARK(BM_RewriteCold)->Unit(benchmark::kMillisecond);
@@ -79,7 +80,8 @@ BENCHMARK(BM_RewriteLargestCold)->Unit(benchmark::kMicrosecond);
 void BM_PrepareAndReadOneValue(benchmark::State& state) {
     Adapter adapter;
     loadDemoData(*adapter.connection);
-    const QString sql = QStringLiteral("select RAZAO_SOCIAL NOME from ZELDU_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
+    const QString sql =
+        QStringLiteral("select RAZAO_SOCIAL NOME from ZELDU_FIS.EMPRESA WHERE Codigo_Empresa=:empresa");
     for (auto _ : state) {
         auto st = adapter.connection->prepare(sql);
         st->bind(QStringLiteral("empresa"), 1.0);

@@ -9,11 +9,13 @@ namespace {
 
 const QString kSavepoint = QStringLiteral("ORA_BLOCK");
 
-void bindFrom(SqliteStatement& statement, const Translation& translation, const std::map<QString, Variant>& binds) {
+void bindFrom(SqliteStatement& statement, const Translation& translation,
+              const std::map<QString, Variant>& binds) {
     for (const QString& name : translation.parameterNames) {
         auto value = binds.find(name.toUpper());
         if (value == binds.end())
-            throw OracleError(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(name), 1008);
+            throw OracleError(
+                QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(name), 1008);
         statement.bind(name, value->second);
     }
 }
@@ -82,7 +84,8 @@ void BlockExecutor::runSteps(const std::vector<BlockStep>& steps, std::map<QStri
     }
 }
 
-int BlockExecutor::runSql(const std::shared_ptr<const Translation>& sql, const std::map<QString, Variant>& binds) {
+int BlockExecutor::runSql(const std::shared_ptr<const Translation>& sql,
+                          const std::map<QString, Variant>& binds) {
     SqliteStatement statement(session_, sql);
     bindFrom(statement, *sql, binds);
     statement.execute();
@@ -95,8 +98,9 @@ void BlockExecutor::runCall(const BlockStep& step, const std::map<QString, Varia
         if (!arg.bindName.isEmpty()) {
             auto value = binds.find(arg.bindName);
             if (value == binds.end())
-                throw OracleError(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(arg.bindName),
-                                  1008);
+                throw OracleError(
+                    QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(arg.bindName),
+                    1008);
             args.push_back(value->second);
             continue;
         }

@@ -10,13 +10,13 @@
 namespace zeldu::oracle {
 
 class BlockExecutor {
-public:
+  public:
     explicit BlockExecutor(SqliteConnection& session) : session_(session) {}
 
     // binds: upper-case name -> value. Returns the rows the last DML step changed.
     int run(const Block& block, const std::map<QString, Variant>& binds);
 
-private:
+  private:
     void runSteps(const std::vector<BlockStep>& steps, std::map<QString, Variant>& binds);
     int runSql(const std::shared_ptr<const Translation>& sql, const std::map<QString, Variant>& binds);
     void runCall(const BlockStep& step, const std::map<QString, Variant>& binds);

@@ -12,7 +12,7 @@ QString loopFieldBind(const QString& variable, const QString& column) {
 namespace {
 
 class Parser {
-public:
+  public:
     Parser(const Tokens& tokens, Dialect& dialect) : tokens_(tokens), dialect_(dialect) {
         for (int i = 0; i < int(tokens.size()); ++i)
             if (!tokens[i].isTrivia()) sig_.push_back(i);
@@ -29,7 +29,7 @@ public:
         return steps;
     }
 
-private:
+  private:
     bool atEnd() const { return pos_ >= int(sig_.size()); }
     const Token& peek(int ahead = 0) const {
         static const Token none{TokenKind::Space, QString()};
@@ -46,14 +46,16 @@ private:
     }
 
     void expectWord(const char* word) {
-        if (!peek().isWord(word)) refuse(QStringLiteral("bloco PL/SQL: esperado %1").arg(QLatin1String(word)));
+        if (!peek().isWord(word))
+            refuse(QStringLiteral("bloco PL/SQL: esperado %1").arg(QLatin1String(word)));
         ++pos_;
     }
     void skipSymbol(const char* symbol) {
         if (peek().isSymbol(symbol)) ++pos_;
     }
     void expectSymbol(const char* symbol) {
-        if (!peek().isSymbol(symbol)) refuse(QStringLiteral("bloco PL/SQL: esperado \"%1\"").arg(QLatin1String(symbol)));
+        if (!peek().isSymbol(symbol))
+            refuse(QStringLiteral("bloco PL/SQL: esperado \"%1\"").arg(QLatin1String(symbol)));
         ++pos_;
     }
 
@@ -119,7 +121,8 @@ private:
             pos_ += 2;
             return {};
         }
-        if (t.isWord("INSERT") || t.isWord("UPDATE") || t.isWord("DELETE") || t.isWord("MERGE")) return {parseSql()};
+        if (t.isWord("INSERT") || t.isWord("UPDATE") || t.isWord("DELETE") || t.isWord("MERGE"))
+            return {parseSql()};
         if (t.isWord("SELECT")) refuse(QStringLiteral("SELECT ... INTO em bloco PL/SQL"));
         if (t.kind == TokenKind::Word) return {parseCall()};
         refuse(QStringLiteral("comando PL/SQL"));
@@ -130,7 +133,8 @@ private:
         if (end < 0) refuse(QStringLiteral("comando sem \";\" em bloco PL/SQL"));
         BlockStep step;
         step.sql = dialect_.translate(loopFieldsAsBinds(textBetween(pos_, end)));
-        if (step.sql->kind != TranslationKind::Sql) refuse(QStringLiteral("comando aninhado em bloco PL/SQL"));
+        if (step.sql->kind != TranslationKind::Sql)
+            refuse(QStringLiteral("comando aninhado em bloco PL/SQL"));
         pos_ = end + 1;
         return step;
     }
@@ -179,8 +183,8 @@ private:
         ++pos_;
         BlockStep step;
         step.kind = BlockStep::Kind::IfFound;
-        if (!(peek().isWord("SQL") && peek(1).isSymbol("%") && (peek(2).isWord("NOTFOUND") || peek(2).isWord("FOUND")) &&
-              peek(3).isWord("THEN")))
+        if (!(peek().isWord("SQL") && peek(1).isSymbol("%") &&
+              (peek(2).isWord("NOTFOUND") || peek(2).isWord("FOUND")) && peek(3).isWord("THEN")))
             refuse(QStringLiteral("IF com condição diferente de SQL%NOTFOUND / SQL%FOUND"));
         step.whenFound = peek(2).isWord("FOUND");
         pos_ += 4;
@@ -209,7 +213,8 @@ private:
         const int close = matchingParen(tokens_, open);
         if (close < 0) refuse(QStringLiteral("FOR ... IN ( sem fechamento"));
         step.sql = dialect_.translate(textOf(tokens_, open + 1, close));
-        if (step.sql->kind != TranslationKind::Sql) refuse(QStringLiteral("FOR ... IN (comando que não é SELECT)"));
+        if (step.sql->kind != TranslationKind::Sql)
+            refuse(QStringLiteral("FOR ... IN (comando que não é SELECT)"));
         while (pos_ < int(sig_.size()) && sig_[pos_] <= close) ++pos_;
         expectWord("LOOP");
         loopVariables_.push_back(step.loopVariable);
@@ -222,8 +227,8 @@ private:
     }
 
     bool isLoopVariable(const Token& t) const {
-        return t.kind == TokenKind::Word && std::find(loopVariables_.begin(), loopVariables_.end(), t.text.toUpper()) !=
-                                                loopVariables_.end();
+        return t.kind == TokenKind::Word && std::find(loopVariables_.begin(), loopVariables_.end(),
+                                                      t.text.toUpper()) != loopVariables_.end();
     }
 
     // REG.COLUMN inside a loop body becomes the bind :REG__COLUMN, filled for each row.
@@ -231,7 +236,8 @@ private:
         if (loopVariables_.empty()) return text;
         Tokens tokens = tokenize(text);
         for (int i = 0; i + 2 < int(tokens.size()); ++i) {
-            if (!isLoopVariable(tokens[i]) || !tokens[i + 1].isSymbol(".") || tokens[i + 2].kind != TokenKind::Word)
+            if (!isLoopVariable(tokens[i]) || !tokens[i + 1].isSymbol(".") ||
+                tokens[i + 2].kind != TokenKind::Word)
                 continue;
             if (i > 0 && tokens[i - 1].isSymbol(".")) continue;
             replaceRange(tokens, i, i + 2, u':' + loopFieldBind(tokens[i].text, tokens[i + 2].text));

@@ -5,10 +5,10 @@
 namespace zeldu::oracle {
 
 bool isKnownSchema(const QString& upperName) {
-    static const QSet<QString> schemas = {
-        QStringLiteral("ZELDU"),     QStringLiteral("ZELDU_VEN"), QStringLiteral("ZELDU_FRO"),
-        QStringLiteral("ZELDU_MAT"), QStringLiteral("ZELDU_FIS"), QStringLiteral("ZELDU_RH"),
-        QStringLiteral("ZELDU_FIN"), QStringLiteral("ZELDU_PCP")};
+    static const QSet<QString> schemas = {QStringLiteral("ZELDU"),     QStringLiteral("ZELDU_VEN"),
+                                          QStringLiteral("ZELDU_FRO"), QStringLiteral("ZELDU_MAT"),
+                                          QStringLiteral("ZELDU_FIS"), QStringLiteral("ZELDU_RH"),
+                                          QStringLiteral("ZELDU_FIN"), QStringLiteral("ZELDU_PCP")};
     return schemas.contains(upperName);
 }
 
@@ -56,9 +56,12 @@ void Catalog::load() {
         "WHERE m.type IN ('table','view') ORDER BY m.name, p.cid";
     if (sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr) != SQLITE_OK) return;
     while (sqlite3_step(stmt) == SQLITE_ROW) {
-        const QString table = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toUpper();
-        const QString column = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))).toUpper();
-        const ColumnKind kind = kindFromDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
+        const QString table =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toUpper();
+        const QString column =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))).toUpper();
+        const ColumnKind kind =
+            kindFromDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
         tables_[table][column] = kind;
         ordered_[table].push_back({column, kind});
     }

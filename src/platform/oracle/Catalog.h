@@ -21,7 +21,7 @@ QString qualifiedTableName(const QString& schema, const QString& name);
 QString quoteIdentifier(const QString& name);
 
 class Catalog {
-public:
+  public:
     explicit Catalog(sqlite3* db) : db_(db) {}
     // Table names are compared upper-case.
     bool hasTable(const QString& table);
@@ -31,7 +31,7 @@ public:
     std::vector<std::pair<QString, ColumnKind>> columns(const QString& table);
     void invalidate();
 
-private:
+  private:
     void load();
     sqlite3* db_;
     bool loaded_ = false;

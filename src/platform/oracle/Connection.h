@@ -16,13 +16,13 @@ namespace zeldu::oracle {
 // style, or the adapter's "construct not supported" text); it becomes the exception message the
 // windows and the error window show.
 class OracleError : public std::runtime_error {
-public:
+  public:
     explicit OracleError(const QString& text, int code = 0)
         : std::runtime_error(text.toStdString()), text_(text), code_(code) {}
     const QString& text() const { return text_; }
     int code() const { return code_; }  // ORA number when there is one, else 0
 
-private:
+  private:
     QString text_;
     int code_;
 };
@@ -32,7 +32,7 @@ private:
 enum class ColumnKind { Unknown, Integer, Float, Text, Date, Blob };
 
 class Statement {
-public:
+  public:
     virtual ~Statement() = default;
     // Parameter names in order of first appearance, as written but without the colon (":1" -> "1").
     // A name used twice appears once.
@@ -51,7 +51,7 @@ public:
 };
 
 class Connection {
-public:
+  public:
     virtual ~Connection() = default;
 
     // Prepares one statement or anonymous block; may throw OracleError (syntax, unknown table, a

@@ -47,7 +47,8 @@ bool isOnly(const Tokens& tokens, const char* word) {
     const int first = nextSignificant(tokens, 0);
     if (first >= int(tokens.size()) || !tokens[first].isWord(word)) return false;
     int after = nextSignificant(tokens, first + 1);
-    if (after < int(tokens.size()) && tokens[after].isWord("WORK")) after = nextSignificant(tokens, after + 1);
+    if (after < int(tokens.size()) && tokens[after].isWord("WORK"))
+        after = nextSignificant(tokens, after + 1);
     return after >= int(tokens.size());
 }
 
@@ -58,7 +59,8 @@ void translateSetRole(const Tokens& tokens, Translation& out) {
         if (!t.isTrivia()) words << t.text;
     if (words.size() != 6 || words[3].compare(QLatin1String("IDENTIFIED"), Qt::CaseInsensitive) != 0 ||
         words[4].compare(QLatin1String("BY"), Qt::CaseInsensitive) != 0)
-        unsupported(QStringLiteral("SET ROLE"), QStringLiteral("expected SET ROLE <role> IDENTIFIED BY <phrase>"));
+        unsupported(QStringLiteral("SET ROLE"),
+                    QStringLiteral("expected SET ROLE <role> IDENTIFIED BY <phrase>"));
     out.kind = TranslationKind::SetRole;
     out.role = words[2].toUpper();
     out.rolePhrase = words[5];
@@ -75,7 +77,8 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
     // The name is "SCHEMA.NAME" over three tokens.
     QString qualified;
     int k = 2;
-    while (k < words.size() && (words[k] == QLatin1String(".") || qualified.isEmpty() || qualified.endsWith(u'.'))) {
+    while (k < words.size() &&
+           (words[k] == QLatin1String(".") || qualified.isEmpty() || qualified.endsWith(u'.'))) {
         qualified += words[k];
         ++k;
     }
@@ -89,10 +92,12 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
     qint64 start = 1, increment = 1;
     while (k < words.size()) {
         bool ok = false;
-        if (words[k] == QLatin1String("START") && k + 2 < words.size() && words[k + 1] == QLatin1String("WITH")) {
+        if (words[k] == QLatin1String("START") && k + 2 < words.size() &&
+            words[k + 1] == QLatin1String("WITH")) {
             start = words[k + 2].toLongLong(&ok);
             k += 3;
-        } else if (words[k] == QLatin1String("INCREMENT") && k + 2 < words.size() && words[k + 1] == QLatin1String("BY")) {
+        } else if (words[k] == QLatin1String("INCREMENT") && k + 2 < words.size() &&
+                   words[k + 1] == QLatin1String("BY")) {
             increment = words[k + 2].toLongLong(&ok);
             k += 3;
         } else if (words[k] == QLatin1String("NOCACHE") || words[k] == QLatin1String("NOCYCLE") ||
@@ -103,7 +108,8 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
         if (!ok) unsupported(QStringLiteral("opção de CREATE SEQUENCE"), words.mid(k).join(u' '));
     }
     if (increment == 0) unsupported(QStringLiteral("CREATE SEQUENCE com INCREMENT BY 0"));
-    out.sql = QStringLiteral("INSERT INTO \"SYS.SEQUENCES\" (NAME, LAST_NUMBER, INCREMENT_BY) VALUES ('%1', %2, %3)")
+    out.sql = QStringLiteral(
+                  "INSERT INTO \"SYS.SEQUENCES\" (NAME, LAST_NUMBER, INCREMENT_BY) VALUES ('%1', %2, %3)")
                   .arg(qualified)
                   .arg(start - increment)
                   .arg(increment);
@@ -162,7 +168,8 @@ std::shared_ptr<const Translation> Dialect::translate(const QString& oracleSql) 
     if (cached != cache_.constEnd()) return *cached;
     auto translation = translateUncached(oracleSql);
     // A role's pass phrase is not kept beyond the statement that carries it.
-    if (!translation->changesSchema && translation->kind != TranslationKind::SetRole) cache_.insert(oracleSql, translation);
+    if (!translation->changesSchema && translation->kind != TranslationKind::SetRole)
+        cache_.insert(oracleSql, translation);
     return translation;
 }
 

@@ -16,7 +16,7 @@
 namespace zeldu::oracle {
 
 class Dialect {
-public:
+  public:
     explicit Dialect(sqlite3* db) : catalog_(db) {}
 
     std::shared_ptr<const Translation> translate(const QString& oracleSql);
@@ -28,7 +28,7 @@ public:
     void schemaChanged();
     Catalog& catalog() { return catalog_; }
 
-private:
+  private:
     Catalog catalog_;
     QHash<QString, std::shared_ptr<const Translation>> cache_;
 };

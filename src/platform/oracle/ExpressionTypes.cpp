@@ -18,14 +18,16 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
     scopeOfBlock_.assign(blocks_.size(), -1);
     // The target of UPDATE, DELETE or INSERT is in scope for the whole statement.
     const int first = nextSignificant(tokens, 0);
-    if (first < n && (tokens[first].isWord("UPDATE") || tokens[first].isWord("DELETE") || tokens[first].isWord("INSERT"))) {
+    if (first < n && (tokens[first].isWord("UPDATE") || tokens[first].isWord("DELETE") ||
+                      tokens[first].isWord("INSERT"))) {
         int target = nextSignificant(tokens, first + 1);
         if (target < n && (tokens[target].isWord("FROM") || tokens[target].isWord("INTO")))
             target = nextSignificant(tokens, target + 1);
         int end = target;
         for (int i = target + 1; i < n; ++i) {
             if (tokens[i].isTrivia()) continue;
-            if (tokens[i].isWord("AS") || ((tokens[i].kind == TokenKind::Word) && !isReservedWord(tokens[i]))) {
+            if (tokens[i].isWord("AS") ||
+                ((tokens[i].kind == TokenKind::Word) && !isReservedWord(tokens[i]))) {
                 end = i;
                 continue;
             }
@@ -35,7 +37,8 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
     }
     for (size_t b = 0; b < blocks_.size(); ++b) {
         if (blocks_[b].from < 0) continue;
-        addScope(blocks_[b].select, blocks_[b].end, blocks_[b].from + 1, blocks_[b].clauseEnd(blocks_[b].from));
+        addScope(blocks_[b].select, blocks_[b].end, blocks_[b].from + 1,
+                 blocks_[b].clauseEnd(blocks_[b].from));
         scopeOfBlock_[b] = int(scopes_.size()) - 1;
     }
 }
@@ -76,7 +79,8 @@ const ExpressionTypes::Scope* ExpressionTypes::scopeOfBlock(int blockIndex) cons
     return s < 0 ? nullptr : &scopes_[s];
 }
 
-std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::sourceColumns(const Source& source) const {
+std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::sourceColumns(
+    const Source& source) const {
     if (source.viewBlock >= 0) return outputColumns(source.viewBlock);
     std::vector<OutputColumn> out;
     for (const auto& [name, kind] : catalog_.columns(source.table)) out.push_back({name, kind});
@@ -108,7 +112,8 @@ ColumnKind ExpressionTypes::columnKind(int at, const QString& qualifier, const Q
     return ColumnKind::Unknown;
 }
 
-std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outputColumns(int blockIndex) const {
+std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outputColumns(
+    int blockIndex) const {
     auto cached = outputCache_.find(blockIndex);
     if (cached != outputCache_.end()) return cached->second;
     if (std::find(computing_.begin(), computing_.end(), blockIndex) != computing_.end()) return std::nullopt;
@@ -195,12 +200,15 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
     if (head.kind == TokenKind::Word && sig.size() >= 3 && tokens_[sig[1]].isSymbol("(") &&
         matchingParen(tokens_, sig[1]) == sig.back()) {
         const QString f = head.name();
-        if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") || f == QLatin1String("ORA_BIND_DATE"))
+        if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") ||
+            f == QLatin1String("ORA_BIND_DATE"))
             return ColumnKind::Date;
-        if (f == QLatin1String("TRUNC") || f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
+        if (f == QLatin1String("TRUNC") || f == QLatin1String("NVL") || f == QLatin1String("MIN") ||
+            f == QLatin1String("MAX")) {
             const auto args = splitTopLevel(tokens_, sig[1] + 1, sig.back(), ",");
             if (f == QLatin1String("TRUNC") && args.size() > 1) return ColumnKind::Unknown;
-            return kindOf(args[0].first, args[0].second) == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown;
+            return kindOf(args[0].first, args[0].second) == ColumnKind::Date ? ColumnKind::Date
+                                                                             : ColumnKind::Unknown;
         }
     }
     return ColumnKind::Unknown;

@@ -14,7 +14,7 @@
 namespace zeldu::oracle {
 
 class ExpressionTypes {
-public:
+  public:
     ExpressionTypes(const Tokens& tokens, Catalog& catalog);
 
     // Kind of the expression [first, last) as seen from its position; Unknown when it cannot tell.
@@ -29,9 +29,9 @@ public:
     // nullopt when a source cannot be expanded.
     std::optional<std::vector<OutputColumn>> outputColumns(int blockIndex) const;
 
-private:
+  private:
     struct Source {
-        QString table;      // SQLite table name, or empty for an inline view
+        QString table;       // SQLite table name, or empty for an inline view
         int viewBlock = -1;  // index in blocks_ of the inline view's first SELECT
     };
     struct Scope {
@@ -49,7 +49,7 @@ private:
     const Tokens& tokens_;
     Catalog& catalog_;
     std::vector<QueryBlock> blocks_;
-    std::vector<Scope> scopes_;  // statement target first, then query blocks in order
+    std::vector<Scope> scopes_;      // statement target first, then query blocks in order
     std::vector<int> scopeOfBlock_;  // block index -> index in scopes_, or -1
     mutable std::map<int, std::optional<std::vector<OutputColumn>>> outputCache_;
     mutable std::vector<int> computing_;  // blocks being expanded (guards against cycles)

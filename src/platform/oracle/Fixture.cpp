@@ -11,7 +11,8 @@ bool startsLine(const Tokens& tokens, int i) {
 }
 
 bool endsLine(const Tokens& tokens, int i) {
-    return i + 1 >= int(tokens.size()) || (tokens[i + 1].kind == TokenKind::Space && tokens[i + 1].text.contains(u'\n'));
+    return i + 1 >= int(tokens.size()) ||
+           (tokens[i + 1].kind == TokenKind::Space && tokens[i + 1].text.contains(u'\n'));
 }
 
 bool isSlashLine(const Tokens& tokens, int i) {

@@ -9,7 +9,8 @@ namespace zeldu::oracle {
 
 QString numberToText(double value, const NlsSettings& nls) {
     if (value == std::floor(value) && std::fabs(value) < 1e15) return QString::number(qint64(value));
-    QString text = QString::number(value, 'f', 15 - std::max(0, int(std::floor(std::log10(std::fabs(value)))) + 1));
+    QString text =
+        QString::number(value, 'f', 15 - std::max(0, int(std::floor(std::log10(std::fabs(value)))) + 1));
     while (text.endsWith(u'0')) text.chop(1);
     if (text.endsWith(u'.')) text.chop(1);
     if (text.startsWith(QLatin1String("0."))) text.remove(0, 1);
@@ -34,7 +35,8 @@ NlsSettings withParameter(const NlsSettings& nls, const QString& parameter) {
 
 }  // namespace
 
-QString formatNumber(double value, const QString& modelIn, const NlsSettings& sessionNls, const QString& nlsParameter) {
+QString formatNumber(double value, const QString& modelIn, const NlsSettings& sessionNls,
+                     const QString& nlsParameter) {
     const NlsSettings nls = withParameter(sessionNls, nlsParameter);
     QString model = modelIn.toUpper();
     const bool fillMode = model.startsWith(QLatin1String("FM"));
@@ -162,13 +164,21 @@ std::optional<double> parseDate(const QString& textIn, const QString& modelIn) {
             return true;
         };
         bool ok = true;
-        if (element("YYYY")) ok = readInt(4, year);
-        else if (element("YY")) { ok = readInt(2, year); year += 2000; }
-        else if (element("MM")) ok = readInt(2, month);
-        else if (element("DD")) ok = readInt(2, day);
-        else if (element("HH24") || element("HH")) ok = readInt(2, hour);
-        else if (element("MI")) ok = readInt(2, minute);
-        else if (element("SS")) ok = readInt(2, second);
+        if (element("YYYY"))
+            ok = readInt(4, year);
+        else if (element("YY")) {
+            ok = readInt(2, year);
+            year += 2000;
+        } else if (element("MM"))
+            ok = readInt(2, month);
+        else if (element("DD"))
+            ok = readInt(2, day);
+        else if (element("HH24") || element("HH"))
+            ok = readInt(2, hour);
+        else if (element("MI"))
+            ok = readInt(2, minute);
+        else if (element("SS"))
+            ok = readInt(2, second);
         else {
             if (ti >= text.size() || text[ti].isDigit()) return std::nullopt;
             ++ti;

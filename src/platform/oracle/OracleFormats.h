@@ -17,7 +17,8 @@ QString numberToText(double value, const NlsSettings& nls);
 // TO_CHAR(n, model) for the models 9 0 G D , . FM: TO_CHAR(1,'09') = " 01" (sign position),
 // overflow gives '#' across the width. nlsParameter is the third argument, e.g.
 // "NLS_NUMERIC_CHARACTERS = ',.'" (empty: the session's).
-QString formatNumber(double value, const QString& model, const NlsSettings& nls, const QString& nlsParameter = {});
+QString formatNumber(double value, const QString& model, const NlsSettings& nls,
+                     const QString& nlsParameter = {});
 // TO_CHAR(d, model) with DD MM YYYY YY HH24 HH12 HH MI SS, punctuation and "text".
 QString formatDate(double serial, const QString& model);
 // TO_NUMBER / implicit conversion of text: the session's decimal character (or "."), optional sign

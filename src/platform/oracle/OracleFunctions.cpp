@@ -14,7 +14,9 @@ namespace zeldu::oracle {
 
 namespace {
 
-SqliteConnection& sessionOf(sqlite3_context* ctx) { return *static_cast<SqliteConnection*>(sqlite3_user_data(ctx)); }
+SqliteConnection& sessionOf(sqlite3_context* ctx) {
+    return *static_cast<SqliteConnection*>(sqlite3_user_data(ctx));
+}
 
 bool isNull(sqlite3_value* v) { return sqlite3_value_type(v) == SQLITE_NULL; }
 bool isNumber(sqlite3_value* v) {
@@ -41,7 +43,8 @@ void resultError(sqlite3_context* ctx, const QString& message) {
 QString oracleText(sqlite3_context* ctx, sqlite3_value* v) {
     if (isNull(v)) return QString();
     if (sqlite3_value_type(v) == SQLITE_INTEGER) return QString::number(sqlite3_value_int64(v));
-    if (sqlite3_value_type(v) == SQLITE_FLOAT) return numberToText(sqlite3_value_double(v), sessionOf(ctx).nls());
+    if (sqlite3_value_type(v) == SQLITE_FLOAT)
+        return numberToText(sqlite3_value_double(v), sessionOf(ctx).nls());
     return textOf(v);
 }
 
@@ -58,8 +61,10 @@ bool decodeMatches(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b) {
     if (isNull(a) || isNull(b)) return isNull(a) && isNull(b);
     if (isNumber(a) && isNumber(b)) return sqlite3_value_double(a) == sqlite3_value_double(b);
     if (isNumber(a) || isNumber(b)) {
-        const auto x = isNumber(a) ? std::optional<double>(sqlite3_value_double(a)) : parseNumber(textOf(a), sessionOf(ctx).nls());
-        const auto y = isNumber(b) ? std::optional<double>(sqlite3_value_double(b)) : parseNumber(textOf(b), sessionOf(ctx).nls());
+        const auto x = isNumber(a) ? std::optional<double>(sqlite3_value_double(a))
+                                   : parseNumber(textOf(a), sessionOf(ctx).nls());
+        const auto y = isNumber(b) ? std::optional<double>(sqlite3_value_double(b))
+                                   : parseNumber(textOf(b), sessionOf(ctx).nls());
         return x && y && *x == *y;
     }
     return textOf(a) == textOf(b);
@@ -141,7 +146,8 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const QString model = argc > 1 ? textOf(argv[1]) : sessionOf(ctx).nls().dateFormat;
     const auto d = parseDate(textOf(argv[0]), model);
     if (!d) {
-        resultError(ctx, QStringLiteral("ORA-01858: data inválida para o formato %1 ('%2')").arg(model, textOf(argv[0]).left(40)));
+        resultError(ctx, QStringLiteral("ORA-01858: data inválida para o formato %1 ('%2')")
+                             .arg(model, textOf(argv[0]).left(40)));
         return;
     }
     sqlite3_result_double(ctx, *d);
@@ -242,24 +248,28 @@ void sequenceValue(sqlite3_context* ctx, sqlite3_value* nameValue, bool advance)
     const QByteArray name = textOf(nameValue).toUpper().toUtf8();
     sqlite3_stmt* st = nullptr;
     if (advance) {
-        sqlite3_prepare_v2(db, "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY WHERE NAME = ?1",
-                           -1, &st, nullptr);
+        sqlite3_prepare_v2(
+            db, "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY WHERE NAME = ?1", -1,
+            &st, nullptr);
         sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
         sqlite3_step(st);
         sqlite3_finalize(st);
         if (sqlite3_changes(db) == 0)
-            return resultError(ctx, QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(QString::fromUtf8(name)));
+            return resultError(
+                ctx, QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(QString::fromUtf8(name)));
         session.packageState()[QStringLiteral("CURRVAL:") + QString::fromUtf8(name)] = Variant(true);
     } else if (!session.packageState().count(QStringLiteral("CURRVAL:") + QString::fromUtf8(name))) {
-        return resultError(ctx, QStringLiteral("ORA-08002: sequência %1.CURRVAL ainda não definida nesta sessão")
-                                    .arg(QString::fromUtf8(name)));
+        return resultError(ctx,
+                           QStringLiteral("ORA-08002: sequência %1.CURRVAL ainda não definida nesta sessão")
+                               .arg(QString::fromUtf8(name)));
     }
     sqlite3_prepare_v2(db, "SELECT LAST_NUMBER FROM \"SYS.SEQUENCES\" WHERE NAME = ?1", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(st) == SQLITE_ROW)
         sqlite3_result_int64(ctx, sqlite3_column_int64(st, 0));
     else
-        resultError(ctx, QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(QString::fromUtf8(name)));
+        resultError(ctx,
+                    QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(QString::fromUtf8(name)));
     sqlite3_finalize(st);
 }
 

@@ -11,7 +11,8 @@ namespace {
 // inside the operand, while comparisons, logic and clause words end it).
 bool endsOperand(const Token& t) {
     if (t.kind == TokenKind::Symbol) {
-        static const char* const stops[] = {",", "(", ")", ";", "=", "<", ">", "<=", ">=", "<>", "!=", "^=", "||"};
+        static const char* const stops[] = {",",  "(",  ")",  ";",  "=",  "<", ">",
+                                            "<=", ">=", "<>", "!=", "^=", "||"};
         for (const char* s : stops)
             if (t.text == QLatin1String(s)) return true;
         return false;
@@ -71,7 +72,8 @@ int operandStart(const Tokens& tokens, int op) {
 int operandEnd(const Tokens& tokens, int op) {
     int end = op + 1;
     bool expectOperand = true;
-    for (int i = nextSignificant(tokens, op + 1); i < int(tokens.size()); i = nextSignificant(tokens, i + 1)) {
+    for (int i = nextSignificant(tokens, op + 1); i < int(tokens.size());
+         i = nextSignificant(tokens, i + 1)) {
         const Token& t = tokens[i];
         if (t.isSymbol("(")) {
             i = matchingParen(tokens, i);
@@ -118,7 +120,9 @@ void rewriteConcatenation(RewriteContext& ctx) {
         const ExpressionTypes types(tokens, ctx.catalog);
         auto operandText = [&](int first, int last) {
             const QString text = textOf(tokens, first, last);
-            return types.kindOf(first, last) == ColumnKind::Date ? QStringLiteral("ora_to_char_date(%1)").arg(text) : text;
+            return types.kindOf(first, last) == ColumnKind::Date
+                       ? QStringLiteral("ora_to_char_date(%1)").arg(text)
+                       : text;
         };
         QStringList operands{operandText(start, i)};
         int op = i;
@@ -134,8 +138,10 @@ void rewriteConcatenation(RewriteContext& ctx) {
             break;
         }
         for (const QString& operand : operands)
-            if (operand.isEmpty()) unsupported(QStringLiteral("operador || sem operando"), textOf(tokens, start, end));
-        replaceRange(tokens, start, end - 1, QStringLiteral("ora_concat(%1)").arg(operands.join(QStringLiteral(", "))));
+            if (operand.isEmpty())
+                unsupported(QStringLiteral("operador || sem operando"), textOf(tokens, start, end));
+        replaceRange(tokens, start, end - 1,
+                     QStringLiteral("ora_concat(%1)").arg(operands.join(QStringLiteral(", "))));
         i = start;  // the operands may hold further || inside parentheses
     }
 }

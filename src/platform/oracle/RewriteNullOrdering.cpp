@@ -16,7 +16,8 @@ int orderListEnd(const Tokens& tokens, int first) {
             continue;
         }
         if (t.isSymbol(")") || t.isSymbol(";") || t.isWord("LIMIT") || t.isWord("FOR") || t.isWord("ROWS") ||
-            t.isWord("RANGE") || t.isWord("UNION") || t.isWord("MINUS") || t.isWord("INTERSECT") || t.isWord("EXCEPT"))
+            t.isWord("RANGE") || t.isWord("UNION") || t.isWord("MINUS") || t.isWord("INTERSECT") ||
+            t.isWord("EXCEPT"))
             return i;
     }
     return int(tokens.size());
@@ -39,7 +40,8 @@ void rewriteNullOrdering(RewriteContext& ctx) {
             for (int k = it->first; k <= last; ++k) hasNulls |= tokens[k].isWord("NULLS");
             if (hasNulls) continue;
             const bool descending = tokens[last].isWord("DESC");
-            insertText(tokens, last + 1, descending ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
+            insertText(tokens, last + 1,
+                       descending ? QStringLiteral(" NULLS FIRST") : QStringLiteral(" NULLS LAST"));
         }
     }
 }

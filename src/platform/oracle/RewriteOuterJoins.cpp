@@ -74,10 +74,13 @@ MarkedConjunct parseMarked(const Tokens& tokens, int first, int last) {
     const bool markerLeft = leftMarker >= 0;
     const int marker = markerLeft ? leftMarker : rightMarker;
     const int markerEnd = matchingParen(tokens, marker);
-    const QSet<QString> markedSide = markerLeft ? qualifiersIn(tokens, first, eq) : qualifiersIn(tokens, eq + 1, last);
-    const QSet<QString> otherSide = markerLeft ? qualifiersIn(tokens, eq + 1, last) : qualifiersIn(tokens, first, eq);
+    const QSet<QString> markedSide =
+        markerLeft ? qualifiersIn(tokens, first, eq) : qualifiersIn(tokens, eq + 1, last);
+    const QSet<QString> otherSide =
+        markerLeft ? qualifiersIn(tokens, eq + 1, last) : qualifiersIn(tokens, first, eq);
     if (markedSide.size() != 1)
-        refuse(QStringLiteral("o lado marcado deve ser uma coluna qualificada de uma tabela"), tokens, first, last);
+        refuse(QStringLiteral("o lado marcado deve ser uma coluna qualificada de uma tabela"), tokens, first,
+               last);
     MarkedConjunct out;
     out.outerAlias = *markedSide.begin();
     out.otherAliases = otherSide;
@@ -92,7 +95,8 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
     if (block.from < 0) refuse(QStringLiteral("sem FROM"), tokens, block.select, block.end);
     const int fromEnd = block.clauseEnd(block.from);
     for (int i = block.from + 1; i < fromEnd; ++i)
-        if (tokens[i].isWord("JOIN")) refuse(QStringLiteral("misturada com JOIN"), tokens, block.from, fromEnd);
+        if (tokens[i].isWord("JOIN"))
+            refuse(QStringLiteral("misturada com JOIN"), tokens, block.from, fromEnd);
 
     std::vector<FromItem> items;
     for (auto [a, b] : splitTopLevel(tokens, block.from + 1, fromEnd, ","))
@@ -117,9 +121,11 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
     QSet<QString> known;
     for (const FromItem& item : items) known.insert(item.alias);
     for (const auto& [alias, join] : outer) {
-        if (!known.contains(alias)) refuse(QStringLiteral("tabela %1 não está no FROM").arg(alias), tokens, block.from, whereEnd);
+        if (!known.contains(alias))
+            refuse(QStringLiteral("tabela %1 não está no FROM").arg(alias), tokens, block.from, whereEnd);
         for (const QString& dep : join.dependsOn)
-            if (!known.contains(dep)) refuse(QStringLiteral("tabela %1 não está no FROM").arg(dep), tokens, block.from, whereEnd);
+            if (!known.contains(dep))
+                refuse(QStringLiteral("tabela %1 não está no FROM").arg(dep), tokens, block.from, whereEnd);
     }
 
     QStringList innerItems;
@@ -129,7 +135,8 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
             innerItems << item.text;
             placed.insert(item.alias);
         }
-    if (innerItems.isEmpty()) refuse(QStringLiteral("todas as tabelas são opcionais"), tokens, block.from, whereEnd);
+    if (innerItems.isEmpty())
+        refuse(QStringLiteral("todas as tabelas são opcionais"), tokens, block.from, whereEnd);
     QString fromText = QStringLiteral("FROM ") + innerItems.join(QStringLiteral(", "));
     // Each optional table joins after the tables its conditions read (chains A -> B(+) -> C(+)).
     size_t pending = outer.size();
@@ -141,7 +148,8 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
             bool ready = true;
             for (const QString& dep : join->second.dependsOn) ready &= placed.contains(dep);
             if (!ready) continue;
-            fromText += QStringLiteral(" LEFT JOIN %1 ON %2").arg(item.text, join->second.conditions.join(QStringLiteral(" AND ")));
+            fromText += QStringLiteral(" LEFT JOIN %1 ON %2")
+                            .arg(item.text, join->second.conditions.join(QStringLiteral(" AND ")));
             placed.insert(item.alias);
             --pending;
             progressed = true;
@@ -149,7 +157,8 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
         if (!progressed) refuse(QStringLiteral("dependência circular"), tokens, block.from, whereEnd);
     }
     QString text = fromText + u'\n';
-    if (!remaining.isEmpty()) text += QStringLiteral("WHERE ") + remaining.join(QStringLiteral("\n  AND ")) + u'\n';
+    if (!remaining.isEmpty())
+        text += QStringLiteral("WHERE ") + remaining.join(QStringLiteral("\n  AND ")) + u'\n';
     replaceRange(tokens, block.from, whereEnd - 1, text);
     return true;
 }
@@ -162,7 +171,8 @@ void rewriteOuterJoins(RewriteContext& ctx) {
     while (changed) {
         changed = false;
         const auto blocks = findQueryBlocks(tokens);
-        for (auto it = blocks.rbegin(); it != blocks.rend() && !changed; ++it) changed = rewriteOneBlock(tokens, *it);
+        for (auto it = blocks.rbegin(); it != blocks.rend() && !changed; ++it)
+            changed = rewriteOneBlock(tokens, *it);
     }
     if (findOuterJoinMarker(tokens, 0, int(tokens.size())) >= 0)
         unsupported(QStringLiteral("junção externa (+) fora de um WHERE de SELECT"), joinTokens(tokens));

@@ -20,8 +20,8 @@ std::vector<int> dottedName(const Tokens& tokens, int i) {
 }
 
 bool startsTableContext(const Token& previous) {
-    return previous.isWord("FROM") || previous.isWord("JOIN") || previous.isSymbol(",") || previous.isWord("UPDATE") ||
-           previous.isWord("DELETE");
+    return previous.isWord("FROM") || previous.isWord("JOIN") || previous.isSymbol(",") ||
+           previous.isWord("UPDATE") || previous.isWord("DELETE");
 }
 
 // After these words a qualified name followed by "(" is a table with a column list, not a call.
@@ -46,7 +46,8 @@ void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
     if (open < int(tokens.size()) && tokens[open].isSymbol("(")) {
         const int firstArg = nextSignificant(tokens, open + 1);
         const bool noArgs = firstArg < int(tokens.size()) && tokens[firstArg].isSymbol(")");
-        replaceRange(tokens, first, open, QStringLiteral("ora_call(") + quoted + (noArgs ? QString() : QStringLiteral(",")));
+        replaceRange(tokens, first, open,
+                     QStringLiteral("ora_call(") + quoted + (noArgs ? QString() : QStringLiteral(",")));
     } else {
         replaceRange(tokens, first, last, QStringLiteral("ora_call(") + quoted + u')');
     }

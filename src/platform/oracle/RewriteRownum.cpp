@@ -16,14 +16,16 @@ std::optional<RownumLimit> rownumConjunct(const Tokens& tokens, int first, int l
     std::vector<int> sig;
     for (int i = first; i < last; ++i)
         if (!tokens[i].isTrivia()) sig.push_back(i);
-    if (sig.size() != 3 || !tokens[sig[0]].isWord("ROWNUM") || tokens[sig[2]].kind != TokenKind::Number) return std::nullopt;
+    if (sig.size() != 3 || !tokens[sig[0]].isWord("ROWNUM") || tokens[sig[2]].kind != TokenKind::Number)
+        return std::nullopt;
     const QString op = tokens[sig[1]].text;
     bool ok = false;
     const qint64 n = tokens[sig[2]].text.toLongLong(&ok);
     if (!ok) return std::nullopt;
     if (op == QLatin1String("=") && n == 1) return RownumLimit{first, last, QStringLiteral("1")};
     if (op == QLatin1String("<=")) return RownumLimit{first, last, QString::number(n)};
-    if (op == QLatin1String("<")) return RownumLimit{first, last, QString::number(std::max<qint64>(0, n - 1))};
+    if (op == QLatin1String("<"))
+        return RownumLimit{first, last, QString::number(std::max<qint64>(0, n - 1))};
     return std::nullopt;
 }
 
@@ -36,7 +38,8 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
         if (!limit) continue;
         // Oracle numbers the rows before sorting, grouping or the next branch; LIMIT acts after.
         if (block.orderBy >= 0 || block.groupBy >= 0 || block.endsAtSetOperator)
-            unsupported(QStringLiteral("ROWNUM com ORDER BY, GROUP BY ou UNION"), textOf(tokens, block.select, block.end));
+            unsupported(QStringLiteral("ROWNUM com ORDER BY, GROUP BY ou UNION"),
+                        textOf(tokens, block.select, block.end));
         insertText(tokens, block.end, QStringLiteral(" LIMIT ") + limit->limit + u' ');
         if (conjuncts.size() == 1) {
             tokens.erase(tokens.begin() + block.where, tokens.begin() + whereEnd);
@@ -59,10 +62,13 @@ void rewriteRownum(RewriteContext& ctx) {
     while (changed) {
         changed = false;
         const auto blocks = findQueryBlocks(tokens);
-        for (auto it = blocks.rbegin(); it != blocks.rend() && !changed; ++it) changed = rewriteOneBlock(tokens, *it);
+        for (auto it = blocks.rbegin(); it != blocks.rend() && !changed; ++it)
+            changed = rewriteOneBlock(tokens, *it);
     }
     for (const Token& t : tokens)
-        if (t.isWord("ROWNUM")) unsupported(QStringLiteral("ROWNUM"), QStringLiteral("só \"AND ROWNUM = 1\", \"<= n\" ou \"< n\" no WHERE"));
+        if (t.isWord("ROWNUM"))
+            unsupported(QStringLiteral("ROWNUM"),
+                        QStringLiteral("só \"AND ROWNUM = 1\", \"<= n\" ou \"< n\" no WHERE"));
 }
 
 }  // namespace zeldu::oracle

@@ -117,13 +117,13 @@ void compareByValue(Tokens& tokens, int bind, std::pair<int, int> column) {
     if (prev >= 0 && isComparison(tokens[prev]) && prev > column.first) {
         const QString op = tokens[prev].text;
         replaceRange(tokens, column.first, bind,
-                     QStringLiteral("ora_compare(%1, %2) %3 0").arg(textOf(tokens, column.first, column.second),
-                                                                    tokens[bind].text, op));
+                     QStringLiteral("ora_compare(%1, %2) %3 0")
+                         .arg(textOf(tokens, column.first, column.second), tokens[bind].text, op));
     } else if (next < int(tokens.size()) && isComparison(tokens[next]) && column.first > bind) {
         const QString op = tokens[next].text;
         replaceRange(tokens, bind, column.second - 1,
-                     QStringLiteral("ora_compare(%1, %2) %3 0").arg(tokens[bind].text,
-                                                                    textOf(tokens, column.first, column.second), op));
+                     QStringLiteral("ora_compare(%1, %2) %3 0")
+                         .arg(tokens[bind].text, textOf(tokens, column.first, column.second), op));
     }
 }
 
@@ -145,7 +145,8 @@ void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Trans
                               (next >= b || isNamePart(tokens[next]) || tokens[next].isWord("AS"));
         out.columnBinds << (bareBind ? tokens[head].text.mid(1).toUpper() : QString());
     }
-    if (out.columnBinds.size() != qsizetype(columns->size())) out.columnBinds.clear();  // "*" moved the positions
+    if (out.columnBinds.size() != qsizetype(columns->size()))
+        out.columnBinds.clear();  // "*" moved the positions
 }
 
 // [first, last) of the SET list of an UPDATE, where "col = :b" assigns instead of comparing.
@@ -181,7 +182,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) continue;
             const int close = matchingParen(tokens, open);
             if (close < 0 || splitTopLevel(tokens, open + 1, close, ",").size() != 1) continue;
-            if (types.kindOf(open + 1, close) == ColumnKind::Date) tokens[i].text = QStringLiteral("ora_to_char_date");
+            if (types.kindOf(open + 1, close) == ColumnKind::Date)
+                tokens[i].text = QStringLiteral("ora_to_char_date");
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;

@@ -30,13 +30,15 @@ SchemaAreaRegistration::SchemaAreaRegistration(const SchemaArea& area) {
 std::vector<SchemaArea> schemaAreas() {
     std::lock_guard lock(registryMutex());
     std::vector<SchemaArea> out = registry();
-    std::stable_sort(out.begin(), out.end(), [](const SchemaArea& a, const SchemaArea& b) { return a.order < b.order; });
+    std::stable_sort(out.begin(), out.end(),
+                     [](const SchemaArea& a, const SchemaArea& b) { return a.order < b.order; });
     return out;
 }
 
 bool tableExists(Connection& db, const QString& qualifiedName) {
-    auto st = db.prepare(QStringLiteral("SELECT COUNT(*) FROM SQLITE_SCHEMA WHERE TYPE IN ('table', 'view') AND "
-                                        "UPPER(NAME) = UPPER(:NAME)"));
+    auto st =
+        db.prepare(QStringLiteral("SELECT COUNT(*) FROM SQLITE_SCHEMA WHERE TYPE IN ('table', 'view') AND "
+                                  "UPPER(NAME) = UPPER(:NAME)"));
     st->bind(QStringLiteral("NAME"), qualifiedName);
     st->execute();
     return st->next() && st->value(0).toInt() > 0;
@@ -62,8 +64,9 @@ void loadDemoData(Connection& db, const QStringList& areas) {
 std::vector<TableCount> tableCounts(Connection& db) {
     QStringList names;
     {
-        auto st = db.prepare(QStringLiteral("SELECT NAME FROM SQLITE_SCHEMA WHERE TYPE = 'table' AND NAME LIKE '%.%' "
-                                            "AND NAME NOT LIKE 'SYS.%' ORDER BY NAME"));
+        auto st = db.prepare(
+            QStringLiteral("SELECT NAME FROM SQLITE_SCHEMA WHERE TYPE = 'table' AND NAME LIKE '%.%' "
+                           "AND NAME NOT LIKE 'SYS.%' ORDER BY NAME"));
         st->execute();
         while (st->next()) names << st->value(0).toString();
     }

@@ -20,7 +20,7 @@ struct SchemaArea {
 };
 
 class SchemaAreaRegistration {
-public:
+  public:
     explicit SchemaAreaRegistration(const SchemaArea& area);
 };
 

@@ -41,8 +41,9 @@ Variant ServerPackages::call(const std::map<QString, ServerRoutine>& routines, S
         if (failure != failures_.end()) throw OracleError(failure->second, 20001);
         auto found = routines.find(key);
         if (found == routines.end())
-            throw OracleError(QStringLiteral("ORA-06550: %1 '%2' não existe no servidor").arg(QLatin1String(kind), key),
-                              6550);
+            throw OracleError(
+                QStringLiteral("ORA-06550: %1 '%2' não existe no servidor").arg(QLatin1String(kind), key),
+                6550);
         routine = found->second;
     }
     ServerCall call{session, args, key};

@@ -27,7 +27,7 @@ struct ServerCall {
 using ServerRoutine = std::function<Variant(ServerCall&)>;
 
 class ServerPackages {
-public:
+  public:
     static ServerPackages& instance();
 
     // Names are case-insensitive; registering a name again replaces the routine.
@@ -38,17 +38,19 @@ public:
 
     // Runs a routine; unknown names raise ORA-06550/ORA-00904 style errors, failures set by tests
     // raise their message.
-    Variant callFunction(SqliteConnection& session, const QString& name, const std::vector<Variant>& args) const;
-    void callProcedure(SqliteConnection& session, const QString& name, const std::vector<Variant>& args) const;
+    Variant callFunction(SqliteConnection& session, const QString& name,
+                         const std::vector<Variant>& args) const;
+    void callProcedure(SqliteConnection& session, const QString& name,
+                       const std::vector<Variant>& args) const;
 
     // Tests: every call of the routine raises message (an "ORA-20001: ..." style text) until cleared.
     void setFailure(const QString& qualifiedName, std::optional<QString> message);
     void clearFailures();
 
-private:
+  private:
     ServerPackages();
-    Variant call(const std::map<QString, ServerRoutine>& routines, SqliteConnection& session, const QString& name,
-                 const std::vector<Variant>& args, const char* kind) const;
+    Variant call(const std::map<QString, ServerRoutine>& routines, SqliteConnection& session,
+                 const QString& name, const std::vector<Variant>& args, const char* kind) const;
 
     mutable std::recursive_mutex mutex_;
     std::map<QString, ServerRoutine> functions_;

@@ -24,12 +24,12 @@ int matchingOpenParen(const Tokens& tokens, int close) {
 
 bool isReservedWord(const Token& token) {
     static const QSet<QString> reserved = {
-        "SELECT", "FROM",   "WHERE",  "GROUP",     "ORDER",  "BY",     "HAVING", "UNION",  "ALL",
-        "MINUS",  "INTERSECT", "EXCEPT", "CONNECT", "START", "ON",     "JOIN",   "LEFT",   "RIGHT",
-        "INNER",  "OUTER",  "FULL",   "CROSS",     "NATURAL", "SET",   "FOR",    "LIMIT",  "USING",
-        "VALUES", "AND",    "OR",     "NOT",       "IN",     "IS",     "NULL",   "LIKE",   "BETWEEN",
-        "CASE",   "WHEN",   "THEN",   "ELSE",      "END",    "AS",     "DISTINCT", "INTO", "UPDATE",
-        "DELETE", "INSERT", "EXISTS", "ASC",       "DESC",   "NULLS",  "RETURNING", "WINDOW", "OVER"};
+        "SELECT", "FROM",      "WHERE",  "GROUP",   "ORDER",   "BY",    "HAVING",    "UNION",  "ALL",
+        "MINUS",  "INTERSECT", "EXCEPT", "CONNECT", "START",   "ON",    "JOIN",      "LEFT",   "RIGHT",
+        "INNER",  "OUTER",     "FULL",   "CROSS",   "NATURAL", "SET",   "FOR",       "LIMIT",  "USING",
+        "VALUES", "AND",       "OR",     "NOT",     "IN",      "IS",    "NULL",      "LIKE",   "BETWEEN",
+        "CASE",   "WHEN",      "THEN",   "ELSE",    "END",     "AS",    "DISTINCT",  "INTO",   "UPDATE",
+        "DELETE", "INSERT",    "EXISTS", "ASC",     "DESC",    "NULLS", "RETURNING", "WINDOW", "OVER"};
     return token.kind == TokenKind::Word && reserved.contains(token.text.toUpper());
 }
 
@@ -95,18 +95,24 @@ std::vector<QueryBlock> findQueryBlocks(const Tokens& tokens) {
                 b.endsAtSetOperator = true;
                 break;
             }
-            if (t.isWord("FROM") && b.from < 0) b.from = j;
-            else if (t.isWord("WHERE") && b.where < 0) b.where = j;
-            else if (t.isWord("GROUP") && followedByWord(tokens, j, "BY")) b.groupBy = j;
-            else if (t.isWord("HAVING")) b.having = j;
-            else if (t.isWord("ORDER") && followedByWord(tokens, j, "BY")) b.orderBy = j;
+            if (t.isWord("FROM") && b.from < 0)
+                b.from = j;
+            else if (t.isWord("WHERE") && b.where < 0)
+                b.where = j;
+            else if (t.isWord("GROUP") && followedByWord(tokens, j, "BY"))
+                b.groupBy = j;
+            else if (t.isWord("HAVING"))
+                b.having = j;
+            else if (t.isWord("ORDER") && followedByWord(tokens, j, "BY"))
+                b.orderBy = j;
         }
         blocks.push_back(b);
     }
     return blocks;
 }
 
-std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last, const char* separator) {
+std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last,
+                                               const char* separator) {
     std::vector<std::pair<int, int>> parts;
     const bool byAnd = QLatin1String(separator) == QLatin1String("AND");
     int start = first;

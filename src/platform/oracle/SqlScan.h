@@ -40,7 +40,8 @@ std::vector<QueryBlock> findQueryBlocks(const Tokens& tokens);
 
 // Splits [first, last) at top-level separators (a "," symbol, or the word AND where BETWEEN's own
 // AND is kept); returns the ranges as [begin, end) pairs.
-std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last, const char* separator);
+std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last,
+                                               const char* separator);
 
 // Text of tokens [first, last), trimmed.
 QString textOf(const Tokens& tokens, int first, int last);

@@ -49,7 +49,8 @@ bool Token::isWord(const char* upperWord) const {
 
 QString Token::name() const {
     if (kind == TokenKind::Word) return text.toUpper();
-    if (kind == TokenKind::QuotedName) return text.mid(1, text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (kind == TokenKind::QuotedName)
+        return text.mid(1, text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
     return text;
 }
 

@@ -23,7 +23,9 @@ struct Token {
     QString text;
 
     bool isWord(const char* upperWord) const;  // case-insensitive keyword test
-    bool isSymbol(const char* symbol) const { return kind == TokenKind::Symbol && text == QLatin1String(symbol); }
+    bool isSymbol(const char* symbol) const {
+        return kind == TokenKind::Symbol && text == QLatin1String(symbol);
+    }
     bool isTrivia() const { return kind == TokenKind::Space || kind == TokenKind::Comment; }
     // Word upper-cased, QuotedName without quotes as written; else the text.
     QString name() const;

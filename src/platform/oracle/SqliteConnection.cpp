@@ -34,7 +34,8 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite)))
             return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
-    return OracleError(QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(message).arg(sqliteCode), 600);
+    return OracleError(QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(message).arg(sqliteCode),
+                       600);
 }
 
 SqliteConnection::SqliteConnection(sqlite3* db) : db_(db), dialect_(std::make_unique<Dialect>(db)) {
@@ -46,11 +47,11 @@ SqliteConnection::SqliteConnection(sqlite3* db) : db_(db), dialect_(std::make_un
     execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
     execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
     registerOracleFunctions(db_, *this);
-    execRaw(QStringLiteral(
-        "CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
-        "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
-        "CREATE TABLE IF NOT EXISTS \"SYS.SEQUENCES\" (NAME VARCHAR2(61) PRIMARY KEY, "
-        "LAST_NUMBER NUMBER(18) NOT NULL, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
+    execRaw(
+        QStringLiteral("CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
+                       "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
+                       "CREATE TABLE IF NOT EXISTS \"SYS.SEQUENCES\" (NAME VARCHAR2(61) PRIMARY KEY, "
+                       "LAST_NUMBER NUMBER(18) NOT NULL, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -102,13 +103,16 @@ void SqliteConnection::enableRole(const QString& role, const QString& phrase) {
     // The pass phrase is a setting, never part of the code; its form is checked before anything.
     static const QRegularExpression form(QStringLiteral("^[A-Z0-9]{29}$"));
     if (!form.match(phrase).hasMatch())
-        throw OracleError(QStringLiteral("ORA-01979: senha de função ausente ou inválida para '%1'").arg(role), 1979);
+        throw OracleError(
+            QStringLiteral("ORA-01979: senha de função ausente ou inválida para '%1'").arg(role), 1979);
     const std::optional<QString> expected = Settings::value(QStringLiteral("role_passphrase"));
     if (!expected || expected->isEmpty())
-        throw OracleError(QStringLiteral("ORA-01979: senha da função '%1' não configurada (role_passphrase)").arg(role),
-                          1979);
+        throw OracleError(
+            QStringLiteral("ORA-01979: senha da função '%1' não configurada (role_passphrase)").arg(role),
+            1979);
     if (*expected != phrase)
-        throw OracleError(QStringLiteral("ORA-01979: senha de função ausente ou inválida para '%1'").arg(role), 1979);
+        throw OracleError(
+            QStringLiteral("ORA-01979: senha de função ausente ou inválida para '%1'").arg(role), 1979);
     if (!roles_.contains(role)) roles_ << role;
 }
 
@@ -124,7 +128,8 @@ void SqliteConnection::execRaw(const QString& sqliteSql) {
 
 void SqliteConnection::raise(int code, const QString& context) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-    if (!context.isEmpty() && !message.startsWith(QLatin1String("ORA-"))) message += QStringLiteral(" em: ") + context;
+    if (!context.isEmpty() && !message.startsWith(QLatin1String("ORA-")))
+        message += QStringLiteral(" em: ") + context;
     throw translateSqliteError(message, code);
 }
 
@@ -133,10 +138,11 @@ std::unique_ptr<Connection> openConnection(const QString& path) {
     const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        const QString message =
+            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (db) sqlite3_close_v2(db);
-        throw OracleError(QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(path, message),
-                          12154);
+        throw OracleError(
+            QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(path, message), 12154);
     }
     return std::make_unique<SqliteConnection>(db);
 }

@@ -18,7 +18,7 @@ namespace zeldu::oracle {
 class Dialect;
 
 class SqliteConnection : public Connection {
-public:
+  public:
     // Takes ownership of an open handle; registers the SQL functions and the DUAL/sequence tables.
     explicit SqliteConnection(sqlite3* db);
     ~SqliteConnection() override;
@@ -65,7 +65,7 @@ public:
     // OracleError from the handle's last error (or from an ORA- text a function raised).
     [[noreturn]] void raise(int code, const QString& context = QString()) const;
 
-private:
+  private:
     sqlite3* db_;
     std::unique_ptr<Dialect> dialect_;
     bool autoCommit_ = true;

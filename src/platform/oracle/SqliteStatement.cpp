@@ -12,7 +12,8 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<c
     if (translation_->kind != TranslationKind::Sql) return;
     const QByteArray utf8 = translation_->sql.toUtf8();
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(connection_.handle(), utf8.constData(), int(utf8.size()), &stmt_, &tail);
+    const int rc =
+        sqlite3_prepare_v2(connection_.handle(), utf8.constData(), int(utf8.size()), &stmt_, &tail);
     if (rc != SQLITE_OK) connection_.raise(rc, translation_->sql);
     if (tail && !QByteArray(tail).trimmed().isEmpty()) {
         sqlite3_finalize(stmt_);
@@ -23,8 +24,10 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<c
     const int columns = sqlite3_column_count(stmt_);
     kinds_.resize(columns, ColumnKind::Unknown);
     for (int c = 0; c < columns; ++c) {
-        ColumnKind hinted = c < int(translation_->columnHints.size()) ? translation_->columnHints[c] : ColumnKind::Unknown;
-        kinds_[c] = hinted != ColumnKind::Unknown ? hinted : kindFromDeclaredType(sqlite3_column_decltype(stmt_, c));
+        ColumnKind hinted =
+            c < int(translation_->columnHints.size()) ? translation_->columnHints[c] : ColumnKind::Unknown;
+        kinds_[c] =
+            hinted != ColumnKind::Unknown ? hinted : kindFromDeclaredType(sqlite3_column_decltype(stmt_, c));
     }
 }
 
@@ -46,7 +49,8 @@ void SqliteStatement::bind(const QString& name, const Variant& value) {
 void SqliteStatement::checkAllBound() const {
     for (const QString& p : translation_->parameterNames)
         if (!binds_.count(p.toUpper()))
-            throw OracleError(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(p), 1008);
+            throw OracleError(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(p),
+                              1008);
 }
 
 void SqliteStatement::execute() {
@@ -100,7 +104,8 @@ void SqliteStatement::executeSql() {
     }
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE, so DDL must not read it.
     const QString verb = translation_->sql.trimmed().section(u' ', 0, 0).toUpper();
-    const bool dml = verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE");
+    const bool dml =
+        verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE");
     rowsAffected_ = dml ? sqlite3_changes(connection_.handle()) : 0;
     sqlite3_reset(stmt_);
     if (translation_->changesSchema) connection_.dialect().schemaChanged();
@@ -137,7 +142,8 @@ int SqliteStatement::columnCount() const { return int(kinds_.size()); }
 
 void SqliteStatement::checkColumn(int column) const {
     if (column < 0 || column >= columnCount())
-        throw OracleError(QStringLiteral("ORA-01007: variável não está na lista de seleção (%1)").arg(column), 1007);
+        throw OracleError(QStringLiteral("ORA-01007: variável não está na lista de seleção (%1)").arg(column),
+                          1007);
 }
 
 QString SqliteStatement::columnName(int column) const {

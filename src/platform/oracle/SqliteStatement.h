@@ -16,7 +16,7 @@ namespace zeldu::oracle {
 class SqliteConnection;
 
 class SqliteStatement : public Statement {
-public:
+  public:
     SqliteStatement(SqliteConnection& connection, std::shared_ptr<const Translation> translation);
     ~SqliteStatement() override;
 
@@ -30,7 +30,7 @@ public:
     Variant value(int column) const override;
     int rowsAffected() const override { return rowsAffected_; }
 
-private:
+  private:
     void executeSql();
     void executeBlock();
     void checkAllBound() const;

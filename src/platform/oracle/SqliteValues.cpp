@@ -75,11 +75,13 @@ ColumnKind kindFromDeclaredType(const char* declaredType) {
     if (!declaredType) return ColumnKind::Unknown;
     const QString t = QString::fromUtf8(declaredType).trimmed().toUpper();
     if (t.isEmpty()) return ColumnKind::Unknown;
-    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIMESTAMP"))) return ColumnKind::Date;
+    if (t.startsWith(QLatin1String("DATE")) || t.startsWith(QLatin1String("TIMESTAMP")))
+        return ColumnKind::Date;
     if (t.contains(QLatin1String("BLOB")) || t.startsWith(QLatin1String("RAW")) ||
         t.startsWith(QLatin1String("LONG RAW")))
         return ColumnKind::Blob;
-    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) || t.contains(QLatin1String("TEXT")))
+    if (t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("CLOB")) ||
+        t.contains(QLatin1String("TEXT")))
         return ColumnKind::Text;
     if (t.contains(QLatin1String("INT"))) return ColumnKind::Integer;
     if (t.startsWith(QLatin1String("NUMBER")) || t.startsWith(QLatin1String("NUMERIC")) ||
@@ -91,7 +93,8 @@ ColumnKind kindFromDeclaredType(const char* declaredType) {
         if (parts.size() == 1 || parts.value(1).trimmed() == QLatin1String("0")) return ColumnKind::Integer;
         return ColumnKind::Float;
     }
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) || t.contains(QLatin1String("DOUB")))
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("DOUB")))
         return ColumnKind::Float;
     return ColumnKind::Unknown;
 }

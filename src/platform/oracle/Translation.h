@@ -17,14 +17,14 @@ enum class TranslationKind { Sql, Block, SetRole, Commit, Rollback };
 
 struct Translation {
     TranslationKind kind = TranslationKind::Sql;
-    QString sql;                     // SQLite text (kind Sql)
-    QStringList parameterNames;      // as written, first appearance, without the colon
+    QString sql;                          // SQLite text (kind Sql)
+    QStringList parameterNames;           // as written, first appearance, without the colon
     std::vector<ColumnKind> columnHints;  // per result column when the adapter knows better than SQLite
     QStringList columnBinds;              // per result column: the bind it shows as is, or empty
-    bool changesSchema = false;      // DDL: cached rewrites that depend on the catalogue are dropped
-    std::shared_ptr<const Block> block;  // kind Block
-    QString role;                    // kind SetRole
-    QString rolePhrase;              // kind SetRole (never logged)
+    bool changesSchema = false;           // DDL: cached rewrites that depend on the catalogue are dropped
+    std::shared_ptr<const Block> block;   // kind Block
+    QString role;                         // kind SetRole
+    QString rolePhrase;                   // kind SetRole (never logged)
 };
 
 }  // namespace zeldu::oracle

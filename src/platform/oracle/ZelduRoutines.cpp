@@ -26,7 +26,9 @@ Variant stateOf(SqliteConnection& session, const QString& key) {
     return found == state.end() ? Variant::null() : found->second;
 }
 
-Variant rightGetter(ServerCall& call, const QString& right) { return stateOf(call.session, kRightPrefix + right); }
+Variant rightGetter(ServerCall& call, const QString& right) {
+    return stateOf(call.session, kRightPrefix + right);
+}
 
 }  // namespace
 
@@ -53,7 +55,8 @@ QString userMessageOf(const QString& serverText) {
 void registerZelduRoutines(ServerPackages& packages) {
     packages.registerProcedure(QStringLiteral("ZELDU.PKG_ZELDU.SET_EMPRESA"), [](ServerCall& call) {
         const Variant company = call.arg(0);
-        call.session.packageState()[kEmpresa] = company.isClear() ? Variant::null() : Variant(company.toInt());
+        call.session.packageState()[kEmpresa] =
+            company.isClear() ? Variant::null() : Variant(company.toInt());
         return Variant();
     });
     packages.registerFunction(QStringLiteral("ZELDU.PKG_ZELDU.GET_EMPRESA"),
@@ -68,7 +71,8 @@ void registerZelduRoutines(ServerPackages& packages) {
         return Variant();
     });
     packages.registerFunction(QStringLiteral("ZELDU.PERMISSAO_EMPRESA"), [](ServerCall& call) {
-        auto st = call.session.prepare(QStringLiteral("SELECT COUNT(*) FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = :C"));
+        auto st = call.session.prepare(
+            QStringLiteral("SELECT COUNT(*) FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = :C"));
         st->bind(QStringLiteral("C"), call.arg(0));
         st->execute();
         st->next();
@@ -78,20 +82,20 @@ void registerZelduRoutines(ServerPackages& packages) {
         const Variant text = call.arg(0);
         return text.isClear() ? Variant::null() : Variant(userMessageOf(text.toString()));
     });
-    packages.registerProcedure(QStringLiteral("ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"),
-                               [](ServerCall& call) {
-                                   auto& pending = call.session.packageLists()[kPending];
-                                   auto st = call.session.prepare(QStringLiteral(
-                                       "INSERT INTO ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
-                                       "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (:E, :D, :C, :S, :N, :T)"));
-                                   for (const auto& row : pending) {
-                                       const char* names[] = {"E", "D", "C", "S", "N", "T"};
-                                       for (int i = 0; i < 6; ++i) st->bind(QLatin1String(names[i]), row[i]);
-                                       st->execute();
-                                   }
-                                   pending.clear();
-                                   return Variant();
-                               });
+    packages.registerProcedure(
+        QStringLiteral("ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"), [](ServerCall& call) {
+            auto& pending = call.session.packageLists()[kPending];
+            auto st = call.session.prepare(
+                QStringLiteral("INSERT INTO ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
+                               "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (:E, :D, :C, :S, :N, :T)"));
+            for (const auto& row : pending) {
+                const char* names[] = {"E", "D", "C", "S", "N", "T"};
+                for (int i = 0; i < 6; ++i) st->bind(QLatin1String(names[i]), row[i]);
+                st->execute();
+            }
+            pending.clear();
+            return Variant();
+        });
     packages.registerProcedure(QStringLiteral("ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"),
                                [](ServerCall& call) {
                                    call.session.packageLists().erase(kPending);

@@ -65,16 +65,24 @@ std::vector<ApplicationStatement> loadStatements() {
         }
         const QString key = line.mid(4).section(u' ', 0, 0);
         const QString value = line.mid(4 + key.size() + 1);
-        if (key == QLatin1String("statement")) current.id = value;
-        else if (key == QLatin1String("pending")) { current.isPending = true; current.pending = value; }
-        else if (key == QLatin1String("fixture")) current.fixture = value;
+        if (key == QLatin1String("statement"))
+            current.id = value;
+        else if (key == QLatin1String("pending")) {
+            current.isPending = true;
+            current.pending = value;
+        } else if (key == QLatin1String("fixture"))
+            current.fixture = value;
         else if (key == QLatin1String("bind")) {
             const int eq = value.indexOf(u'=');
             current.binds[value.left(eq).toUpper()] = oraclesql::parseBind(value.mid(eq + 1));
-        } else if (key == QLatin1String("expect")) current.header = value;
-        else if (key == QLatin1String("row")) current.rows << value;
-        else if (key == QLatin1String("affected")) current.affected = value.toInt();
-        else throw std::runtime_error("unknown key " + key.toStdString());
+        } else if (key == QLatin1String("expect"))
+            current.header = value;
+        else if (key == QLatin1String("row"))
+            current.rows << value;
+        else if (key == QLatin1String("affected"))
+            current.affected = value.toInt();
+        else
+            throw std::runtime_error("unknown key " + key.toStdString());
     }
     return out;
 }
@@ -125,7 +133,8 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
 
 INSTANTIATE_TEST_SUITE_P(Verbatim, ApplicationStatementsTest, ::testing::ValuesIn(loadStatements()),
                          [](const ::testing::TestParamInfo<ApplicationStatement>& info) {
-                             return QStringLiteral("%1_%2").arg(info.index, 3, 10, QChar(u'0'))
+                             return QStringLiteral("%1_%2")
+                                 .arg(info.index, 3, 10, QChar(u'0'))
                                  .arg(info.param.id.section(u' ', 0, 0))
                                  .toStdString();
                          });

@@ -11,7 +11,7 @@ namespace zeldu::oracle {
 namespace {
 
 class BlockTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = openConnection(QStringLiteral(":memory:"));
         testing::runScript(*db, R"(
@@ -25,7 +25,8 @@ CREATE SEQUENCE ZELDU.SQ_EMAIL;
 )");
         auto& packages = ServerPackages::instance();
         packages.registerProcedure("ZELDU_TESTE.PKG.REGISTRA", [this](ServerCall& call) {
-            calls << QStringLiteral("REGISTRA(%1)").arg(testing::render(call.arg(0)) + u',' + testing::render(call.arg(1)));
+            calls << QStringLiteral("REGISTRA(%1)")
+                         .arg(testing::render(call.arg(0)) + u',' + testing::render(call.arg(1)));
             auto st = call.session.prepare("INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (:I, 'proc')");
             st->bind("I", call.arg(0).isClear() ? Variant(0) : call.arg(0));
             st->execute();
@@ -109,7 +110,9 @@ TEST_F(BlockTest, FailingBlockUndoesOnlyItsOwnWrites) {
     testing::execute(*db, "INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'antes')");
     ServerPackages::instance().setFailure("ZELDU_TESTE.SEM_ARGUMENTOS", "ORA-20001: Falha de teste");
     try {
-        testing::execute(*db, "BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (2, 'bloco'); ZELDU_TESTE.SEM_ARGUMENTOS; END;");
+        testing::execute(
+            *db,
+            "BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (2, 'bloco'); ZELDU_TESTE.SEM_ARGUMENTOS; END;");
         FAIL() << "the failure was not raised";
     } catch (const OracleError& e) {
         EXPECT_EQ(e.text(), "ORA-20001: Falha de teste");

@@ -9,7 +9,7 @@ namespace zeldu::oracle {
 namespace {
 
 class ConnectionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = openConnection(QStringLiteral(":memory:"));
         run("CREATE TABLE ZELDU.PESSOA (CODIGO NUMBER(10) PRIMARY KEY, NOME VARCHAR2(60), "
@@ -67,11 +67,12 @@ TEST_F(ConnectionTest, ColumnsAreUpperCaseWithKindsFromDeclaredTypes) {
     run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME, SALDO, NASCIMENTO) VALUES (:c, :n, :s, :d)",
         {{"c", 1}, {"n", "Ana"}, {"s", 12.5}, {"d", Variant::fromDate(birth)}});
     run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (2)");
-    auto st = db->prepare("select codigo, nome, saldo, nascimento, foto, \"Nome Livre\" from zeldu.pessoa, "
-                          "(select 1 \"Nome Livre\" from dual) order by codigo");
+    auto st = db->prepare(
+        "select codigo, nome, saldo, nascimento, foto, \"Nome Livre\" from zeldu.pessoa, "
+        "(select 1 \"Nome Livre\" from dual) order by codigo");
     st->execute();
     const std::vector<std::pair<QString, ColumnKind>> expected = {
-        {"CODIGO", ColumnKind::Integer}, {"NOME", ColumnKind::Text},  {"SALDO", ColumnKind::Float},
+        {"CODIGO", ColumnKind::Integer},  {"NOME", ColumnKind::Text}, {"SALDO", ColumnKind::Float},
         {"NASCIMENTO", ColumnKind::Date}, {"FOTO", ColumnKind::Blob}, {"Nome Livre", ColumnKind::Unknown}};
     ASSERT_EQ(st->columnCount(), int(expected.size()));
     for (int c = 0; c < st->columnCount(); ++c) {
@@ -123,10 +124,12 @@ TEST_F(ConnectionTest, WithoutAutoCommitWritesWaitForCommit) {
 
 TEST_F(ConnectionTest, FailedStatementChangesNothing) {
     run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1)");
-    EXPECT_THROW(run("INSERT INTO ZELDU.PESSOA (CODIGO) SELECT 2 FROM DUAL UNION ALL SELECT 1 FROM DUAL"), OracleError);
+    EXPECT_THROW(run("INSERT INTO ZELDU.PESSOA (CODIGO) SELECT 2 FROM DUAL UNION ALL SELECT 1 FROM DUAL"),
+                 OracleError);
     EXPECT_EQ(count(), 1);
     EXPECT_THROW(db->prepare("SELEC * FROM DUAL"), OracleError);
-    EXPECT_THROW(db->prepare("SELECT \"texto entre aspas duplas\" FROM DUAL"), OracleError);  // a name, never a text
+    EXPECT_THROW(db->prepare("SELECT \"texto entre aspas duplas\" FROM DUAL"),
+                 OracleError);  // a name, never a text
     EXPECT_THROW(db->prepare("SELECT * FROM ZELDU.NAO_EXISTE"), OracleError);
     EXPECT_THROW(db->prepare("DELETE FROM ZELDU.PESSOA; DELETE FROM DUAL"), OracleError);
     EXPECT_EQ(count(), 1);

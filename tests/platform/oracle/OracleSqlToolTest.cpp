@@ -34,21 +34,22 @@ TEST(OracleSqlTool, RunsAStatementWithBindsAndPrintsTsv) {
 }
 
 TEST(OracleSqlTool, ReadsTheStatementFromInputAndAppliesTheFixture) {
-    const Result r = runTool({"--database", ":memory:", "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql"},
-                             "SELECT NOME FROM ZELDU.PESSOA ORDER BY NOME");
+    const Result r =
+        runTool({"--database", ":memory:", "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql"},
+                "SELECT NOME FROM ZELDU.PESSOA ORDER BY NOME");
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out, "NOME\nAna\nJoão\n");
 }
 
 TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
     const std::vector<std::pair<QStringList, int>> cases = {
-        {{"select 1 from dual"}, 2},                                              // no database
+        {{"select 1 from dual"}, 2},  // no database
         {{"--database", ":memory:", "--bind", "X=money:1", "select :x from dual"}, 2},
         {{"--database", ":memory:", "--bind", "X=int:abc", "select :x from dual"}, 2},
         {{"--database", ":memory:", "--bind", "X", "select 1 from dual"}, 2},
         {{"--database", ":memory:", "--nope"}, 2},
         {{"--database", ":memory:", "select * from zeldu.nao_existe"}, 1},
-        {{"--database", ":memory:", "select :x from dual"}, 1},                  // unbound
+        {{"--database", ":memory:", "select :x from dual"}, 1},  // unbound
         {{"--database", ":memory:", "--fixture", "/nao/existe.sql", "select 1 from dual"}, 2},
     };
     for (const auto& [args, code] : cases) {
@@ -60,8 +61,9 @@ TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
 }
 
 TEST(OracleSqlTool, DmlReportsRowsAffected) {
-    const Result r = runTool({"--database", ":memory:", "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql",
-                              "--bind", "C=int:1", "DELETE ZELDU.PESSOA WHERE CODIGO >= :C"});
+    const Result r =
+        runTool({"--database", ":memory:", "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql", "--bind",
+                 "C=int:1", "DELETE ZELDU.PESSOA WHERE CODIGO >= :C"});
     EXPECT_EQ(r.out, "2 linha(s) afetada(s)\n");
 }
 

@@ -16,7 +16,7 @@ struct Case {
 };
 
 class RewriteTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = openConnection(QStringLiteral(":memory:"));
         for (const char* ddl : {
@@ -24,7 +24,8 @@ protected:
                  "CODIGO_VEICULO NUMBER(10), PESO NUMBER(15,3), PLACA VARCHAR2(8))",
                  "CREATE TABLE ZELDU_FRO.EQUIPAMENTO (CODIGO_EQUIPAMENTO NUMBER(10), CODIGO_TIPO NUMBER(5))",
                  "CREATE TABLE ZELDU_FRO.TIPO (CODIGO_TIPO NUMBER(5), DESCRICAO VARCHAR2(30))",
-                 "CREATE TABLE ZELDU.CLAUSULA_IN (CHAVE NUMBER(10), NUMERO NUMBER, DATA DATE, CARACTER VARCHAR2(100))",
+                 "CREATE TABLE ZELDU.CLAUSULA_IN (CHAVE NUMBER(10), NUMERO NUMBER, DATA DATE, CARACTER "
+                 "VARCHAR2(100))",
              }) {
             auto st = db->prepare(QString::fromUtf8(ddl));
             st->execute();
@@ -74,10 +75,12 @@ TEST_F(RewriteTest, QualifiedNamesSequencesAndServerRoutines) {
          "SELECT NEXTVAL('ZELDU.SQ_NOTIFICACAO') SEQUENCIAL FROM DUAL"},
         {"select zeldu_ven.romaneio.placa from zeldu_ven.romaneio",
          "SELECT ROMANEIO.PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO"},
-        {"select sysdate \"Data\", user \"USER\" from dual", "SELECT SYSDATE() \"Data\", ORA_USER() \"USER\" FROM DUAL"},
+        {"select sysdate \"Data\", user \"USER\" from dual",
+         "SELECT SYSDATE() \"Data\", ORA_USER() \"USER\" FROM DUAL"},
         {"INSERT INTO ZELDU.CLAUSULA_IN ( CHAVE , NUMERO ) VALUES ( 1 , 2 )",
          "INSERT INTO \"ZELDU.CLAUSULA_IN\" ( CHAVE , NUMERO ) VALUES ( 1 , 2 )"},
-        {"select t.a from zeldu.t t where t.b = 'zeldu.x'", "SELECT T.A FROM \"ZELDU.T\" T WHERE T.B = 'zeldu.x'"},
+        {"select t.a from zeldu.t t where t.b = 'zeldu.x'",
+         "SELECT T.A FROM \"ZELDU.T\" T WHERE T.B = 'zeldu.x'"},
     });
 }
 
@@ -96,12 +99,14 @@ TEST_F(RewriteTest, Concatenation) {
          "SELECT ORA_CONCAT(TO_CHAR(CODIGO_EMPRESA,'09'), ' - ', RAZAO_SOCIAL) RAZAO_SOCIAL FROM T"},
         {"select MIN(C.CIDADE||' - '||C.UF) DESTINO from t c",
          "SELECT MIN(ORA_CONCAT(C.CIDADE, ' - ', C.UF)) DESTINO FROM T C"},
-        {"select sum(i.v) ||' x '|| sum(i.q) from t i", "SELECT ORA_CONCAT(SUM(I.V), ' x ', SUM(I.Q)) FROM T I"},
+        {"select sum(i.v) ||' x '|| sum(i.q) from t i",
+         "SELECT ORA_CONCAT(SUM(I.V), ' x ', SUM(I.Q)) FROM T I"},
         {"select a + b || c, case when x = 1 then 'a' else 'b' end || d from t",
          "SELECT ORA_CONCAT(A + B, C), ORA_CONCAT(CASE WHEN X = 1 THEN 'a' ELSE 'b' END, D) FROM T"},
         {"select x from t where a || b = c", "SELECT X FROM T WHERE ORA_CONCAT(A, B) = C"},
         {"select E.ENDERECO||' ' ||E.NUMERO from t e group by E.ENDERECO||' ' ||E.NUMERO",
-         "SELECT ORA_CONCAT(E.ENDERECO, ' ', E.NUMERO) FROM T E GROUP BY ORA_CONCAT(E.ENDERECO, ' ', E.NUMERO)"},
+         "SELECT ORA_CONCAT(E.ENDERECO, ' ', E.NUMERO) FROM T E GROUP BY ORA_CONCAT(E.ENDERECO, ' ', "
+         "E.NUMERO)"},
     });
 }
 
@@ -134,8 +139,10 @@ TEST_F(RewriteTest, Rownum) {
 TEST_F(RewriteTest, OuterJoins) {
     expectAll({
         // marker on the right, with a blank before it
-        {"SELECT R.A FROM ZELDU_VEN.ROMANEIO R, ZELDU_FRO.TIPO ST WHERE R.CODIGO_VEICULO = ST.CODIGO_TIPO (+) AND R.PESO > 0",
-         "SELECT R.A FROM \"ZELDU_VEN.ROMANEIO\" R LEFT JOIN \"ZELDU_FRO.TIPO\" ST ON R.CODIGO_VEICULO = ST.CODIGO_TIPO "
+        {"SELECT R.A FROM ZELDU_VEN.ROMANEIO R, ZELDU_FRO.TIPO ST WHERE R.CODIGO_VEICULO = ST.CODIGO_TIPO "
+         "(+) AND R.PESO > 0",
+         "SELECT R.A FROM \"ZELDU_VEN.ROMANEIO\" R LEFT JOIN \"ZELDU_FRO.TIPO\" ST ON R.CODIGO_VEICULO = "
+         "ST.CODIGO_TIPO "
          "WHERE R.PESO > 0"},
         // marker on the left
         {"select v.x from a g, b v where g.id(+) = v.id", "SELECT V.X FROM B V LEFT JOIN A G ON G.ID = V.ID"},
@@ -166,23 +173,31 @@ TEST_F(RewriteTest, OuterJoins) {
 
 TEST_F(RewriteTest, TypedConversions) {
     expectAll({
-        {"SELECT TO_CHAR(R.DATA_SAIDA) D, TO_CHAR(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) P FROM ZELDU_VEN.ROMANEIO R",
-         "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) P FROM "
+        {"SELECT TO_CHAR(R.DATA_SAIDA) D, TO_CHAR(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) P FROM "
+         "ZELDU_VEN.ROMANEIO R",
+         "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) "
+         "P FROM "
          "\"ZELDU_VEN.ROMANEIO\" R"},
-        {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.DATA_SAIDA BETWEEN :DI AND :DF + 0.99999 AND R.PESO = :P "
+        {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.DATA_SAIDA BETWEEN :DI AND :DF + 0.99999 AND R.PESO = "
+         ":P "
          "AND :C = R.CODIGO_VEICULO AND R.PLACA = :PL AND R.SEQUENCIAL_ROMANEIO NOT IN (:S)",
-         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.DATA_SAIDA BETWEEN ORA_BIND_DATE(:DI) AND ORA_BIND_DATE(:DF) + "
-         "0.99999 AND R.PESO = ORA_BIND_NUMBER(:P) AND ORA_BIND_NUMBER(:C) = R.CODIGO_VEICULO AND R.PLACA = :PL AND "
+         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.DATA_SAIDA BETWEEN ORA_BIND_DATE(:DI) AND "
+         "ORA_BIND_DATE(:DF) + "
+         "0.99999 AND R.PESO = ORA_BIND_NUMBER(:P) AND ORA_BIND_NUMBER(:C) = R.CODIGO_VEICULO AND R.PLACA = "
+         ":PL AND "
          "R.SEQUENCIAL_ROMANEIO NOT IN (ORA_BIND_NUMBER(:S))"},
         {"INSERT INTO ZELDU_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES (:A, :B, :C)",
-         "INSERT INTO \"ZELDU_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES (ORA_BIND_NUMBER(:A), "
+         "INSERT INTO \"ZELDU_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES "
+         "(ORA_BIND_NUMBER(:A), "
          "ORA_BIND_DATE(:B), :C)"},
         // a column whose type is unknown here (a UNION's literal column) compares by value
         {"SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM ZELDU_FRO.TIPO) WHERE C = :C",
-         "SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM \"ZELDU_FRO.TIPO\" AS TIPO) WHERE "
+         "SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM \"ZELDU_FRO.TIPO\" AS TIPO) "
+         "WHERE "
          "ORA_COMPARE(C, :C) = 0"},
         {"UPDATE ZELDU_VEN.ROMANEIO SET PESO = :P WHERE SEQUENCIAL_ROMANEIO = :S",
-         "UPDATE \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO SET PESO = ORA_BIND_NUMBER(:P) WHERE SEQUENCIAL_ROMANEIO = "
+         "UPDATE \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO SET PESO = ORA_BIND_NUMBER(:P) WHERE SEQUENCIAL_ROMANEIO "
+         "= "
          "ORA_BIND_NUMBER(:S)"},
     });
 }

@@ -18,7 +18,7 @@ struct Case {
 };
 
 class SemanticsTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = openConnection(QStringLiteral(":memory:"));
         testing::runScript(*db, R"(
@@ -67,9 +67,11 @@ TEST_F(SemanticsTest, NumbersAndTexts) {
         {"SELECT SUM(ID) * 50 / 100 FROM ZELDU.T", {"3"}},
         {"SELECT TO_CHAR(1500), TO_CHAR(12.5), TO_CHAR(0.5) FROM DUAL", {"1500|12,5|,5"}},
         {"SELECT TO_CHAR(1, '09'), TO_CHAR(12, '09'), TO_CHAR(123, '09') FROM DUAL", {" 01| 12|###"}},
-        {"SELECT TRIM(TO_CHAR(12000, '999G999G999D999', 'NLS_NUMERIC_CHARACTERS = '',.''')) FROM DUAL", {"12.000,000"}},
+        {"SELECT TRIM(TO_CHAR(12000, '999G999G999D999', 'NLS_NUMERIC_CHARACTERS = '',.''')) FROM DUAL",
+         {"12.000,000"}},
         {"SELECT TO_NUMBER('1,5') + 1, TO_NUMBER(NULL) FROM DUAL", {"2.5|<null>"}},
-        {"SELECT SUBSTR('ABCDEF', 0, 3), SUBSTR('ABCDEF', 1, 3), SUBSTR('ABCDEF', -2) FROM DUAL", {"ABC|ABC|EF"}},
+        {"SELECT SUBSTR('ABCDEF', 0, 3), SUBSTR('ABCDEF', 1, 3), SUBSTR('ABCDEF', -2) FROM DUAL",
+         {"ABC|ABC|EF"}},
         {"SELECT UPPER(NOME), LOWER('ÇÃO') FROM ZELDU.T WHERE ID = 1", {"JOÃO|ção"}},
         {"SELECT COUNT(*) FROM ZELDU.T WHERE NOME LIKE 'A%'", {"1"}},
         {"SELECT COUNT(*) FROM ZELDU.T WHERE NOME LIKE 'a%'", {"0"}},
@@ -81,10 +83,12 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
     expectAll({
         {"SELECT TO_CHAR(DATA), TO_CHAR(DATA, 'HH24:MI') FROM ZELDU.T WHERE ID = 1", {"05/03/2025|14:30"}},
         {"SELECT TO_CHAR(TRUNC(DATA)) FROM ZELDU.T WHERE ID = 1", {"05/03/2025"}},
-        {"SELECT TRUNC(DATA) D, NVL(DATA, DATA) N FROM ZELDU.T WHERE ID = 1", {"2025-03-05 00:00:00|2025-03-05 14:30:00"}},
+        {"SELECT TRUNC(DATA) D, NVL(DATA, DATA) N FROM ZELDU.T WHERE ID = 1",
+         {"2025-03-05 00:00:00|2025-03-05 14:30:00"}},
         {"SELECT 'Saída: ' || T.DATA || '.' FROM ZELDU.T T WHERE T.ID = 2", {"Saída: 06/03/2025."}},
         // dates computed inside inline views and UNION branches stay dates outside
-        {"SELECT Y.* FROM (SELECT Z.*, 0 SELECIONADO FROM (SELECT TRUNC(DATA) D, NVL(DATA, DATA) N FROM ZELDU.T "
+        {"SELECT Y.* FROM (SELECT Z.*, 0 SELECIONADO FROM (SELECT TRUNC(DATA) D, NVL(DATA, DATA) N FROM "
+         "ZELDU.T "
          "WHERE ID = 1 UNION ALL SELECT DATA, DATA FROM ZELDU.T WHERE ID = 2) Z ORDER BY D) Y",
          {"2025-03-05 00:00:00|2025-03-05 14:30:00|0", "2025-03-06 00:00:00|2025-03-06 00:00:00|0"}},
         {"SELECT * FROM (SELECT DATA + 1 AMANHA FROM ZELDU.T WHERE ID = 2)", {"2025-03-07 00:00:00"}},
@@ -103,9 +107,11 @@ TEST_F(SemanticsTest, TextBoundIntoNumberAndDateColumnsConvertsWithSessionSettin
                      {{"I", "4"}, {"V", "1,5"}, {"D", "02/01/2026 10:00:00"}});
     EXPECT_EQ(testing::rows(*db, "SELECT VALOR, DATA FROM ZELDU.T WHERE ID = 4"),
               QStringList{"1.5|2026-01-02 10:00:00"});
-    for (const auto& [column, text] : std::vector<std::pair<QString, QString>>{{"VALOR", "abc"}, {"DATA", "31/02/2026"}}) {
-        EXPECT_THROW(testing::execute(*db, "UPDATE ZELDU.T SET " + column + " = :X WHERE ID = 4", {{"X", text}}),
-                     OracleError)
+    for (const auto& [column, text] :
+         std::vector<std::pair<QString, QString>>{{"VALOR", "abc"}, {"DATA", "31/02/2026"}}) {
+        EXPECT_THROW(
+            testing::execute(*db, "UPDATE ZELDU.T SET " + column + " = :X WHERE ID = 4", {{"X", text}}),
+            OracleError)
             << column.toStdString();
     }
     EXPECT_EQ(testing::rows(*db, "SELECT VALOR, DATA FROM ZELDU.T WHERE ID = 4"),
@@ -117,27 +123,33 @@ TEST_F(SemanticsTest, OuterJoinsKeepOracleMeaning) {
         {"SELECT T.ID, E.EMAIL FROM ZELDU.T T, ZELDU.E E WHERE T.ID = E.T_ID (+) ORDER BY T.ID",
          {"1|a@x", "2|b@x", "3|<null>"}},
         // chain T -> E(+) -> F(+)
-        {"SELECT T.ID, F.OBS FROM ZELDU.T T, ZELDU.E E, ZELDU.F F WHERE E.ID = F.E_ID(+) AND T.ID = E.T_ID(+) ORDER BY 1",
+        {"SELECT T.ID, F.OBS FROM ZELDU.T T, ZELDU.E E, ZELDU.F F WHERE E.ID = F.E_ID(+) AND T.ID = "
+         "E.T_ID(+) ORDER BY 1",
          {"1|f-a", "2|<null>", "3|<null>"}},
         // a filter on the optional table without (+) makes the join inner
         {"SELECT T.ID FROM ZELDU.T T, ZELDU.E E WHERE E.TIPO = 'LO' AND E.T_ID(+) = T.ID", {"1"}},
         // the same filter with (+) stays part of the join
-        {"SELECT T.ID, E.EMAIL FROM ZELDU.T T, ZELDU.E E WHERE E.TIPO(+) = 'LO' AND E.T_ID(+) = T.ID ORDER BY 1",
+        {"SELECT T.ID, E.EMAIL FROM ZELDU.T T, ZELDU.E E WHERE E.TIPO(+) = 'LO' AND E.T_ID(+) = T.ID ORDER "
+         "BY 1",
          {"1|a@x", "2|<null>", "3|<null>"}},
-        {"SELECT T.ID, V.EMAIL FROM ZELDU.T T, (SELECT E.T_ID, E.EMAIL FROM ZELDU.E E WHERE E.TIPO = :TIPO) V "
+        {"SELECT T.ID, V.EMAIL FROM ZELDU.T T, (SELECT E.T_ID, E.EMAIL FROM ZELDU.E E WHERE E.TIPO = :TIPO) "
+         "V "
          "WHERE T.ID = V.T_ID(+) ORDER BY 1",
          {"1|<null>", "2|b@x", "3|<null>"},
          {{"TIPO", "FI"}}},
-        {"SELECT T.ID, (SELECT E.EMAIL FROM ZELDU.E E WHERE E.T_ID = T.ID AND ROWNUM = 1) M FROM ZELDU.T T ORDER BY 1",
+        {"SELECT T.ID, (SELECT E.EMAIL FROM ZELDU.E E WHERE E.T_ID = T.ID AND ROWNUM = 1) M FROM ZELDU.T T "
+         "ORDER BY 1",
          {"1|a@x", "2|b@x", "3|<null>"}},
     });
 }
 
 TEST_F(SemanticsTest, CompoundSelectLiteralColumnComparesWithTextBind) {
-    expectAll({{"SELECT * FROM (SELECT 0 \"Código\", 'Todas' \"Nome\" FROM DUAL UNION ALL SELECT ID, NOME FROM ZELDU.T) "
-                "WHERE \"Código\" = :C",
-                {"2|Ana"},
-                {{"C", "2"}}}});
+    expectAll(
+        {{"SELECT * FROM (SELECT 0 \"Código\", 'Todas' \"Nome\" FROM DUAL UNION ALL SELECT ID, NOME FROM "
+          "ZELDU.T) "
+          "WHERE \"Código\" = :C",
+          {"2|Ana"},
+          {{"C", "2"}}}});
 }
 
 }  // namespace

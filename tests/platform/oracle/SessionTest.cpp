@@ -16,7 +16,7 @@ namespace {
 const QString kPhrase = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ123");
 
 class SessionTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         db = openConnection(QStringLiteral(":memory:"));
         createSchema(*db);
@@ -32,7 +32,8 @@ TEST_F(SessionTest, SetRoleChecksThePassPhraseSetting) {
     Settings::set("role_passphrase", std::nullopt);
     EXPECT_THROW(testing::execute(*db, "SET ROLE ZELDU_USER IDENTIFIED BY " + kPhrase), OracleError);
     Settings::set("role_passphrase", kPhrase);
-    const QString wrong[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ124", "abcdefghijklmnopqrstuvwxyz123", "ABC", kPhrase + "4"};
+    const QString wrong[] = {"ABCDEFGHIJKLMNOPQRSTUVWXYZ124", "abcdefghijklmnopqrstuvwxyz123", "ABC",
+                             kPhrase + "4"};
     for (const QString& phrase : wrong) {
         try {
             testing::execute(*db, "SET ROLE ZELDU_USER IDENTIFIED BY " + phrase);
@@ -56,19 +57,25 @@ TEST_F(SessionTest, UserAndSysdateComeFromTheSessionServices) {
 }
 
 TEST_F(SessionTest, SequencesCountPerCallAndUnknownOnesFail) {
-    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ_NOTIFICACAO.NEXTVAL SEQUENCIAL FROM DUAL"), QStringList{"1"});
-    EXPECT_EQ(testing::rows(*db, "SELECT zeldu.sq_notificacao.nextval SEQUENCIAL FROM DUAL"), QStringList{"2"});
+    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ_NOTIFICACAO.NEXTVAL SEQUENCIAL FROM DUAL"),
+              QStringList{"1"});
+    EXPECT_EQ(testing::rows(*db, "SELECT zeldu.sq_notificacao.nextval SEQUENCIAL FROM DUAL"),
+              QStringList{"2"});
     EXPECT_THROW(testing::rows(*db, "SELECT ZELDU.SQ_NAO_EXISTE.NEXTVAL SEQUENCIAL FROM DUAL"), OracleError);
 }
 
 TEST_F(SessionTest, ZelduRoutines) {
     testing::execute(*db, "INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'Três')");
-    EXPECT_EQ(testing::rows(*db, "select ZELDU.PKG_ZELDU.Get_Empresa EMPRESA from dual"), QStringList{"<null>"});
+    EXPECT_EQ(testing::rows(*db, "select ZELDU.PKG_ZELDU.Get_Empresa EMPRESA from dual"),
+              QStringList{"<null>"});
     testing::execute(*db, "BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;", {{"empresa", 3.0}});
     EXPECT_EQ(testing::rows(*db, "select ZELDU.PKG_ZELDU.Get_Empresa EMPRESA from dual"), QStringList{"3"});
-    EXPECT_EQ(testing::rows(*db, "SELECT NVL(zeldu.pkg_zeldu.get_NO_INSERT,0) NO_INSERT, NVL(zeldu.pkg_zeldu.get_NO_UPDATE,0) "
-                                 "NO_UPDATE, NVL(zeldu.pkg_zeldu.get_NO_DELETE,0) NO_DELETE from DUAL"),
-              QStringList{"0|0|0"});
+    EXPECT_EQ(
+        testing::rows(
+            *db,
+            "SELECT NVL(zeldu.pkg_zeldu.get_NO_INSERT,0) NO_INSERT, NVL(zeldu.pkg_zeldu.get_NO_UPDATE,0) "
+            "NO_UPDATE, NVL(zeldu.pkg_zeldu.get_NO_DELETE,0) NO_DELETE from DUAL"),
+        QStringList{"0|0|0"});
     setSessionRight(*db, "NO_DELETE", 1);
     EXPECT_EQ(testing::rows(*db, "SELECT NVL(zeldu.pkg_zeldu.get_NO_DELETE,0) FROM DUAL"), QStringList{"1"});
     EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.PERMISSAO_EMPRESA(3), ZELDU.PERMISSAO_EMPRESA(9) FROM DUAL"),
@@ -78,27 +85,33 @@ TEST_F(SessionTest, ZelduRoutines) {
 
 TEST_F(SessionTest, ErrorMessageFunctionGivesTheApplicationText) {
     const std::vector<std::pair<QString, QString>> cases = {
-        {"ORA-20001: Romaneio já fechado\nORA-06512: em \"ZELDU_VEN.PKG_ROMANEIO\", line 10", "Romaneio já fechado"},
+        {"ORA-20001: Romaneio já fechado\nORA-06512: em \"ZELDU_VEN.PKG_ROMANEIO\", line 10",
+         "Romaneio já fechado"},
         {"ORA-00942: a tabela ou view não existe", "ORA-00942: a tabela ou view não existe"},
     };
     for (const auto& [in, out] : cases)
-        EXPECT_EQ(testing::rows(*db, "select zeldu.pkg_erro.mensagem_erro(:1) mensagem from dual", {{"1", in}}),
-                  QStringList{out});
+        EXPECT_EQ(
+            testing::rows(*db, "select zeldu.pkg_erro.mensagem_erro(:1) mensagem from dual", {{"1", in}}),
+            QStringList{out});
 }
 
 TEST_F(SessionTest, InconsistenciesAreWrittenAndForgotten) {
     addPendingInconsistency(*db, {1, QDate(2025, 3, 5), "K1", "NF", "123", "Conta não encontrada"});
     testing::execute(*db, "BEGIN  ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;END;");
-    EXPECT_EQ(testing::rows(*db, "select i.*, substr(i.descricao_erro, 1, 250) descricao from "
-                                 "zeldu_fis.inconsistencia_contabilizacao i order by i.data, i.especie"),
+    EXPECT_EQ(testing::rows(*db,
+                            "select i.*, substr(i.descricao_erro, 1, 250) descricao from "
+                            "zeldu_fis.inconsistencia_contabilizacao i order by i.data, i.especie"),
               QStringList{"1|2025-03-05 00:00:00|K1|NF|123|Conta não encontrada|Conta não encontrada"});
-    testing::execute(*db, "BEGIN  ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
-                          "ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
-    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO"), QStringList{"0"});
+    testing::execute(*db,
+                     "BEGIN  ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;  DELETE "
+                     "ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
+    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO"),
+              QStringList{"0"});
 }
 
 TEST_F(SessionTest, AnyRoutineCanBeMadeToFail) {
-    ServerPackages::instance().setFailure("zeldu.pkg_zeldu.get_empresa", QStringLiteral("ORA-20002: fora do ar"));
+    ServerPackages::instance().setFailure("zeldu.pkg_zeldu.get_empresa",
+                                          QStringLiteral("ORA-20002: fora do ar"));
     EXPECT_THROW(testing::rows(*db, "select ZELDU.PKG_ZELDU.Get_Empresa EMPRESA from dual"), OracleError);
     ServerPackages::instance().setFailure("ZELDU.PKG_ZELDU.GET_EMPRESA", std::nullopt);
     EXPECT_NO_THROW(testing::rows(*db, "select ZELDU.PKG_ZELDU.Get_Empresa EMPRESA from dual"));

@@ -28,8 +28,9 @@ TEST(SqlTokenizer, KeepsLiteralsNamesCommentsAndBindsWhole) {
     for (const Token& k : t)
         if (k.kind != TokenKind::Space) significant.push_back({k.kind, k.text});
     const std::vector<std::pair<TokenKind, QString>> expected = {
-        {TokenKind::Word, "x"},          {TokenKind::Symbol, "||"},  {TokenKind::String, "'a;b'"},
-        {TokenKind::QuotedName, "\"c d\""}, {TokenKind::Comment, "/* e */"}, {TokenKind::Bind, ":P_1"},
+        {TokenKind::Word, "x"},          {TokenKind::Symbol, "||"},
+        {TokenKind::String, "'a;b'"},    {TokenKind::QuotedName, "\"c d\""},
+        {TokenKind::Comment, "/* e */"}, {TokenKind::Bind, ":P_1"},
         {TokenKind::Comment, "-- f"},    {TokenKind::Number, "1.5"}};
     EXPECT_EQ(significant, expected);
 }
