@@ -1,7 +1,6 @@
 #include "host/LibraryMain.h"
 
 #include <QApplication>
-#include <QPointer>
 #include <utility>
 #include <vector>
 
@@ -22,11 +21,6 @@ namespace {
 // The handle the last successful DBSync attached. Database1's handle is borrowed only when it is
 // this one; otherwise it is a connection the component opened by itself.
 oracle::Connection* boundHandle = nullptr;
-
-std::vector<QPointer<QObject>>& applicationOwned() {
-    static std::vector<QPointer<QObject>> owned;
-    return owned;
-}
 
 TDataModule_Library& dataModule() {
     if (DataModule_Library) return *DataModule_Library;
@@ -68,12 +62,6 @@ void deleteSessionParameterRows() {
 
 }  // namespace
 
-void ownByApplication(QObject* object) {
-    auto& owned = applicationOwned();
-    std::erase_if(owned, [](const QPointer<QObject>& p) { return p.isNull(); });
-    owned.emplace_back(object);
-}
-
 QList<QObject*> globalObjects() {
     QList<QObject*> objects = globalWindows();
     if (DataModule_Library) objects << DataModule_Library;
@@ -87,12 +75,7 @@ void libraryLoaded() {
 void libraryUnloaded() {
     // Without the application object the windows can no longer be freed safely; the process is ending.
     if (!QApplication::instance()) return;
-    auto& owned = applicationOwned();
-    while (!owned.empty()) {
-        QPointer<QObject> object = owned.back();
-        owned.pop_back();
-        delete object.data();
-    }
+    freeGlobalWindows();
     freeDataModule();
 }
 

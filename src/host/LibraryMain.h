@@ -16,7 +16,7 @@ extern TDataModule_Library* DataModule_Library;
 // Runs when the library is loaded: the start routine, provided the host created its application
 // object first (without one no window can exist; DBSync then reports it).
 void libraryLoaded();
-// Runs when the library is unloaded: frees what the application object would still own.
+// Runs when the library is unloaded: frees the globals a host that skipped LibExit left behind.
 void libraryUnloaded();
 
 // The start routine: the global windows in their order, then the data module, then the short date format.
@@ -38,9 +38,5 @@ void Ex_F_FechamentoFreteVendas(bool modal);
 
 // The global objects in the order the start routine created them (the ones still alive).
 QList<QObject*> globalObjects();
-
-// Objects the application object owns: freed at unload when still alive (a modeless window the user
-// left open). A destroyed object leaves the list by itself.
-void ownByApplication(QObject* object);
 
 }  // namespace zeldu::host

@@ -76,5 +76,15 @@ TEST(LibraryLoad, AnExceptionInsideAnExportReturnsToTheHost) {
     EXPECT_EQ(dlclose(library), 0);
 }
 
+TEST(LibraryLoad, UnloadingWithoutLibExitFreesTheDataModule) {
+    application();
+    void* library = dlopen(libraryPath().toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(library, nullptr) << dlerror();
+    ASSERT_NE(TSession::Default().FindDatabase(QStringLiteral("Data_Base")), nullptr);
+    EXPECT_EQ(dlclose(library), 0);
+    EXPECT_EQ(TSession::Default().FindDatabase(QStringLiteral("Data_Base")), nullptr)
+        << "a database component of an unloaded library stayed registered";
+}
+
 }  // namespace
 }  // namespace zeldu::host
