@@ -1,6 +1,7 @@
 #include "platform/ui/DataControls.h"
 
 #include <QFocusEvent>
+#include <QTimer>
 
 #include "platform/ui/ExceptionRouting.h"
 
@@ -68,10 +69,13 @@ void FieldDataLink::write(const Variant& value) {
     refresh_();  // shows the value as the field keeps it
 }
 
-void DataControl::leave(QWidget* self) {
+void DataControl::leave(QWidget* self, const QFocusEvent& event) {
+    // Another window taking over (a message, a closing window) is not leaving the control.
+    if (event.reason() == Qt::ActiveWindowFocusReason || event.reason() == Qt::PopupFocusReason) return;
     const bool written = runGuarded([&] { UpdateRecord(); });
     if (!written) {
-        self->setFocus();
+        // Back to the control once the focus change under way has ended.
+        QTimer::singleShot(0, self, [self] { self->setFocus(); });
         return;
     }
     if (OnExit) runGuarded([&] { OnExit(self); });
@@ -97,7 +101,7 @@ void TDBEdit::UpdateRecord() {
 
 void TDBEdit::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    leave(this);
+    leave(this, *event);
 }
 
 // ---- TDBText
@@ -150,7 +154,7 @@ void TDBMemo::UpdateRecord() {
 
 void TDBMemo::focusOutEvent(QFocusEvent* event) {
     QPlainTextEdit::focusOutEvent(event);
-    leave(this);
+    leave(this, *event);
 }
 
 // ---- TDBCheckBox
@@ -205,7 +209,7 @@ void TcxDBDateEdit::UpdateRecord() {
 
 void TcxDBDateEdit::focusOutEvent(QFocusEvent* event) {
     QDateEdit::focusOutEvent(event);
-    leave(this);
+    leave(this, *event);
 }
 
 // ---- TcxDBTimeEdit
@@ -231,7 +235,7 @@ void TcxDBTimeEdit::UpdateRecord() {
 
 void TcxDBTimeEdit::focusOutEvent(QFocusEvent* event) {
     QTimeEdit::focusOutEvent(event);
-    leave(this);
+    leave(this, *event);
 }
 
 // ---- TDBLookupComboBox

@@ -58,7 +58,7 @@ class DataControl {
   protected:
     explicit DataControl(std::function<void()> refresh) : link_(std::move(refresh)) {}
     // The focus-out path of every control: write, then the exit handler; a refusal keeps the focus.
-    void leave(QWidget* self);
+    void leave(QWidget* self, const QFocusEvent& event);
     FieldDataLink link_;
 };
 

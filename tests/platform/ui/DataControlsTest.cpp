@@ -50,6 +50,7 @@ class DataControlsTest : public ::testing::Test {
         return control;
     }
 
+    bool appReady_ = (zeldu::testing::testApplication(), true);
     MemoryDataSet rows_ = freightRows();
     TDataSource source_{&rows_};
     TForm window_;
@@ -87,6 +88,7 @@ TEST_F(DataControlsTest, ARefusedValueIsReportedAndTheEditKeepsTheFocusAndText) 
     value->selectAll();
     QTest::keyClicks(value, "abc");
     other->setFocus();
+    QApplication::processEvents();
     QApplication::processEvents();
     ASSERT_EQ(errors_.size(), 1);
     EXPECT_EQ(QApplication::focusWidget(), value);
@@ -208,6 +210,8 @@ TEST_F(DataControlsTest, GridTitleClickDoubleClickSelectionAndExport) {
                       QPoint(header->sectionViewportPosition(2) + 5, 5));
     EXPECT_EQ(clicked, QStringList{"NOME"});
     const QRect cell = grid->view()->visualRect(grid->model()->index(1, 1));
+    // A real double click: press and release, then the second press arrives as a double click.
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(grid->view()->viewport(), Qt::LeftButton, {}, cell.center());
     EXPECT_EQ(doubleClicks, 1);
 
