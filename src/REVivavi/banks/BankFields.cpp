@@ -22,6 +22,13 @@ void UsoBancoSeInformado(const TBolContaBancaria& conta, int n, TBolCaixasBoleto
 
 QString AnoCorrente2() { return Campo(QString::number(zeldu::Clock::today().year() % 100), 2); }
 
+std::optional<QString> EspecieDaTabela(std::span<const EspecieCaixa> tabela, TEspecieDocumento especie) {
+    for (const EspecieCaixa& linha : tabela) {
+        if (linha.especie == especie) return QString::fromUtf16(linha.texto);
+    }
+    return std::nullopt;
+}
+
 QString NomeFonte(Fonte fonte) {
     switch (fonte) {
         case Fonte::CodigoAgencia:

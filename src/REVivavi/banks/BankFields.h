@@ -8,8 +8,11 @@
 #include <QString>
 #include <QStringView>
 #include <cstdint>
+#include <optional>
+#include <span>
 
 #include "REVivavi/BolErros.h"
+#include "REVivavi/BolTipos.h"
 
 namespace revivavi {
 
@@ -36,6 +39,15 @@ QString UsoBancoAparado(const TBolContaBancaria& conta);
 void UsoBancoSeInformado(const TBolContaBancaria& conta, int n, TBolCaixasBoleto& caixas);
 // The last two digits of the current year (the engine's clock).
 QString AnoCorrente2();
+
+// One row of a bank's espécie table: the kind of document and the text its slips print for it.
+struct EspecieCaixa {
+    TEspecieDocumento especie;
+    const char16_t* texto;
+};
+// The bank's text for the kind, or none when its table does not list the kind (each bank decides
+// what its box shows then).
+std::optional<QString> EspecieDaTabela(std::span<const EspecieCaixa> tabela, TEspecieDocumento especie);
 
 // A field of the title, of its payee or of the payee's account that a bank rule reads.
 enum class Fonte : std::uint8_t {

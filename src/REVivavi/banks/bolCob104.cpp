@@ -16,56 +16,30 @@ QString cedenteCodigoBarra(const CamposTitulo& c) {
     return c.Numero(CodigoCedente, 6) + c.Numero(DigitoCodigoCedente, 1);
 }
 
-QString especieCaixa(TEspecieDocumento especie) {
-    switch (especie) {
-        case edApoliceSeguro:
-            return QStringLiteral("AP");
-        case edCheque:
-            return QStringLiteral("CH");
-        case edDuplicataMercantil:
-            return QStringLiteral("DM");
-        case edDuplicataMercantialIndicacao:
-            return QStringLiteral("DMI");
-        case edDuplicataRural:
-            return QStringLiteral("DR");
-        case edDuplicataServico:
-            return QStringLiteral("DS");
-        case edDuplicataServicoIndicacao:
-            return QStringLiteral("DSI");
-        case edFatura:
-            return QStringLiteral("FAT");
-        case edLetraCambio:
-            return QStringLiteral("LC");
-        case edMensalidadeEscolar:
-            return QStringLiteral("ME");
-        case edNotaCreditoComercial:
-            return QStringLiteral("NCC");
-        case edNotaCreditoExportacao:
-            return QStringLiteral("NCE");
-        case edNotaCreditoIndustrial:
-            return QStringLiteral("NCI");
-        case edNotaCreditoRural:
-            return QStringLiteral("NCR");
-        case edNotaDebito:
-            return QStringLiteral("ND");
-        case edNotaPromissoria:
-            return QStringLiteral("NP");
-        case edNotaPromissoriaRural:
-            return QStringLiteral("NPR");
-        case edNotaSeguro:
-            return QStringLiteral("NS");
-        case edParcelaConsorcio:
-            return QStringLiteral("PC");
-        case edRecibo:
-            return QStringLiteral("RC");
-        case edTriplicataMercantil:
-            return QStringLiteral("TM");
-        case edTriplicataServico:
-            return QStringLiteral("TS");
-        default:
-            return QString();
-    }
-}
+constexpr EspecieCaixa kEspecies[] = {
+    {edApoliceSeguro, u"AP"},
+    {edCheque, u"CH"},
+    {edDuplicataMercantil, u"DM"},
+    {edDuplicataMercantialIndicacao, u"DMI"},
+    {edDuplicataRural, u"DR"},
+    {edDuplicataServico, u"DS"},
+    {edDuplicataServicoIndicacao, u"DSI"},
+    {edFatura, u"FAT"},
+    {edLetraCambio, u"LC"},
+    {edMensalidadeEscolar, u"ME"},
+    {edNotaCreditoComercial, u"NCC"},
+    {edNotaCreditoExportacao, u"NCE"},
+    {edNotaCreditoIndustrial, u"NCI"},
+    {edNotaCreditoRural, u"NCR"},
+    {edNotaDebito, u"ND"},
+    {edNotaPromissoria, u"NP"},
+    {edNotaPromissoriaRural, u"NPR"},
+    {edNotaSeguro, u"NS"},
+    {edParcelaConsorcio, u"PC"},
+    {edRecibo, u"RC"},
+    {edTriplicataMercantil, u"TM"},
+    {edTriplicataServico, u"TS"},
+};
 
 }  // namespace
 
@@ -93,7 +67,7 @@ void TBolBanco104::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& A
                                    u'-' + c.Texto(DigitoCodigoCedente);
     ACaixas.NossoNumero = c.Caixa(NossoNumero, 17) + u'-' + CalcularDigitoNossoNumero(ATitulo);
     ACaixas.Carteira = CampoEsquerda(c.Texto(Carteira), 2);
-    ACaixas.EspecieDocumento = especieCaixa(ATitulo.EspecieDocumento);
+    ACaixas.EspecieDocumento = EspecieDaTabela(kEspecies, ATitulo.EspecieDocumento).value_or(QString());
     ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
 }
 

@@ -16,22 +16,11 @@ QString digitoAgenciaCedente(const CamposTitulo& c) {
                             c.Numero(CodigoCedente, 7));
 }
 
-QString especieCaixa(TEspecieDocumento especie) {
-    switch (especie) {
-        case edDuplicataMercantil:
-        case edDuplicataMercantialIndicacao:
-            return QStringLiteral("01");
-        case edDuplicataServico:
-        case edDuplicataServicoIndicacao:
-            return QStringLiteral("08");
-        case edNotaSeguro:
-            return QStringLiteral("03");
-        case edRecibo:
-            return QStringLiteral("05");
-        default:
-            return QString();
-    }
-}
+constexpr EspecieCaixa kEspecies[] = {
+    {edDuplicataMercantil, u"01"}, {edDuplicataMercantialIndicacao, u"01"},
+    {edDuplicataServico, u"08"},   {edDuplicataServicoIndicacao, u"08"},
+    {edNotaSeguro, u"03"},         {edRecibo, u"05"},
+};
 
 }  // namespace
 
@@ -57,7 +46,7 @@ void TBolBanco347::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& A
         c.Caixa(CodigoAgencia, 4) + u'.' + c.Caixa(CodigoCedente, 7) + u'.' + digitoAgenciaCedente(c);
     ACaixas.NossoNumero = c.Caixa(NossoNumero, 13);
     ACaixas.Carteira = CampoEsquerda(c.Texto(Carteira), 2);
-    ACaixas.EspecieDocumento = especieCaixa(ATitulo.EspecieDocumento);
+    ACaixas.EspecieDocumento = EspecieDaTabela(kEspecies, ATitulo.EspecieDocumento).value_or(QString());
     ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
 }
 

@@ -8,6 +8,12 @@ namespace revivavi {
 using namespace banks;
 using enum banks::Fonte;
 
+namespace {
+// Kinds the table does not list leave the caller's espécie.
+constexpr EspecieCaixa kEspecies[] = {{edDuplicataMercantil, u"DM"},
+                                      {edDuplicataMercantialIndicacao, u"DMI"}};
+}  // namespace
+
 TBolBanco745::TBolBanco745()
     : TBolBancoProprio(QStringLiteral("745"), QStringLiteral("CITIBANK"), TArquivoSemLayout::Recusa) {}
 
@@ -25,9 +31,9 @@ void TBolBanco745::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& A
     const CamposTitulo c = Campos(ATitulo);
     ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(CodigoConvenio, 9);
     ACaixas.NossoNumero = c.Caixa(NossoNumero, 10) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    if (ATitulo.EspecieDocumento == edDuplicataMercantil) ACaixas.EspecieDocumento = QStringLiteral("DM");
-    if (ATitulo.EspecieDocumento == edDuplicataMercantialIndicacao)
-        ACaixas.EspecieDocumento = QStringLiteral("DMI");
+    if (const auto especie = EspecieDaTabela(kEspecies, ATitulo.EspecieDocumento)) {
+        ACaixas.EspecieDocumento = *especie;
+    }
     ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
 }
 
