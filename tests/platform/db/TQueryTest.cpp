@@ -211,18 +211,22 @@ TEST_F(TQueryTest, BadInputRaisesAClearErrorAndChangesNoData) {
     struct Case {
         const char* sql;
         const char* param;    // the one parameter given a value, or nullptr
+        Variant value;        // its value
         bool open;            // Open instead of ExecSQL
         const char* message;  // start of the error text; nullptr: any database error
     } cases[] = {
-        {"INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)", "ID", false, "No value for parameter 'NOME'"},
-        {"DELETE FROM ITEM WHERE ID > 0", nullptr, true, "Q: Open needs a statement that returns rows"},
-        {"INSERT INTO ITEM (ID, NOME) VALUES (9, 'x'", nullptr, false, nullptr},
-        {"INSERT INTO NO_SUCH_TABLE (ID) VALUES (9)", nullptr, false, nullptr},
-        {"SELECT ID FROM ITEM WHERE NOME = :N", nullptr, true, "No value for parameter 'N'"},
+        {"INSERT INTO ITEM (ID, NOME) VALUES (:ID, :NOME)", "ID", Variant(9), false,
+         "No value for parameter 'NOME'"},
+        {"DELETE FROM ITEM WHERE ID > 0", nullptr, {}, true, "Q: Open needs a statement that returns rows"},
+        {"INSERT INTO ITEM (ID, NOME) VALUES (9, 'x'", nullptr, {}, false, nullptr},
+        {"INSERT INTO NO_SUCH_TABLE (ID) VALUES (9)", nullptr, {}, false, nullptr},
+        {"SELECT ID FROM ITEM WHERE NOME = :N", nullptr, {}, true, "No value for parameter 'N'"},
+        {"INSERT INTO ITEM (ID) VALUES (:ID)", "ID", Variant("abc"), false, nullptr},  // wrong type
+        {"INSERT INTO ITEM (ID, DATA) VALUES (1, :D)", "D", Variant("31/02/2026"), false, nullptr},
     };
     for (const Case& c : cases) {
         auto q = query(c.sql);
-        if (c.param) q->ParamByName(QString::fromUtf8(c.param)).SetAsInteger(9);
+        if (c.param) q->ParamByName(QString::fromUtf8(c.param)).SetValue(c.value);
         try {
             c.open ? q->Open() : q->ExecSQL();
             ADD_FAILURE() << c.sql;
