@@ -10,6 +10,7 @@
 #include <set>
 
 #include "REVivavi/pix/PixCDLoc.h"
+#include "REVivavi/pix/PixEndPointLoc.h"
 #include "REVivavi/pix/PixHttpClient.h"
 #include "REVivavi/pix/PixLogMask.h"
 #include "REVivavi/pix/PixQueryParams.h"
@@ -18,7 +19,6 @@
 
 namespace revivavi::pix {
 
-class TPixEndPointLoc;
 
 enum class TPIXAPIVersion {
     verNenhuma,
