@@ -20,6 +20,12 @@ class TPixRecebedor {
   public:
     // The owner, when given, logs the validation errors before they are raised.
     explicit TPixRecebedor(TPixCDLoc* owner = nullptr) : owner_(owner) {}
+    // A copy holds the values only: it logs through no component.
+    TPixRecebedor(const TPixRecebedor& other) : owner_(nullptr) { Assign(other); }
+    TPixRecebedor& operator=(const TPixRecebedor& other) {
+        Assign(other);
+        return *this;
+    }
     void Clear();
     void Assign(const TPixRecebedor& source);
 
