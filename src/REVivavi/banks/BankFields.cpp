@@ -157,6 +157,8 @@ QString CamposTitulo::NumeroPrimeiros(Fonte fonte, int k, int n) const {
 
 QString CamposTitulo::Digitos(Fonte fonte) const { return digitosDe(Texto(fonte), NomeFonte(fonte)); }
 
+QString CamposTitulo::UltimosDigitos(Fonte fonte, int n) const { return Campo(Digitos(fonte), n); }
+
 QString CamposTitulo::NumeroEsquerda(Fonte fonte, int n) const {
     const QString digitos = Digitos(fonte);
     if (digitos.size() > n) naoCabe(Texto(fonte), NomeFonte(fonte), n);

@@ -103,6 +103,9 @@ class CamposTitulo {
     QString Digitos(Fonte fonte) const;
     // The same checks for a value a rule built from fields; `campo` names it in the message.
     QString Numero(const QString& valor, const QString& campo, int n) const;
+    // The field's rightmost n digits, for a rule of the bank that reads only the end of a field it
+    // carries wider elsewhere (that wider place checks the width); raises only on a non-digit.
+    QString UltimosDigitos(Fonte fonte, int n) const;
     // Left-aligned with fill "0" (the zeros follow the value); raises when characters would be cut.
     QString NumeroEsquerda(Fonte fonte, int n) const;
 

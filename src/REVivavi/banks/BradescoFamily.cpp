@@ -16,8 +16,9 @@ using namespace Qt::StringLiterals;
 
 const std::vector<CorrespondenteBradesco>& correspondentes() {
     static const std::vector<CorrespondenteBradesco> tabela = {
-        // Titles ceded to 320 carry the correspondent's agency inside the digit's input.
-        {{u"320"_s}, {F(Carteira, 2), F(CodigoAgenciaCorrespondente, 2), F(NossoNumero, 9)}, {}},
+        // Titles ceded to 320 carry the correspondent's agency inside the digit's input, in place of
+        // the first two of the eleven digits the free field carries.
+        {{u"320"_s}, {F(Carteira, 2), F(CodigoAgenciaCorrespondente, 2), Ultimos(NossoNumero, 9)}, {}},
         // Safra's number inside a Bradesco title: the year of issue, eight digits and Safra's digit.
         {{u"422"_s},
          {F(Carteira, 2), Ano2, F(NossoNumero, 8), DigitoSafra},

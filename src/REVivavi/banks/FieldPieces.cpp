@@ -12,6 +12,7 @@ QString campo(const Peca& peca, const CamposTitulo& campos, Destino destino) {
     }
     const int largura =
         peca.largura == kLarguraCedente ? LarguraCedente(campos.Titulo().Cedente()) : peca.largura;
+    if (peca.ultimos && destino == Destino::Codigo) return campos.UltimosDigitos(peca.fonte, largura);
     if (destino == Destino::Caixa) {
         return peca.primeiros > 0 ? campos.CaixaPrimeiros(peca.fonte, peca.primeiros, largura)
                                   : campos.Caixa(peca.fonte, largura);

@@ -27,6 +27,7 @@ struct Peca {
     int largura = kComoInformado;
     int primeiros = 0;  // 0: the whole field
     const char16_t* texto = u"";
+    bool ultimos = false;  // the rightmost digits of a field the bank carries wider elsewhere
 };
 using Pecas = std::vector<Peca>;
 
@@ -35,6 +36,8 @@ inline Peca T(const char16_t* texto) { return {Peca::Tipo::Texto, Fonte::NossoNu
 inline Peca F(Fonte fonte, int largura = kComoInformado) { return {Peca::Tipo::Campo, fonte, largura}; }
 // The first k characters of the field, at a width.
 inline Peca Primeiros(Fonte fonte, int k, int largura) { return {Peca::Tipo::Campo, fonte, largura, k}; }
+// The rightmost n digits of a field whose full width the free field carries and checks.
+inline Peca Ultimos(Fonte fonte, int largura) { return {Peca::Tipo::Campo, fonte, largura, 0, u"", true}; }
 inline Peca W(Fonte fonte) { return F(fonte, kLarguraCedente); }
 inline const Peca DV{Peca::Tipo::Digito};
 inline const Peca Ano2{Peca::Tipo::Ano2};

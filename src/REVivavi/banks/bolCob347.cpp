@@ -31,7 +31,7 @@ TBolBanco347::TBolBanco347()
 QString TBolBanco347::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
     const CamposTitulo c = Campos(ATitulo);
     // The bank's digit covers the last six digits of a number the bar code carries in thirteen.
-    return CalcularModulo11(c.Numero(Carteira, 2) + Campo(c.Digitos(NossoNumero), 6), 9, false);
+    return CalcularModulo11(c.Numero(Carteira, 2) + c.UltimosDigitos(NossoNumero, 6), 9, false);
 }
 
 QString TBolBanco347::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {

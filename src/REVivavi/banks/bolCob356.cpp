@@ -34,7 +34,7 @@ void TBolBanco356::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& A
     const CamposTitulo c = Campos(ATitulo);
     // The box shows the digit over the number's last seven digits, as the bank's slips print it.
     ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(NumeroConta, 7) + u'-' +
-                                   digitao(c, Campo(c.Digitos(NossoNumero), 7));
+                                   digitao(c, c.UltimosDigitos(NossoNumero, 7));
     ACaixas.NossoNumero = c.Caixa(NossoNumero, 7);
     ACaixas.Carteira = c.Caixa(Carteira, 2);
     ACaixas.EspecieDocumento = QStringLiteral("DM");

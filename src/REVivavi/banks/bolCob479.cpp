@@ -13,7 +13,7 @@ TBolBanco479::TBolBanco479()
 
 QString TBolBanco479::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
     // The bank's digit covers the last eight digits of a number the bar code carries in fourteen.
-    return CalcularModulo11(Campo(Campos(ATitulo).Digitos(NossoNumero), 8), 9, false);
+    return CalcularModulo11(Campos(ATitulo).UltimosDigitos(NossoNumero, 8), 9, false);
 }
 
 QString TBolBanco479::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {

@@ -38,6 +38,14 @@ TEST(BradescoFamily, Bank237) {
          "4",
          "1234090000034567812345670",
          {"1234-5/7654321-9", "09/00000345678-4", "09", "DM", " USO "}},
+        {"ceded to 320: the digit covers the last nine digits of an eleven-digit number",
+         [](auto& t, auto& ced, auto& conta) {
+             conta.BancoCorrespondente = "320";
+             t.NossoNumero = "12345678901";
+         },
+         "5",
+         "1234091234567890112345670",
+         {"1234-5/7654321-9", "09/12345678901-5", "09", "DM", " USO "}},
         {"Safra 422 with the year of the call",
          [](auto& t, auto& ced, auto& conta) {
              conta.BancoCorrespondente = "422";
