@@ -5,6 +5,7 @@
 #include <array>
 
 #include "printing/common/BlocosLayout.h"
+#include "printing/common/PaginaLayout.h"
 
 namespace zeldu::printing {
 
@@ -39,17 +40,10 @@ struct PosicaoRodape {
 };
 using RodapeQuenrat = std::array<PosicaoRodape, 20>;  // rows 7 to 26, printed in this order
 
-struct ColunasItem {
-    int descricao;
-    int peso;        // right-aligned in 15
-    int quantidade;  // right-aligned in 10
-    int natureza;
-};
-
 struct GeometriaQuenrat {
     int primeiraLinha;    // F
     int linhasPorPagina;  // N
-    ColunasItem itens;
+    ColunasItem itens;    // weight right-aligned in 15, quantity in 10
     const RodapeQuenrat* rodape;
 };
 

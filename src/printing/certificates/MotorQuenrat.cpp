@@ -26,37 +26,26 @@ constexpr int kLarguraCidade = 30;
 class MotorQuenrat {
   public:
     MotorQuenrat(hostwin::TF_CertificadoInspecao& janela, const LayoutQuenrat& layout)
-        : janela_(janela), layout_(layout), relatorio_(janela.Q_Relatorio), rd_(janela.RDprint1) {}
+        : janela_(janela), layout_(layout), relatorio_(janela.Q_Relatorio) {}
 
     void imprime();
 
   private:
     QString campo(const char* nome) const { return relatorio_.FieldByName(QLatin1String(nome)).AsString(); }
     double numero(const char* nome) const { return relatorio_.FieldByName(QLatin1String(nome)).AsFloat(); }
-    int F() const { return geo_->primeiraLinha; }
-    int N() const { return geo_->linhasPorPagina; }
-    bool paginaCheia() const { return L_ - F() >= N(); }
 
     void leCabecalho();
     QString montaObservacao() const;
-    void imprimeItem();
-    void imprimePedacoObservacao();
-    void novaPagina();
-    void imprimeRodape();
-    QString textoRodape(ItemRodape item, bool& imprime) const;
+    void imprimePedacoObservacao(PaginaLayout& pagina);
+    void imprimeRodape(const PaginaLayout& pagina);
+    QString textoRodape(ItemRodape item, const PaginaLayout& pagina, bool& imprime) const;
 
     hostwin::TF_CertificadoInspecao& janela_;
     const LayoutQuenrat& layout_;
     TQuery& relatorio_;
-    TRDprint& rd_;
     const GeometriaQuenrat* geo_ = nullptr;
 
-    int L_ = 0;
-    int itens_ = 0;
     QString observacao_;
-    ReservaObservacao reserva_{0, 0};
-    double pesoPagina_ = 0.0;
-    double quantidadePagina_ = 0.0;
     QString consignatario_, embarcador_, remetente_;
     double dataEmissao_ = 0.0;
 };
@@ -64,44 +53,47 @@ class MotorQuenrat {
 void MotorQuenrat::imprime() {
     const int comestivel = VerificaComestiveis(janela_, EscopoComestiveis::PrimeiroPedido);
     geo_ = comestivel == 1 ? &layout_.comestivel : &layout_.outros;
+    PaginaLayout pagina(janela_.RDprint1, geo_->primeiraLinha, geo_->linhasPorPagina);
+    pagina.imprimeRodape = [this, &pagina] { imprimeRodape(pagina); };  // no "CONTINUA..." in this family
+    const int F = pagina.F;
+    const int N = pagina.N;
 
-    L_ = F();
     relatorio_.First();
     leCabecalho();
     observacao_ = montaObservacao();
-    reserva_ = reservaObservacao(int(observacao_.size()), F(), N());
-    const int itensAntesDaObservacao = N() - reserva_.linhas;
+    const ReservaObservacao reserva = reservaObservacao(int(observacao_.size()), F, N);
+    const int itensAntesDaObservacao = N - reserva.linhas;
 
+    int itens = 0;
     while (!relatorio_.Eof()) {
-        ++itens_;
+        ++itens;
         CarimbaLotes(janela_, layout_.carimbo);
-        if (itens_ + reserva_.linhas > N() && L_ - F() == N()) novaPagina();
-        imprimeItem();
-        quantidadePagina_ += numero("QUANTIDADE");
-        pesoPagina_ += numero("PESO");
+        if (itens + reserva.linhas > N && pagina.L - F == N) pagina.continuaPagina();
+        ImprimeItem(pagina, geo_->itens, campo("DESCRICAO"), numero("PESO"), numero("QUANTIDADE"),
+                    campo("NATUREZA_VOLUME"));
+        AcumulaItem(pagina, numero("QUANTIDADE"), numero("PESO"));
         relatorio_.Next();
-        ++L_;
         VerificaDiversos(janela_);
-        if (itens_ == itensAntesDaObservacao) {
-            while (!observacao_.isEmpty() && L_ > reserva_.limiteFill && !paginaCheia())
-                imprimePedacoObservacao();
+        if (itens == itensAntesDaObservacao) {
+            while (!observacao_.isEmpty() && pagina.L > reserva.limiteFill && !pagina.cheia())
+                imprimePedacoObservacao(pagina);
         }
     }
-    if (itens_ != itensAntesDaObservacao) observacao_ = montaObservacao();
+    if (itens != itensAntesDaObservacao) observacao_ = montaObservacao();
 
     // A page only has observation lines when the fill stops above its last item line. Without them
     // (the first row had no observation, the last one has) no page could ever take the text, so
     // the print ends with the last page instead of starting pages for it.
-    const bool paginaTemLinhaDeObservacao = reserva_.limiteFill < F() + N() - 1;
-    while ((!observacao_.isEmpty() && paginaTemLinhaDeObservacao) || !paginaCheia()) {
-        if (paginaCheia()) novaPagina();
-        if (!paginaCheia() && L_ <= reserva_.limiteFill) {
-            rd_.ImpF(L_, kColunaObservacao, RepeteCaractere(u'x', kLarguraObservacao), kFonte);
-            ++L_;
+    const bool paginaTemLinhaDeObservacao = reserva.limiteFill < F + N - 1;
+    while ((!observacao_.isEmpty() && paginaTemLinhaDeObservacao) || !pagina.cheia()) {
+        pagina.continuaSeCheia();
+        if (!pagina.cheia() && pagina.L <= reserva.limiteFill) {
+            pagina.impF(pagina.L, kColunaObservacao, RepeteCaractere(u'x', kLarguraObservacao), kFonte);
+            ++pagina.L;
         }
-        if (!paginaCheia() && L_ > reserva_.limiteFill) imprimePedacoObservacao();
+        if (!pagina.cheia() && pagina.L > reserva.limiteFill) imprimePedacoObservacao(pagina);
     }
-    imprimeRodape();
+    imprimeRodape(pagina);
 }
 
 void MotorQuenrat::leCabecalho() {
@@ -122,41 +114,24 @@ QString MotorQuenrat::montaObservacao() const {
     return TrimControle(TrimControle(janela_.Memo1.Text()) + u' ' + campo("OBSERVACAO_CERTIFICADO"));
 }
 
-void MotorQuenrat::imprimeItem() {
-    const ColunasItem& c = geo_->itens;
-    rd_.ImpF(L_, c.descricao, campo("DESCRICAO"), kFonte);
-    rd_.ImpF(L_, c.peso, AlinhaDireita(FormataPeso(numero("PESO")), kLarguraPeso), kFonte);
-    rd_.ImpF(L_, c.quantidade, AlinhaDireita(FormataQuantidade(numero("QUANTIDADE")), kLarguraQuantidade),
-             kFonte);
-    rd_.ImpF(L_, c.natureza, campo("NATUREZA_VOLUME"), kFonte);
-}
-
-void MotorQuenrat::imprimePedacoObservacao() {
+void MotorQuenrat::imprimePedacoObservacao(PaginaLayout& pagina) {
     const QString pedaco = RemoveQuebraLinha(janela_, TrimControle(observacao_.left(kLarguraObservacao)));
-    rd_.ImpF(L_, kColunaObservacao, pedaco, kFonte);
+    pagina.impF(pagina.L, kColunaObservacao, pedaco, kFonte);
     observacao_.remove(0, kLarguraObservacao);
-    ++L_;
+    ++pagina.L;
 }
 
-void MotorQuenrat::novaPagina() {
-    imprimeRodape();
-    rd_.NovaPagina();
-    L_ = F();
-    pesoPagina_ = 0.0;
-    quantidadePagina_ = 0.0;
-}
-
-void MotorQuenrat::imprimeRodape() {
+void MotorQuenrat::imprimeRodape(const PaginaLayout& pagina) {
     // Read at every lower block; both of its values print the same texts at the same places.
     janela_.Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).Value();
     for (const PosicaoRodape& posicao : *geo_->rodape) {
         bool imprime = true;
-        const QString texto = textoRodape(posicao.item, imprime);
-        if (imprime) rd_.ImpF(posicao.linha, posicao.coluna, texto, kFonte);
+        const QString texto = textoRodape(posicao.item, pagina, imprime);
+        if (imprime) janela_.RDprint1.ImpF(posicao.linha, posicao.coluna, texto, kFonte);
     }
 }
 
-QString MotorQuenrat::textoRodape(ItemRodape item, bool& imprime) const {
+QString MotorQuenrat::textoRodape(ItemRodape item, const PaginaLayout& pagina, bool& imprime) const {
     auto& j = janela_;
     switch (item) {
         case ItemRodape::Notas:
@@ -164,9 +139,9 @@ QString MotorQuenrat::textoRodape(ItemRodape item, bool& imprime) const {
         case ItemRodape::Serie:
             return j.edSerie.text();
         case ItemRodape::PesoPagina:
-            return AlinhaDireita(FormataPeso(pesoPagina_), kLarguraPeso);
+            return AlinhaDireita(FormataPeso(pagina.pesoPagina), kLarguraPeso);
         case ItemRodape::QuantidadePagina:
-            return AlinhaDireita(FormataQuantidade(quantidadePagina_), kLarguraQuantidade);
+            return AlinhaDireita(FormataQuantidade(pagina.quantidadePagina), kLarguraQuantidade);
         case ItemRodape::Temperatura:
             imprime = j.edGrau1.text() != QStringLiteral("0");
             return j.edGrau1.text() + u' ' + j.edGrau2.text();

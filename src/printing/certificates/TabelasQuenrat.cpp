@@ -62,9 +62,9 @@ constexpr RodapeQuenrat kRodapeParvoseB{{
     {I::Mes, 47, 117},           {I::Ano, 47, 150},
 }};
 
-constexpr ColunasItem kItensQuenratA{8, 80, 103, 122};
-constexpr ColunasItem kItensQuenratB{8, 78, 100, 119};
-constexpr ColunasItem kItensParvose{8, 85, 106, 130};
+constexpr ColunasItem kItensQuenratA{8, 80, 103, 122, 15, 10};
+constexpr ColunasItem kItensQuenratB{8, 78, 100, 119, 15, 10};
+constexpr ColunasItem kItensParvose{8, 85, 106, 130, 15, 10};
 
 }  // namespace
 

@@ -1,0 +1,119 @@
+#include "printing/common/PaginaLayout.h"
+
+#include "platform/core/DateSerial.h"
+#include "platform/core/FormatSettings.h"
+#include "printing/common/Formatos.h"
+#include "printing/common/Rotinas.h"
+#include "printing/common/RotinasJanela.h"
+
+namespace zeldu::printing {
+
+void PaginaLayout::continuaPagina() {
+    if (imprimeRodape) imprimeRodape();
+    if (continuacao.linha != Continuacao::Linha::Nenhuma) {
+        const int linha = continuacao.linha == Continuacao::Linha::UltimoItem       ? K
+                          : continuacao.linha == Continuacao::Linha::AposUltimoItem ? K + 1
+                                                                                    : L;
+        const QString texto = QStringLiteral("CONTINUA...");
+        if (continuacao.comImp)
+            imp(linha, continuacao.coluna, texto);
+        else
+            impF(linha, continuacao.coluna, texto);
+    }
+    L = F;
+    rd_.NovaPagina();
+    quantidadePagina = 0.0;
+    pesoPagina = 0.0;
+}
+
+void PaginaLayout::impF(int linha, int coluna, const QString& texto, int fonte) {
+    rd_.ImpF(linha, coluna + C, texto, fonte);
+}
+
+void PaginaLayout::imp(int linha, int coluna, const QString& texto) { rd_.Imp(linha, coluna + C, texto); }
+
+void ImprimeItem(PaginaLayout& pagina, const ColunasItem& c, const QString& descricao, double peso,
+                 double quantidade, const QString& natureza) {
+    pagina.impF(pagina.L, c.descricao, descricao);
+    pagina.impF(pagina.L, c.peso, AlinhaDireita(FormataPeso(peso), c.larguraPeso));
+    pagina.impF(pagina.L, c.quantidade, AlinhaDireita(FormataQuantidade(quantidade), c.larguraQuantidade));
+    pagina.impF(pagina.L, c.natureza, natureza);
+}
+
+void AcumulaItem(PaginaLayout& pagina, double quantidade, double peso) {
+    pagina.quantidadePagina += quantidade;
+    pagina.pesoPagina += peso;
+    pagina.K = pagina.L;
+    ++pagina.L;
+}
+
+void ImprimeObservacaoEmLaco(PaginaLayout& pagina, QString observacao, int largura, int coluna,
+                             std::optional<QChar> preenchimento) {
+    while (!observacao.isEmpty()) {
+        pagina.continuaSeCheia();
+        QString pedaco = observacao.left(largura);
+        if (preenchimento) pedaco += RepeteCaractere(*preenchimento, largura - int(pedaco.size()));
+        observacao.remove(0, largura);
+        pagina.impF(pagina.L, coluna, pedaco);
+        ++pagina.L;
+    }
+}
+
+void ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
+                                 const QString& observacao, int largura, int coluna) {
+    const int comprimento = int(TrimControle(observacao).size());
+    const int limites[] = {1, largura, 2 * largura + 1};
+    for (int k = 0; k < 3 && comprimento > limites[k]; ++k) {
+        pagina.continuaSeCheia();
+        pagina.impF(pagina.L, coluna,
+                    RemoveQuebraLinha(janela, TrimControle(observacao.mid(k * largura, largura))));
+        ++pagina.L;
+    }
+}
+
+void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
+                                 QString observacao, int largura, int coluna) {
+    while (!observacao.isEmpty() || !pagina.cheia()) {
+        pagina.continuaSeCheia();
+        const QString pedaco = RemoveQuebraLinha(janela, TrimControle(observacao.left(largura)));
+        observacao.remove(0, largura);
+        pagina.impF(pagina.L, coluna,
+                    pedaco + RepeteTexto(QStringLiteral("X"), largura - int(pedaco.size())));
+        ++pagina.L;
+    }
+}
+
+void PreencheAteFimDaPagina(PaginaLayout& pagina, QChar caractere, int quantidade, int coluna, int fonte) {
+    while (!pagina.cheia()) {
+        pagina.impF(pagina.L, coluna, RepeteCaractere(caractere, quantidade), fonte);
+        ++pagina.L;
+    }
+}
+
+void PreencheLinhaSeparadora(PaginaLayout& pagina, bool haObservacao, QChar caractere, int quantidade,
+                             int coluna, int fonte, bool comImp) {
+    if (!haObservacao && pagina.cheia()) return;
+    pagina.continuaSeCheia();
+    if (pagina.L == pagina.F) return;
+    const QString linha = RepeteCaractere(caractere, quantidade);
+    if (comImp)
+        pagina.imp(pagina.L, coluna, linha);
+    else
+        pagina.impF(pagina.L, coluna, linha, fonte);
+    ++pagina.L;
+}
+
+QString TextoDia(double data) { return FormatDateTime(QStringLiteral("dd"), fromDateSerial(data)); }
+
+QString TextoMes(double data) {
+    TDataHoraDecomposta partes;
+    DecompoeDataHora(data, partes);
+    return NomeMes(static_cast<uint8_t>(partes.mes));
+}
+
+QString TextoAno(double data, FormaAno forma) {
+    return FormatDateTime(forma == FormaAno::QuatroDigitos ? QStringLiteral("yyyy") : QStringLiteral("yy"),
+                          fromDateSerial(data));
+}
+
+}  // namespace zeldu::printing
