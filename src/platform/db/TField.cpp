@@ -97,7 +97,8 @@ Variant TField::Convert(const Variant& value) const {
         case TFieldType::ftUnknown:
             break;
     }
-    return value;
+    // Numbers are doubles in every field, as they are when read.
+    return value.isIntegral() ? Variant::fromDouble(value.toDouble()) : value;
 }
 
 void TField::SetValue(const Variant& value) {

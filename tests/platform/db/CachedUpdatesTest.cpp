@@ -267,6 +267,14 @@ TEST_F(CachedUpdatesTest, EditOnAnEmptyDatasetInserts) {
     empty->Post();
     EXPECT_EQ(empty->RecordCount(), 1);
     EXPECT_EQ(empty->UpdateStatus(), TUpdateStatus::usInserted);
+
+    // A column the result could not type (all null) still keeps numbers as doubles.
+    auto untyped = query("SELECT NULL MARCA FROM VIAGEM");
+    untyped->SetCachedUpdates(true);
+    untyped->Open();
+    untyped->Edit();
+    untyped->FieldByName(QStringLiteral("MARCA")).SetAsInteger(1);
+    EXPECT_EQ(untyped->FieldByName(QStringLiteral("MARCA")).Value().type(), VarType::Double);
 }
 
 TEST_F(CachedUpdatesTest, HooksRunAtTheirStepsAndABeforeHookStopsTheStep) {
