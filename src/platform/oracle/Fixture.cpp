@@ -47,6 +47,10 @@ QStringList splitScript(const QString& script) {
             current += t.text;
             continue;
         }
+        if (isSlashLine(tokens, i)) {  // SQL*Plus also ends a plain statement with a "/" line
+            flush();
+            continue;
+        }
         if (t.isSymbol("(")) ++depth;
         if (t.isSymbol(")")) --depth;
         if (t.isSymbol(";") && depth == 0) {

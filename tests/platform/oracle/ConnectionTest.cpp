@@ -88,6 +88,15 @@ TEST_F(ConnectionTest, ColumnsAreUpperCaseWithKindsFromDeclaredTypes) {
     EXPECT_TRUE(st->value(3).isNull());
 }
 
+TEST_F(ConnectionTest, BlobsRoundTrip) {
+    const QByteArray bytes("\x00\x01PDF\xff", 6);
+    run("INSERT INTO ZELDU.PESSOA (CODIGO, FOTO) VALUES (1, :F)", {{"F", Variant::fromBytes(bytes)}});
+    const auto read = rows("SELECT FOTO FROM ZELDU.PESSOA");
+    ASSERT_EQ(read.size(), 1u);
+    EXPECT_EQ(read[0][0].type(), VarType::Bytes);
+    EXPECT_EQ(read[0][0].toBytes(), bytes);
+}
+
 TEST_F(ConnectionTest, EmptyTextBindsAsNull) {
     run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (1, :n)", {{"n", ""}});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM ZELDU.PESSOA WHERE NOME IS NULL")[0][0].toInt(), 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include "platform/oracle/SqlTokenizer.h"
 
 namespace zeldu::oracle {
@@ -20,6 +22,13 @@ TEST(SqlTokenizer, ConcatenatingTheTokensGivesBackTheInput) {
         const QString text = QString::fromUtf8(in);
         EXPECT_EQ(joinTokens(tokenize(text)), text) << in;
     }
+}
+
+TEST(SqlTokenizer, GivesBackEveryApplicationStatementByteForByte) {
+    QFile file(ZELDU_TEST_FIXTURES "/oracle/application_statements.sql");
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    EXPECT_EQ(joinTokens(tokenize(text)), text);
 }
 
 TEST(SqlTokenizer, KeepsLiteralsNamesCommentsAndBindsWhole) {

@@ -1,0 +1,41 @@
+// Scripts of statements (schema, demo data, fixtures): how they split, and that a failing
+// statement leaves nothing of the script behind.
+#include <gtest/gtest.h>
+
+#include "OracleTestSupport.h"
+#include "platform/oracle/Fixture.h"
+#include "platform/oracle/OpenConnection.h"
+
+namespace zeldu::oracle {
+namespace {
+
+TEST(Script, SplitsAtSemicolonsAndBlocksAtSlashLines) {
+    const QString script =
+        "-- comment; not a statement\n"
+        "CREATE TABLE ZELDU.A (X VARCHAR2(10));\n"
+        "INSERT INTO ZELDU.A VALUES ('a;b');\n"
+        "BEGIN\n  INSERT INTO ZELDU.A VALUES ('c');\n  COMMIT;\nEND;\n/\n"
+        "insert into zeldu.a values (1 / 2)\n"
+        "/\n";
+    EXPECT_EQ(splitScript(script),
+              (QStringList{"CREATE TABLE ZELDU.A (X VARCHAR2(10))", "INSERT INTO ZELDU.A VALUES ('a;b')",
+                           "BEGIN\n  INSERT INTO ZELDU.A VALUES ('c');\n  COMMIT;\nEND;",
+                           "insert into zeldu.a values (1 / 2)"}));
+}
+
+TEST(Script, AFailingStatementLeavesNothingAndIsNamed) {
+    auto db = openConnection(":memory:");
+    testing::runScript(*db, "CREATE TABLE ZELDU.A (X NUMBER(5) PRIMARY KEY);");
+    try {
+        applyScript(*db,
+                    "INSERT INTO ZELDU.A VALUES (1);\nINSERT INTO ZELDU.A VALUES (2);\nINSERT INTO ZELDU.A "
+                    "VALUES (1);\n");
+        FAIL() << "the duplicate key was accepted";
+    } catch (const OracleError& e) {
+        EXPECT_TRUE(e.text().contains("comando 3")) << e.text().toStdString();
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.A"), QStringList{"0"});
+}
+
+}  // namespace
+}  // namespace zeldu::oracle
