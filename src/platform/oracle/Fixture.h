@@ -1,8 +1,8 @@
 #pragma once
 // Scripts of statements for the stand-in database (schema DDL, demo data, test fixtures, the
-// oraclesql tool's --fixture file). Statements end with ";" or a line holding only "/"; an anonymous block
-// (BEGIN/DECLARE) ends with a line holding only "/", as in SQL*Plus. Every statement goes through the
-// adapter.
+// oraclesql tool's --fixture file). A statement ends with ";" or with a line holding only "/"; an
+// anonymous block (BEGIN/DECLARE) ends only with such a line, as in SQL*Plus. Every statement goes
+// through the adapter.
 #include <QString>
 #include <QStringList>
 
