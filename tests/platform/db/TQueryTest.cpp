@@ -346,3 +346,20 @@ TEST_F(DataEventsTest, BeforeOpenMaySetParametersAndAfterOpenSeesTheRows) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TQueryTest, GridsReadAnyRowWithoutMovingTheCursor) {
+    auto q = query("SELECT ID, NOME FROM ITEM ORDER BY ID");
+    q->Open();
+    q->Next();
+    EXPECT_EQ(q->RowValue(2, 1).toString(), QStringLiteral("Picanha"));
+    EXPECT_EQ(q->RecNo(), 2);
+    q->GotoBookmark(q->RowBookmark(0));
+    EXPECT_EQ(q->RecNo(), 1);
+    EXPECT_THROW(q->RowValue(3, 0), EDatabaseError);
+    EXPECT_THROW(q->RowValue(0, 2), EDatabaseError);
+    EXPECT_THROW(q->RowBookmark(-1), EDatabaseError);
+}
+
+}  // namespace
