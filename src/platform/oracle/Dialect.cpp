@@ -16,6 +16,8 @@ void unsupported(const QString& construct, const QString& detail) {
 
 namespace {
 
+constexpr qsizetype kMaxCachedStatements = 4096;
+
 QStringList collectParameters(const Tokens& tokens) {
     QStringList names;
     QSet<QString> seen;
@@ -167,6 +169,8 @@ std::shared_ptr<const Translation> Dialect::translate(const QString& oracleSql) 
     auto cached = cache_.constFind(oracleSql);
     if (cached != cache_.constEnd()) return *cached;
     auto translation = translateUncached(oracleSql);
+    // Statements built at run time (search texts, pasted codes) would grow the cache without end.
+    if (cache_.size() >= kMaxCachedStatements) cache_.clear();
     // A role's pass phrase is not kept beyond the statement that carries it.
     if (!translation->changesSchema && translation->kind != TranslationKind::SetRole)
         cache_.insert(oracleSql, translation);
