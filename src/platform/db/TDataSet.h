@@ -98,7 +98,7 @@ class TDataSet {
     TBookmark RowBookmark(int row) const;
     void GotoBookmark(TBookmark bookmark);  // EDatabaseError "Record not found" when no longer valid
 
-    // ---- editing (needs CachedUpdates)
+    // ---- editing (needs CachedUpdates, or an in-memory table)
     void Insert();  // a new row before the current one
     void Append();  // a new row after the last one
     void Edit();
