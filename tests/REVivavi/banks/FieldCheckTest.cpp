@@ -108,5 +108,59 @@ TEST(FieldChecks, BoxesPrintWhatTheBankPrintsWithoutChecking) {
     EXPECT_EQ(caixas.AgenciaCodigoCedente, "1234/ABC-1");
 }
 
+// Every field a bank rule reads comes from its own property and is named after it in the messages.
+TEST(FieldChecks, EachFieldReadsAndNamesItsOwnProperty) {
+    struct Linha {
+        banks::Fonte fonte;
+        QString nome;
+        std::function<QString&(TBolTitulo&)> propriedade;
+    };
+    using F = banks::Fonte;
+    const Linha linhas[] = {
+        {F::CodigoAgencia, "CodigoAgencia",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().CodigoAgencia; }},
+        {F::DigitoAgencia, "DigitoAgencia",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().DigitoAgencia; }},
+        {F::PostoAgencia, "PostoAgencia",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().PostoAgencia; }},
+        {F::NumeroConta, "NumeroConta",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().NumeroConta; }},
+        {F::DigitoConta, "DigitoConta",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().DigitoConta; }},
+        {F::TipoConta, "TipoConta",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().TipoConta; }},
+        {F::TipoContrato, "TipoContrato",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().TipoContrato; }},
+        {F::NumeroContrato, "NumeroContrato",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().NumeroContrato; }},
+        {F::DigitoContrato, "DigitoContrato",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().DigitoContrato; }},
+        {F::CodigoAgenciaCorrespondente, "CodigoAgenciaCorrespondente",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().ContaBancaria().CodigoAgenciaCorrespondente; }},
+        {F::CodigoCedente, "CodigoCedente",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().CodigoCedente; }},
+        {F::DigitoCodigoCedente, "DigitoCodigoCedente",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().DigitoCodigoCedente; }},
+        {F::CodigoConvenio, "CodigoConvenio",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().CodigoConvenio; }},
+        {F::CodigoEmpresaBanco, "CodigoEmpresaBanco",
+         [](TBolTitulo& t) -> QString& { return t.Cedente().CodigoEmpresaBanco; }},
+        {F::Carteira, "Carteira", [](TBolTitulo& t) -> QString& { return t.Carteira; }},
+        {F::NossoNumero, "NossoNumero", [](TBolTitulo& t) -> QString& { return t.NossoNumero; }},
+        {F::Parcela, "Parcela", [](TBolTitulo& t) -> QString& { return t.Parcela; }},
+        {F::DataJuliana, "DataJuliana", [](TBolTitulo& t) -> QString& { return t.DataJuliana; }},
+    };
+    for (const Linha& linha : linhas) {
+        SCOPED_TRACE(linha.nome.toStdString());
+        TBolTitulo titulo;
+        PreencherBase(titulo, "341");
+        linha.propriedade(titulo) = "X" + linha.nome;
+        const banks::CamposTitulo campos(titulo, "341");
+        EXPECT_EQ(campos.Texto(linha.fonte), "X" + linha.nome);
+        EXPECT_EQ(MensagemDe([&] { campos.Digitos(linha.fonte); }),
+                  QStringLiteral("O campo %1 do banco 341 aceita apenas dígitos: \"X%1\"").arg(linha.nome));
+    }
+}
+
 }  // namespace
 }  // namespace revivavi
