@@ -1,5 +1,7 @@
 #include "REVivavi/banks/BankFields.h"
 
+#include <iterator>
+
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/BolTitulo.h"
@@ -29,91 +31,64 @@ std::optional<QString> EspecieDaTabela(std::span<const EspecieCaixa> tabela, TEs
     return std::nullopt;
 }
 
-QString NomeFonte(Fonte fonte) {
-    switch (fonte) {
-        case Fonte::CodigoAgencia:
-            return QStringLiteral("CodigoAgencia");
-        case Fonte::DigitoAgencia:
-            return QStringLiteral("DigitoAgencia");
-        case Fonte::PostoAgencia:
-            return QStringLiteral("PostoAgencia");
-        case Fonte::NumeroConta:
-            return QStringLiteral("NumeroConta");
-        case Fonte::DigitoConta:
-            return QStringLiteral("DigitoConta");
-        case Fonte::TipoConta:
-            return QStringLiteral("TipoConta");
-        case Fonte::TipoContrato:
-            return QStringLiteral("TipoContrato");
-        case Fonte::NumeroContrato:
-            return QStringLiteral("NumeroContrato");
-        case Fonte::DigitoContrato:
-            return QStringLiteral("DigitoContrato");
-        case Fonte::CodigoAgenciaCorrespondente:
-            return QStringLiteral("CodigoAgenciaCorrespondente");
-        case Fonte::CodigoCedente:
-            return QStringLiteral("CodigoCedente");
-        case Fonte::DigitoCodigoCedente:
-            return QStringLiteral("DigitoCodigoCedente");
-        case Fonte::CodigoConvenio:
-            return QStringLiteral("CodigoConvenio");
-        case Fonte::CodigoEmpresaBanco:
-            return QStringLiteral("CodigoEmpresaBanco");
-        case Fonte::Carteira:
-            return QStringLiteral("Carteira");
-        case Fonte::NossoNumero:
-            return QStringLiteral("NossoNumero");
-        case Fonte::Parcela:
-            return QStringLiteral("Parcela");
-        case Fonte::DataJuliana:
-            return QStringLiteral("DataJuliana");
-    }
-    return QString();
+namespace {
+
+template <QString TBolContaBancaria::*campo>
+const QString& daConta(const TBolTitulo& t) {
+    return t.Cedente().ContaBancaria().*campo;
+}
+template <QString TBolCedente::*campo>
+const QString& doCedente(const TBolTitulo& t) {
+    return t.Cedente().*campo;
+}
+template <QString TBolTitulo::*campo>
+const QString& doTitulo(const TBolTitulo& t) {
+    return t.*campo;
 }
 
-const QString& ValorFonte(const TBolTitulo& titulo, Fonte fonte) {
-    const TBolCedente& cedente = titulo.Cedente();
-    const TBolContaBancaria& conta = cedente.ContaBancaria();
-    switch (fonte) {
-        case Fonte::CodigoAgencia:
-            return conta.CodigoAgencia;
-        case Fonte::DigitoAgencia:
-            return conta.DigitoAgencia;
-        case Fonte::PostoAgencia:
-            return conta.PostoAgencia;
-        case Fonte::NumeroConta:
-            return conta.NumeroConta;
-        case Fonte::DigitoConta:
-            return conta.DigitoConta;
-        case Fonte::TipoConta:
-            return conta.TipoConta;
-        case Fonte::TipoContrato:
-            return conta.TipoContrato;
-        case Fonte::NumeroContrato:
-            return conta.NumeroContrato;
-        case Fonte::DigitoContrato:
-            return conta.DigitoContrato;
-        case Fonte::CodigoAgenciaCorrespondente:
-            return conta.CodigoAgenciaCorrespondente;
-        case Fonte::CodigoCedente:
-            return cedente.CodigoCedente;
-        case Fonte::DigitoCodigoCedente:
-            return cedente.DigitoCodigoCedente;
-        case Fonte::CodigoConvenio:
-            return cedente.CodigoConvenio;
-        case Fonte::CodigoEmpresaBanco:
-            return cedente.CodigoEmpresaBanco;
-        case Fonte::Carteira:
-            return titulo.Carteira;
-        case Fonte::NossoNumero:
-            return titulo.NossoNumero;
-        case Fonte::Parcela:
-            return titulo.Parcela;
-        case Fonte::DataJuliana:
-            return titulo.DataJuliana;
+struct DescricaoFonte {
+    Fonte fonte;
+    const char16_t* nome;  // the property's name, as the messages show it
+    const QString& (*valor)(const TBolTitulo&);
+};
+
+// One row per field, in the order of Fonte.
+constexpr DescricaoFonte kFontes[] = {
+    {Fonte::CodigoAgencia, u"CodigoAgencia", daConta<&TBolContaBancaria::CodigoAgencia>},
+    {Fonte::DigitoAgencia, u"DigitoAgencia", daConta<&TBolContaBancaria::DigitoAgencia>},
+    {Fonte::PostoAgencia, u"PostoAgencia", daConta<&TBolContaBancaria::PostoAgencia>},
+    {Fonte::NumeroConta, u"NumeroConta", daConta<&TBolContaBancaria::NumeroConta>},
+    {Fonte::DigitoConta, u"DigitoConta", daConta<&TBolContaBancaria::DigitoConta>},
+    {Fonte::TipoConta, u"TipoConta", daConta<&TBolContaBancaria::TipoConta>},
+    {Fonte::TipoContrato, u"TipoContrato", daConta<&TBolContaBancaria::TipoContrato>},
+    {Fonte::NumeroContrato, u"NumeroContrato", daConta<&TBolContaBancaria::NumeroContrato>},
+    {Fonte::DigitoContrato, u"DigitoContrato", daConta<&TBolContaBancaria::DigitoContrato>},
+    {Fonte::CodigoAgenciaCorrespondente, u"CodigoAgenciaCorrespondente",
+     daConta<&TBolContaBancaria::CodigoAgenciaCorrespondente>},
+    {Fonte::CodigoCedente, u"CodigoCedente", doCedente<&TBolCedente::CodigoCedente>},
+    {Fonte::DigitoCodigoCedente, u"DigitoCodigoCedente", doCedente<&TBolCedente::DigitoCodigoCedente>},
+    {Fonte::CodigoConvenio, u"CodigoConvenio", doCedente<&TBolCedente::CodigoConvenio>},
+    {Fonte::CodigoEmpresaBanco, u"CodigoEmpresaBanco", doCedente<&TBolCedente::CodigoEmpresaBanco>},
+    {Fonte::Carteira, u"Carteira", doTitulo<&TBolTitulo::Carteira>},
+    {Fonte::NossoNumero, u"NossoNumero", doTitulo<&TBolTitulo::NossoNumero>},
+    {Fonte::Parcela, u"Parcela", doTitulo<&TBolTitulo::Parcela>},
+    {Fonte::DataJuliana, u"DataJuliana", doTitulo<&TBolTitulo::DataJuliana>},
+};
+
+constexpr bool emOrdem() {
+    for (std::size_t i = 0; i < std::size(kFontes); ++i) {
+        if (std::size_t(kFontes[i].fonte) != i) return false;
     }
-    static const QString vazio;
-    return vazio;
+    return std::size(kFontes) == std::size_t(Fonte::DataJuliana) + 1;
+}
+static_assert(emOrdem(), "kFontes holds every Fonte once, in its order");
+
+}  // namespace
+
+QString NomeFonte(Fonte fonte) { return QString::fromUtf16(kFontes[std::size_t(fonte)].nome); }
+
+const QString& ValorFonte(const TBolTitulo& titulo, Fonte fonte) {
+    return kFontes[std::size_t(fonte)].valor(titulo);
 }
 
 CamposTitulo::CamposTitulo(const TBolTitulo& titulo, QString codigoBanco)
