@@ -37,8 +37,40 @@ QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
         action->setShortcutContext(Qt::WindowShortcut);
     }
     menu->addAction(action);
-    if (auto* window = menu->parentWidget()) window->addAction(action);
+    if (auto* window = menu->parentWidget()) {
+        window->addAction(action);
+        if (window->contextMenuPolicy() != Qt::CustomContextMenu) {
+            window->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(window, &QWidget::customContextMenuRequested, menu,
+                             [window, menu](const QPoint& at) { menu->popup(window->mapToGlobal(at)); });
+        }
+    }
     return action;
+}
+
+QAction* makeLocalMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                           const QKeySequence& shortcut) {
+    auto* action = new QAction(caption, menu->parentWidget());
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) {
+        action->setShortcut(shortcut);
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    }
+    menu->addAction(action);
+    return action;
+}
+
+void attachPopupMenu(QWidget* widget, QMenu* menu) {
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator()) widget->addAction(action);
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, menu,
+                     [widget, menu](const QPoint& at) { menu->popup(widget->mapToGlobal(at)); });
+}
+
+void addToolBarButton(const ToolBarFrame& frame, QWidget* button) {
+    button->setParent(frame.toolBar);
+    frame.buttons->insertWidget(frame.buttons->count() - 1, button);
 }
 
 QAction* makeMenuSeparator(QMenu* menu, const QString& name) {
@@ -85,6 +117,31 @@ QWidget* addToolBarSeparator(const ToolBarFrame& frame, const QString& name) {
     separator->setFixedWidth(8);
     frame.buttons->insertWidget(frame.buttons->count() - 1, separator);
     return separator;
+}
+
+}  // namespace zeldu::ui
+
+#include <QRadioButton>
+
+namespace zeldu::ui {
+
+TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { new QVBoxLayout(this); }
+
+void TRadioGroup::setItems(const QStringList& items) {
+    qDeleteAll(findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly));
+    for (const QString& item : items) layout()->addWidget(new QRadioButton(item, this));
+}
+
+int TRadioGroup::ItemIndex() const {
+    const auto buttons = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    for (int i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked()) return i;
+    return -1;
+}
+
+void TRadioGroup::setItemIndex(int index) {
+    const auto buttons = findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly);
+    if (index >= 0 && index < buttons.size()) buttons[index]->setChecked(true);
 }
 
 }  // namespace zeldu::ui

@@ -22,6 +22,11 @@ QMenu* makePopupMenu(QWidget* window, const QString& name);
 // enabled, as the class library's menu shortcuts do).
 QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
                       const QKeySequence& shortcut = {});
+// A menu item whose shortcut works only inside the widgets the menu is attached to (a grid's menu).
+QAction* makeLocalMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                           const QKeySequence& shortcut = {});
+// Attaches a menu to a widget: its items' shortcuts work there and a right click shows it.
+void attachPopupMenu(QWidget* widget, QMenu* menu);
 QAction* makeMenuSeparator(QMenu* menu, const QString& name);
 
 // The tool bar frame: Panel_ToolBar (white, 37 px, top) with Panel_TopToolBar (5 px) and
@@ -34,5 +39,24 @@ struct ToolBarFrame {
 ToolBarFrame makeToolBarFrame(QWidget* window);
 // A divider in the tool bar (Panel_Separator_1, Template_Separator1...).
 QWidget* addToolBarSeparator(const ToolBarFrame& frame, const QString& name);
+// Adds a speed button at the end of the tool bar.
+void addToolBarButton(const ToolBarFrame& frame, QWidget* button);
+
+}  // namespace zeldu::ui
+
+#include <QGroupBox>
+#include <QStringList>
+
+namespace zeldu::ui {
+
+// A radio group: a framed list of options, one chosen (ItemIndex, -1 for none).
+class TRadioGroup : public QGroupBox {
+    Q_OBJECT
+  public:
+    explicit TRadioGroup(QWidget* parent = nullptr);
+    void setItems(const QStringList& items);
+    int ItemIndex() const;
+    void setItemIndex(int index);
+};
 
 }  // namespace zeldu::ui

@@ -68,6 +68,8 @@ class Dialogs {
     virtual QString clipboardText() = 0;
     // Lets the person confirm or change the printer; false when cancelled.
     virtual bool choosePrinter(QPrinter& printer) = 0;
+    // Prepares the system's default printer for a print sent without a dialog.
+    virtual void defaultPrinter(QPrinter& printer) = 0;
 
     // The installed service (the Qt one unless a test installed another).
     static Dialogs& instance();

@@ -15,6 +15,7 @@ class QtDialogs : public Dialogs {
     void setClipboardText(const QString& text) override;
     QString clipboardText() override;
     bool choosePrinter(QPrinter& printer) override;
+    void defaultPrinter(QPrinter&) override {}
 };
 
 // "Excel XLSX (*.xlsx)|*.XLSX" -> "Excel XLSX (*.xlsx) (*.XLSX)" entries for QFileDialog.

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QPrinter>
 
 namespace zeldu::ui {
 
@@ -111,6 +112,12 @@ bool ScriptedDialogs::choosePrinter(QPrinter&) {
     Answer answer;
     if (!take(Kind::Printer, {Kind::Printer, MsgDlgType::Custom, 0, {}, {}, {}}, answer)) return false;
     return answer.result == mrOk;
+}
+
+void ScriptedDialogs::defaultPrinter(QPrinter& printer) {
+    shown_.push_back({Kind::Printer, MsgDlgType::Custom, 0, {}, pdfFile_, {}});
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(pdfFile_.isEmpty() ? QStringLiteral("/dev/null") : pdfFile_);
 }
 
 ScopedScriptedDialogs::ScopedScriptedDialogs() {

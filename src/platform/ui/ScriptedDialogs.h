@@ -34,6 +34,8 @@ class ScriptedDialogs : public Dialogs {
     // the step leaves open is hidden with the cancel result.
     ScriptedDialogs& answerModal(ModalStep step = {});
     ScriptedDialogs& answerPrinter(bool accept);
+    // Prints sent to the default printer go to this PDF file (recorded as a printer request).
+    void printToPdf(const QString& fileName) { pdfFile_ = fileName; }
 
     const std::vector<Shown>& shown() const { return shown_; }
     const std::vector<Shown>& unanswered() const { return unanswered_; }
@@ -50,6 +52,7 @@ class ScriptedDialogs : public Dialogs {
     void setClipboardText(const QString& text) override;
     QString clipboardText() override { return clipboard_; }
     bool choosePrinter(QPrinter& printer) override;
+    void defaultPrinter(QPrinter& printer) override;
 
   private:
     struct Answer {
@@ -67,6 +70,7 @@ class ScriptedDialogs : public Dialogs {
     std::vector<Shown> shown_;
     std::vector<Shown> unanswered_;
     QString clipboard_;
+    QString pdfFile_;
 };
 
 // Installs a ScriptedDialogs for the life of a scope and puts the previous service back.

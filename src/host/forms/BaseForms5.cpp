@@ -1,0 +1,84 @@
+#include "host/forms/BaseForms5.h"
+
+#include <QApplication>
+#include <QMenu>
+#include <QVBoxLayout>
+
+#include "host/forms/CliqueTitulo.h"
+#include "platform/db/TQuery.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/EnterKeyRule.h"
+
+namespace zeldu::forms {
+
+using namespace ui;
+
+TF_Global_Form5::TF_Global_Form5(QWidget* parent) : TForm(parent) {
+    setWindowTitle(QStringLiteral("<Inserir um Título>"));
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ToolBar = makeToolBarFrame(this);
+    layout->addWidget(ToolBar.panel);
+    addToolBarSeparator(ToolBar, QStringLiteral("Panel_Separator_1"));
+}
+
+void TF_Global_Form5::created() {
+    runEvent([this] { FormCreate(); });
+}
+
+TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
+    setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    KeyPreview = true;
+    B_Sair = makeSpeedButton(this, QStringLiteral("B_Sair"), QStringLiteral("&Sair"),
+                             QStringLiteral("Fechar a tela"));
+    B_Sair->setStyleSheet(QStringLiteral("color: navy; font-weight: bold;"));
+    addToolBarButton(ToolBar, B_Sair);
+    PopupMenu3 = makePopupMenu(this, QStringLiteral("PopupMenu3"));
+    Sair1 = makeMenuItem(PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
+                         QKeySequence(Qt::Key_Escape));
+    connect(B_Sair, &QToolButton::clicked, this, [this] { runEvent([this] { B_SairClick(); }); });
+    connect(Sair1, &QAction::triggered, this, [this] { runEvent([this] { Sair1Click(); }); });
+    OnShow = [this] { FormShow(); };
+    OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
+}
+
+void TF_Single_Form5::FormCreate() { QApplication::processEvents(); }
+
+void TF_Single_Form5::FormKeyPress(QChar& key) { applyEnterRule(*this, key, EnterRule::Version5); }
+
+void TF_Single_Form5::B_SairClick() { Close(); }
+
+void TF_Single_Form5::Sair1Click() { B_Sair->click(); }
+
+TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent) {
+    setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint);
+    B_Sair->setToolTip(QStringLiteral("Fechar a janela"));
+    addToolBarSeparator(ToolBar, QStringLiteral("Panel_Separator_2"));
+    B_Localiza = makeSpeedButton(this, QStringLiteral("B_Localiza"), QStringLiteral("&Localizar"),
+                                 QStringLiteral("Localiza um registro"));
+    b_detalhe = makeSpeedButton(this, QStringLiteral("b_detalhe"), QStringLiteral("&Detalhes"),
+                                QStringLiteral("Exibir detalhes do item selecionado"));
+    b_imprime = makeSpeedButton(this, QStringLiteral("b_imprime"), QStringLiteral("&Imprime"),
+                                QStringLiteral("Imprimir os dados da consulta"));
+    b_grafico = makeSpeedButton(this, QStringLiteral("b_grafico"), QStringLiteral("&Gráfico"),
+                                QStringLiteral("Exibir o gráfico da consulta"));
+    for (QToolButton* button : {B_Localiza, b_detalhe, b_imprime, b_grafico})
+        addToolBarButton(ToolBar, button);
+    b_grafico->hide();
+    connect(B_Localiza, &QToolButton::clicked, this, [this] { runEvent([this] { B_LocalizaClick(); }); });
+}
+
+void removeFocusFromActiveControl(TForm& form) {
+    if (QWidget* focused = form.focusWidget()) focused->clearFocus();
+}
+
+void TF_Consult_Form5::B_LocalizaClick() { removeFocusFromActiveControl(*this); }
+
+void TF_Consult_Form5::CliqueTitulo(TDBGridBase& grid, const TColumn& column) {
+    auto* query = grid.DataSource() ? dynamic_cast<TQuery*>(grid.DataSource()->DataSet()) : nullptr;
+    if (query) zeldu::CliqueTitulo(*query, column.FieldName);
+}
+
+}  // namespace zeldu::forms

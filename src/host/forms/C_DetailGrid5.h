@@ -1,0 +1,94 @@
+#pragma once
+// The record editor base: a caller hands over its list query as the main table; the editor puts
+// it into insert or edit state, shows itself modally and saves the cached updates inside a database
+// transaction, or cancels. Without the update right the window opens locked (commands disabled,
+// grids read-only) until the next NovoRegistro.
+#include <QToolButton>
+#include <array>
+#include <functional>
+
+#include "platform/ui/Components.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/TsiLangDispatcher.h"
+
+class QMenu;
+
+namespace zeldu {
+class TQuery;
+}
+
+namespace zeldu::forms {
+
+struct TSavedObject {
+    QObject* SavedObject = nullptr;
+    QString SavedClass;
+    bool Enabled = false;
+    bool ReadOnly = false;
+    std::function<void()> OnShow;
+};
+using TSavedObjects = std::array<TSavedObject, 513>;
+
+class TF_DetailGrid5 : public ui::TForm {
+    Q_OBJECT
+  public:
+    explicit TF_DetailGrid5(QWidget* parent = nullptr);
+    ~TF_DetailGrid5() override;
+
+    ui::ToolBarFrame ToolBar;
+    QToolButton* B_Novo;
+    QToolButton* B_Grava;
+    QToolButton* B_Sair;
+    QMenu* PopupMenu1;
+    QAction *Novo1, *Grava1, *N1, *Sair1;
+    QMenu* PopupMenu2;  // a descendant attaches it to its grids (attachPopupMenu)
+    QAction *Adiciona1, *Modifica1, *Exclui1;
+    ui::TsiLang siLang_F_DetailGrid5;
+
+    QString LogZeldu;
+    TSavedObjects SavedObjects;
+    int SavedObjectsCount = 0;
+    bool SaveObjectsNow = false, SaveObjectsIns = false, SaveObjectsUpd = false, SaveObjectsDel = false;
+    TQuery* MainTable = nullptr;
+    int ButtonResult = 0;
+    QWidget* FirstTabField = nullptr;
+    std::function<void(int)> OnCommit;
+    std::function<void()> OnCancel;
+    bool NO_Insert = false, NO_Update = false, NO_Delete = false;
+
+    // What callers use.
+    void NovoRegistro(TQuery& table);
+    void AlteraRegistro(TQuery& table);
+    void ExcluiRegistro(TQuery& table, bool Pergunta, int Retorno);
+    void ConsultaRegistro(TQuery& table);
+    // What descendants use.
+    void Grava();
+    void Cancela();
+    void Novo();
+    void Altera();
+    void ExecutaOnExit();
+
+    // Handlers the base binds; descendants override and call them as inherited.
+    virtual void FormCreate();
+    virtual void FormShow();
+    virtual void FormActivate();
+    virtual void FormClose(ui::TCloseAction& action);
+    virtual void FormKeyPress(QChar& key);
+    virtual void B_NovoClick();
+    virtual void B_GravaClick();
+    virtual void B_SairClick();
+    void Novo1Click() { B_Novo->click(); }
+    void Grava1Click() { B_Grava->click(); }
+    void Sair1Click() { B_Sair->click(); }
+
+  protected:
+    // A concrete window calls this at the end of its constructor (runs FormCreate).
+    void created();
+
+  private:
+    void readRights();
+    void restoreSavedObjects();
+    void lockControls();
+    void applyLanguage();
+};
+
+}  // namespace zeldu::forms

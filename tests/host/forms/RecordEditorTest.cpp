@@ -1,0 +1,291 @@
+#include <QLineEdit>
+
+#include "FormsFixture.h"
+#include "host/forms/C_DetailGrid5.h"
+#include "platform/db/TQuery.h"
+#include "platform/db/TUpdateSQL.h"
+#include "platform/oracle/ZelduRoutines.h"
+#include "platform/ui/DBGrid.h"
+#include "platform/ui/DataControls.h"
+#include "platform/ui/EAbort.h"
+
+namespace zeldu::forms {
+namespace {
+
+using testing::FormsTest;
+using ui::mrCancel;
+using ui::mrNo;
+using ui::mrYes;
+
+// A record editor as the freight windows build one: its edit is bound to the caller's data source.
+class TF_Teste : public TF_DetailGrid5 {
+  public:
+    explicit TF_Teste(ui::TDataSource& source) {
+        setObjectName("F_Teste");
+        Edit_Nome = new ui::TDBEdit(this);
+        Edit_Nome->setObjectName("Edit_Nome");
+        Edit_Nome->setDataSource(&source);
+        Edit_Nome->setDataField("NOME");
+        layout()->addWidget(Edit_Nome);
+        Grid = new ui::TDBGrid(this);
+        Grid->setObjectName("DBGrid1");
+        layout()->addWidget(Grid);
+        Edit_Nome->setFocus();
+        created();
+        OnShow = [this] {
+            FormShow();
+            ++shows;
+        };
+    }
+    ui::TDBEdit* Edit_Nome;
+    ui::TDBGrid* Grid;
+    int shows = 0;
+};
+
+class RecordEditor : public FormsTest {
+  protected:
+    RecordEditor() {
+        sql("CREATE TABLE ZELDU.TESTE_REGISTRO (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(30) NOT NULL)");
+        sql("INSERT INTO ZELDU.TESTE_REGISTRO VALUES (1, 'Alfa')");
+        sql("INSERT INTO ZELDU.TESTE_REGISTRO VALUES (2, 'Beta')");
+        update.InsertSQL().Add("INSERT INTO ZELDU.TESTE_REGISTRO (ID, NOME) VALUES (:ID, :NOME)");
+        update.ModifySQL().Add("UPDATE ZELDU.TESTE_REGISTRO SET NOME = :NOME WHERE ID = :OLD_ID");
+        update.DeleteSQL().Add("DELETE FROM ZELDU.TESTE_REGISTRO WHERE ID = :OLD_ID");
+        list.SetDatabaseName(QString(kDataBase));
+        list.SQL().Add("SELECT ID, NOME FROM ZELDU.TESTE_REGISTRO ORDER BY ID");
+        list.SetCachedUpdates(true);
+        list.SetUpdateObject(&update);
+        list.Open();
+    }
+    ~RecordEditor() override { delete window; }
+
+    QString names() {
+        auto s = connection->prepare("SELECT NOME FROM ZELDU.TESTE_REGISTRO ORDER BY ID");
+        s->execute();
+        QStringList result;
+        while (s->next()) result << s->value(0).toString();
+        return result.join(',');
+    }
+    void type(const QString& text) {
+        window->Edit_Nome->setFocus();
+        window->Edit_Nome->selectAll();
+        QTest::keyClicks(window->Edit_Nome, text);
+    }
+    void deny(const char* right) { oracle::setSessionRight(*connection, right, 1); }
+
+    TUpdateSQL update;
+    TQuery list{"Q_Lista"};
+    ui::TDataSource source{&list};
+    TF_Teste* window = new TF_Teste(source);
+};
+
+TEST_F(RecordEditor, SavingAChangeWritesTheRowAndClosesTheWindow) {
+    dialogs->answerModal([&](QDialog&) {
+        type("Alfa Nova");
+        window->B_Grava->click();
+    });
+    window->AlteraRegistro(list);
+    EXPECT_EQ(names(), "Alfa Nova,Beta");
+    EXPECT_FALSE(list.UpdatesPending());
+    EXPECT_EQ(list.State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(database.InTransaction());
+    EXPECT_TRUE(errorTexts().isEmpty());
+}
+
+TEST_F(RecordEditor, AFailedSaveRollsBackAndLeavesTheRowInEditWithTheTypedValues) {
+    sql("CREATE TABLE ZELDU.OUTRA (X NUMBER)");
+    int commits = 0;
+    window->OnCommit = [&](int kind) {
+        EXPECT_EQ(kind, 0);
+        ++commits;
+        sql("INSERT INTO ZELDU.OUTRA VALUES (1)");  // work of the save that must roll back with it
+        throw std::runtime_error("ORA-20001: Falha ao gravar");
+    };
+    QStringList memo;
+    bool stillOpen = false;
+    dialogs->answerModal([&](QDialog&) {
+        type("Gama");
+        expectErrorWindow(&memo);
+        window->B_Grava->click();
+        stillOpen = window->isVisible();
+        EXPECT_EQ(list.State(), TDataSetState::dsEdit);
+        EXPECT_EQ(list.FieldByName("NOME").AsString(), "Gama");
+        EXPECT_EQ(window->Edit_Nome->text(), "Gama");
+        dialogs->answerMessage(mrNo);  // the close question: discard
+        window->B_Sair->click();
+    });
+    window->AlteraRegistro(list);
+    EXPECT_EQ(commits, 1);
+    EXPECT_TRUE(stillOpen);
+    EXPECT_EQ(memo, QStringList{"Falha ao gravar"});
+    EXPECT_EQ(names(), "Alfa,Beta");
+    EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.OUTRA"), "0");
+    EXPECT_FALSE(database.InTransaction());
+}
+
+TEST_F(RecordEditor, ASaveInsideTheHostsOpenTransactionCommitsIt) {
+    database.StartTransaction();
+    sql("INSERT INTO ZELDU.TESTE_REGISTRO VALUES (9, 'Do host')");
+    dialogs->answerModal([&](QDialog&) {
+        type("Alfa 2");
+        window->B_Grava->click();
+    });
+    window->AlteraRegistro(list);
+    EXPECT_FALSE(database.InTransaction());
+    database.StartTransaction();
+    database.Rollback();  // nothing left to undo: both the host's row and the save are committed
+    EXPECT_EQ(names(), "Alfa 2,Beta,Do host");
+}
+
+TEST_F(RecordEditor, NewSavesInsertsAnotherRowAndRunsTheShowHandlerAgain) {
+    int id = 10;
+    list.AfterInsert = [&](TDataSet& ds) { ds.FieldByName("ID").SetAsInteger(id++); };
+    dialogs->answerModal([&](QDialog&) {
+        const int showsBefore = window->shows;
+        type("Novo A");
+        window->B_Novo->click();
+        EXPECT_EQ(window->shows, showsBefore + 1);
+        EXPECT_EQ(list.State(), TDataSetState::dsInsert);
+        type("Novo B");
+        window->B_Grava->click();
+    });
+    window->NovoRegistro(list);
+    EXPECT_EQ(names(), "Alfa,Beta,Novo A,Novo B");
+}
+
+TEST_F(RecordEditor, DeletingFollowsTheAnswer) {
+    struct Case {
+        bool ask;
+        int assumed;
+        int answer;
+        QString expected;
+    } cases[] = {
+        {false, mrYes, 0, "Beta"},
+        {false, mrNo, 0, "Alfa,Beta"},
+        {true, mrYes, mrNo, "Alfa,Beta"},
+        {true, mrNo, mrYes, "Beta"},
+    };
+    for (const auto& c : cases) {
+        sql("DELETE FROM ZELDU.TESTE_REGISTRO");
+        sql("INSERT INTO ZELDU.TESTE_REGISTRO VALUES (1, 'Alfa')");
+        sql("INSERT INTO ZELDU.TESTE_REGISTRO VALUES (2, 'Beta')");
+        list.Close();
+        list.Open();
+        dialogs->clear();
+        if (c.ask) dialogs->answerMessage(c.answer);
+        window->ExcluiRegistro(list, c.ask, c.assumed);
+        EXPECT_EQ(names(), c.expected);
+        if (c.ask) EXPECT_EQ(dialogs->messages().at(0).text, "Deseja excluir registro?");
+    }
+}
+
+TEST_F(RecordEditor, AFailedDeleteRollsBackAndKeepsTheRow) {
+    window->OnCommit = [](int) { throw std::runtime_error("ORA-02292: registro filho encontrado"); };
+    EXPECT_THROW(window->ExcluiRegistro(list, false, mrYes), std::runtime_error);
+    EXPECT_EQ(names(), "Alfa,Beta");
+    EXPECT_EQ(list.RecordCount(), 2);
+    EXPECT_FALSE(list.UpdatesPending());
+    EXPECT_FALSE(database.InTransaction());
+}
+
+TEST_F(RecordEditor, RightsDenyInsertAndDeleteWithAMessageAndASilentAbort) {
+    deny("NO_INSERT");
+    deny("NO_DELETE");
+    dialogs->answerMessage(ui::mrOk).answerMessage(ui::mrOk);
+    EXPECT_THROW(window->NovoRegistro(list), ui::EAbort);
+    EXPECT_THROW(window->ExcluiRegistro(list, false, mrYes), ui::EAbort);
+    EXPECT_EQ(names(), "Alfa,Beta");
+    EXPECT_EQ(list.State(), TDataSetState::dsBrowse);
+    ASSERT_EQ(dialogs->messages().size(), 2u);
+    EXPECT_EQ(dialogs->messages()[0].type, ui::MsgDlgType::Warning);
+    for (const auto& s : dialogs->shown()) EXPECT_NE(s.kind, ui::ScriptedDialogs::Kind::Modal);
+}
+
+TEST_F(RecordEditor, WithoutTheUpdateRightTheWindowIsLockedAndNovoRegistroRestoresIt) {
+    deny("NO_UPDATE");
+    deny("NO_DELETE");
+    window->B_Novo->setEnabled(false);  // a design state the lock must give back as it was
+    dialogs->answerModal([&](QDialog&) {
+        EXPECT_FALSE(window->B_Grava->isEnabled());
+        EXPECT_TRUE(window->B_Sair->isEnabled());
+        EXPECT_FALSE(window->Grava1->isEnabled());
+        EXPECT_TRUE(window->Sair1->isEnabled());
+        EXPECT_TRUE(window->Adiciona1->isEnabled());  // insert is allowed
+        EXPECT_FALSE(window->Modifica1->isEnabled());
+        EXPECT_FALSE(window->Exclui1->isEnabled());
+        EXPECT_TRUE(window->Grid->ReadOnly());
+        type("Mudado");
+        window->B_Sair->click();  // closing asks nothing
+    });
+    window->AlteraRegistro(list);
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_EQ(list.State(), TDataSetState::dsBrowse);
+    EXPECT_EQ(list.FieldByName("NOME").AsString(), "Alfa");  // the row was cancelled
+    EXPECT_FALSE(window->OnShow);                            // parked by the lock
+
+    oracle::setSessionRight(*connection, "NO_UPDATE", Variant());
+    oracle::setSessionRight(*connection, "NO_DELETE", Variant());
+    list.AfterInsert = [](TDataSet& ds) { ds.FieldByName("ID").SetAsInteger(3); };
+    dialogs->answerModal([&](QDialog&) {
+        EXPECT_TRUE(window->B_Grava->isEnabled());
+        EXPECT_FALSE(window->B_Novo->isEnabled());
+        EXPECT_TRUE(window->Exclui1->isEnabled());  // as before the lock, whatever the lock set
+        EXPECT_TRUE(window->Modifica1->isEnabled());
+        EXPECT_FALSE(window->Grid->ReadOnly());
+        EXPECT_TRUE(window->OnShow);
+        window->B_Sair->click();
+    });
+    window->NovoRegistro(list);
+}
+
+TEST_F(RecordEditor, TheCloseQuestionSavesDiscardsOrKeepsTheWindow) {
+    struct Case {
+        int answer;
+        QString expectedNames;
+        bool closes;
+    } cases[] = {{mrYes, "Mudado,Beta", true}, {mrNo, "Alfa,Beta", true}, {mrCancel, "Alfa,Beta", false}};
+    for (const auto& c : cases) {
+        dialogs->clear();
+        bool closed = false;
+        dialogs->answerModal([&](QDialog&) {
+            type("Mudado");
+            dialogs->answerMessage(c.answer);
+            QTest::keyClick(window->Edit_Nome, Qt::Key_Escape);
+            closed = !window->isVisible();
+        });
+        window->AlteraRegistro(list);
+        EXPECT_EQ(closed, c.closes);
+        ASSERT_FALSE(dialogs->messages().empty());
+        EXPECT_EQ(dialogs->messages()[0].text, "Dados alterados. Deseja gravar o registro?");
+        EXPECT_EQ(dialogs->messages()[0].buttons, ui::mbYes | ui::mbNo | ui::mbCancel);
+        EXPECT_EQ(names(), c.expectedNames);
+        sql("UPDATE ZELDU.TESTE_REGISTRO SET NOME = 'Alfa' WHERE ID = 1");
+        list.CancelUpdates();
+        list.Close();
+        list.Open();
+    }
+}
+
+TEST_F(RecordEditor, ConsultationDisablesSavingAndGivesTheStatesBack) {
+    dialogs->answerModal([&](QDialog&) {
+        EXPECT_FALSE(window->B_Grava->isEnabled());
+        EXPECT_FALSE(window->B_Novo->isEnabled());
+        EXPECT_FALSE(window->Grava1->isEnabled());
+        EXPECT_FALSE(window->Novo1->isEnabled());
+    });
+    window->ConsultaRegistro(list);
+    EXPECT_TRUE(window->B_Grava->isEnabled());
+    EXPECT_TRUE(window->Novo1->isEnabled());
+}
+
+TEST_F(RecordEditor, CaptionsFollowTheLanguage) {
+    ui::TsiLangDispatcher::main().setActiveLanguage(2);
+    EXPECT_EQ(window->B_Novo->text(), "&Nuevo");
+    EXPECT_EQ(window->Exclui1->text(), "&Borra");
+    EXPECT_EQ(window->B_Grava->text(), "&Grava");
+    ui::TsiLangDispatcher::main().setActiveLanguage(1);
+    EXPECT_EQ(window->Sair1->text(), "&Sair");
+}
+
+}  // namespace
+}  // namespace zeldu::forms
