@@ -269,14 +269,24 @@ TEST_F(QuenratTest, ObservationOnlyOnTheLastRowEndsThePrintAfterTheLastPage) {
 
 TEST_F(QuenratTest, StampsEveryPrintedRowsLotsWithTheDocumentChoice) {
     struct Case {
+        Procedimento procedimento;
         int itemIndex;
         QString tipo;
     };
-    for (const Case& c : {Case{0, "G"}, Case{1, "C"}, Case{2, "C"}}) {
-        prepara({101, 102}, 300 + c.itemIndex);
+    const Case cases[] = {
+        {ImprimeCertificadoSanitarioQuenrat, 0, "G"},
+        {ImprimeCertificadoSanitarioQuenrat, 1, "C"},
+        {ImprimeCertificadoSanitarioQuenrat, 2, "C"},
+        {ImprimeCertificadoSanitarioQuenratParvose, 0, "G"},
+        {ImprimeCertificadoSanitarioQuenratBrunzo, 0, "G"},
+        {ImprimeCertificadoSanitarioQuenratBrunzo, 2, "C"},
+    };
+    int documento = 300;
+    for (const Case& c : cases) {
+        prepara({101, 102}, ++documento);
         janela.AdrockRadioGroup1.ItemIndex = c.itemIndex;
-        imprime(ImprimeCertificadoSanitarioQuenrat);
-        const QString esperado = QStringLiteral("%1/%2").arg(c.tipo).arg(300 + c.itemIndex);
+        imprime(c.procedimento);
+        const QString esperado = QStringLiteral("%1/%2").arg(c.tipo).arg(documento);
         for (int id : {3011, 3013, 3021}) EXPECT_EQ(lote(id), esperado) << id;
         EXPECT_EQ(lote(3012), "/");  // bought from another plant
         EXPECT_EQ(lote(3031), "/");  // order not printed
