@@ -4,11 +4,13 @@ namespace zeldu::hostsim {
 
 QString hostUsage() {
     return QStringLiteral(
-        "Uso: hostsim --database ARQUIVO [--library ARQUIVO.so] [--language N] [--company N] [bind]\n"
+        "Uso: hostsim --database ARQUIVO [--library ARQUIVO.so] [--language N] [--company N]\n"
+        "             [--screenshot PASTA] [bind]\n"
         "  --database   banco de dados embutido (criado com dados de demonstração quando não existe)\n"
         "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
         "  --language   parâmetro LANGUAGE da conexão (1 português, 2 espanhol, 3 inglês)\n"
         "  --company    parâmetro DEFAULT COMPANY da conexão\n"
+        "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida\n"
         "  bind         carrega a biblioteca, chama DBSync, mostra os parâmetros e o idioma, chama LibExit\n"
         "               e descarrega a biblioteca (o comando padrão)\n");
 }
@@ -31,6 +33,8 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             value = &options.language;
         else if (argument == QLatin1String("--company"))
             value = &options.defaultCompany;
+        else if (argument == QLatin1String("--screenshot"))
+            value = &options.screenshotDir;
         if (value) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
                 return {std::nullopt, QStringLiteral("A opção %1 precisa de um valor.").arg(argument)};

@@ -13,6 +13,7 @@ struct HostOptions {
     QString libraryPath;                     // empty: libzeldu_ext.so from the build's lib folder
     QString language = QStringLiteral("1");  // written as the "LANGUAGE" connection parameter
     QString defaultCompany = QStringLiteral("1");  // written as "DEFAULT COMPANY"
+    QString screenshotDir;  // when set, a PNG of each library window shown is saved there
     HostCommand command = HostCommand::Bind;
     bool help = false;
 };

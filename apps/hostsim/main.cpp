@@ -7,6 +7,7 @@
 #include "ExtensionLibrary.h"
 #include "HostOptions.h"
 #include "HostRun.h"
+#include "platform/ui/WindowScreenshots.h"
 
 int main(int argc, char** argv) {
     // Without a display (a server, CI) the windows render off screen.
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
         out << zeldu::hostsim::hostUsage();
         return 0;
     }
+    if (!parsed.options->screenshotDir.isEmpty()) zeldu::ui::installWindowScreenshots(parsed.options->screenshotDir);
     try {
         zeldu::hostsim::runHost(*parsed.options, out);
     } catch (const std::exception& error) {

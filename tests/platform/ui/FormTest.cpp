@@ -170,3 +170,34 @@ TEST(TForm, MenuShortcutsFireOnlyWhileTheItemIsVisibleAndEnabled) {
 
 }  // namespace
 }  // namespace zeldu::ui
+
+#include <QDir>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "platform/ui/WindowScreenshots.h"
+
+namespace zeldu::ui {
+namespace {
+
+TEST(WindowScreenshots, EachShownLibraryWindowIsSavedAsAPicture) {
+    zeldu::testing::testApplication();
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("shots");
+    QObject* recorder = installWindowScreenshots(folder);
+    TForm form;
+    form.setObjectName("F_Erro");
+    form.resize(300, 200);
+    QWidget notALibraryWindow;
+    notALibraryWindow.show();
+    form.show();
+    QTest::qWait(50);
+    delete recorder;
+    const QStringList files = QDir(folder).entryList({"*.png"});
+    ASSERT_EQ(files, QStringList{"01-F_Erro.png"});
+    const QImage picture(QDir(folder).filePath(files[0]));
+    EXPECT_EQ(picture.width(), 300);
+}
+
+}  // namespace
+}  // namespace zeldu::ui

@@ -1,0 +1,55 @@
+#include "platform/ui/WindowScreenshots.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/ui/Form.h"
+
+namespace zeldu::ui {
+namespace {
+
+class ScreenshotRecorder : public QObject {
+  public:
+    ScreenshotRecorder(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {
+        QDir().mkpath(folder_);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show) {
+            if (auto* form = qobject_cast<TForm*>(watched); form && form->isWindow()) {
+                // Once the window has laid itself out and painted.
+                QPointer<TForm> window(form);
+                QTimer::singleShot(0, this, [this, window] {
+                    if (window && window->isVisible()) save(*window);
+                });
+            }
+        }
+        return false;
+    }
+
+  private:
+    void save(TForm& window) {
+        const QString name = window.objectName().isEmpty()
+                                 ? QString::fromLatin1(window.metaObject()->className())
+                                 : window.objectName();
+        const QString file =
+            QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar(u'0')).arg(name));
+        window.grab().save(file, "PNG");
+    }
+
+    QString folder_;
+    int count_ = 0;
+};
+
+}  // namespace
+
+QObject* installWindowScreenshots(const QString& folder) {
+    auto* recorder = new ScreenshotRecorder(folder, qApp);
+    qApp->installEventFilter(recorder);
+    return recorder;
+}
+
+}  // namespace zeldu::ui
