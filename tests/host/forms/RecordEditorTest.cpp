@@ -80,11 +80,14 @@ class RecordEditor : public FormsTest {
 };
 
 TEST_F(RecordEditor, SavingAChangeWritesTheRowAndClosesTheWindow) {
+    QStringList exitsSaw;
+    window->Edit_Nome->OnExit = [&](QObject*) { exitsSaw << list.FieldByName("NOME").AsString(); };
     dialogs->answerModal([&](QDialog&) {
         type("Alfa Nova");
         window->B_Grava->click();
     });
     window->AlteraRegistro(list);
+    EXPECT_EQ(exitsSaw, QStringList{"Alfa Nova"});  // the exit handler ran once, after the edit wrote
     EXPECT_EQ(names(), "Alfa Nova,Beta");
     EXPECT_FALSE(list.UpdatesPending());
     EXPECT_EQ(list.State(), TDataSetState::dsBrowse);
