@@ -74,8 +74,11 @@ bool TForm::previewKey(QChar& key) {
 int TForm::ShowModal() {
     modalLoop_ = true;
     modalResult_ = mrNone;
+    struct LoopEnd {
+        bool& flag;
+        ~LoopEnd() { flag = false; }
+    } loopEnd{modalLoop_};
     const int result = Dialogs::instance().showModal(*this);
-    modalLoop_ = false;
     if (modalResult_ == mrNone) modalResult_ = result == mrNone ? int(mrCancel) : result;
     return modalResult_;
 }

@@ -89,7 +89,14 @@ int ScriptedDialogs::showModal(QDialog& window) {
     window.setModal(true);
     window.show();
     QCoreApplication::processEvents();
-    if (scripted && answer.step && window.isVisible()) answer.step(window);
+    if (scripted && answer.step && window.isVisible()) {
+        try {
+            answer.step(window);
+        } catch (...) {
+            window.hide();  // the loop ends with the failure, as a window's exec() would
+            throw;
+        }
+    }
     QCoreApplication::processEvents();
     if (window.isVisible()) {
         window.hide();

@@ -42,6 +42,20 @@ TEST_F(ErrorWindow, ShowsTheServerTextAndKeepsTheTechnicalOneForCopying) {
             QString(message) + "\r\n");
 }
 
+TEST_F(ErrorWindow, EnterClosesTheWindowThroughFechar) {
+    bool closed = false;
+    dialogs->answerModal([&](QDialog& window) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        F_Erro->Memo1->setFocus();
+        QTest::keyClick(F_Erro->Memo1, Qt::Key_Return);
+        closed = !window.isVisible();
+    });
+    raiseInEvent("ORA-20001: x");
+    EXPECT_TRUE(closed);
+    EXPECT_EQ(F_Erro->ModalResult(), ui::mrOk);
+}
+
 TEST_F(ErrorWindow, TheMarkerInLowerCaseTakesTheNormalBranch) {
     QStringList memo;
     expectErrorWindow(&memo);
