@@ -271,7 +271,7 @@ bool TPixCDPSP::AcessarEndPoint(const QString& AMethod, const QString& AEndPoint
         if (AResultString != respostaAntes && NivelLogAtivo(3))
             Log(QStringLiteral("  RespostaHTTP Modificada:") + Mascara().Texto(AResultString), 3);
     }
-    Log(QStringLiteral("  ResultCode: %1").arg(AResultCode), 2);
+    Log(QStringLiteral("  ResultCode:%1").arg(AResultCode), 2);
     if (NivelLogAtivo(3)) Log(QStringLiteral("  RespostaHttp: ") + Mascara().Texto(AResultString), 3);
     return ok;
 }

@@ -228,6 +228,28 @@ TEST(PixProvider, ErrorAnswersFillTheProblem) {
     EXPECT_EQ(rig.psp.epLoc().Problema().violacoes[0].propriedade, QStringLiteral("p"));
 }
 
+TEST(PixProvider, LogsTheStepsOfACallUpToTheComponentsLevel) {
+    struct Case {
+        quint8 level;
+        QStringList lines;
+    };
+    const Case cases[] = {
+        {1, {}},
+        {2,
+         {"ConsultarLocation( 42 )", "AcessarEndPoint( GET, /loc )",
+          "TransmitirHttp( GET, https://api.example/pix/v2/loc/42 )", "  ResultCode: 200 - OK",
+          "  ResultCode:200"}},
+    };
+    for (const Case& c : cases) {
+        FakeRig rig;
+        rig.psp.PrepararHTTP();  // the token is already held, so only the call itself is logged
+        LogCapture log(rig.pix, c.level);
+        rig.net->answers = {Answer(200, kLocJson, {}, "OK")};
+        ASSERT_TRUE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
+        EXPECT_EQ(log.lines, c.lines) << "level " << int(c.level);
+    }
+}
+
 TEST(PixProvider, HooksMayChangeUrlMethodBodyCodeAndAnswer) {
     FakeRig rig;
     LogCapture log(rig.pix, 3);
