@@ -197,3 +197,92 @@ TEST_F(Routines, ClosingKeysOfBothFamilies) {
 
 }  // namespace
 }  // namespace zeldu::forms
+
+#include <QHeaderView>
+#include <QPlainTextEdit>
+
+namespace zeldu::forms {
+namespace {
+
+// A list window as the freight list builds one: a grid over its query whose title click sorts.
+class Lista : public TF_Consult_Form5 {
+  public:
+    explicit Lista(TQuery& query) : source(&query) {
+        Edit1 = new ui::TDBEdit(this);
+        Edit1->setObjectName("Edit1");
+        Edit1->setDataSource(&source);
+        Edit1->setDataField("NOME");
+        Memo1 = new QPlainTextEdit(this);
+        Memo1->setObjectName("Memo1");
+        Edit2 = new QLineEdit(this);
+        Edit2->setObjectName("Edit2");
+        Grid = new ui::TDBGrid(this);
+        Grid->setObjectName("DBGrid1");
+        Grid->setDataSource(&source);
+        Grid->OnTitleClick = [this](const ui::TColumn& column) { CliqueTitulo(*Grid, column); };
+        for (QWidget* w : {static_cast<QWidget*>(Edit1), static_cast<QWidget*>(Memo1),
+                           static_cast<QWidget*>(Edit2), static_cast<QWidget*>(Grid)})
+            layout()->addWidget(w);
+        created();
+    }
+    ui::TDataSource source;
+    ui::TDBEdit* Edit1;
+    QPlainTextEdit* Memo1;
+    QLineEdit* Edit2;
+    ui::TDBGrid* Grid;
+};
+
+TEST_F(Routines, AListWindowMovesOnWithEnterSortsByTitleAndPostsBeforeSearching) {
+    query.Open();
+    Lista window(query);
+    window.resize(600, 400);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Edit1->setFocus();
+    QTest::keyClick(window.Edit1, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), window.Memo1);
+    QTest::keyClick(window.Memo1, Qt::Key_Return);  // a memo keeps its Enter in this family
+    EXPECT_EQ(window.Memo1->toPlainText(), "\n");
+    EXPECT_EQ(QApplication::focusWidget(), window.Memo1);
+
+    QHeaderView* header = window.Grid->view()->horizontalHeader();
+    QApplication::processEvents();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, 5));
+    EXPECT_EQ(query.SQL().Lines().last(), "ORDER BY \"NOME\"");
+    EXPECT_EQ(query.FieldByName("NOME").AsString(), "Arapongas");
+    EXPECT_EQ(window.Edit1->text(), "Arapongas");
+
+    window.Edit1->setFocus();
+    QTest::keyClicks(window.Edit1, " PR");
+    window.B_Localiza->click();
+    EXPECT_EQ(query.FieldByName("NOME").AsString(), "Arapongas PR");
+}
+
+class Janela7ComMemo : public TCF_Single_Form7 {
+  public:
+    Janela7ComMemo() {
+        Memo1 = new QPlainTextEdit(this);
+        Edit1 = new QLineEdit(this);
+        layout()->addWidget(Memo1);
+        layout()->addWidget(Edit1);
+        created();
+    }
+    QPlainTextEdit* Memo1;
+    QLineEdit* Edit1;
+};
+
+TEST_F(Routines, TheNewerFamilyMovesOnFromAMemo) {
+    Janela7ComMemo window;
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.Memo1->setFocus();
+    QTest::keyClick(window.Memo1, Qt::Key_Return);
+    EXPECT_EQ(window.Memo1->toPlainText(), "");
+    EXPECT_EQ(QApplication::focusWidget(), window.Edit1);
+}
+
+}  // namespace
+}  // namespace zeldu::forms

@@ -207,7 +207,7 @@ TEST_F(DataControlsTest, GridTitleClickDoubleClickSelectionAndExport) {
     grid->OnDblClick = [&] { ++doubleClicks; };
     QHeaderView* header = grid->view()->horizontalHeader();
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
-                      QPoint(header->sectionViewportPosition(2) + 5, 5));
+                      QPoint(header->sectionViewportPosition(2) + header->sectionSize(2) / 2, 5));
     EXPECT_EQ(clicked, QStringList{"NOME"});
     const QRect cell = grid->view()->visualRect(grid->model()->index(1, 1));
     // A real double click: press and release, then the second press arrives as a double click.
