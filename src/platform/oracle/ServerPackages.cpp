@@ -42,7 +42,7 @@ Variant ServerPackages::call(const std::map<QString, ServerRoutine>& routines, S
         auto found = routines.find(key);
         if (found == routines.end())
             throw OracleError(
-                QStringLiteral("ORA-06550: %1 '%2' não existe no servidor").arg(QLatin1String(kind), key),
+                QStringLiteral("ORA-06550: %1 '%2' não existe no servidor").arg(QString::fromUtf8(kind), key),
                 6550);
         routine = found->second;
     }
@@ -66,6 +66,15 @@ void ServerPackages::setFailure(const QString& qualifiedName, std::optional<QStr
         failures_[qualifiedName.toUpper()] = *message;
     else
         failures_.erase(qualifiedName.toUpper());
+}
+
+ServerRoutineRegistration::ServerRoutineRegistration(Kind kind, const char* qualifiedName,
+                                                     ServerRoutine routine) {
+    const QString name = QString::fromUtf8(qualifiedName);
+    if (kind == Function)
+        ServerPackages::instance().registerFunction(name, std::move(routine));
+    else
+        ServerPackages::instance().registerProcedure(name, std::move(routine));
 }
 
 void ServerPackages::clearFailures() {

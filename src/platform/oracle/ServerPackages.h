@@ -58,6 +58,15 @@ class ServerPackages {
     std::map<QString, QString> failures_;
 };
 
+// Registers routines from the file that defines them, at load time:
+//   const ServerRoutineRegistration kFecharFrete(ServerRoutineRegistration::Procedure,
+//                                                "ZELDU_VEN.PKG_ROMANEIO.FECHAR_FRETE", fecharFrete);
+class ServerRoutineRegistration {
+  public:
+    enum Kind { Function, Procedure };
+    ServerRoutineRegistration(Kind kind, const char* qualifiedName, ServerRoutine routine);
+};
+
 // The routines of the ZELDU schema the stand-in provides itself (registered on first use).
 void registerZelduRoutines(ServerPackages& packages);
 

@@ -10,9 +10,10 @@ namespace zeldu::oracle {
 
 namespace {
 
-const QString kEmpresa = QStringLiteral("ZELDU.PKG_ZELDU.EMPRESA");
-const QString kRightPrefix = QStringLiteral("ZELDU.PKG_ZELDU.");
-const QString kPending = QStringLiteral("ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.PENDENTES");
+// Plain literals: routines may be registered while other files' statics are still uninitialised.
+constexpr QLatin1StringView kEmpresa{"ZELDU.PKG_ZELDU.EMPRESA"};
+constexpr QLatin1StringView kRightPrefix{"ZELDU.PKG_ZELDU."};
+constexpr QLatin1StringView kPending{"ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.PENDENTES"};
 
 SqliteConnection& sqliteSession(Connection& session) {
     auto* s = dynamic_cast<SqliteConnection*>(&session);
@@ -27,7 +28,7 @@ Variant stateOf(SqliteConnection& session, const QString& key) {
 }
 
 Variant rightGetter(ServerCall& call, const QString& right) {
-    return stateOf(call.session, kRightPrefix + right);
+    return stateOf(call.session, QString(kRightPrefix) + right);
 }
 
 }  // namespace
@@ -35,13 +36,13 @@ Variant rightGetter(ServerCall& call, const QString& right) {
 void setSessionRight(Connection& session, const QString& right, const Variant& value) {
     auto& state = sqliteSession(session).packageState();
     if (value.isEmpty())
-        state.erase(kRightPrefix + right.toUpper());
+        state.erase(QString(kRightPrefix) + right.toUpper());
     else
-        state[kRightPrefix + right.toUpper()] = value;
+        state[QString(kRightPrefix) + right.toUpper()] = value;
 }
 
 void addPendingInconsistency(Connection& session, const PendingInconsistency& row) {
-    sqliteSession(session).packageLists()[kPending].push_back(
+    sqliteSession(session).packageLists()[QString(kPending)].push_back(
         {Variant(row.codigoEmpresa), row.data.isValid() ? Variant::fromDate(row.data) : Variant::null(),
          Variant(row.chave), Variant(row.especie), Variant(row.documento), Variant(row.descricaoErro)});
 }
@@ -55,15 +56,15 @@ QString userMessageOf(const QString& serverText) {
 void registerZelduRoutines(ServerPackages& packages) {
     packages.registerProcedure(QStringLiteral("ZELDU.PKG_ZELDU.SET_EMPRESA"), [](ServerCall& call) {
         const Variant company = call.arg(0);
-        call.session.packageState()[kEmpresa] =
+        call.session.packageState()[QString(kEmpresa)] =
             company.isClear() ? Variant::null() : Variant(company.toInt());
         return Variant();
     });
     packages.registerFunction(QStringLiteral("ZELDU.PKG_ZELDU.GET_EMPRESA"),
-                              [](ServerCall& call) { return stateOf(call.session, kEmpresa); });
+                              [](ServerCall& call) { return stateOf(call.session, QString(kEmpresa)); });
     for (const char* right : {"NO_INSERT", "NO_UPDATE", "NO_DELETE"}) {
         const QString name = QString::fromLatin1(right);
-        packages.registerFunction(kRightPrefix + QStringLiteral("GET_") + name,
+        packages.registerFunction(QString(kRightPrefix) + QStringLiteral("GET_") + name,
                                   [name](ServerCall& call) { return rightGetter(call, name); });
     }
     packages.registerProcedure(QStringLiteral("ZELDU.SET_NLS_PARAMETERS"), [](ServerCall& call) {
@@ -84,7 +85,7 @@ void registerZelduRoutines(ServerPackages& packages) {
     });
     packages.registerProcedure(
         QStringLiteral("ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA"), [](ServerCall& call) {
-            auto& pending = call.session.packageLists()[kPending];
+            auto& pending = call.session.packageLists()[QString(kPending)];
             auto st = call.session.prepare(
                 QStringLiteral("INSERT INTO ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, DATA, "
                                "CHAVE, ESPECIE, DOCUMENTO, DESCRICAO_ERRO) VALUES (:E, :D, :C, :S, :N, :T)"));
@@ -98,7 +99,7 @@ void registerZelduRoutines(ServerPackages& packages) {
         });
     packages.registerProcedure(QStringLiteral("ZELDU_FIS.PKG_INCONSISTENCIA_CONTABIL.ZERA_INCONSISTENCIA"),
                                [](ServerCall& call) {
-                                   call.session.packageLists().erase(kPending);
+                                   call.session.packageLists().erase(QString(kPending));
                                    return Variant();
                                });
 }

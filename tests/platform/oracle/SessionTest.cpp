@@ -15,6 +15,10 @@ namespace {
 
 const QString kPhrase = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ123");
 
+// A routine registered from its own file at load time, as later subsystems register theirs.
+const ServerRoutineRegistration kDobro(ServerRoutineRegistration::Function, "ZELDU.PKG_TESTE.DOBRO",
+                                       [](ServerCall& call) { return Variant(call.arg(0).toInt() * 2); });
+
 class SessionTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -107,6 +111,11 @@ TEST_F(SessionTest, InconsistenciesAreWrittenAndForgotten) {
                      "ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO;END;");
     EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU_FIS.INCONSISTENCIA_CONTABILIZACAO"),
               QStringList{"0"});
+}
+
+TEST_F(SessionTest, RoutinesRegisteredAtLoadTimeAreCallable) {
+    EXPECT_EQ(testing::rows(*db, "SELECT zeldu.pkg_teste.dobro(21) FROM DUAL"), QStringList{"42"});
+    EXPECT_THROW(testing::rows(*db, "SELECT zeldu.pkg_teste.triplo(21) FROM DUAL"), OracleError);
 }
 
 TEST_F(SessionTest, AnyRoutineCanBeMadeToFail) {
