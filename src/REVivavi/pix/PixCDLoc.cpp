@@ -80,17 +80,18 @@ void TPixCDLoc::SetPSP(TPixCDPSP* provider) {
     RegistrarLog(QStringLiteral("Atribuindo PSP: ") + descricao);
     TPixCDPSP* anterior = psp_;
     psp_ = provider;
-    pspDescricao_ = descricao;
+    pspClasse_ = provider ? provider->ClassName() : QString();
     if (anterior) anterior->DesvincularComponente(this);
     if (provider && provider->PixCD() != this) provider->SetPixCD(this);
 }
 
 void TPixCDLoc::DesvincularPSP(TPixCDPSP* provider) {
     if (psp_ != provider) return;
-    // Called from the provider's destructor, where its own class is no longer known: use what was kept.
-    RegistrarLog(QStringLiteral("Removendo PSP: ") + pspDescricao_);
+    // Called from the provider's destructor, where its own class is no longer known: use the one kept.
+    // Its name is still there and may have changed since the link.
+    RegistrarLog(QStringLiteral("Removendo PSP: %1, Nome: %2").arg(pspClasse_, provider->Name));
     psp_ = nullptr;
-    pspDescricao_.clear();
+    pspClasse_.clear();
 }
 
 void TPixCDLoc::RegistrarLog(const QString& ALinha, quint8 aNivelLog) {

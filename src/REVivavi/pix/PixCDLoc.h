@@ -121,7 +121,7 @@ class TPixCDLoc {
     int timeOut_ = 90000;
     TPixCDAmbienteLoc ambiente_ = TPixCDAmbienteLoc::ambTeste;
     TPixCDPSP* psp_ = nullptr;
-    QString pspDescricao_;  // "<class>, Nome: <name>", kept for the log line when the provider goes away
+    QString pspClasse_;  // the provider's class, kept for the log line when the provider goes away
     QString arqLog_;
     quint8 nivelLog_ = 1;
 };

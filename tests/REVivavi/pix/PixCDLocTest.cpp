@@ -143,6 +143,18 @@ TEST(PixComponent, ProviderLinkWorksBothWaysAndSurvivesEitherSideGoing) {
                                 "Atribuindo PSP: TestPSP, Nome: pspB"}));
 }
 
+TEST(PixComponent, RemovalLogNamesTheProviderAsItIsWhenItGoes) {
+    QStringList log;
+    TPixCDLoc pix;
+    pix.QuandoGravarLog = [&](const QString& l, bool&) { log << l; };
+    auto psp = std::make_unique<TestPSP>();
+    psp->Name = QStringLiteral("pspAntigo");
+    pix.SetPSP(psp.get());
+    psp->Name = QStringLiteral("pspNovo");
+    psp.reset();
+    EXPECT_EQ(log.last(), QStringLiteral("Removendo PSP: TestPSP, Nome: pspNovo"));
+}
+
 TEST(PixComponent, StaticCodeCollectsEveryMissingItem) {
     TPixCDLoc pix;
     try {
