@@ -307,7 +307,7 @@ void TDBLookupComboBox::refresh() {
 void TDBLookupComboBox::chosen(int index) {
     if (refreshing_ || index < 0 || index >= int(keys_.size())) return;
     if (DataSource()) {
-        UpdateRecord();
+        if (Field()) link_.write(keys_[index]);
         if (OnExit) OnExit(this);
         return;
     }

@@ -126,6 +126,10 @@ TEST_F(DataControlsTest, CheckBoxDateAndLookupWriteTheirValues) {
     date->setDate(QDate(2025, 4, 1));
     date->UpdateRecord();
     EXPECT_EQ(rows_.FieldByName("DATA").AsDateTime().date(), QDate(2025, 4, 1));
+    auto* time = place(new TcxDBTimeEdit, "DATA");
+    time->setTime(QTime(14, 45));
+    time->UpdateRecord();  // the time joins the field's date
+    EXPECT_EQ(rows_.FieldByName("DATA").AsDateTime(), QDateTime(QDate(2025, 4, 1), QTime(14, 45)));
     date->clearDate();
     date->UpdateRecord();
     EXPECT_TRUE(rows_.FieldByName("DATA").IsNull());
@@ -142,6 +146,15 @@ TEST_F(DataControlsTest, CheckBoxDateAndLookupWriteTheirValues) {
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->currentText(), " 01 - Matriz");
     emit combo->activated(1);  // without a data source the list's cursor moves
+    EXPECT_EQ(companies.RecNo(), 2);
+
+    auto* bound = place(new TDBLookupComboBox, "CODIGO");
+    bound->KeyField = "CODIGO_EMPRESA";
+    bound->ListField = "RAZAO_SOCIAL";
+    bound->setListSource(&companySource);
+    EXPECT_EQ(bound->currentText(), " 01 - Matriz");  // the row's CODIGO is 1
+    emit bound->activated(1);                         // with a data source the key is written
+    EXPECT_DOUBLE_EQ(rows_.FieldByName("CODIGO").AsFloat(), 2.0);
     EXPECT_EQ(companies.RecNo(), 2);
 }
 
