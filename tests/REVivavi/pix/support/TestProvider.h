@@ -70,6 +70,9 @@ struct FakeRig {
         pix.Recebedor().SetNome(QStringLiteral("Frigorifico Modelo"));
         pix.Recebedor().SetCidade(QStringLiteral("Chapeco"));
     }
+    // The provider goes first and logs its removal through the component; a test's log handler
+    // usually captures a list declared after the rig, which is already gone by then.
+    ~FakeRig() { pix.QuandoGravarLog = nullptr; }
     const HttpRequest& last() const { return net->requests.back(); }
 };
 
