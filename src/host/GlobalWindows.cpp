@@ -1,17 +1,29 @@
 #include "host/GlobalWindows.h"
 
+#include <utility>
+
+#include "host/forms/C_Erro.h"
+
 namespace zeldu::host {
 
-// SEAM: the search dialogs and the error window are built by their own issues; until their classes
-// exist there is no global window to create, and the handler DBSync installs is the application's
-// fallback (which shows the exception's own text). Each window joins here in the start order.
+// The search dialogs are not built yet: each joins here, before F_Erro, in its place in the start
+// order. The windows have no parent widget: the library frees them itself (LibExit, or unloading).
 
-void createGlobalWindows() {}
+void createGlobalWindows() {
+    if (!forms::F_Erro) forms::F_Erro = new forms::TF_Erro();
+}
 
-QList<QObject*> globalWindows() { return {}; }
+QList<QObject*> globalWindows() {
+    QList<QObject*> windows;
+    if (forms::F_Erro) windows << forms::F_Erro;
+    return windows;
+}
 
-void freeGlobalWindows() {}
+void freeGlobalWindows() {
+    // The global reads nullptr before its window is freed, so nothing reaches a window being destroyed.
+    delete std::exchange(forms::F_Erro, nullptr);
+}
 
-ui::ExceptionHandler errorWindowHandler() { return {}; }
+ui::ExceptionHandler errorWindowHandler() { return forms::TranslateHandler(); }
 
 }  // namespace zeldu::host

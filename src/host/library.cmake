@@ -13,7 +13,7 @@ endforeach()
 # The layers the exports forward to are added after this folder; link them once every folder is in.
 # ZELDU_HAVE_<TARGET> tells the sources which of them are built.
 function(zeldu_host_link_layers)
-  foreach(dependency zeldu_certificates zeldu_guides zeldu_freight)
+  foreach(dependency zeldu_certificates zeldu_guides zeldu_freight zeldu_printing_dialogs)
     if(TARGET ${dependency})
       target_link_libraries(zeldu_host PUBLIC ${dependency})
       string(TOUPPER ${dependency} upper)

@@ -7,9 +7,15 @@
 #include "host/DataModule_Library.h"
 #include "host/LibraryMain.h"
 #include "host/U_ZELDU.h"
+#include "platform/core/FormatSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/ExceptionRouting.h"
+#include "platform/ui/ScriptedDialogs.h"
+#include "host/forms/C_Erro.h"
+#if ZELDU_HAVE_ZELDU_PRINTING_DIALOGS
+#include "printing/common/BlocosLayout.h"
+#endif
 
 namespace zeldu::host {
 namespace {
@@ -215,6 +221,54 @@ TEST_F(HostBridge, AFailingFirstDBSyncLeavesTheComponentDetached) {
     EXPECT_EQ(database().Handle(), nullptr);
     EXPECT_EQ(database().Params().Lines(), designParameters);
 }
+
+TEST_F(HostBridge, StartCreatesTheErrorWindowThenTheDataModuleThenTheDateFormat) {
+    LibExit();
+    TFormatSettings::global().ShortDateFormat = QStringLiteral("yyyy-mm-dd");
+    CriaFormulariosGlobais();
+    QStringList created;
+    for (QObject* global : globalObjects()) created << global->objectName();
+    EXPECT_EQ(created, QStringList({"F_Erro", "DataModule_Library"}));
+    EXPECT_EQ(forms::F_Erro, globalObjects().front());
+    EXPECT_EQ(TFormatSettings::global().ShortDateFormat, QStringLiteral("dd/mm/yyyy"));
+}
+
+// The error window becomes the application's handler before anything in DBSync can fail.
+TEST_F(HostBridge, DBSyncRoutesWindowExceptionsToTheErrorWindow) {
+    RecordingConnection withoutSessionTable;
+    const struct {
+        const char* road;
+        oracle::Connection* handle;
+    } cases[] = {{"bound", &host}, {"failed", &withoutSessionTable}, {"no handle", nullptr}};
+    for (const auto& c : cases) {
+        ui::setApplicationExceptionHandler({});
+        try {
+            DBSync(c.handle);
+        } catch (const std::exception&) {
+        }
+        ui::ScopedScriptedDialogs dialogs;
+        dialogs->answerModal();
+        ui::handleException(std::make_exception_ptr(EZeldu(QStringLiteral("Falha de teste"))));
+        ASSERT_EQ(dialogs->shown().size(), 1u) << c.road;
+        EXPECT_EQ(dialogs->shown()[0].kind, ui::ScriptedDialogs::Kind::Modal) << c.road;
+        EXPECT_EQ(dialogs->shown()[0].objectName, QStringLiteral("F_Erro")) << c.road;
+        EXPECT_EQ(forms::F_Erro->MensagemTecnica(), QStringLiteral("Falha de teste")) << c.road;
+    }
+}
+
+#if ZELDU_HAVE_ZELDU_PRINTING_DIALOGS
+// The layouts link no widgets; their messages (the edible check's) must still reach the person.
+TEST_F(HostBridge, PrintingMessagesReachTheDialogServiceFromTheStart) {
+    ui::ScopedScriptedDialogs dialogs;
+    dialogs->answerMessage(ui::mrOk);
+    printing::mostraMensagemErro(QStringLiteral("Não há produtos para imprimir!"));
+    const auto messages = dialogs->messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("Não há produtos para imprimir!"));
+    EXPECT_EQ(messages[0].type, ui::MsgDlgType::Error);
+    EXPECT_EQ(messages[0].buttons, ui::MsgDlgButtons(ui::mbOK));
+}
+#endif
 
 TEST_F(HostBridge, LibExitFreesTheGlobalsAfterRemovingTheHandler) {
     DBSync(&host);
