@@ -2,12 +2,6 @@
 
 namespace revivavi::pix {
 
-TListaDeDadosParaJSON* ListaTitulo = nullptr;
-TListaDeDadosParaJSON* ListaTipoImpressao = nullptr;
-TListaDeDadosParaJSON* ListaCedente = nullptr;
-TListaDeDadosParaJSON* ListaConta = nullptr;
-TListaDeDadosParaJSON* ListaConvenio = nullptr;
-
 void TListaDeDadosParaJSON::Add(const QString& chave, std::unique_ptr<TDeDadosParaJSON> entrada) {
     itens_.emplace_back(chave, std::move(entrada));
 }
@@ -146,51 +140,48 @@ constexpr Campo kConvenio[] = {
 };
 
 template <std::size_t N>
-TListaDeDadosParaJSON* porColuna(const Coluna (&linhas)[N]) {
-    auto* lista = new TListaDeDadosParaJSON;
+TListaDeDadosParaJSON porColuna(const Coluna (&linhas)[N]) {
+    TListaDeDadosParaJSON lista;
     for (const Coluna& c : linhas)
-        lista->Add(QString::fromLatin1(c.dataSet),
-                   std::make_unique<TDeDadosParaJSON>(QString::fromLatin1(c.dataSet),
-                                                      QString::fromLatin1(c.api), c.tipo));
+        lista.Add(QString::fromLatin1(c.dataSet),
+                  std::make_unique<TDeDadosParaJSON>(QString::fromLatin1(c.dataSet),
+                                                     QString::fromLatin1(c.api), c.tipo));
     return lista;
 }
 
 template <std::size_t N>
-TListaDeDadosParaJSON* porCampo(const Campo (&linhas)[N]) {
-    auto* lista = new TListaDeDadosParaJSON;
+TListaDeDadosParaJSON porCampo(const Campo (&linhas)[N]) {
+    TListaDeDadosParaJSON lista;
     for (const Campo& c : linhas)
-        lista->Add(QString::fromLatin1(c.api),
-                   std::make_unique<TDeDadosParaJSON>(QString(), QString(), c.tipo));
+        lista.Add(QString::fromLatin1(c.api),
+                  std::make_unique<TDeDadosParaJSON>(QString(), QString(), c.tipo));
+    return lista;
+}
+}  // namespace
+
+const TListaDeDadosParaJSON& ListaTitulo() {
+    static const TListaDeDadosParaJSON lista = porColuna(kTitulo);
     return lista;
 }
 
-void liberar(TListaDeDadosParaJSON*& lista) {
-    delete lista;  // the list owns its entries
-    lista = nullptr;
+const TListaDeDadosParaJSON& ListaTipoImpressao() {
+    static const TListaDeDadosParaJSON lista = porColuna(kTipoImpressao);
+    return lista;
 }
 
-// Builds the lists when the library loads and frees them when it unloads.
-struct CargaDasListas {
-    CargaDasListas() { CriarListasDeDadosParaJSON(); }
-    ~CargaDasListas() { LiberarListasDeDadosParaJSON(); }
-} cargaDasListas;
-}  // namespace
-
-void CriarListasDeDadosParaJSON() {
-    LiberarListasDeDadosParaJSON();
-    ListaTitulo = porColuna(kTitulo);
-    ListaTipoImpressao = porColuna(kTipoImpressao);
-    ListaCedente = porCampo(kCedente);
-    ListaConta = porCampo(kConta);
-    ListaConvenio = porCampo(kConvenio);
+const TListaDeDadosParaJSON& ListaCedente() {
+    static const TListaDeDadosParaJSON lista = porCampo(kCedente);
+    return lista;
 }
 
-void LiberarListasDeDadosParaJSON() {
-    liberar(ListaTitulo);
-    liberar(ListaTipoImpressao);
-    liberar(ListaCedente);
-    liberar(ListaConta);
-    liberar(ListaConvenio);
+const TListaDeDadosParaJSON& ListaConta() {
+    static const TListaDeDadosParaJSON lista = porCampo(kConta);
+    return lista;
+}
+
+const TListaDeDadosParaJSON& ListaConvenio() {
+    static const TListaDeDadosParaJSON lista = porCampo(kConvenio);
+    return lista;
 }
 
 }  // namespace revivavi::pix

@@ -1,7 +1,7 @@
 #pragma once
 // The vocabulary between the columns of the application's bank-slip dataset and the JSON fields of
 // the PlugBoleto slip-registration service: which column feeds which field, and as what kind of JSON
-// value. Built when the library loads, freed when it unloads, read-only in between.
+// value.
 #include <QString>
 #include <memory>
 #include <utility>
@@ -46,14 +46,12 @@ class TListaDeDadosParaJSON {
     std::vector<std::pair<QString, std::unique_ptr<TDeDadosParaJSON>>> itens_;
 };
 
-extern TListaDeDadosParaJSON* ListaTitulo;
-extern TListaDeDadosParaJSON* ListaTipoImpressao;
-extern TListaDeDadosParaJSON* ListaCedente;
-extern TListaDeDadosParaJSON* ListaConta;
-extern TListaDeDadosParaJSON* ListaConvenio;
-
-// Run by the library's load and unload (and by tests); building twice rebuilds the lists.
-void CriarListasDeDadosParaJSON();
-void LiberarListasDeDadosParaJSON();
+// Each list is built on its first use and freed when the library unloads; read-only in between.
+// Built on demand rather than by a static initialiser, which the linker may drop from the library.
+const TListaDeDadosParaJSON& ListaTitulo();
+const TListaDeDadosParaJSON& ListaTipoImpressao();
+const TListaDeDadosParaJSON& ListaCedente();
+const TListaDeDadosParaJSON& ListaConta();
+const TListaDeDadosParaJSON& ListaConvenio();
 
 }  // namespace revivavi::pix

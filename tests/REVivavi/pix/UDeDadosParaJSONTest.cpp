@@ -7,13 +7,12 @@
 
 using namespace revivavi::pix;
 
-TEST(DeDadosParaJSON, ListsAreBuiltAtLoadWithTheirSizes) {
-    ASSERT_NE(ListaTitulo, nullptr);
-    EXPECT_EQ(ListaTitulo->Count(), 59);
-    EXPECT_EQ(ListaTipoImpressao->Count(), 1);
-    EXPECT_EQ(ListaCedente->Count(), 11);
-    EXPECT_EQ(ListaConta->Count(), 10);
-    EXPECT_EQ(ListaConvenio->Count(), 15);
+TEST(DeDadosParaJSON, ListsAreBuiltOnFirstUseWithTheirSizes) {
+    EXPECT_EQ(ListaTitulo().Count(), 59);
+    EXPECT_EQ(ListaTipoImpressao().Count(), 1);
+    EXPECT_EQ(ListaCedente().Count(), 11);
+    EXPECT_EQ(ListaConta().Count(), 10);
+    EXPECT_EQ(ListaConvenio().Count(), 15);
 }
 
 TEST(DeDadosParaJSON, TitleLookups) {
@@ -34,19 +33,19 @@ TEST(DeDadosParaJSON, TitleLookups) {
     };
     for (const Case& c : cases) {
         const QString key = QString::fromLatin1(c.key);
-        ASSERT_EQ(ListaTitulo->IndexOf(key), c.index) << c.key;
-        const TDeDadosParaJSON* e = ListaTitulo->Buscar(key);
+        ASSERT_EQ(ListaTitulo().IndexOf(key), c.index) << c.key;
+        const TDeDadosParaJSON* e = ListaTitulo().Buscar(key);
         EXPECT_EQ(e->NomeColunaDataSet(), key);
         EXPECT_EQ(e->NomeColunaAPI(), QString::fromLatin1(c.api)) << c.key;
         EXPECT_EQ(e->TipoDoCampoJSON(), c.kind) << c.key;
     }
-    EXPECT_EQ(ListaTitulo->Buscar(QStringLiteral("valor")), nullptr);
+    EXPECT_EQ(ListaTitulo().Buscar(QStringLiteral("valor")), nullptr);
 }
 
 TEST(DeDadosParaJSON, TitleFieldsWithoutColumnShareTheEmptyKey) {
     QStringList unfed;
-    for (int i = 0; i < ListaTitulo->Count(); ++i)
-        if (ListaTitulo->Chave(i).isEmpty()) unfed << ListaTitulo->Item(i)->NomeColunaAPI();
+    for (int i = 0; i < ListaTitulo().Count(); ++i)
+        if (ListaTitulo().Chave(i).isEmpty()) unfed << ListaTitulo().Item(i)->NomeColunaAPI();
     // The rows of the table: one discount code, the six second-discount and interest fields, and the
     // nineteen fields from TituloCodBaixaDevolucao to TituloTipoCobranca.
     EXPECT_EQ(unfed.size(), 26);
@@ -58,7 +57,7 @@ TEST(DeDadosParaJSON, TitleFieldsWithoutColumnShareTheEmptyKey) {
 
 TEST(DeDadosParaJSON, FieldKeyedListsCarryOnlyTheKind) {
     struct Case {
-        TListaDeDadosParaJSON* const* list;
+        const TListaDeDadosParaJSON& (*list)();
         const char* key;
         TJSONTipoCampo kind;
         int index;
@@ -74,12 +73,12 @@ TEST(DeDadosParaJSON, FieldKeyedListsCarryOnlyTheKind) {
         {&ListaConvenio, "ConvenioNossoNumeroBanco", TJSONTipoCampo::tpBoolean, 14},
     };
     for (const Case& c : cases) {
-        const TListaDeDadosParaJSON& list = **c.list;
+        const TListaDeDadosParaJSON& list = c.list();
         ASSERT_EQ(list.IndexOf(QString::fromLatin1(c.key)), c.index) << c.key;
         EXPECT_EQ(list.Item(c.index)->TipoDoCampoJSON(), c.kind) << c.key;
     }
-    EXPECT_EQ(ListaTipoImpressao->Item(0)->NomeColunaAPI(), QStringLiteral("TipoImpressao"));
-    for (TListaDeDadosParaJSON* list : {ListaCedente, ListaConta, ListaConvenio}) {
+    EXPECT_EQ(ListaTipoImpressao().Item(0)->NomeColunaAPI(), QStringLiteral("TipoImpressao"));
+    for (const TListaDeDadosParaJSON* list : {&ListaCedente(), &ListaConta(), &ListaConvenio()}) {
         for (int i = 0; i < list->Count(); ++i) {
             EXPECT_TRUE(list->Item(i)->NomeColunaDataSet().isEmpty()) << list->Chave(i).toStdString();
             EXPECT_TRUE(list->Item(i)->NomeColunaAPI().isEmpty()) << list->Chave(i).toStdString();
@@ -87,11 +86,7 @@ TEST(DeDadosParaJSON, FieldKeyedListsCarryOnlyTheKind) {
     }
 }
 
-TEST(DeDadosParaJSON, FreeingClearsTheVariablesAndBuildingRestoresThem) {
-    LiberarListasDeDadosParaJSON();
-    EXPECT_EQ(ListaTitulo, nullptr);
-    EXPECT_EQ(ListaConvenio, nullptr);
-    LiberarListasDeDadosParaJSON();  // a second unload finds nothing to free
-    CriarListasDeDadosParaJSON();
-    EXPECT_EQ(ListaTitulo->Count(), 59);
+TEST(DeDadosParaJSON, EveryUseSeesTheOneListBuiltFirst) {
+    EXPECT_EQ(&ListaTitulo(), &ListaTitulo());
+    EXPECT_EQ(ListaTitulo().Item(0), ListaTitulo().Item(0));
 }
