@@ -19,6 +19,13 @@ void execute(TQuery& query, const QString& sql) {
     query.ExecSQL();
 }
 
+void setCompany(TQuery& query, double empresa) {
+    query.SQL().Clear();
+    query.SQL().Add(QStringLiteral("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;"));
+    query.ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
+    query.ExecSQL();
+}
+
 // The role's pass phrase cannot be bound, so it travels inside the statement text; an error that
 // quotes the statement must not carry it to the error window or a log.
 [[noreturn]] void rethrowWithoutSecret(const oracle::OracleError& error, const QString& secret) {
@@ -63,18 +70,13 @@ void TDataModule_Library::Database1AfterConnect(QObject* /*sender*/) {
         rethrowWithoutSecret(error, *passphrase);
     }
     execute(query, QStringLiteral("BEGIN ZELDU.SET_NLS_PARAMETERS; END;"));
-    query.SQL().Clear();
-    query.SQL().Add(QStringLiteral("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;"));
-    query.ParamByName(QStringLiteral("empresa")).SetAsFloat(defaultCompanyFromParameters(Database1.Params()));
-    query.ExecSQL();
+    setCompany(query, defaultCompanyFromParameters(Database1.Params()));
 }
 
 void TDataModule_Library::SetEmpresa(double empresa) {
     TQuery query;
     query.SetDatabaseName(kDataBase);
-    query.SQL().Add(QStringLiteral("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;"));
-    query.ParamByName(QStringLiteral("empresa")).SetAsFloat(empresa);
-    query.ExecSQL();
+    setCompany(query, empresa);
 }
 
 }  // namespace zeldu::host

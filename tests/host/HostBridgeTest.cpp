@@ -155,6 +155,17 @@ TEST_F(HostBridge, ConnectHandlerDefaultsTheCompanyToOne) {
     EXPECT_EQ((*ownLog)[2].binds.at(0).second.toDouble(), 1);
 }
 
+TEST_F(HostBridge, SetEmpresaSetsTheServersCompanyContext) {
+    DBSync(&host);
+    host.log().clear();
+    DataModule_Library->SetEmpresa(5);
+    ASSERT_EQ(host.log().size(), 1u);
+    EXPECT_EQ(host.log()[0].sql.trimmed(), QStringLiteral("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;"));
+    ASSERT_EQ(host.log()[0].binds.size(), 1u);
+    EXPECT_EQ(host.log()[0].binds[0].second.type(), VarType::Double);
+    EXPECT_EQ(EmpresaAtual().toInt(), 5);
+}
+
 TEST_F(HostBridge, ConnectHandlerStopsAtTheFirstFailingStatement) {
     installOwnConnectionFactory(QStringLiteral("SET_NLS_PARAMETERS"));
     EXPECT_THROW(openQueryOnDataBase(), oracle::OracleError);
