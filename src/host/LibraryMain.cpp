@@ -25,12 +25,16 @@ namespace {
 // this one; otherwise it is a connection the component opened by itself.
 oracle::Connection* boundHandle = nullptr;
 
+// The windows need a widget application; a console host's QCoreApplication is not one, and creating a
+// window there would end the host's process.
+bool hasWidgetApplication() { return qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr; }
+
 TDataModule_Library& dataModule() {
     if (DataModule_Library) return *DataModule_Library;
-    if (!QApplication::instance()) {
+    if (!hasWidgetApplication()) {
         throw EZeldu(
-            QStringLiteral("A biblioteca foi carregada antes de o programa hospedeiro criar o seu objeto "
-                           "de aplicação; carregue-a depois de criá-lo."));
+            QStringLiteral("A biblioteca foi carregada sem que o programa hospedeiro tivesse criado o seu "
+                           "objeto de aplicação com janelas (QApplication); carregue-a depois de criá-lo."));
     }
     throw EZeldu(QStringLiteral("A biblioteca já foi encerrada (LibExit) e não pode mais ser usada."));
 }
@@ -72,12 +76,12 @@ QList<QObject*> globalObjects() {
 }
 
 void libraryLoaded() {
-    if (QApplication::instance()) CriaFormulariosGlobais();
+    if (hasWidgetApplication()) CriaFormulariosGlobais();
 }
 
 void libraryUnloaded() {
     // Without the application object the windows can no longer be freed safely; the process is ending.
-    if (!QApplication::instance()) return;
+    if (!hasWidgetApplication()) return;
     freeGlobalWindows();
     freeDataModule();
 }

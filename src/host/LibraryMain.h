@@ -13,8 +13,8 @@ class TDataModule_Library;
 // The data module created at load and freed by LibExit (nullptr before and after).
 extern TDataModule_Library* DataModule_Library;
 
-// Runs when the library is loaded: the start routine, provided the host created its application
-// object first (without one no window can exist; DBSync then reports it).
+// Runs when the library is loaded: the start routine, provided the host created its widget
+// application object (QApplication) first; without one no window can exist, and DBSync reports it.
 void libraryLoaded();
 // Runs when the library is unloaded: frees the globals a host that skipped LibExit left behind.
 void libraryUnloaded();
