@@ -129,9 +129,25 @@ QString valorComPonto(TCurrency valor) {
     return zeldu::FloatToStr(double(valor) / double(kCurrencyScale), fs);
 }
 
-const QString kSemNome = QStringLiteral("Nome do Recebedor não informado");
-const QString kSemCidade = QStringLiteral("Cidade do Recebedor não informada");
 }  // namespace
+
+QString TPixCDLoc::ErrosDoRecebedor() const {
+    QString erros;
+    if (recebedor_.Nome().isEmpty()) erros += QStringLiteral("Nome do Recebedor não informado\n");
+    if (recebedor_.Cidade().isEmpty()) erros += QStringLiteral("Cidade do Recebedor não informada\n");
+    return erros;
+}
+
+QString TPixCDLoc::MontarBRCode(const std::function<QString()>& montar) {
+    QString texto;
+    try {
+        texto = montar();
+    } catch (const EPixException& e) {
+        Levantar<EPixException>(e.Message());  // logged like every error of the component
+    }
+    RegistrarLog(QStringLiteral("   ") + texto);
+    return texto;
+}
 
 QString TPixCDLoc::GerarQRCodeEstatico(TCurrency Valor, const QString& infoAdicional, const QString& TxId) {
     if (!psp_) Levantar<EPixException>(QStringLiteral("Componente PSP não atribuido"));
@@ -142,21 +158,13 @@ QString TPixCDLoc::GerarQRCodeEstatico(const QString& ChavePix, TCurrency Valor,
                                        const QString& TxId) {
     RegistrarLog(QStringLiteral("GerarQRCodeEstatico( %1, %2, %3, %4 )")
                      .arg(valorComPonto(Valor), ChavePix, infoAdicional, TxId));
-    QString erros;
-    if (recebedor_.Nome().isEmpty()) erros += kSemNome + u'\n';
-    if (recebedor_.Cidade().isEmpty()) erros += kSemCidade + u'\n';
+    QString erros = ErrosDoRecebedor();
     if (ChavePix.trimmed().isEmpty()) erros += QStringLiteral("Chave Pix não informada\n");
     if (DetectarTipoChave(ChavePix) == TPIXTipoChave::tchNenhuma)
         erros += QStringLiteral("Chave Pix inválida\n");
     if (!erros.isEmpty()) Levantar<EPixException>(erros);
-    QString texto;
-    try {
-        texto = GerarBRCodeEstatico(CamposRecebedor(Valor), ChavePix, infoAdicional, TxId);
-    } catch (const EPixException& e) {
-        Levantar<EPixException>(e.Message());
-    }
-    RegistrarLog(QStringLiteral("   ") + texto);
-    return texto;
+    return MontarBRCode(
+        [&] { return GerarBRCodeEstatico(CamposRecebedor(Valor), ChavePix, infoAdicional, TxId); });
 }
 
 QString TPixCDLoc::GerarQRCodeDinamico(const QString& Location, const QString& TxID, TCurrency Valor) {
@@ -164,19 +172,9 @@ QString TPixCDLoc::GerarQRCodeDinamico(const QString& Location, const QString& T
     if (!TxID.isEmpty()) linha += QStringLiteral(", ") + TxID;
     if (Valor > 0) linha += QStringLiteral(", ") + valorComPonto(Valor);
     RegistrarLog(linha + QStringLiteral(" )"));
-    QString erros;
-    if (recebedor_.Nome().isEmpty()) erros += kSemNome + u'\n';
-    if (recebedor_.Cidade().isEmpty()) erros += kSemCidade + u'\n';
-    if (!erros.isEmpty()) Levantar<EPixException>(erros);
+    if (const QString erros = ErrosDoRecebedor(); !erros.isEmpty()) Levantar<EPixException>(erros);
     // The txid reaches the payer through the payload, so the code itself does not carry it.
-    QString texto;
-    try {
-        texto = GerarBRCodeDinamico(CamposRecebedor(Valor), Location);
-    } catch (const EPixException& e) {
-        Levantar<EPixException>(e.Message());
-    }
-    RegistrarLog(QStringLiteral("   ") + texto);
-    return texto;
+    return MontarBRCode([&] { return GerarBRCodeDinamico(CamposRecebedor(Valor), Location); });
 }
 
 }  // namespace revivavi::pix

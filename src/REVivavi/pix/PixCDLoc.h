@@ -114,6 +114,10 @@ class TPixCDLoc {
     void DesvincularPSP(TPixCDPSP* provider);  // the provider is going away
     void GravarNoArquivo(const QString& linha);
     BRCodeCampos CamposRecebedor(TCurrency valor) const;
+    // "Nome do Recebedor não informado" and "Cidade do Recebedor não informada", each on its own line.
+    QString ErrosDoRecebedor() const;
+    // Runs the builder, raises its error through the component and logs the code it gives.
+    QString MontarBRCode(const std::function<QString()>& montar);
 
     TPixRecebedor recebedor_{this};
     TPixDadosAutomacao dadosAutomacao_;

@@ -1,5 +1,7 @@
 #include "REVivavi/pix/PixCDPSP.h"
 
+#include <iterator>
+
 #include "REVivavi/pix/PixEndPointLoc.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FormatSettings.h"
@@ -78,6 +80,14 @@ PixLogMask TPixCDPSP::Mascara() const {
     m.CabecalhosSecretos = CabecalhosSecretos();
     m.Segredos = Segredos();
     return m;
+}
+
+void TPixCDPSP::LogarMudancas(const QString& urlAntes, const QString& url, const QString& metodoAntes,
+                              const QString& metodo) const {
+    if (url != urlAntes)
+        Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
+    if (metodo != metodoAntes)
+        Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + metodo, 3);
 }
 
 void TPixCDPSP::ExigirComponente() {
@@ -214,33 +224,23 @@ QString TPixCDPSP::CalcularURLEndPoint(const QString& AMethod, const QString& AE
 }
 
 QString TPixCDPSP::EscopoParaTexto(TPSPScope scope) const {
-    switch (scope) {
-        case TPSPScope::scCobWrite:
-            return QStringLiteral("cob.write");
-        case TPSPScope::scCobRead:
-            return QStringLiteral("cob.read");
-        case TPSPScope::scCobVWrite:
-            return QStringLiteral("cobv.write");
-        case TPSPScope::scCobVRead:
-            return QStringLiteral("cobv.read");
-        case TPSPScope::scLoteCobVWrite:
-            return QStringLiteral("lotecobv.write");
-        case TPSPScope::scLoteCobVRead:
-            return QStringLiteral("lotecobv.read");
-        case TPSPScope::scPixWrite:
-            return QStringLiteral("pix.write");
-        case TPSPScope::scPixRead:
-            return QStringLiteral("pix.read");
-        case TPSPScope::scWebhookWrite:
-            return QStringLiteral("webhook.write");
-        case TPSPScope::scWebhookRead:
-            return QStringLiteral("webhook.read");
-        case TPSPScope::scPayloadLocationWrite:
-            return QStringLiteral("payloadlocation.write");
-        case TPSPScope::scPayloadLocationRead:
-            return QStringLiteral("payloadlocation.read");
-    }
-    return {};
+    // In the order of TPSPScope.
+    static const char* const kNomes[] = {
+        "cob.write",
+        "cob.read",
+        "cobv.write",
+        "cobv.read",
+        "lotecobv.write",
+        "lotecobv.read",
+        "pix.write",
+        "pix.read",
+        "webhook.write",
+        "webhook.read",
+        "payloadlocation.write",
+        "payloadlocation.read",
+    };
+    static_assert(std::size(kNomes) == size_t(TPSPScope::scPayloadLocationRead) + 1);
+    return QString::fromLatin1(kNomes[size_t(scope)]);
 }
 
 // ---- calling an endpoint ----
@@ -256,10 +256,7 @@ bool TPixCDPSP::AcessarEndPoint(const QString& AMethod, const QString& AEndPoint
     if (fpQuandoAcessarEndPoint) {
         const QString urlAntes = url, metodoAntes = metodo;
         fpQuandoAcessarEndPoint(AEndPoint, url, metodo);
-        if (url != urlAntes)
-            Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
-        if (metodo != metodoAntes)
-            Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + metodo, 3);
+        LogarMudancas(urlAntes, url, metodoAntes, metodo);
     }
     const bool ok = TransmitirHttp(metodo, url, AResultString, AResultCode);
     if (fpQuandoReceberRespostaEndPoint) {

@@ -19,7 +19,6 @@
 
 namespace revivavi::pix {
 
-
 enum class TPIXAPIVersion {
     verNenhuma,
     verPropria,
@@ -156,6 +155,9 @@ class TPixCDPSP {
     // Whether lines of that level are kept: masking a body is skipped when they are not.
     bool NivelLogAtivo(int nivelMinimo) const { return pixCD_ && pixCD_->NivelLog() >= nivelMinimo; }
     void ExigirComponente();
+    // Logs what a hook changed of the URL and the method, old " -> " new.
+    void LogarMudancas(const QString& urlAntes, const QString& url, const QString& metodoAntes,
+                       const QString& metodo) const;
 
     // For the bank provider's token request.
     void DefinirToken(std::string_view token, const QDateTime& validade, std::string_view refreshToken = {});

@@ -29,10 +29,7 @@ bool TPixCDPSP::Trocar(QString& method, QString& url) {
         const QByteArray corpoAntes = http_->Document;
         QByteArray corpo = http_->Document;
         QuandoTransmitirHttp(url, method, http_->Headers, corpo);
-        if (url != urlAntes)
-            Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
-        if (method != metodoAntes)
-            Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + method, 3);
+        LogarMudancas(urlAntes, url, metodoAntes, method);
         if (corpo != corpoAntes) {
             Log(QStringLiteral("  Body Modificado"), 3);
             http_->Document = corpo;

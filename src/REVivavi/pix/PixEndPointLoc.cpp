@@ -49,13 +49,17 @@ bool TPixEndPointLoc::CriarLocation(const QString& TxId) {
         psp_->TratarRetornoComErro(codigo, resposta, problema_);
         return false;
     }
+    LerLocCompleta(resposta);
+    DerivarCopiaECola();
+    return true;
+}
+
+void TPixEndPointLoc::LerLocCompleta(const QByteArray& resposta) {
     try {
         locCompleta_.LerJSON(resposta);
     } catch (const EPixException& e) {
-        psp_->Levantar<EPixException>(e.Message());
+        psp_->Levantar<EPixException>(e.Message());  // logged through the provider first
     }
-    DerivarCopiaECola();
-    return true;
 }
 
 void TPixEndPointLoc::DerivarCopiaECola() {
@@ -85,11 +89,7 @@ bool TPixEndPointLoc::ConsultarLocation(const QString& idLocation) {
         psp_->TratarRetornoComErro(codigo, resposta, problema_);
         return false;
     }
-    try {
-        locCompleta_.LerJSON(resposta);
-    } catch (const EPixException& e) {
-        psp_->Levantar<EPixException>(e.Message());
-    }
+    LerLocCompleta(resposta);
     return true;
 }
 

@@ -43,6 +43,7 @@ class TPixEndPointLoc : public TPixEndPoint {
     bool ConsultarLocation(const QString& idLocation);
 
   private:
+    void LerLocCompleta(const QByteArray& resposta);
     void DerivarCopiaECola();
 
     TPixLocCompleta locCompleta_;
