@@ -1,9 +1,15 @@
 # The library the host loads (libzeldu_ext.so) and, beneath it, zeldu_host: everything the entry points
 # call, as a static library so tests reach it without loading the shared one.
+# zeldu_host_text: the text and number routines of U_ZELDU, on Qt Core only, so code that links no
+# widgets (the printing layouts) can call the same routines instead of keeping copies.
+set(ZELDU_HOST_TEXT_SOURCES ${CMAKE_CURRENT_LIST_DIR}/U_ZELDU_Texto.cpp ${CMAKE_CURRENT_LIST_DIR}/U_Numerico.cpp)
+add_library(zeldu_host_text STATIC ${ZELDU_HOST_TEXT_SOURCES})
+target_link_libraries(zeldu_host_text PUBLIC zeldu_core Qt6::Core)
+
 file(GLOB ZELDU_HOST_SOURCES CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/*.cpp)
-list(REMOVE_ITEM ZELDU_HOST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Exports.cpp)
+list(REMOVE_ITEM ZELDU_HOST_SOURCES ${CMAKE_CURRENT_LIST_DIR}/Exports.cpp ${ZELDU_HOST_TEXT_SOURCES})
 add_library(zeldu_host STATIC ${ZELDU_HOST_SOURCES})
-target_link_libraries(zeldu_host PUBLIC zeldu_platform zeldu_core Qt6::Core Qt6::Widgets)
+target_link_libraries(zeldu_host PUBLIC zeldu_host_text zeldu_platform zeldu_core Qt6::Core Qt6::Widgets)
 foreach(dependency zeldu_ui zeldu_forms zeldu_hostwin)
   if(TARGET ${dependency})
     target_link_libraries(zeldu_host PUBLIC ${dependency})
