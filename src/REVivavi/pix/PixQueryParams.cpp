@@ -36,9 +36,9 @@ void TQueryParams::SetAsURL(const QString& url) {
     linhas_.clear();
     QString texto = url.trimmed();
     if (texto.startsWith(u'?')) texto.remove(0, 1);
-    texto = URLDecode(texto);
     if (texto.isEmpty()) return;
-    linhas_ = texto.split(u'&');
+    // Split before decoding: an encoded "&" belongs to its value.
+    for (const QString& par : texto.split(u'&')) linhas_.append(URLDecode(par));
 }
 
 }  // namespace revivavi::pix

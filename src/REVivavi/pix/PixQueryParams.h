@@ -18,7 +18,7 @@ class TQueryParams {
 
     // Every line with a name, encoded as name=value and joined by "&".
     QString AsURL() const;
-    // Clears the list, drops one leading "?", decodes the text and splits it at every "&".
+    // Clears the list, drops one leading "?", splits the text at every "&" and decodes each pair.
     void SetAsURL(const QString& url);
 
   private:

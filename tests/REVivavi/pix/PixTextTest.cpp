@@ -61,6 +61,13 @@ TEST(PixQueryParams, ReadsAndWritesTheUrlForm) {
     EXPECT_EQ(q.AsURL(), QStringLiteral("status%20code=a%26b%20%C3%A9"));
 }
 
+TEST(PixQueryParams, AnEncodedAmpersandStaysInsideItsValue) {
+    TQueryParams q;
+    q.SetAsURL(QStringLiteral("?status%20code=a%26b%20%C3%A9&fim=2024%2F01"));
+    EXPECT_EQ(q.Linhas(), (QStringList{QStringLiteral("status code=a&b é"), QStringLiteral("fim=2024/01")}));
+    EXPECT_EQ(q.AsURL(), QStringLiteral("status%20code=a%26b%20%C3%A9&fim=2024%2F01"));
+}
+
 TEST(PixQueryParams, SetValueReplacesTheNamedLine) {
     TQueryParams q;
     q.SetValue(QStringLiteral("status_code"), QStringLiteral("400"));
