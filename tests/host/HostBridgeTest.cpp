@@ -7,12 +7,12 @@
 #include "host/DataModule_Library.h"
 #include "host/LibraryMain.h"
 #include "host/U_ZELDU.h"
+#include "host/forms/C_Erro.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/ExceptionRouting.h"
 #include "platform/ui/ScriptedDialogs.h"
-#include "host/forms/C_Erro.h"
 #if ZELDU_HAVE_ZELDU_PRINTING_DIALOGS
 #include "printing/common/BlocosLayout.h"
 #endif
@@ -160,7 +160,8 @@ TEST_F(HostBridge, SetEmpresaSetsTheServersCompanyContext) {
     host.log().clear();
     DataModule_Library->SetEmpresa(5);
     ASSERT_EQ(host.log().size(), 1u);
-    EXPECT_EQ(host.log()[0].sql.trimmed(), QStringLiteral("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;"));
+    EXPECT_EQ(host.log()[0].sql.trimmed(),
+              QStringLiteral("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(:empresa); END;"));
     ASSERT_EQ(host.log()[0].binds.size(), 1u);
     EXPECT_EQ(host.log()[0].binds[0].second.type(), VarType::Double);
     EXPECT_EQ(EmpresaAtual().toInt(), 5);
