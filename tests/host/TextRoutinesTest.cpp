@@ -3,6 +3,7 @@
 #include "QtPrinters.h"
 #include "host/U_Numerico.h"
 #include "host/U_ZELDU_Texto.h"
+#include "platform/hostwin/Controls.h"
 
 namespace zeldu {
 namespace {
@@ -100,6 +101,12 @@ TEST(ValorNumericoControle, IsZeroWhileTheEditShowsItsOwnName) {
     EXPECT_EQ(ValorNumericoControle(QStringLiteral("edtPeso"), QStringLiteral("edtPeso"), fs), 0);
     EXPECT_EQ(ValorNumericoControle(QStringLiteral("edtPeso"), QStringLiteral("2"), fs), 2);
     EXPECT_DOUBLE_EQ(double(ValorNumericoControle(QStringLiteral("Edit1"), QStringLiteral("3,5"), fs)), 3.5);
+
+    // The host window's edits, as the printing layouts pass them (the process's format settings).
+    EXPECT_EQ(ValorNumericoControle(hostwin::TEdit(QStringLiteral("edVias"), QStringLiteral("edVias"))), 0);
+    EXPECT_DOUBLE_EQ(
+        double(ValorNumericoControle(hostwin::TEdit(QStringLiteral("edVias"), QStringLiteral("-2,5")))),
+        -2.5);
 }
 
 }  // namespace
