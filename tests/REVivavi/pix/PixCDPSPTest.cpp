@@ -239,6 +239,12 @@ TEST(PixProvider, LogsTheStepsOfACallUpToTheComponentsLevel) {
          {"ConsultarLocation( 42 )", "AcessarEndPoint( GET, /loc )",
           "TransmitirHttp( GET, https://api.example/pix/v2/loc/42 )", "  ResultCode: 200 - OK",
           "  ResultCode:200"}},
+        {3,
+         {"ConsultarLocation( 42 )", "PrepararHTTP", "AcessarEndPoint( GET, /loc )",
+          "TransmitirHttp( GET, https://api.example/pix/v2/loc/42 )", "ConfigurarHeaders",
+          "  Req.Headers:Authorization: ***\r\nAccept-Encoding: gzip, compress, deflate",
+          "  Req.Body:", "  ResultCode: 200 - OK", "Resp.Body:" + QString::fromUtf8(kLocJson),
+          "  ResultCode:200", "  RespostaHttp: " + QString::fromUtf8(kLocJson)}},
     };
     for (const Case& c : cases) {
         FakeRig rig;
