@@ -27,10 +27,10 @@ class ExtensionLibrary {
 
     void DBSync(oracle::Connection* handle) const;
     void LibExit() const;
-
-  private:
+    // The exported symbol by name; HostError when the library does not export it.
     void* entryPoint(const char* name) const;
 
+  private:
     QString path_;
     void* handle_ = nullptr;
 };

@@ -1,22 +1,100 @@
 #include "HostOptions.h"
 
 namespace zeldu::hostsim {
+namespace {
+
+// The print options as typed; checked once the whole command line is read.
+struct PrintArguments {
+    QString exportName;  // null until the word after "print"
+    QString orders;
+    QString output;
+    QString document;
+    QString number;
+    bool isEmpty() const {
+        return orders.isNull() && output.isNull() && document.isNull() && number.isNull();
+    }
+};
+
+// A positive whole number (an order or document number), or nothing.
+std::optional<int> readNumber(const QString& text) {
+    bool ok = false;
+    const int value = text.trimmed().toInt(&ok);
+    return ok && value > 0 ? std::optional<int>(value) : std::nullopt;
+}
+
+PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
+    PrintRequest request;
+    if (print.exportName.isEmpty()) {
+        error = QStringLiteral("O comando print precisa do nome de uma exportação de impressão.");
+        return request;
+    }
+    request.exportName = print.exportName;
+    // Whether the export needs orders depends on its window; the print checks it.
+    const QStringList orders = print.orders.isNull() ? QStringList() : print.orders.split(u',');
+    for (const QString& order : orders) {
+        const std::optional<int> number = readNumber(order);
+        if (!number) {
+            error = QStringLiteral("--orders: número de pedido inválido: \"%1\"").arg(order);
+            return request;
+        }
+        if (!request.orders.contains(*number)) request.orders << *number;
+    }
+    if (print.output.isNull()) {
+        error = QStringLiteral("Falta a opção --output do comando print.");
+        return request;
+    }
+    if (!print.output.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) &&
+        !print.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
+        error = QStringLiteral("--output: o arquivo deve terminar em .txt ou .pdf: %1").arg(print.output);
+        return request;
+    }
+    request.outputPath = print.output;
+    if (print.document.isNull() || print.document == QLatin1String("certificate")) {
+        request.document = PrintDocument::Certificate;
+    } else if (print.document == QLatin1String("guide")) {
+        request.document = PrintDocument::Guide;
+    } else {
+        error = QStringLiteral("--document deve ser certificate ou guide: %1").arg(print.document);
+        return request;
+    }
+    if (!print.number.isNull()) {
+        const std::optional<int> number = readNumber(print.number);
+        if (!number) {
+            error = QStringLiteral("--number não é um número de documento: %1").arg(print.number);
+            return request;
+        }
+        request.documentNumber = *number;
+    }
+    return request;
+}
+
+}  // namespace
 
 QString hostUsage() {
     return QStringLiteral(
         "Uso: hostsim --database ARQUIVO [--library ARQUIVO.so] [--language N] [--company N]\n"
-        "             [--screenshot PASTA] [bind]\n"
+        "             [--screenshot PASTA] [bind | print EXPORTAÇÃO ...]\n"
         "  --database   banco de dados embutido (criado com dados de demonstração quando não existe)\n"
         "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
         "  --language   parâmetro LANGUAGE da conexão (1 português, 2 espanhol, 3 inglês)\n"
         "  --company    parâmetro DEFAULT COMPANY da conexão\n"
         "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida\n"
         "  bind         carrega a biblioteca, chama DBSync, mostra os parâmetros e o idioma, chama LibExit\n"
-        "               e descarrega a biblioteca (o comando padrão)\n");
+        "               e descarrega a biblioteca (o comando padrão)\n"
+        "  print EXPORTAÇÃO --orders N[,N...] --output ARQUIVO(.txt|.pdf) [--document certificate|guide]\n"
+        "               [--number N]\n"
+        "               prepara a janela de certificado com os pedidos, chama a exportação de impressão e\n"
+        "               grava o que foi impresso (RDprint2, quando usado, em ARQUIVO-RDprint2.txt|.pdf)\n"
+        "  --orders     SEQUENCIAL_PEDIDO dos pedidos selecionados, separados por vírgula (não vale\n"
+        "               para as duas exportações do certificado avulso)\n"
+        "  --output     arquivo do relatório: .txt (texto de cada colocação e página) ou .pdf\n"
+        "  --document   documento escolhido na janela: certificate (padrão) ou guide\n"
+        "  --number     número do documento, carimbado nos lotes de produção (padrão 0)\n");
 }
 
 ParsedOptions parseHostOptions(const QStringList& arguments) {
     HostOptions options;
+    PrintArguments print;
     bool commandGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -35,6 +113,14 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             value = &options.defaultCompany;
         else if (argument == QLatin1String("--screenshot"))
             value = &options.screenshotDir;
+        else if (argument == QLatin1String("--orders"))
+            value = &print.orders;
+        else if (argument == QLatin1String("--output"))
+            value = &print.output;
+        else if (argument == QLatin1String("--document"))
+            value = &print.document;
+        else if (argument == QLatin1String("--number"))
+            value = &print.number;
         if (value) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
                 return {std::nullopt, QStringLiteral("A opção %1 precisa de um valor.").arg(argument)};
@@ -45,15 +131,28 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
         if (argument.startsWith(QLatin1String("--"))) {
             return {std::nullopt, QStringLiteral("Opção desconhecida: %1").arg(argument)};
         }
+        if (commandGiven && options.command == HostCommand::Print && print.exportName.isNull()) {
+            print.exportName = argument;
+            continue;
+        }
         if (commandGiven) return {std::nullopt, QStringLiteral("Mais de um comando: %1").arg(argument)};
-        if (argument != QLatin1String("bind")) {
+        if (argument == QLatin1String("bind")) {
+            options.command = HostCommand::Bind;
+        } else if (argument == QLatin1String("print")) {
+            options.command = HostCommand::Print;
+        } else {
             return {std::nullopt, QStringLiteral("Comando desconhecido: %1").arg(argument)};
         }
-        options.command = HostCommand::Bind;
         commandGiven = true;
     }
-    if (!options.help && options.databasePath.isEmpty()) {
-        return {std::nullopt, QStringLiteral("Falta a opção --database.")};
+    if (options.help) return {options, QString()};
+    if (options.databasePath.isEmpty()) return {std::nullopt, QStringLiteral("Falta a opção --database.")};
+    if (options.command == HostCommand::Print) {
+        QString error;
+        options.print = readPrintRequest(print, error);
+        if (!error.isEmpty()) return {std::nullopt, error};
+    } else if (!print.isEmpty()) {
+        return {std::nullopt, QStringLiteral("As opções de impressão só valem para o comando print.")};
     }
     return {options, QString()};
 }

@@ -1,12 +1,26 @@
 #pragma once
 // The stand-in host's command line.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <optional>
 
 namespace zeldu::hostsim {
 
-enum class HostCommand { Bind };
+enum class HostCommand { Bind, Print };
+
+// Which document the operator chose on the certificate window (its radio group).
+enum class PrintDocument { Certificate, Guide };
+
+// What `print` asks for: one printing export, the orders the operator selected and where the printed
+// report goes (".txt": the text dump, ".pdf": PDF).
+struct PrintRequest {
+    QString exportName;
+    QList<int> orders;  // SEQUENCIAL_PEDIDO, in the order given
+    QString outputPath;
+    PrintDocument document = PrintDocument::Certificate;
+    int documentNumber = 0;  // stamped on the production lots by the layouts that stamp them
+};
 
 struct HostOptions {
     QString databasePath;                    // the embedded database (created with demo data when missing)
@@ -15,6 +29,7 @@ struct HostOptions {
     QString defaultCompany = QStringLiteral("1");  // written as "DEFAULT COMPANY"
     QString screenshotDir;  // when set, a PNG of each library window shown is saved there
     HostCommand command = HostCommand::Bind;
+    PrintRequest print;  // for HostCommand::Print
     bool help = false;
 };
 

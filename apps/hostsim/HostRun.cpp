@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "ExtensionLibrary.h"
+#include "HostPrint.h"
 #include "HostSession.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/TDatabase.h"
@@ -91,7 +92,10 @@ void runHost(const HostOptions& options, QTextStream& out) {
         out << "Biblioteca carregada: " << libraryPath << '\n';
         (*library).DBSync(session.handle());
         out << "DBSync concluído.\n";
-        reportBinding(session, out);
+        if (options.command == HostCommand::Print)
+            runPrint(*library, *session.handle(), options, out);
+        else
+            reportBinding(session, out);
         library.exit();
         out << "LibExit concluído.\n";
     }

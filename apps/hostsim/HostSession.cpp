@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #include "ExtensionLibrary.h"
+#include "platform/core/Clock.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/Schema.h"
+#include "printing/common/EsquemaImpressao.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -16,6 +18,22 @@ void execute(oracle::Connection& connection, const QString& sql,
     auto statement = connection.prepare(sql);
     for (const auto& [name, value] : binds) statement->bind(QString::fromLatin1(name), value);
     statement->execute();
+}
+
+// The printing tables, with their demo orders when they are new (also in a database made before
+// they existed), in one transaction so a failure leaves no half of the orders.
+void addPrintingTables(oracle::Connection& connection) {
+    const bool fresh = !oracle::tableExists(connection, QStringLiteral("ZELDU_VEN.PEDIDO"));
+    const bool ownTransaction = !connection.inTransaction();
+    if (ownTransaction) connection.startTransaction();
+    try {
+        printing::criaTabelasImpressao(connection);
+        if (fresh) printing::insereDadosDemonstracao(connection, Clock::now());
+        if (ownTransaction) connection.commit();
+    } catch (...) {
+        if (ownTransaction) connection.rollback();
+        throw;
+    }
 }
 
 }  // namespace
@@ -30,6 +48,7 @@ HostSession::HostSession(const QString& databasePath) {
         connection_ = oracle::openConnection(databasePath);
         oracle::createSchema(*connection_);
         if (created_) oracle::loadDemoData(*connection_);
+        addPrintingTables(*connection_);
     } catch (const std::exception& error) {
         connection_.reset();
         if (created_) QFile::remove(databasePath);

@@ -13,7 +13,8 @@ namespace zeldu::hostsim {
 class HostSession {
   public:
     // Opens the file; a missing file is created with the schema and the demo data (and removed
-    // again when that fails, so the next run starts over). HostError on failure.
+    // again when that fails, so the next run starts over). The printing tables are added when
+    // missing, with their demo orders. HostError on failure.
     explicit HostSession(const QString& databasePath);
     ~HostSession();
 

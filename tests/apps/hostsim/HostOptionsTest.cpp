@@ -24,6 +24,26 @@ TEST(HostOptions, ReadsTheCommandLine) {
     EXPECT_TRUE(parseHostOptions({"--help"}).options->help);
 }
 
+TEST(HostOptions, ReadsThePrintCommand) {
+    const auto parsed = parseHostOptions(
+        {"--database", "z.db", "print", "ex_impressao_certificado_sanitario_quenrat", "--orders",
+         "101, 102,101", "--output", "out/c.PDF", "--document", "guide", "--number", "4711"});
+    ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options->command, HostCommand::Print);
+    const PrintRequest& print = parsed.options->print;
+    EXPECT_EQ(print.exportName, QStringLiteral("ex_impressao_certificado_sanitario_quenrat"));
+    EXPECT_EQ(print.orders, QList<int>({101, 102})) << "an order selected twice prints once";
+    EXPECT_EQ(print.outputPath, QStringLiteral("out/c.PDF"));
+    EXPECT_EQ(print.document, PrintDocument::Guide);
+    EXPECT_EQ(print.documentNumber, 4711);
+
+    const auto defaults = parseHostOptions({"--database", "z.db", "print", "ex_x", "--output", "c.txt"});
+    ASSERT_TRUE(defaults.options) << defaults.error.toStdString();
+    EXPECT_TRUE(defaults.options->print.orders.isEmpty()) << "the stand-alone window prints without orders";
+    EXPECT_EQ(defaults.options->print.document, PrintDocument::Certificate);
+    EXPECT_EQ(defaults.options->print.documentNumber, 0);
+}
+
 TEST(HostOptions, RefusesWhatItCannotRun) {
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "--database"},
@@ -32,6 +52,16 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{"--database", "z.db", "--frobnicate"}, "--frobnicate"},
         {{"--database", "z.db", "print"}, "print"},
         {{"--database", "z.db", "bind", "bind"}, "bind"},
+        {{"--database", "z.db", "print", "--orders", "1", "--output", "c.txt"}, "exportação"},
+        {{"--database", "z.db", "print", "ex_x", "--orders", "1"}, "--output"},
+        {{"--database", "z.db", "print", "ex_x", "--orders", "1", "--output", "c.html"}, ".txt ou .pdf"},
+        {{"--database", "z.db", "print", "ex_x", "--orders", "1,dois", "--output", "c.txt"}, "dois"},
+        {{"--database", "z.db", "print", "ex_x", "--orders", "0", "--output", "c.txt"}, "\"0\""},
+        {{"--database", "z.db", "print", "ex_x", "--orders", "1,", "--output", "c.txt"}, "--orders"},
+        {{"--database", "z.db", "print", "ex_x", "--output", "c.txt", "--document", "nota"}, "nota"},
+        {{"--database", "z.db", "print", "ex_x", "--output", "c.txt", "--number", "-3"}, "--number"},
+        {{"--database", "z.db", "print", "ex_x", "ex_y", "--output", "c.txt"}, "ex_y"},
+        {{"--database", "z.db", "bind", "--orders", "1"}, "print"},
     };
     for (const auto& [arguments, named] : cases) {
         const auto parsed = parseHostOptions(arguments);

@@ -1,10 +1,13 @@
 // Runs the built stand-in host end to end: it opens (or creates) the embedded database, loads the
-// built library, binds it, reports, calls LibExit and unloads.
+// built library, binds it, reports (or prints through a printing export), calls LibExit and unloads.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include "platform/oracle/OpenConnection.h"
 
 namespace {
 
@@ -68,7 +71,7 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
          "Não foi possível carregar a biblioteca"},
         {{"--database", folder.filePath("other.db"), "--company", "dois"}, 1, "--company"},
         {{"--database"}, 2, "--database"},
-        {{"--database", database(), "print"}, 2, "Comando desconhecido"},
+        {{"--database", database(), "imprimir"}, 2, "Comando desconhecido"},
     };
     for (const auto& c : cases) {
         const HostRun run = runHostsim(c.arguments);
@@ -78,6 +81,100 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     ASSERT_TRUE(notADatabase.open(QIODevice::ReadOnly));
     EXPECT_EQ(notADatabase.readAll(), QByteArray("this is not a database file, keep it"));
     EXPECT_FALSE(QFile::exists(folder.filePath("other.db")));
+}
+
+QString readText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+const char* const kQuenrat = "ex_impressao_certificado_sanitario_quenrat";
+
+// Order 101 of the demo data: two edible products, its own consignee, lots 3011 and 3013 from the
+// company's plant and 3012 bought from another plant.
+TEST_F(Hostsim, PrintsADemoOrderThroughAQuenratExportToATextDump) {
+    const QString output = folder.filePath(QStringLiteral("certificado.txt"));
+    const HostRun run = runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101",
+                                    "--output", output, "--document", "guide", "--number", "4711"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas: 1\n"))) << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
+
+    const QString dump = readText(output);
+    for (const char* placement : {
+             R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")",
+             R"(p1 L16 C80 F64 "      2.400,500")",
+             R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - DIANTEIRO")",
+             R"(p1 L39 C106 F64 "SUPERMERCADO BOA COMPRA LTDA")",
+             R"(p1 L43 C106 F64 "SAO PAULO - SP")",
+         }) {
+        EXPECT_TRUE(dump.contains(QString::fromUtf8(placement))) << placement << "\n" << dump.toStdString();
+    }
+    EXPECT_FALSE(dump.contains(QStringLiteral("=== page 2"))) << "one order of two items fits one form";
+    EXPECT_TRUE(QDir(folder.path()).entryList({".hostsim-*"}, QDir::Hidden | QDir::Files).isEmpty());
+
+    // The window's document choice and number reach the lot stamp, committed in the host's session:
+    // only the lots of the company's own plant are stamped.
+    auto connection = zeldu::oracle::openConnection(database());
+    auto lots = connection->prepare(
+        QStringLiteral("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO FROM ZELDU_PCP.LOTE_ENTRADA"
+                       " WHERE ID_LOTE_ENTRADA IN (3011, 3012, 3013, 3021) ORDER BY ID_LOTE_ENTRADA"));
+    lots->execute();
+    QStringList stamps;
+    while (lots->next()) {
+        stamps << QStringLiteral("%1:%2:%3")
+                      .arg(lots->value(0).toString(), lots->value(1).toString(), lots->value(2).toString());
+    }
+    EXPECT_EQ(stamps, QStringList({"3011:G:4711", "3012::", "3013:G:4711", "3021::"}));
+}
+
+TEST_F(Hostsim, PrintsToAPdfWhoseTextCanBeFound) {
+    const QString output = folder.filePath(QStringLiteral("certificado.pdf"));
+    const HostRun run =
+        runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101", "--output", output});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    EXPECT_TRUE(readText(output).startsWith(QStringLiteral("%PDF-")));
+
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), output, QStringLiteral("-")});
+    ASSERT_TRUE(pdftotext.waitForFinished(30000));
+    const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    EXPECT_TRUE(text.contains(QStringLiteral("CARNE BOVINA CONGELADA - TRASEIRO"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"))) << text.toStdString();
+}
+
+// A print that cannot run or that raised says why, ends with an error and leaves the output file
+// as it was (here: an earlier report that must survive).
+TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
+    const QString output = folder.filePath(QStringLiteral("anterior.txt"));
+    QFile earlier(output);
+    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
+    earlier.write("earlier report");
+    earlier.close();
+
+    const struct {
+        QStringList print;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
+        {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
+        {{"print", "ex_impressao_certificado_sanitario_hollam", "--orders", "101"}, 1, "não disponível"},
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane"}, 1, "não disponível"},
+        {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
+        {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},
+        {{"print", kQuenrat}, 1, "--orders"},
+        {{"print", kQuenrat, "--orders", "101", "--document", "romaneio"}, 2, "--document"},
+    };
+    for (const auto& c : cases) {
+        const HostRun run =
+            runHostsim(QStringList{"--database", database()} + c.print + QStringList{"--output", output});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.print.join(u' ').toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_EQ(readText(output), QStringLiteral("earlier report")) << c.print.join(u' ').toStdString();
+    }
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"anterior.txt", "zeldu.db"}));
 }
 
 }  // namespace
