@@ -14,7 +14,7 @@ std::unique_ptr<oracle::Connection> openFromParams(const TStrings& params) {
     const QString path = params.Values(QStringLiteral("SERVER NAME")).trimmed();
     if (path.isEmpty())
         throw EDatabaseError(QStringLiteral("The parameter SERVER NAME names no database to connect to"));
-    return oracle::openConnection(path);
+    return oracle::openConnection(path, oracle::OpenMode::MustExist);
 }
 
 TDatabase::ConnectionFactory& factory() {

@@ -10,8 +10,13 @@
 
 namespace zeldu::oracle {
 
-// Throws OracleError when the file cannot be opened. The session user is the setting "db_user"
-// (default "ZELDU"); see SqliteConnection for the rest of the session services.
-std::unique_ptr<Connection> openConnection(const QString& path);
+enum class OpenMode {
+    CreateIfMissing,  // the host creating its embedded database, tests
+    MustExist,        // a component connecting by itself: a mistyped name must not yield an empty database
+};
+
+// Throws OracleError when the file cannot be opened (or, with MustExist, does not exist). The session
+// user is the setting "db_user" (default "ZELDU"); see SqliteConnection for the rest of the session services.
+std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode = OpenMode::CreateIfMissing);
 
 }  // namespace zeldu::oracle

@@ -133,9 +133,9 @@ void SqliteConnection::raise(int code, const QString& context) const {
     throw translateSqliteError(message, code);
 }
 
-std::unique_ptr<Connection> openConnection(const QString& path) {
+std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode) {
     sqlite3* db = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+    const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =

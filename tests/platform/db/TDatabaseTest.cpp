@@ -1,3 +1,4 @@
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "DbFixture.h"
@@ -93,6 +94,7 @@ TEST_F(TDatabaseTest, ABlocksCommitCommitsEarlierPendingWritesToo) {
 TEST(TDatabaseConnect, ConnectsByItselfFromServerNameAndRunsAfterConnectFirst) {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
+    oracle::openConnection(dir.filePath(QStringLiteral("zeldu.db")));  // the database exists
     TDatabase db(QStringLiteral("Data_Base"));
     db.Params().SetText(QStringLiteral("SERVER NAME=%1/zeldu.db\r\nDEFAULT COMPANY=1").arg(dir.path()));
     QStringList calls;
@@ -125,6 +127,7 @@ TEST(TDatabaseConnect, ConnectsByItselfFromServerNameAndRunsAfterConnectFirst) {
 
 TEST(TDatabaseConnect, AFailingConnectHandlerLeavesTheDatabaseClosed) {
     QTemporaryDir dir;
+    oracle::openConnection(dir.filePath(QStringLiteral("zeldu.db")));
     TDatabase db(QStringLiteral("Data_Base"));
     db.Params().SetText(QStringLiteral("SERVER NAME=%1/zeldu.db").arg(dir.path()));
     int runs = 0;
@@ -143,6 +146,19 @@ TEST(TDatabaseConnect, AFailingConnectHandlerLeavesTheDatabaseClosed) {
     EXPECT_FALSE(q.Active());
     EXPECT_THROW(q.Open(), oracle::OracleError);
     EXPECT_EQ(runs, 2);  // the next query tries the whole connect again
+}
+
+TEST(TDatabaseConnect, AServerNameNamingNoDatabaseFailsAndCreatesNothing) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mistyped.db"));
+    TDatabase db(QStringLiteral("Data_Base"));
+    db.Params().SetText(QStringLiteral("SERVER NAME=") + path);
+    bool ran = false;
+    db.AfterConnect = [&](TDatabase&) { ran = true; };
+    EXPECT_THROW(db.Open(), oracle::OracleError);
+    EXPECT_FALSE(db.Connected());
+    EXPECT_FALSE(ran);
+    EXPECT_FALSE(QFile::exists(path));
 }
 
 TEST(TDatabaseConnect, WithoutAHandleOrServerNameOpeningFailsClearly) {
