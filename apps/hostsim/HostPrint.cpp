@@ -178,6 +178,12 @@ void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, c
     if (!isPrintingExport(request.exportName))
         throw HostError(QStringLiteral("%1 não é uma exportação de impressão.").arg(request.exportName));
     void* entry = library.entryPoint(request.exportName.toLatin1().constData());
+    // Checked before the print, which stamps lots: a print whose report cannot be kept is not made.
+    const QFileInfo output(request.outputPath);
+    if (!output.absoluteDir().exists()) {
+        throw HostError(
+            QStringLiteral("A pasta do arquivo de saída não existe: %1").arg(output.absolutePath()));
+    }
     out << "Impressão por " << request.exportName << '\n';
     if (usesStandaloneWindow(request.exportName))
         printFromStandaloneWindow(entry, request, out);

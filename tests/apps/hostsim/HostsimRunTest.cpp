@@ -175,6 +175,19 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList({"anterior.txt", "zeldu.db"}));
+
+    // An output that could not be kept is found out before the print stamps any lot.
+    const HostRun nowhere = runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101",
+                                        "--output", folder.filePath(QStringLiteral("falta/c.txt"))});
+    EXPECT_EQ(nowhere.exitCode, 1);
+    EXPECT_TRUE(nowhere.err.contains(QStringLiteral("A pasta do arquivo de saída não existe")))
+        << nowhere.err.toStdString();
+    auto connection = zeldu::oracle::openConnection(database());
+    auto stamped = connection->prepare(
+        QStringLiteral("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"));
+    stamped->execute();
+    ASSERT_TRUE(stamped->next());
+    EXPECT_EQ(stamped->value(0).toInt(), 0);
 }
 
 }  // namespace
