@@ -2,9 +2,7 @@
 
 #include <array>
 
-#if ZELDU_HAVE_ZELDU_CERTIFICATES
 #include "printing/certificates/ImpressaoCertificados.h"
-#endif
 
 namespace zeldu::host {
 namespace {
@@ -14,11 +12,9 @@ namespace {
     NamedProcedure<CertificateProcedure> { #name, &printing::name }
 
 const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<CertificateProcedure>>({
-#if ZELDU_HAVE_ZELDU_CERTIFICATES
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenrat),
-        ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratParvose),
-        ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratBrunzo),
-#endif
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratParvose),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratBrunzo),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 

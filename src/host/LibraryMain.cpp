@@ -11,9 +11,7 @@
 #include "platform/core/FormatSettings.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/ExceptionRouting.h"
-#if ZELDU_HAVE_ZELDU_PRINTING_DIALOGS
 #include "printing/common/MensagensDialogos.h"
-#endif
 
 namespace zeldu::host {
 
@@ -89,9 +87,7 @@ void libraryUnloaded() {
 void CriaFormulariosGlobais() {
     // Qt needs no deferred unit loader for its widgets; what stands in its place is the route of the
     // printing layouts' messages (they link no widgets) to the dialog service.
-#if ZELDU_HAVE_ZELDU_PRINTING_DIALOGS
     printing::instalaMensagensNoServicoDeDialogos();
-#endif
     createGlobalWindows();
     DataModule_Library = new TDataModule_Library(QCoreApplication::applicationDirPath());
     TFormatSettings::global().ShortDateFormat = QStringLiteral("dd/mm/yyyy");

@@ -7,6 +7,7 @@
 #include "platform/core/FormatSettings.h"
 #include "platform/db/TField.h"
 #include "printing/certificates/LayoutQuenrat.h"
+#include "host/U_Numerico.h"
 #include "printing/common/Formatos.h"
 #include "printing/common/Rotinas.h"
 #include "printing/common/RotinasJanela.h"
@@ -174,7 +175,7 @@ QString MotorQuenrat::textoRodape(ItemRodape item, const PaginaLayout& pagina, b
         case ItemRodape::NumeroLacre:
             return campo("NUMERO_LACRE");
         case ItemRodape::Vias: {
-            const double vias = ValorNumericoEdit(j.edVias);
+            const double vias = static_cast<double>(ValorNumericoControle(j.edVias));
             imprime = vias > 0;
             return FormataVias(vias);
         }

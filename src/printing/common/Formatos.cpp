@@ -39,21 +39,4 @@ QString FormataVias(double valor) {
     return (valor < 0 && !zero ? QStringLiteral("-") : QString()) + digitos;
 }
 
-double ValorNumericoEdit(const hostwin::TEdit& edit, const TFormatSettings& fs) {
-    const QString texto = edit.text();
-    if (texto == edit.objectName()) return 0.0;
-    QString acumulado = QStringLiteral("0");
-    bool temSeparador = false;
-    for (QChar ch : texto) {
-        if (ch == fs.DecimalSeparator && !temSeparador) {
-            acumulado += u'.';
-            temSeparador = true;
-        } else if (ch >= u'0' && ch <= u'9') {
-            acumulado += ch;
-        }
-    }
-    const double numero = acumulado.toDouble();
-    return acumulado != QStringLiteral("0") && texto.startsWith(u'-') ? -numero : numero;
-}
-
 }  // namespace zeldu::printing

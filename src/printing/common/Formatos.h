@@ -1,10 +1,9 @@
 #pragma once
 // Number texts of the printed forms: weights ",0.000", quantities ",0.00" and copies "00", with the
-// process's separators, and the number an operator typed into an edit.
+// process's separators. The number an operator typed into an edit is ValorNumericoControle (host/U_Numerico.h).
 #include <QString>
 
 #include "platform/core/FormatSettings.h"
-#include "platform/hostwin/Controls.h"
 
 namespace zeldu::printing {
 
@@ -16,8 +15,5 @@ inline QString FormataQuantidade(double valor) { return FormataAgrupado(valor, 2
 // At least two digits, no decimals ("00").
 QString FormataVias(double valor);
 
-// The number typed into an edit: digits and the first decimal separator count, a leading "-"
-// negates; 0 while the edit still shows its own name.
-double ValorNumericoEdit(const hostwin::TEdit& edit, const TFormatSettings& fs = TFormatSettings::global());
 
 }  // namespace zeldu::printing

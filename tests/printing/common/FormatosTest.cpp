@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "host/U_Numerico.h"
+#include "platform/hostwin/Controls.h"
 #include "printing/common/Formatos.h"
 
 using namespace zeldu;
@@ -46,8 +48,8 @@ TEST(Formatos, NumberTypedIntoAnEdit) {
     };
     for (const Case& c : cases) {
         hostwin::TEdit edit("edVias", c.texto);
-        EXPECT_DOUBLE_EQ(ValorNumericoEdit(edit), c.esperado) << c.texto.toStdString();
+        EXPECT_DOUBLE_EQ(double(ValorNumericoControle(edit)), c.esperado) << c.texto.toStdString();
     }
     hostwin::TEdit outro("edOutro", "edVias");
-    EXPECT_DOUBLE_EQ(ValorNumericoEdit(outro), 0);
+    EXPECT_DOUBLE_EQ(double(ValorNumericoControle(outro)), 0);
 }
