@@ -115,6 +115,7 @@ void TDataSet::setResult(const std::vector<Column>& columns, std::vector<std::ve
     for (auto& row : rows) {
         auto record = std::make_unique<TRecord>();
         record->id = nextId_++;
+        record->position = int(records_.size());
         for (int c = 0; c < int(row.size()); ++c) row[c] = normalized(row[c], fieldList_[c]->DataType());
         record->values = std::move(row);
         records_.push_back(std::move(record));

@@ -40,6 +40,7 @@ using TBookmark = quint64;  // 0: no bookmark
 namespace detail {
 struct TRecord {
     quint64 id = 0;
+    int position = 0;  // place among the rows as read or last committed (CancelUpdates restores it)
     std::vector<Variant> values;
     std::vector<Variant> original;  // as read or last committed; empty while unmodified
     TUpdateStatus status = TUpdateStatus::usUnmodified;

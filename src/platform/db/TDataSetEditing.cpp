@@ -198,6 +198,7 @@ void TDataSet::CommitUpdates() {
     }
     changeLog_.clear();
     deleted_.clear();
+    for (int i = 0; i < int(records_.size()); ++i) records_[i]->position = i;
 }
 
 void TDataSet::CancelUpdates() {
@@ -213,8 +214,10 @@ void TDataSet::CancelUpdates() {
         r->status = TUpdateStatus::usUnmodified;
     }
     changeLog_.clear();
-    // Only rows as read are left: their read order is the order of their ids.
-    std::sort(records_.begin(), records_.end(), [](const auto& a, const auto& b) { return a->id < b->id; });
+    // Only rows as read or last committed are left; rows inserted and committed since the read keep
+    // their place instead of following the rows that were read.
+    std::sort(records_.begin(), records_.end(),
+              [](const auto& a, const auto& b) { return a->position < b->position; });
     auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r->id == here; });
     current_ = it != records_.end() ? int(it - records_.begin()) : (records_.empty() ? -1 : 0);
     bof_ = eof_ = records_.empty();

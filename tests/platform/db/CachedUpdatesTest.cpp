@@ -227,6 +227,28 @@ TEST_F(CachedUpdatesTest, CancelAndCancelUpdatesPutRowsBackAsRead) {
     EXPECT_EQ(stored(), QStringLiteral("1:um:100 2:dois:200 3:tres:300"));
 }
 
+// The record editor's delete: a row inserted and saved earlier, then a delete that fails to apply
+// and is cancelled. Every row must come back where it stood, not in the order it was first read.
+TEST_F(CachedUpdatesTest, CancelUpdatesKeepsTheOrderOfTheLastCommit) {
+    q->First();
+    q->Next();
+    q->Insert();
+    field("ID").SetAsInteger(7);
+    q->Post();
+    q->ApplyUpdates();
+    ASSERT_EQ(cached(), QStringLiteral("1:um:100 7:: 2:dois:200 3:tres:300"));
+
+    update.DeleteSQL().SetText(QStringLiteral("DELETE NAO_EXISTE WHERE ID = :OLD_ID"));
+    q->First();
+    q->Delete();
+    q->Next();
+    q->Delete();
+    EXPECT_THROW(q->ApplyUpdates(), oracle::OracleError);
+    q->CancelUpdates();
+    EXPECT_EQ(cached(), QStringLiteral("1:um:100 7:: 2:dois:200 3:tres:300"));
+    EXPECT_EQ(stored(), QStringLiteral("1:um:100 2:dois:200 3:tres:300 7::"));
+}
+
 TEST_F(CachedUpdatesTest, EditStatesFollowTheOriginalRules) {
     q->First();
     q->Edit();
