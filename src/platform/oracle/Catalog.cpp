@@ -41,10 +41,17 @@ std::vector<std::pair<QString, ColumnKind>> Catalog::columns(const QString& tabl
     return ordered_.value(table.toUpper());
 }
 
+bool Catalog::matchesColumnOnlyIgnoringCase(const QString& quotedName) {
+    load();
+    return !declaredColumns_.contains(quotedName) && upperCaseColumns_.contains(quotedName.toUpper());
+}
+
 void Catalog::invalidate() {
     loaded_ = false;
     tables_.clear();
     ordered_.clear();
+    declaredColumns_.clear();
+    upperCaseColumns_.clear();
 }
 
 void Catalog::load() {
@@ -58,8 +65,11 @@ void Catalog::load() {
     while (sqlite3_step(stmt) == SQLITE_ROW) {
         const QString table =
             QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0))).toUpper();
-        const QString column =
-            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1))).toUpper();
+        const QString declared =
+            QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 1)));
+        const QString column = declared.toUpper();
+        declaredColumns_.insert(declared);
+        upperCaseColumns_.insert(column);
         const ColumnKind kind =
             kindFromDeclaredType(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 2)));
         tables_[table][column] = kind;

@@ -29,6 +29,9 @@ class Catalog {
     std::optional<ColumnKind> columnKind(const QString& table, const QString& column);
     // The table's columns in their declared order (empty when the table is unknown).
     std::vector<std::pair<QString, ColumnKind>> columns(const QString& table);
+    // A quoted name as Oracle resolves it: true when no column is declared with exactly this name
+    // but one is declared with the same letters in another case ("nome" against NOME).
+    bool matchesColumnOnlyIgnoringCase(const QString& quotedName);
     void invalidate();
 
   private:
@@ -37,6 +40,8 @@ class Catalog {
     bool loaded_ = false;
     QHash<QString, QHash<QString, ColumnKind>> tables_;
     QHash<QString, std::vector<std::pair<QString, ColumnKind>>> ordered_;
+    QSet<QString> declaredColumns_;   // as declared
+    QSet<QString> upperCaseColumns_;  // the same, upper-case
 };
 
 }  // namespace zeldu::oracle

@@ -120,6 +120,7 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
 
 void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     RewriteContext ctx{tokens, catalog, out};
+    if (!out.changesSchema) checkQuotedColumnCase(ctx);
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);
     rewriteLiterals(ctx);

@@ -14,6 +14,9 @@ struct RewriteContext {
     Translation& out;
 };
 
+// A quoted column reference whose case differs from the declared column's is refused (ORA-00904), as
+// Oracle would; SQLite would otherwise match it regardless of case.
+void checkQuotedColumnCase(RewriteContext& ctx);
 // DELETE t WHERE -> DELETE FROM t; UPDATE/DELETE t alias -> t AS alias.
 void rewriteDmlTargets(RewriteContext& ctx);
 // schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;

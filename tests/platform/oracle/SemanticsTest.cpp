@@ -143,6 +143,28 @@ TEST_F(SemanticsTest, OuterJoinsKeepOracleMeaning) {
     });
 }
 
+// Oracle matches a quoted name exactly, so "nome" is not the column NOME; quoted aliases the
+// statement defines (the search dialogs filter and sort by them) still resolve.
+TEST_F(SemanticsTest, QuotedNamesMatchColumnsOnlyInTheirDeclaredCase) {
+    expectAll({
+        {"SELECT ID FROM ZELDU.T ORDER BY \"NOME\"", {"2", "1", "3"}},
+        {"SELECT T.\"ID\" FROM ZELDU.T T WHERE ID = 1", {"1"}},
+        {"SELECT NOME \"nome\" FROM ZELDU.T WHERE ID = 2 ORDER BY \"nome\"", {"Ana"}},
+        {"SELECT * FROM (SELECT NOME \"Nome\" FROM ZELDU.T) WHERE Upper(\"Nome\") LIKE 'A%'", {"Ana"}},
+        {"SELECT CASE WHEN ID = 1 THEN 'um' END \"id\" FROM ZELDU.T WHERE ID = 1", {"um"}},
+    });
+    for (const char* sql : {"SELECT ID FROM ZELDU.T ORDER BY \"nome\"", "SELECT \"Id\" FROM ZELDU.T",
+                            "SELECT ID FROM ZELDU.T WHERE Upper(\"nome\") = 'ANA'",
+                            "UPDATE ZELDU.T SET \"valor\" = 1 WHERE ID = 1"}) {
+        try {
+            testing::rows(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 904) << sql << "\n" << e.text().toStdString();
+        }
+    }
+}
+
 TEST_F(SemanticsTest, CompoundSelectLiteralColumnComparesWithTextBind) {
     expectAll(
         {{"SELECT * FROM (SELECT 0 \"Código\", 'Todas' \"Nome\" FROM DUAL UNION ALL SELECT ID, NOME FROM "
