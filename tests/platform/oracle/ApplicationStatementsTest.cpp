@@ -98,9 +98,14 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
     loadDemoData(*db);
     if (s.isPending) {
         // The tables come with a later subsystem; the text must already translate into SQL that
-        // SQLite parses (it then stops at the first missing table, never at a syntax error).
+        // SQLite parses (it then stops at the first missing table, never at a syntax error). A
+        // statement that prepares has its tables and must run with its expected rows instead of
+        // being skipped; a block only resolves its server routines when it runs, so it may prepare.
+        const bool block = s.sql.startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive) ||
+                           s.sql.startsWith(QLatin1String("DECLARE"), Qt::CaseInsensitive);
         try {
             db->prepare(s.sql);
+            EXPECT_TRUE(block) << "marked pending but its tables exist: " << s.sql.toStdString();
         } catch (const OracleError& e) {
             EXPECT_EQ(e.code(), 942) << e.text().toStdString() << "\n" << s.sql.toStdString();
         }
