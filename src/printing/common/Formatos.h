@@ -1,19 +1,20 @@
 #pragma once
 // Number texts of the printed forms: weights ",0.000", quantities ",0.00" and copies "00", with the
-// process's separators. The number an operator typed into an edit is ValorNumericoControle (host/U_Numerico.h).
+// process's separators, through the display-format routine the grids use, so a total reads the same
+// on screen and on paper. The number an operator typed into an edit is ValorNumericoControle
+// (host/U_Numerico.h).
 #include <QString>
 
-#include "platform/core/FormatSettings.h"
+#include "platform/ui/DisplayFormat.h"
 
 namespace zeldu::printing {
 
-// Thousands grouped, a fixed number of decimals, rounded half away from zero ("1.234,500").
-QString FormataAgrupado(double valor, int casasDecimais,
-                        const TFormatSettings& fs = TFormatSettings::global());
-inline QString FormataPeso(double valor) { return FormataAgrupado(valor, 3); }        // ",0.000"
-inline QString FormataQuantidade(double valor) { return FormataAgrupado(valor, 2); }  // ",0.00"
-// At least two digits, no decimals ("00").
-QString FormataVias(double valor);
+inline const QString kFormatoPeso = QStringLiteral(",0.000");
+inline const QString kFormatoQuantidade = QStringLiteral(",0.00");
+inline const QString kFormatoVias = QStringLiteral("00");
 
+inline QString FormataPeso(double valor) { return ui::FormatFloat(kFormatoPeso, valor); }
+inline QString FormataQuantidade(double valor) { return ui::FormatFloat(kFormatoQuantidade, valor); }
+inline QString FormataVias(double valor) { return ui::FormatFloat(kFormatoVias, valor); }
 
 }  // namespace zeldu::printing

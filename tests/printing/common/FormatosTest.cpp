@@ -34,7 +34,7 @@ TEST(Formatos, SeparatorsFollowTheFormatSettings) {
     TFormatSettings ponto;
     ponto.DecimalSeparator = u'.';
     ponto.ThousandSeparator = u',';
-    EXPECT_EQ(FormataAgrupado(1234.5, 3, ponto), "1,234.500");
+    EXPECT_EQ(ui::FormatFloat(kFormatoPeso, 1234.5, ponto), "1,234.500");
 }
 
 TEST(Formatos, NumberTypedIntoAnEdit) {
