@@ -1,7 +1,7 @@
 #include "printing/common/RotinasJanela.h"
 
+#include "host/U_ZELDU.h"
 #include "platform/db/TField.h"
-#include "platform/db/TQuery.h"
 
 namespace zeldu::printing {
 
@@ -15,16 +15,9 @@ QString semQuebras(QString texto) {
 
 }  // namespace
 
-QString MetodoFaturamento() {
-    TQuery consulta;
-    consulta.SetDatabaseName(QStringLiteral("Data_Base"));
-    consulta.SQL().Add(QStringLiteral("SELECT calculo_faturamento FROM ZELDU.CONFIG_ZELDU"));
-    consulta.Open();
-    return consulta.IsEmpty() ? QString() : consulta.Fields().front()->AsString();
-}
-
 void VerificaDiversos(hostwin::TF_CertificadoInspecao& janela) {
-    if (MetodoFaturamento() == QStringLiteral("METODO_C")) {
+    const Variant metodo = ValorConfiguracao(QStringLiteral("calculo_faturamento"));
+    if (!metodo.isNull() && metodo.toString() == QStringLiteral("METODO_C")) {
         janela.PrimeiroConsignatario = janela.ConsignatarioImpresso;
         janela.PrimeiroDestino = janela.DestinoImpresso;
     }

@@ -17,8 +17,4 @@ void VerificaDiversos(hostwin::TF_CertificadoInspecao& janela);
 QString RemoveQuebraLinha(const hostwin::TF_CertificadoInspecao& janela, const QString& texto);
 QString RemoveQuebraLinha(const hostwin::TF_CertificadoInspecaoAvulsa& janela, const QString& texto);
 
-// The application's billing method (column calculo_faturamento of ZELDU.CONFIG_ZELDU); empty when
-// the table has no row or the value is null.
-QString MetodoFaturamento();
-
 }  // namespace zeldu::printing
