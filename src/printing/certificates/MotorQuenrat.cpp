@@ -183,14 +183,11 @@ QString MotorQuenrat::textoRodape(ItemRodape item, const PaginaLayout& pagina, b
             return AlinhaDireita(j.Q_Empresa.FieldByName(QStringLiteral("CIDADE")).AsString(),
                                  kLarguraCidade);
         case ItemRodape::Dia:
-            return FormatDateTime(QStringLiteral("dd"), fromDateSerial(dataEmissao_));
-        case ItemRodape::Mes: {
-            TDataHoraDecomposta partes;
-            DecompoeDataHora(dataEmissao_, partes);
-            return NomeMes(static_cast<uint8_t>(partes.mes));
-        }
+            return TextoDia(dataEmissao_);
+        case ItemRodape::Mes:
+            return TextoMes(dataEmissao_);
         case ItemRodape::Ano:
-            return FormatDateTime(QStringLiteral("yyyy"), fromDateSerial(dataEmissao_));
+            return TextoAno(dataEmissao_, FormaAno::QuatroDigitos);
     }
     return {};
 }

@@ -49,18 +49,13 @@ constexpr RodapeQuenrat kRodapeParvoseA{{
     {I::Mes, 47, 117},           {I::Ano, 47, 150},
 }};
 
-constexpr RodapeQuenrat kRodapeParvoseB{{
-    {I::Notas, 29, 30},          {I::Serie, 29, 60},
-    {I::PesoPagina, 29, 85},     {I::QuantidadePagina, 29, 106},
-    {I::Temperatura, 29, 132},   {I::PontoEmbarque, 33, 37},
-    {I::Remetente, 33, 106},     {I::Marca, 35, 37},
-    {I::Consignatario, 35, 106}, {I::EstabelecimentoOrigem, 37, 40},
-    {I::Embarcador, 37, 106},    {I::Veiculo, 39, 34},
-    {I::Destino, 39, 106},       {I::HoraLacre, 41, 49},
-    {I::NumeroLacre, 41, 106},   {I::Vias, 43, 85},
-    {I::Cidade, 47, 62},         {I::Dia, 47, 101},
-    {I::Mes, 47, 117},           {I::Ano, 47, 150},
-}};
+constexpr RodapeQuenrat comColuna(RodapeQuenrat rodape, ItemRodape item, int coluna) {
+    for (PosicaoRodape& posicao : rodape)
+        if (posicao.item == item) posicao.coluna = coluna;
+    return rodape;
+}
+
+constexpr RodapeQuenrat kRodapeParvoseB = comColuna(kRodapeParvoseA, I::Cidade, 62);
 
 constexpr ColunasItem kItensQuenratA{8, 80, 103, 122, 15, 10};
 constexpr ColunasItem kItensQuenratB{8, 78, 100, 119, 15, 10};
