@@ -56,8 +56,7 @@ void TDataSet::removeAllRows() {
 
 void TDataSet::clearRecords() {
     records_.clear();
-    deleted_.clear();
-    changeLog_.clear();
+    changes_.clear();
     editSaved_.clear();
     writtenFields_.clear();
     rowWritten_ = false;

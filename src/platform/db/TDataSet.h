@@ -13,13 +13,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/db/CachedChanges.h"
 #include "platform/db/TField.h"
 #include "platform/db/Variant.h"
 
 namespace zeldu {
 
 enum class TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
-enum class TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
 enum class TUpdateKind { ukModify, ukInsert, ukDelete };
 // What a data-aware control is told (see AddDataEventHandler).
 enum class TDataEvent {
@@ -36,16 +36,6 @@ struct TLocateOptions {
 };
 
 using TBookmark = quint64;  // 0: no bookmark
-
-namespace detail {
-struct TRecord {
-    quint64 id = 0;
-    int position = 0;  // place among the rows as read or last committed (CancelUpdates restores it)
-    std::vector<Variant> values;
-    std::vector<Variant> original;  // as read or last committed; empty while unmodified
-    TUpdateStatus status = TUpdateStatus::usUnmodified;
-};
-}  // namespace detail
 
 class TDataSet {
   public:
@@ -163,7 +153,6 @@ class TDataSet {
     void insertAt(int index);
     void notify(TDataEvent event, TField* field = nullptr);
     void setState(TDataSetState state);
-    void logChange(detail::TRecord* record);
     void clearRecords();
     void endEdit();
 
@@ -171,9 +160,8 @@ class TDataSet {
     TDataSetState state_ = TDataSetState::dsInactive;
     std::vector<std::unique_ptr<TField>> fieldStore_;        // every field ever made, kept alive
     std::vector<TField*> fieldList_;                         // the fields of the open result, in order
-    std::vector<std::unique_ptr<detail::TRecord>> records_;  // visible rows in order
-    std::vector<std::unique_ptr<detail::TRecord>> deleted_;  // cached deletes, kept for apply
-    std::vector<detail::TRecord*> changeLog_;                // rows with cached changes, in order
+    detail::Rows records_;  // visible rows in order
+    detail::CachedChanges changes_;
     int current_ = -1;
     bool eof_ = true;
     bool bof_ = true;

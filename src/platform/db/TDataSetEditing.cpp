@@ -77,11 +77,6 @@ void TDataSet::Append() {
     insertAt(int(records_.size()));
 }
 
-void TDataSet::logChange(TRecord* record) {
-    if (std::find(changeLog_.begin(), changeLog_.end(), record) == changeLog_.end())
-        changeLog_.push_back(record);
-}
-
 void TDataSet::endEdit() {
     editSaved_.clear();
     writtenFields_.clear();
@@ -99,11 +94,9 @@ void TDataSet::Post() {
     if (editableInPlace_) {
         record->status = TUpdateStatus::usUnmodified;  // nothing to write anywhere
     } else if (state_ == TDataSetState::dsInsert) {
-        logChange(record);
-    } else if (record->status == TUpdateStatus::usUnmodified && record->values != editSaved_) {
-        record->original = editSaved_;
-        record->status = TUpdateStatus::usModified;
-        logChange(record);
+        changes_.inserted(record);
+    } else {
+        changes_.edited(record, editSaved_);
     }
     endEdit();
     if (AfterPost) AfterPost(*this);
@@ -138,17 +131,7 @@ void TDataSet::Delete() {
     }
     std::unique_ptr<TRecord> record = std::move(records_[current_]);
     records_.erase(records_.begin() + current_);
-    if (editableInPlace_) {
-        // The rows live only here.
-    } else if (record->status == TUpdateStatus::usInserted) {
-        // Never written: dropping it from the cache is all there is to do.
-        std::erase(changeLog_, record.get());
-    } else {
-        if (record->original.empty()) record->original = record->values;
-        record->status = TUpdateStatus::usDeleted;
-        logChange(record.get());
-        deleted_.push_back(std::move(record));
-    }
+    if (!editableInPlace_) changes_.deleted(std::move(record));  // in-memory rows live only here
     current_ = std::min(current_, int(records_.size()) - 1);
     bof_ = eof_ = records_.empty();
     setState(TDataSetState::dsBrowse);
@@ -166,7 +149,7 @@ TUpdateStatus TDataSet::UpdateStatus() const {
 
 void TDataSet::SetCachedUpdates(bool on) {
     if (on == cachedUpdates_) return;
-    if (Active() && !changeLog_.empty())
+    if (Active() && !changes_.empty())
         throw EDatabaseError(QStringLiteral("Cannot change CachedUpdates while updates are pending"));
     cachedUpdates_ = on;
 }
@@ -179,45 +162,28 @@ bool TDataSet::hasPersistedChange(const TRecord& record) const {
 }
 
 bool TDataSet::UpdatesPending() const {
-    return std::any_of(changeLog_.begin(), changeLog_.end(),
+    const auto& changed = changes_.changes();
+    return std::any_of(changed.begin(), changed.end(),
                        [&](const TRecord* r) { return hasPersistedChange(*r); });
 }
 
 std::vector<const TRecord*> TDataSet::pendingRecords() const {
     std::vector<const TRecord*> pending;
-    for (const TRecord* r : changeLog_)
+    for (const TRecord* r : changes_.changes())
         if (hasPersistedChange(*r)) pending.push_back(r);
     return pending;
 }
 
 void TDataSet::CommitUpdates() {
     checkActive();
-    for (TRecord* r : changeLog_) {
-        r->original.clear();
-        r->status = TUpdateStatus::usUnmodified;
-    }
-    changeLog_.clear();
-    deleted_.clear();
-    for (int i = 0; i < int(records_.size()); ++i) records_[i]->position = i;
+    changes_.commit(records_);
 }
 
 void TDataSet::CancelUpdates() {
     checkActive();
     if (inEditModes(state_)) Cancel();
     const TBookmark here = GetBookmark();
-    for (auto& d : deleted_) records_.push_back(std::move(d));
-    deleted_.clear();
-    std::erase_if(records_, [](const auto& r) { return r->status == TUpdateStatus::usInserted; });
-    for (auto& r : records_) {
-        if (!r->original.empty()) r->values = r->original;
-        r->original.clear();
-        r->status = TUpdateStatus::usUnmodified;
-    }
-    changeLog_.clear();
-    // Only rows as read or last committed are left; rows inserted and committed since the read keep
-    // their place instead of following the rows that were read.
-    std::sort(records_.begin(), records_.end(),
-              [](const auto& a, const auto& b) { return a->position < b->position; });
+    changes_.cancel(records_);
     auto it = std::find_if(records_.begin(), records_.end(), [&](const auto& r) { return r->id == here; });
     current_ = it != records_.end() ? int(it - records_.begin()) : (records_.empty() ? -1 : 0);
     bof_ = eof_ = records_.empty();
