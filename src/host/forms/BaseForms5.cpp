@@ -77,8 +77,7 @@ void removeFocusFromActiveControl(TForm& form) {
 void TF_Consult_Form5::B_LocalizaClick() { removeFocusFromActiveControl(*this); }
 
 void TF_Consult_Form5::CliqueTitulo(TDBGridBase& grid, const TColumn& column) {
-    auto* query = grid.DataSource() ? dynamic_cast<TQuery*>(grid.DataSource()->DataSet()) : nullptr;
-    if (query) zeldu::CliqueTitulo(*query, column.FieldName);
+    zeldu::CliqueTitulo(grid, column);
 }
 
 }  // namespace zeldu::forms

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "host/U_ZELDU.h"
+#include "host/forms/CliqueTitulo.h"
 #include "host/forms/WindowRoutines.h"
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
@@ -124,7 +125,7 @@ void TF_DetailGrid5::FormShow() {
         FirstTabField->setFocus();
 }
 
-void TF_DetailGrid5::FormKeyPress(QChar& key) { applyEnterRule(*this, key, EnterRule::Version5); }
+void TF_DetailGrid5::FormKeyPress(QChar& key) { applyEnterRule(*this, key, EnterRule::RecordEditor); }
 
 void TF_DetailGrid5::readRights() {
     TQuery rights;
@@ -190,6 +191,9 @@ void TF_DetailGrid5::FormActivate() {
 
 void TF_DetailGrid5::lockControls() {
     raise();
+    // A lock still in place from an earlier display is undone first, so what is saved is always the
+    // unlocked design state and the next NovoRegistro does not restore a locked window.
+    if (SavedObjectsCount > 0) restoreSavedObjects();
     SavedObjects[0] = TSavedObject{};
     SavedObjects[0].OnShow = OnShow;
     OnShow = nullptr;
@@ -325,6 +329,10 @@ void TF_DetailGrid5::B_GravaClick() {
 }
 
 void TF_DetailGrid5::B_SairClick() { Close(); }
+
+void TF_DetailGrid5::CliqueTitulo(TDBGridBase& grid, const TColumn& column) {
+    zeldu::CliqueTitulo(grid, column);
+}
 
 void TF_DetailGrid5::FormClose(TCloseAction& action) {
     if (!MainTable || NO_Update) return;

@@ -17,6 +17,11 @@ namespace zeldu {
 class TQuery;
 }
 
+namespace zeldu::ui {
+struct TColumn;
+class TDBGridBase;
+}  // namespace zeldu::ui
+
 namespace zeldu::forms {
 
 struct TSavedObject {
@@ -79,6 +84,8 @@ class TF_DetailGrid5 : public ui::TForm {
     void Novo1Click() { B_Novo->click(); }
     void Grava1Click() { B_Grava->click(); }
     void Sair1Click() { B_Sair->click(); }
+    // Re-sorts a descendant's grid query by the clicked column.
+    void CliqueTitulo(ui::TDBGridBase& grid, const ui::TColumn& column);
 
   protected:
     // A concrete window calls this at the end of its constructor (runs FormCreate).

@@ -4,6 +4,7 @@
 #include <QCursor>
 
 #include "platform/db/TQuery.h"
+#include "platform/ui/DBGrid.h"
 
 namespace zeldu {
 namespace {
@@ -37,6 +38,11 @@ void CliqueTitulo(TQuery& query, const QString& fieldName) {
     quoted.replace(u'"', QStringLiteral("\"\""));
     sql.Add(QStringLiteral("ORDER BY \"%1\"").arg(quoted));
     query.Open();
+}
+
+void CliqueTitulo(ui::TDBGridBase& grid, const ui::TColumn& column) {
+    auto* query = grid.DataSource() ? dynamic_cast<TQuery*>(grid.DataSource()->DataSet()) : nullptr;
+    if (query) CliqueTitulo(*query, column.FieldName);
 }
 
 }  // namespace zeldu

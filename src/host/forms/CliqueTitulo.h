@@ -5,7 +5,13 @@
 
 namespace zeldu {
 class TQuery;
+namespace ui {
+struct TColumn;
+class TDBGridBase;
+}  // namespace ui
 
 void CliqueTitulo(TQuery& query, const QString& fieldName);
+// The same for a grid's clicked column, when the grid shows a query (anything else is not sorted).
+void CliqueTitulo(ui::TDBGridBase& grid, const ui::TColumn& column);
 
 }  // namespace zeldu

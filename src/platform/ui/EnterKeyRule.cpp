@@ -26,10 +26,9 @@ void applyEnterRule(TForm& form, QChar& key, EnterRule rule) {
         if (columns > 0) grid->setSelectedIndex((grid->SelectedIndex() + 1) % columns);
         return;
     }
-    if (rule == EnterRule::Version5) {
-        const bool memo = qobject_cast<QPlainTextEdit*>(active) || qobject_cast<QTextEdit*>(active);
-        if (memo || enclosing<TcxGrid>(active)) return;
-    }
+    const bool memo = qobject_cast<QPlainTextEdit*>(active) || qobject_cast<QTextEdit*>(active);
+    if (rule != EnterRule::Version7 && memo) return;
+    if (rule == EnterRule::Version5 && enclosing<TcxGrid>(active)) return;
     key = QChar();
     form.focusNextPrevChildPublic();
 }

@@ -1,4 +1,6 @@
+#include <QHeaderView>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 
 #include "FormsFixture.h"
 #include "host/forms/C_DetailGrid5.h"
@@ -239,6 +241,102 @@ TEST_F(RecordEditor, WithoutTheUpdateRightTheWindowIsLockedAndNovoRegistroRestor
         window->B_Sair->click();
     });
     window->NovoRegistro(list);
+}
+
+TEST_F(RecordEditor, ASecondLockedDisplayStillGivesTheEarlierStatesBack) {
+    deny("NO_UPDATE");
+    for (int display = 0; display < 2; ++display) {
+        dialogs->answerModal([&](QDialog&) {
+            EXPECT_FALSE(window->B_Grava->isEnabled());
+            EXPECT_TRUE(window->Grid->ReadOnly());
+            window->B_Sair->click();
+        });
+        window->AlteraRegistro(list);
+    }
+    oracle::setSessionRight(*connection, "NO_UPDATE", Variant());
+    list.AfterInsert = [](TDataSet& ds) { ds.FieldByName("ID").SetAsInteger(3); };
+    dialogs->answerModal([&](QDialog&) {
+        EXPECT_TRUE(window->B_Grava->isEnabled());
+        EXPECT_TRUE(window->B_Novo->isEnabled());
+        EXPECT_TRUE(window->Grava1->isEnabled());
+        EXPECT_TRUE(window->Modifica1->isEnabled());
+        EXPECT_FALSE(window->Grid->ReadOnly());
+        EXPECT_TRUE(window->OnShow);
+        window->B_Sair->click();
+    });
+    window->NovoRegistro(list);
+}
+
+// An editor with a memo and the component pack's grid, in this tab order: Edit_Nome, Memo1, cxGrid1,
+// Edit2. Its title-clickable data-aware grid sorts the main table.
+class TF_TesteTeclas : public TF_DetailGrid5 {
+  public:
+    explicit TF_TesteTeclas(ui::TDataSource& source) {
+        Edit_Nome = new ui::TDBEdit(this);
+        Edit_Nome->setObjectName("Edit_Nome");
+        Edit_Nome->setDataSource(&source);
+        Edit_Nome->setDataField("NOME");
+        auto* memo = new QPlainTextEdit(this);
+        memo->setObjectName("Memo1");
+        auto* cx = new ui::TcxGrid(this);
+        cx->setObjectName("cxGrid1");
+        cx->setDataSource(&source);
+        auto* edit2 = new QLineEdit(this);
+        edit2->setObjectName("Edit2");
+        auto* grid = new ui::TDBGrid(this);
+        grid->setObjectName("DBGrid1");
+        grid->setDataSource(&source);
+        grid->OnTitleClick = [this, grid](const ui::TColumn& column) { CliqueTitulo(*grid, column); };
+        for (QWidget* w :
+             {static_cast<QWidget*>(Edit_Nome), static_cast<QWidget*>(memo), static_cast<QWidget*>(cx),
+              static_cast<QWidget*>(edit2), static_cast<QWidget*>(grid)})
+            layout()->addWidget(w);
+        created();
+    }
+    ui::TDBEdit* Edit_Nome;
+};
+
+TEST_F(RecordEditor, EnterMovesOnFromThePacksGridAndLeavesTheMemoItsNewLine) {
+    TF_TesteTeclas editor(source);
+    editor.resize(500, 500);
+    editor.show();
+    editor.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+    struct Case {
+        const char* start;
+        const char* expectedFocus;
+        const char* memoText;
+    } cases[] = {{"Edit_Nome", "Memo1", ""}, {"Memo1", "Memo1", "\n"}, {"cxGrid1", "Edit2", "\n"}};
+    for (const auto& c : cases) {
+        editor.findChild<QWidget*>(c.start)->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QApplication::processEvents();
+        QWidget* focused = ui::controlOf(QApplication::focusWidget());
+        ASSERT_NE(focused, nullptr) << c.start;
+        EXPECT_EQ(focused->objectName(), c.expectedFocus) << c.start;
+        EXPECT_EQ(editor.findChild<QPlainTextEdit*>("Memo1")->toPlainText(), c.memoText) << c.start;
+    }
+}
+
+TEST_F(RecordEditor, ATitleClickInTheEditorsGridSortsItsQuery) {
+    list.SQL().Clear();
+    list.SQL().Add("SELECT ID, NOME FROM ZELDU.TESTE_REGISTRO WHERE ID > 0");
+    list.Open();
+    TF_TesteTeclas editor(source);
+    editor.resize(500, 500);
+    editor.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
+    auto* grid = editor.findChild<ui::TDBGrid*>("DBGrid1");
+    QHeaderView* header = grid->view()->horizontalHeader();
+    QApplication::processEvents();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, 5));
+    const QStringList lines = list.SQL().Lines();
+    EXPECT_EQ(lines, (QStringList{"SELECT ID, NOME FROM ZELDU.TESTE_REGISTRO WHERE ID > 0",
+                                  "/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+    EXPECT_TRUE(list.Active());
+    EXPECT_TRUE(errorTexts().isEmpty());
 }
 
 TEST_F(RecordEditor, TheCloseQuestionSavesDiscardsOrKeepsTheWindow) {

@@ -67,9 +67,16 @@ TEST(EnterKeyRule, MovesOnOrLeavesTheKeyByControlAndFamily) {
         const char* expectedFocus;
         bool memoGetsNewLine;
     } cases[] = {
-        {EnterRule::Version5, "Edit1", "Memo1", false},     {EnterRule::Version5, "Memo1", "Memo1", true},
-        {EnterRule::Version5, "cxGrid1", "cxGrid1", false}, {EnterRule::Version7, "Edit1", "Memo1", false},
-        {EnterRule::Version7, "Memo1", "DBGrid1", false},   {EnterRule::Version7, "cxGrid1", "Edit2", false},
+        {EnterRule::Version5, "Edit1", "Memo1", false},
+        {EnterRule::Version5, "Memo1", "Memo1", true},
+        {EnterRule::Version5, "cxGrid1", "cxGrid1", false},
+        {EnterRule::Version7, "Edit1", "Memo1", false},
+        {EnterRule::Version7, "Memo1", "DBGrid1", false},
+        {EnterRule::Version7, "cxGrid1", "Edit2", false},
+        // The record editor leaves Enter to a memo but moves on from the component pack's grid.
+        {EnterRule::RecordEditor, "Edit1", "Memo1", false},
+        {EnterRule::RecordEditor, "Memo1", "Memo1", true},
+        {EnterRule::RecordEditor, "cxGrid1", "Edit2", false},
     };
     for (const auto& c : cases) {
         EnterWindow window(c.rule);
@@ -86,7 +93,7 @@ TEST(EnterKeyRule, MovesOnOrLeavesTheKeyByControlAndFamily) {
 
 TEST(EnterKeyRule, InTheDataAwareGridEnterMovesToTheNextColumnAndWraps) {
     zeldu::testing::testApplication();
-    for (EnterRule rule : {EnterRule::Version5, EnterRule::Version7}) {
+    for (EnterRule rule : {EnterRule::Version5, EnterRule::Version7, EnterRule::RecordEditor}) {
         EnterWindow window(rule);
         window.show();
         window.activateWindow();
