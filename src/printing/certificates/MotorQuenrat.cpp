@@ -2,12 +2,12 @@
 // observation at the foot of the item area, the "x" fill and the lower block of every page.
 #include <QDateTime>
 
+#include "host/U_Numerico.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/TField.h"
 #include "printing/certificates/LayoutQuenrat.h"
-#include "host/U_Numerico.h"
 #include "printing/common/Formatos.h"
 #include "printing/common/Rotinas.h"
 #include "printing/common/RotinasJanela.h"

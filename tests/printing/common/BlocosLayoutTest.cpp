@@ -74,6 +74,65 @@ TEST(SqlCarimbaLotes, TagsGoWhereTheLayoutWritesThem) {
         "               AND IP.SEQUENCIAL_PEDIDO IN (select numero from zeldu.clausula_in where chave = 0))");
 }
 
+TEST(SqlBlocos, StatementsGoOutLineForLine) {
+    const QStringList carimboPorLinha{
+        "BEGIN",
+        "FOR REG IN (SELECT /*PRG# 6111*/ LE.ID_LOTE_ENTRADA",
+        "              FROM ZELDU_FIS.EMPRESA E,",
+        "                   ZELDU_VEN.PEDIDO P,",
+        "                   ZELDU_VEN.ITEM_PEDIDO IP,",
+        "                   ZELDU_VEN.ITEM_PEDIDO_LOTE IPL,",
+        "                   ZELDU_PCP.LOTE_ENTRADA LE",
+        "             WHERE E.CODIGO_EMPRESA = P.CODIGO_EMPRESA",
+        "               AND P.SEQUENCIAL_PEDIDO = IP.SEQUENCIAL_PEDIDO",
+        "               AND IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO",
+        "               AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE",
+        "               AND TO_CHAR(E.SIF) = LE.CODIGO_SIF",
+        "               AND IP.SEQUENCIAL_PEDIDO = :SEQUENCIAL_PEDIDO",
+        "               AND IP.SEQUENCIAL_PRODUTO = :SEQUENCIAL_PRODUTO)",
+        " LOOP",
+        "   UPDATE ZELDU_PCP.LOTE_ENTRADA",
+        "      SET TIPO_DOCUMENTO = :TIPO_DOCUMENTO,",
+        "          NUMERO_DOCUMENTO = :NUMERO_DOCUMENTO",
+        "    WHERE ID_LOTE_ENTRADA = REG.ID_LOTE_ENTRADA;",
+        " END LOOP;",
+        "END;"};
+    const QStringList comestiveisDoPedido{"SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ",
+                                          "  FROM ZELDU_MAT.NOTA_SAIDA NOTA ",
+                                          "     , ZELDU_VEN.ITEM_SAIDA_PRODUTO ITEM ",
+                                          "     , ZELDU_VEN.PRODUTO PROD",
+                                          " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+                                          "   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO ",
+                                          "   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO"};
+    const QStringList comestiveisDeTodos{
+        "SELECT /*PRG#8641*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ",
+        "  FROM ZELDU_MAT.NOTA_SAIDA         NOTA,",
+        "       ZELDU_VEN.ITEM_SAIDA_PRODUTO ITEM,",
+        "       ZELDU_VEN.PRODUTO            PROD",
+        " WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA",
+        "   AND ITEM.SEQUENCIAL_PRODUTO = PROD.SEQUENCIAL_PRODUTO",
+        "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM ZELDU.CLAUSULA_IN WHERE CHAVE=0)"};
+    QStringList comestiveisGlumark = comestiveisDeTodos;
+    comestiveisGlumark[0].replace("8641", "8936");
+
+    struct Case {
+        const char* nome;
+        QStringList enviado, esperado;
+    };
+    const Case cases[] = {
+        {"stamp per row, tag 6111", sqlCarimbaLotes({EscopoCarimbo::PorLinha, "6111", false}),
+         carimboPorLinha},
+        {"edible check of the first order", sqlVerificaComestiveis(EscopoComestiveis::PrimeiroPedido),
+         comestiveisDoPedido},
+        {"edible check of all orders", sqlVerificaComestiveis(EscopoComestiveis::TodosPedidos),
+         comestiveisDeTodos},
+        {"edible check of all orders, own tag",
+         sqlVerificaComestiveis(EscopoComestiveis::TodosPedidos, "8936"), comestiveisGlumark},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(c.enviado.join(u'\n').toStdString(), c.esperado.join(u'\n').toStdString()) << c.nome;
+}
+
 TEST_F(BlocosLayoutTest, EdibleCheckGivesTheFirstRowsValue) {
     prepara({101});
     EXPECT_EQ(VerificaComestiveis(janela, EscopoComestiveis::PrimeiroPedido), 1);
