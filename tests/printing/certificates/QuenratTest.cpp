@@ -267,6 +267,19 @@ TEST_F(QuenratTest, ObservationOnlyOnTheLastRowEndsThePrintAfterTheLastPage) {
     EXPECT_EQ(resumo(janela.RDprint1, 16, 18), "p1: I16-17 X18-33 R");
 }
 
+TEST_F(QuenratTest, LastRowGivesTheLastPagesObservationAndLowerBlock) {
+    // Order 101 has an observation and order 102 none: the first row reserves one line for it, the
+    // text is built again from the last row after the items, so the reserved line stays blank, and
+    // the lower block at the end reads the last row (invoice 55102).
+    prepara({101, 102});
+    imprime(ImprimeCertificadoSanitarioQuenrat);
+    EXPECT_EQ(resumo(janela.RDprint1, 16, 18), "p1: I16-18 X19-32 B33 R");
+    QStringList notas;
+    for (const auto& pl : janela.RDprint1.placements())
+        if (pl.linha == 35 && pl.coluna == 30) notas << pl.texto;
+    EXPECT_EQ(notas, QStringList{"55102"});
+}
+
 TEST_F(QuenratTest, StampsEveryPrintedRowsLotsWithTheDocumentChoice) {
     struct Case {
         Procedimento procedimento;
