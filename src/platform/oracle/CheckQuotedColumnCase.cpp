@@ -12,13 +12,14 @@ bool definesAlias(const Tokens& tokens, int at) {
     while (previous >= 0 && tokens[previous].isTrivia()) --previous;
     if (previous < 0) return false;
     const Token& t = tokens[previous];
-    if (t.isWord("AS") || t.isWord("END")) return true;
+    if (t.isWord("AS") || t.isWord("END") || t.isWord("NULL")) return true;
     switch (t.kind) {
         case TokenKind::Word:
             return !isReservedWord(t);
         case TokenKind::QuotedName:
         case TokenKind::Number:
         case TokenKind::String:
+        case TokenKind::Bind:
             return true;
         case TokenKind::Symbol:
             return t.text == QLatin1String(")");

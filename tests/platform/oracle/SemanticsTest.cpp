@@ -152,6 +152,7 @@ TEST_F(SemanticsTest, QuotedNamesMatchColumnsOnlyInTheirDeclaredCase) {
         {"SELECT NOME \"nome\" FROM ZELDU.T WHERE ID = 2 ORDER BY \"nome\"", {"Ana"}},
         {"SELECT * FROM (SELECT NOME \"Nome\" FROM ZELDU.T) WHERE Upper(\"Nome\") LIKE 'A%'", {"Ana"}},
         {"SELECT CASE WHEN ID = 1 THEN 'um' END \"id\" FROM ZELDU.T WHERE ID = 1", {"um"}},
+        {"SELECT NULL \"Nome\", :V \"Valor\" FROM DUAL", {"<null>|7"}, {{"V", Variant::fromInteger(7)}}},
     });
     for (const char* sql : {"SELECT ID FROM ZELDU.T ORDER BY \"nome\"", "SELECT \"Id\" FROM ZELDU.T",
                             "SELECT ID FROM ZELDU.T WHERE Upper(\"nome\") = 'ANA'",
