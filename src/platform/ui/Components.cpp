@@ -1,9 +1,12 @@
 #include "platform/ui/Components.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -60,7 +63,67 @@ QAction* makeLocalMenuItem(QMenu* menu, const QString& name, const QString& capt
     return action;
 }
 
+namespace {
+const char* const kAttachedMenu = "zelduAttachedPopupMenu";
+
+// A key that both a control's own menu and its window's menu use belongs to the control's menu
+// while the focus is inside the control (Qt would call that ambiguous and run neither). The key is
+// claimed before Qt's shortcut map sees it and the item runs in place of the key press, so the
+// window's key preview never sees it either.
+class ControlMenuShortcuts : public QObject {
+  public:
+    static void ensureInstalled() {
+        static ControlMenuShortcuts* filter = nullptr;
+        if (!filter && qApp) {
+            filter = new ControlMenuShortcuts(qApp);
+            qApp->installEventFilter(filter);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (!watched->isWidgetType()) return false;
+        if (event->type() == QEvent::KeyPress && claimed_) {
+            auto* keyEvent = static_cast<QKeyEvent*>(event);
+            if (keyEvent->keyCombination() != claimedKey_) return false;
+            QPointer<QAction> action = std::exchange(claimed_, nullptr);
+            if (action) action->trigger();
+            return true;
+        }
+        if (event->type() != QEvent::ShortcutOverride) return false;
+        claimed_ = nullptr;
+        auto* keyEvent = static_cast<QKeyEvent*>(event);
+        QAction* action = itemFor(static_cast<QWidget*>(watched), QKeySequence(keyEvent->keyCombination()));
+        if (!action) return false;
+        claimed_ = action;
+        claimedKey_ = keyEvent->keyCombination();
+        keyEvent->accept();
+        return true;
+    }
+
+  private:
+    using QObject::QObject;
+
+    static QAction* itemFor(QWidget* focused, const QKeySequence& pressed) {
+        for (QWidget* w = focused; w; w = w->parentWidget()) {
+            if (auto* menu = qobject_cast<QMenu*>(w->property(kAttachedMenu).value<QObject*>()))
+                for (QAction* action : menu->actions())
+                    if (!action->isSeparator() && action->isEnabled() && action->isVisible() &&
+                        action->shortcut() == pressed)
+                        return action;
+            if (w->isWindow()) break;
+        }
+        return nullptr;
+    }
+
+    QPointer<QAction> claimed_;
+    QKeyCombination claimedKey_;
+};
+}  // namespace
+
 void attachPopupMenu(QWidget* widget, QMenu* menu) {
+    ControlMenuShortcuts::ensureInstalled();
+    widget->setProperty(kAttachedMenu, QVariant::fromValue(static_cast<QObject*>(menu)));
     for (QAction* action : menu->actions())
         if (!action->isSeparator()) widget->addAction(action);
     widget->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -25,7 +25,8 @@ QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
 // A menu item whose shortcut works only inside the widgets the menu is attached to (a grid's menu).
 QAction* makeLocalMenuItem(QMenu* menu, const QString& name, const QString& caption,
                            const QKeySequence& shortcut = {});
-// Attaches a menu to a widget: its items' shortcuts work there and a right click shows it.
+// Attaches a menu to a widget: its items' shortcuts work there and a right click shows it. While the
+// focus is in the widget, its menu answers a key before the window's own menu with the same key.
 void attachPopupMenu(QWidget* widget, QMenu* menu);
 QAction* makeMenuSeparator(QMenu* menu, const QString& name);
 

@@ -175,6 +175,52 @@ TEST(TForm, MenuShortcutsFireOnlyWhileTheItemIsVisibleAndEnabled) {
     EXPECT_EQ(form.component<QAction>("Nada"), nullptr);
 }
 
+// A control's own pop-up menu answers its shortcut keys before the window's menu does, as in a
+// record editor whose grid menu and window menu both use Ins; without the focus in the control, the
+// window's item answers.
+TEST(TForm, AControlsPopupMenuShortcutWinsOverTheWindowsOwn) {
+    zeldu::testing::testApplication();
+    EnterWindow form(EnterRule::RecordEditor);
+    QMenu* windowMenu = makePopupMenu(&form, "PopupMenu1");
+    QAction* novo = makeMenuItem(windowMenu, "Novo1", "&Novo", QKeySequence(Qt::Key_Insert));
+    QMenu* gridMenu = makePopupMenu(&form, "PopupMenu2");
+    QAction* adiciona = makeLocalMenuItem(gridMenu, "Adiciona1", "&Adiciona", QKeySequence(Qt::Key_Insert));
+    QAction* modifica = makeLocalMenuItem(gridMenu, "Modifica1", "&Modifica", QKeySequence(Qt::Key_Return));
+    auto* grid = form.findChild<TDBGrid*>("DBGrid1");
+    attachPopupMenu(grid, gridMenu);
+    QStringList fired;
+    for (QAction* action : {novo, adiciona, modifica})
+        QObject::connect(action, &QAction::triggered, [&fired, action] { fired << action->objectName(); });
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+
+    struct Case {
+        const char* focus;
+        Qt::Key key;
+        QStringList expected;
+    } cases[] = {
+        {"DBGrid1", Qt::Key_Insert, {"Adiciona1"}},
+        {"DBGrid1", Qt::Key_Return, {"Modifica1"}},  // the item, not the Enter rule's next column
+        {"Edit1", Qt::Key_Insert, {"Novo1"}},
+    };
+    for (const auto& c : cases) {
+        fired.clear();
+        grid->setSelectedIndex(0);
+        form.findChild<QWidget*>(c.focus)->setFocus();
+        QApplication::processEvents();
+        QTest::keyClick(QApplication::focusWidget(), c.key);
+        QApplication::processEvents();
+        EXPECT_EQ(fired, c.expected) << c.focus << " " << c.key;
+        EXPECT_EQ(grid->SelectedIndex(), 0) << c.focus;
+    }
+    adiciona->setEnabled(false);  // a disabled item of the control leaves the key to the window
+    fired.clear();
+    grid->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+    EXPECT_EQ(fired, QStringList{"Novo1"});
+}
+
 }  // namespace
 }  // namespace zeldu::ui
 
