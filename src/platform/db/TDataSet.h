@@ -158,9 +158,9 @@ class TDataSet {
 
     QString name_;
     TDataSetState state_ = TDataSetState::dsInactive;
-    std::vector<std::unique_ptr<TField>> fieldStore_;        // every field ever made, kept alive
-    std::vector<TField*> fieldList_;                         // the fields of the open result, in order
-    detail::Rows records_;  // visible rows in order
+    std::vector<std::unique_ptr<TField>> fieldStore_;  // every field ever made, kept alive
+    std::vector<TField*> fieldList_;                   // the fields of the open result, in order
+    detail::Rows records_;                             // visible rows in order
     detail::CachedChanges changes_;
     int current_ = -1;
     bool eof_ = true;
