@@ -32,6 +32,25 @@ bool denied(const TQuery& rights, const char* column) {
     const Variant value = rights.FieldByName(QString::fromLatin1(column)).Value();
     return !value.isClear() && value.isNumeric() && value.toDouble() == 1;
 }
+
+// The window's texts in the three languages; B_Grava, Grava1 and Modifica1 keep their Portuguese
+// captions in every language.
+void addTexts(TsiLang& texts) {
+    texts.addString(QStringLiteral("IDS_0"),
+                    {QStringLiteral("Deseja excluir registro?"), QStringLiteral("Desea borrar el registro?"),
+                     QStringLiteral("Do you delete record?")});
+    texts.addString(QStringLiteral("IDS_1"),
+                    {QStringLiteral("Dados alterados. Deseja gravar o registro?"),
+                     QStringLiteral("Desea gravar el registro?"), QStringLiteral("Do you save record?")});
+    const Texts3 novo{QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")};
+    const Texts3 sair{QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")};
+    for (const char* name : {"B_Novo", "Novo1"}) texts.addCaption(QString::fromLatin1(name), novo);
+    for (const char* name : {"B_Sair", "Sair1"}) texts.addCaption(QString::fromLatin1(name), sair);
+    texts.addCaption(QStringLiteral("Adiciona1"),
+                     {QStringLiteral("&Adiciona"), QStringLiteral("&Añade"), QStringLiteral("&Adds")});
+    texts.addCaption(QStringLiteral("Exclui1"),
+                     {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")});
+}
 }  // namespace
 
 TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
@@ -71,25 +90,7 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
     Exclui1 = makeLocalMenuItem(PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
                                 QKeySequence(Qt::CTRL | Qt::Key_Delete));
 
-    siLang_F_DetailGrid5.addString(QStringLiteral("IDS_0"), {QStringLiteral("Deseja excluir registro?"),
-                                                             QStringLiteral("Desea borrar el registro?"),
-                                                             QStringLiteral("Do you delete record?")});
-    siLang_F_DetailGrid5.addString(
-        QStringLiteral("IDS_1"),
-        {QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-         QStringLiteral("Desea gravar el registro?"), QStringLiteral("Do you save record?")});
-    const Texts3 novo{QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")};
-    const Texts3 sair{QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")};
-    for (const char* name : {"B_Novo", "Novo1"})
-        siLang_F_DetailGrid5.addCaption(QString::fromLatin1(name), novo);
-    for (const char* name : {"B_Sair", "Sair1"})
-        siLang_F_DetailGrid5.addCaption(QString::fromLatin1(name), sair);
-    siLang_F_DetailGrid5.addCaption(
-        QStringLiteral("Adiciona1"),
-        {QStringLiteral("&Adiciona"), QStringLiteral("&Añade"), QStringLiteral("&Adds")});
-    siLang_F_DetailGrid5.addCaption(
-        QStringLiteral("Exclui1"),
-        {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")});
+    addTexts(siLang_F_DetailGrid5);
     siLang_F_DetailGrid5.OnChangeLanguage = [this] { applyLanguage(); };
     applyLanguage();
 
