@@ -32,7 +32,7 @@ QString cabecalho(bool dinamico) {
            (dinamico ? tlv(QStringLiteral("01"), QStringLiteral("12")) : QString());
 }
 
-// Fields 52 to 62, in the order the EMV specification requires.
+// Fields 52 to 62, in the order EMV requires.
 QString dadosComerciante(const BRCodeCampos& c, const QString& txId) {
     QString out =
         tlv(QStringLiteral("52"), QStringLiteral("0000")) + tlv(QStringLiteral("53"), QStringLiteral("986"));
