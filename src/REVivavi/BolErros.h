@@ -3,19 +3,13 @@
 // callers did: a general failure with a Portuguese text, a text that is not a number, a list position
 // that does not exist.
 #include <QString>
-#include <stdexcept>
+
+#include "platform/core/Exception.h"
 
 namespace revivavi {
 
-class Exception : public std::runtime_error {
-  public:
-    explicit Exception(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& Message() const { return message_; }
-
-  private:
-    QString message_;
-};
+// The engine's failures share the library's general exception, so a caller catches either alike.
+using Exception = zeldu::Exception;
 
 // A character or text that was expected to be a whole number.
 class EConvertError : public Exception {

@@ -1,18 +1,9 @@
 #pragma once
-// The class library's general exception: a Portuguese message for the person.
-#include <QString>
-#include <stdexcept>
+// The class library's general exception, as the windows name it.
+#include "platform/core/Exception.h"
 
 namespace zeldu::ui {
 
-class Exception : public std::runtime_error {
-  public:
-    explicit Exception(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& Message() const { return message_; }
-
-  private:
-    QString message_;
-};
+using zeldu::Exception;
 
 }  // namespace zeldu::ui
