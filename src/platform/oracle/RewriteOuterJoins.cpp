@@ -167,13 +167,7 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
 
 void rewriteOuterJoins(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        const auto blocks = findQueryBlocks(tokens);
-        for (auto it = blocks.rbegin(); it != blocks.rend() && !changed; ++it)
-            changed = rewriteOneBlock(tokens, *it);
-    }
+    rewriteBlocksUntilStable(tokens, rewriteOneBlock);
     if (findOuterJoinMarker(tokens, 0, int(tokens.size())) >= 0)
         unsupported(QStringLiteral("junção externa (+) fora de um WHERE de SELECT"), joinTokens(tokens));
 }

@@ -58,13 +58,7 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
 
 void rewriteRownum(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
-    bool changed = true;
-    while (changed) {
-        changed = false;
-        const auto blocks = findQueryBlocks(tokens);
-        for (auto it = blocks.rbegin(); it != blocks.rend() && !changed; ++it)
-            changed = rewriteOneBlock(tokens, *it);
-    }
+    rewriteBlocksUntilStable(tokens, rewriteOneBlock);
     for (const Token& t : tokens)
         if (t.isWord("ROWNUM"))
             unsupported(QStringLiteral("ROWNUM"),

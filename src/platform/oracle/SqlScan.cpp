@@ -111,6 +111,15 @@ std::vector<QueryBlock> findQueryBlocks(const Tokens& tokens) {
     return blocks;
 }
 
+void rewriteBlocksUntilStable(Tokens& tokens, const std::function<bool(Tokens&, const QueryBlock&)>& rewrite) {
+    bool changed = true;
+    while (changed) {
+        changed = false;
+        const auto blocks = findQueryBlocks(tokens);
+        for (auto it = blocks.rbegin(); it != blocks.rend() && !changed; ++it) changed = rewrite(tokens, *it);
+    }
+}
+
 std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last,
                                                const char* separator) {
     std::vector<std::pair<int, int>> parts;

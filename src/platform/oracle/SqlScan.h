@@ -1,5 +1,7 @@
 #pragma once
 // Small helpers the rewrite passes share: paren matching, clause keywords, token edits.
+#include <functional>
+
 #include "platform/oracle/SqlTokenizer.h"
 
 namespace zeldu::oracle {
@@ -37,6 +39,10 @@ struct QueryBlock {
 
 // Query blocks in order of their SELECT keyword.
 std::vector<QueryBlock> findQueryBlocks(const Tokens& tokens);
+
+// Applies a one-block rewrite, innermost (last) block first, and starts over from fresh block
+// positions after each change, until no block changes.
+void rewriteBlocksUntilStable(Tokens& tokens, const std::function<bool(Tokens&, const QueryBlock&)>& rewrite);
 
 // Splits [first, last) at top-level separators (a "," symbol, or the word AND where BETWEEN's own
 // AND is kept); returns the ranges as [begin, end) pairs.
