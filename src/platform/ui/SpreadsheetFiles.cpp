@@ -28,4 +28,28 @@ double spreadsheetDate(const QDateTime& value) {
     return days + value.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
+QDateTime cellDateTime(const QVariant& cell) {
+    return cell.typeId() == QMetaType::QDate ? QDateTime(cell.toDate(), QTime(0, 0)) : cell.toDateTime();
+}
+
+CellKind cellKind(const QVariant& cell) {
+    if (!cell.isValid() || cell.isNull()) return CellKind::Empty;
+    switch (cell.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return CellKind::Number;
+        case QMetaType::Bool:
+            return CellKind::Boolean;
+        case QMetaType::QDate:
+        case QMetaType::QDateTime:
+            return cellDateTime(cell).time() == QTime(0, 0) ? CellKind::Date : CellKind::DateTime;
+        default:
+            return CellKind::Text;
+    }
+}
+
 }  // namespace zeldu::ui

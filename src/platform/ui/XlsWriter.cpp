@@ -163,36 +163,31 @@ Record cellHeader(quint16 row, quint16 col, quint16 xfIndex) {
 }
 
 void putCell(Stream& s, quint16 row, quint16 col, const QVariant& cell) {
-    if (!cell.isValid() || cell.isNull()) return;
-    switch (cell.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float: {
+    const CellKind kind = cellKind(cell);
+    switch (kind) {
+        case CellKind::Empty:
+            return;
+        case CellKind::Number: {
             Record r = cellHeader(row, col, kCellXf);
             r.f64(cell.toDouble());
             s.put(kNumber, r);
             return;
         }
-        case QMetaType::Bool: {
+        case CellKind::Boolean: {
             Record r = cellHeader(row, col, kCellXf);
             r.u8(cell.toBool() ? 1 : 0);
             r.u8(0);
             s.put(kBoolErr, r);
             return;
         }
-        case QMetaType::QDate:
-        case QMetaType::QDateTime: {
-            const QDateTime value =
-                cell.typeId() == QMetaType::QDate ? QDateTime(cell.toDate(), QTime(0, 0)) : cell.toDateTime();
-            Record r = cellHeader(row, col, value.time() == QTime(0, 0) ? kDateXf : kDateTimeXf);
-            r.f64(spreadsheetDate(value));
+        case CellKind::Date:
+        case CellKind::DateTime: {
+            Record r = cellHeader(row, col, kind == CellKind::Date ? kDateXf : kDateTimeXf);
+            r.f64(spreadsheetDate(cellDateTime(cell)));
             s.put(kNumber, r);
             return;
         }
-        default: {
+        case CellKind::Text: {
             Record r = cellHeader(row, col, kCellXf);
             r.text(cell.toString().left(kMaxLabelChars), false);
             s.put(kLabel, r);

@@ -15,32 +15,23 @@ lxw_datetime toLxw(const QDateTime& value) {
 
 void writeCell(lxw_worksheet* ws, lxw_row_t row, lxw_col_t col, const QVariant& cell, lxw_format* dateFormat,
                lxw_format* dateTimeFormat) {
-    if (!cell.isValid() || cell.isNull()) return;
-    switch (cell.typeId()) {
-        case QMetaType::Int:
-        case QMetaType::LongLong:
-        case QMetaType::UInt:
-        case QMetaType::ULongLong:
-        case QMetaType::Double:
-        case QMetaType::Float:
+    const CellKind kind = cellKind(cell);
+    switch (kind) {
+        case CellKind::Empty:
+            return;
+        case CellKind::Number:
             worksheet_write_number(ws, row, col, cell.toDouble(), nullptr);
             return;
-        case QMetaType::Bool:
+        case CellKind::Boolean:
             worksheet_write_boolean(ws, row, col, cell.toBool(), nullptr);
             return;
-        case QMetaType::QDate: {
-            lxw_datetime dt = toLxw(QDateTime(cell.toDate(), QTime(0, 0)));
-            worksheet_write_datetime(ws, row, col, &dt, dateFormat);
+        case CellKind::Date:
+        case CellKind::DateTime: {
+            lxw_datetime dt = toLxw(cellDateTime(cell));
+            worksheet_write_datetime(ws, row, col, &dt, kind == CellKind::Date ? dateFormat : dateTimeFormat);
             return;
         }
-        case QMetaType::QDateTime: {
-            const QDateTime value = cell.toDateTime();
-            lxw_datetime dt = toLxw(value);
-            worksheet_write_datetime(ws, row, col, &dt,
-                                     value.time() == QTime(0, 0) ? dateFormat : dateTimeFormat);
-            return;
-        }
-        default: {
+        case CellKind::Text: {
             const QByteArray text = cell.toString().toUtf8();
             worksheet_write_string(ws, row, col, text.constData(), nullptr);
         }
