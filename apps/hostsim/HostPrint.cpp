@@ -15,7 +15,7 @@
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 #include "platform/oracle/Connection.h"
 #include "platform/report/textmode/RDRender.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -54,7 +54,7 @@ void callExport(Export print, Window** windowVariable, const QString& exportName
     ScopedHeadlessDialogs dialogs(out);
     try {
         print(windowVariable);
-    } catch (const ui::EAbort&) {
+    } catch (const zeldu::EAbort&) {
         QString text = QStringLiteral("A impressão %1 foi interrompida").arg(exportName);
         if (!dialogs.messages().isEmpty()) text += QStringLiteral(": ") + dialogs.messages().join(u' ');
         throw HostError(text);

@@ -8,18 +8,18 @@
 #include "platform/core/FormatSettings.h"
 #include "platform/db/TDatabase.h"
 #include "platform/oracle/Connection.h"
-#include "platform/ui/TsiLangDispatcher.h"
+#include "platform/core/TsiLangDispatcher.h"
 
 namespace zeldu::hostsim {
 namespace {
 
-QString languageName(ui::Language language) {
+QString languageName(zeldu::Language language) {
     switch (language) {
-        case ui::Language::Portuguese:
+        case zeldu::Language::Portuguese:
             return QStringLiteral("português");
-        case ui::Language::Spanish:
+        case zeldu::Language::Spanish:
             return QStringLiteral("espanhol");
-        case ui::Language::English:
+        case zeldu::Language::English:
             return QStringLiteral("inglês");
     }
     return QString();
@@ -68,7 +68,7 @@ void reportBinding(const HostSession& session, QTextStream& out) {
         << (database->Handle() == session.handle() ? QStringLiteral("sim") : QStringLiteral("não")) << '\n';
     out << "Parâmetros de Data_Base (" << database->Params().Count() << "):\n";
     for (const QString& line : database->Params().Lines()) out << "  " << line << '\n';
-    const ui::Language language = ui::TsiLangDispatcher::main().ActiveLanguage();
+    const zeldu::Language language = zeldu::TsiLangDispatcher::main().ActiveLanguage();
     out << "Idioma: " << int(language) << " (" << languageName(language) << ")\n";
     out << "Linhas *BDE* restantes em zeldu.zeldu_session: " << session.connectionParameterRows() << '\n';
 }

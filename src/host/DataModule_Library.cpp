@@ -4,7 +4,7 @@
 #include <QFileInfo>
 
 #include "host/SessionParameters.h"
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "platform/core/Settings.h"
 #include "platform/db/TQuery.h"
 
@@ -37,11 +37,11 @@ void setCompany(TQuery& query, double empresa) {
 }  // namespace
 
 TDataModule_Library::TDataModule_Library(const QString& hostFolder)
-    : Database1(kDataBase), siLangDispatcher_Main(ui::TsiLangDispatcher::main()), hostFolder_(hostFolder) {
+    : Database1(kDataBase), siLangDispatcher_Main(zeldu::TsiLangDispatcher::main()), hostFolder_(hostFolder) {
     setObjectName(QStringLiteral("DataModule_Library"));
     Database1.Params().Assign(designTimeParameters());
     Database1.AfterConnect = [this](TDatabase&) { Database1AfterConnect(this); };
-    siLangDispatcher_Main.setActiveLanguage(int(ui::Language::Portuguese));
+    siLangDispatcher_Main.setActiveLanguage(int(zeldu::Language::Portuguese));
     DataModuleCreate(this);
 }
 

@@ -6,7 +6,7 @@
 
 #include "host/CxLocalizer.h"
 #include "platform/db/TDatabase.h"
-#include "platform/ui/TsiLangDispatcher.h"
+#include "platform/core/TsiLangDispatcher.h"
 
 namespace zeldu::host {
 
@@ -22,7 +22,7 @@ class TDataModule_Library : public QObject {
     ~TDataModule_Library() override;
 
     TDatabase Database1;
-    ui::TsiLangDispatcher& siLangDispatcher_Main;
+    zeldu::TsiLangDispatcher& siLangDispatcher_Main;
     TcxLocalizer cxLocalizer;
 
     // OnCreate: activates the localizer with the host's translation file when there is one.

@@ -32,7 +32,7 @@ ZELDU_STANDALONE_WINDOW_EXPORTS(ZELDU_DEFINE_STANDALONE_EXPORT)
 }  // extern "C"
 
 namespace {
-// Loading the library runs the start routine, as the original's main block did; unloading frees
+// Loading the library runs the start routine, as a library's main block does; unloading frees
 // what the application object would still own.
 __attribute__((constructor)) void libraryLoaded() { zeldu::host::libraryLoaded(); }
 __attribute__((destructor)) void libraryUnloaded() { zeldu::host::libraryUnloaded(); }

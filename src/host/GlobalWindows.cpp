@@ -6,8 +6,7 @@
 
 namespace zeldu::host {
 
-// The search dialogs are not built yet: each joins here, before F_Erro, in its place in the start
-// order. The windows have no parent widget: the library frees them itself (LibExit, or unloading).
+// The search dialogs join here, before F_Erro, in their place in the start order. The windows have no parent widget: the library frees them itself (LibExit, or unloading).
 
 void createGlobalWindows() {
     if (!forms::F_Erro) forms::F_Erro = new forms::TF_Erro();

@@ -7,11 +7,12 @@
 #include "host/DataModule_Library.h"
 #include "host/GlobalWindows.h"
 #include "host/SessionParameters.h"
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/ExceptionRouting.h"
 #include "printing/common/MensagensDialogos.h"
+#include "REVivavi/BolBancoPlugin.h"
 
 namespace zeldu::host {
 
@@ -74,6 +75,9 @@ QList<QObject*> globalObjects() {
 }
 
 void libraryLoaded() {
+    // The bank plug-ins register as the library loads, before the start routine, as every used
+    // unit initialises before its users.
+    revivavi::TBolBancoRegistro::Instance();
     if (hasWidgetApplication()) CriaFormulariosGlobais();
 }
 

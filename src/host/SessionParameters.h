@@ -29,7 +29,7 @@ int languageFromParameters(const TStrings& parameters);
 double defaultCompanyFromParameters(const TStrings& parameters,
                                     const TFormatSettings& fs = TFormatSettings::global());
 
-// The integer reading of the original's StrToInt: blanks before an optional sign and decimal digits.
+// The integer reading of the class library's StrToInt: blanks before an optional sign and decimal digits.
 std::optional<int> parseInteger(const QString& text);
 
 // The role pass phrase is pasted into SET ROLE (a role password cannot be bound), so only the exact

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "HostFixtures.h"
-#include "QtPrinters.h"
-#include "host/U_ZELDU.h"
+#include "support/QtPrinters.h"
+#include "common/U_ZELDU.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/db/TDatabase.h"

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "ExportMapReader.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "host/BuiltPrintProcedures.h"
 #include "host/ExportTable.h"
 #include "host/PrintForwarding.h"

@@ -3,26 +3,24 @@
 #include <QTemporaryDir>
 
 #include "HostFixtures.h"
-#include "QtPrinters.h"
+#include "support/QtPrinters.h"
 #include "host/DataModule_Library.h"
 #include "host/LibraryMain.h"
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "host/forms/C_Erro.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/ExceptionRouting.h"
-#include "platform/ui/ScriptedDialogs.h"
-#if ZELDU_HAVE_ZELDU_PRINTING_DIALOGS
+#include "support/ScriptedDialogs.h"
 #include "printing/common/BlocosLayout.h"
-#endif
 
 namespace zeldu::host {
 namespace {
 
 using testing::RecordingConnection;
 using testing::run;
-using ui::Language;
+using zeldu::Language;
 
 const QString kPassphrase = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ012");
 
@@ -268,7 +266,6 @@ TEST_F(HostBridge, DBSyncRoutesWindowExceptionsToTheErrorWindow) {
     }
 }
 
-#if ZELDU_HAVE_ZELDU_PRINTING_DIALOGS
 // The layouts link no widgets; their messages (the edible check's) must still reach the person.
 TEST_F(HostBridge, PrintingMessagesReachTheDialogServiceFromTheStart) {
     ui::ScopedScriptedDialogs dialogs;
@@ -280,7 +277,6 @@ TEST_F(HostBridge, PrintingMessagesReachTheDialogServiceFromTheStart) {
     EXPECT_EQ(messages[0].type, ui::MsgDlgType::Error);
     EXPECT_EQ(messages[0].buttons, ui::MsgDlgButtons(ui::mbOK));
 }
-#endif
 
 TEST_F(HostBridge, LibExitFreesTheGlobalsAfterRemovingTheHandler) {
     DBSync(&host);

@@ -2,6 +2,8 @@
 #include <dlfcn.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 
 #include "ElfExports.h"
@@ -20,6 +22,17 @@ TEST(LibraryLoad, ExportsTheFortyOneEntryPointsAndNothingElse) {
     for (const ExportEntry& e : exportTable()) expected.insert(QString::fromUtf8(e.name));
     ASSERT_EQ(expected.size(), 41u);
     EXPECT_EQ(testing::exportedSymbols(libraryPath()), expected);
+}
+
+// No export reaches the slip engine or the PIX client, yet both are part of the library.
+TEST(LibraryLoad, CarriesTheSlipEngineAndThePixClient) {
+    const std::set<QString> linked = testing::linkedSymbols(libraryPath());
+    const auto defines = [&linked](const QString& part) {
+        return std::any_of(linked.begin(), linked.end(), [&part](const QString& s) { return s.contains(part); });
+    };
+    EXPECT_TRUE(defines(QStringLiteral("TBolBancoRegistro8Instance")));
+    EXPECT_TRUE(defines(QStringLiteral("RegistrarBancos")));
+    EXPECT_TRUE(defines(QStringLiteral("TPixCDPSP")));
 }
 
 // The start routine creates windows, so the host's application object must exist first.

@@ -3,7 +3,7 @@
 #include <QMenu>
 #include <QVBoxLayout>
 
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "host/forms/CliqueTitulo.h"
 #include "host/forms/WindowRoutines.h"
 #include "platform/db/TDatabase.h"
@@ -11,7 +11,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 #include "platform/ui/EnterKeyRule.h"
 #include "platform/ui/LangCaptions.h"
 

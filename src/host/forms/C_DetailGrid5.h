@@ -9,7 +9,7 @@
 
 #include "platform/ui/Components.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/TsiLangDispatcher.h"
+#include "platform/core/TsiLangDispatcher.h"
 
 class QMenu;
 
@@ -47,7 +47,7 @@ class TF_DetailGrid5 : public ui::TForm {
     QAction *Novo1, *Grava1, *N1, *Sair1;
     QMenu* PopupMenu2;  // a descendant attaches it to its grids (attachPopupMenu)
     QAction *Adiciona1, *Modifica1, *Exclui1;
-    ui::TsiLang siLang_F_DetailGrid5;
+    zeldu::TsiLang siLang_F_DetailGrid5;
 
     QString LogZeldu;
     TSavedObjects SavedObjects;

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "host/forms/C_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/Components.h"
@@ -63,7 +63,7 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
     const QString crlf = QStringLiteral("\r\n");
     QString memo = Memo1->toPlainText();
     memo.replace(QStringLiteral("\n"), crlf);
-    // The memo's text ends with its own line break, as the original memo's does.
+    // The memo's text ends with its own line break, as a memo's text does.
     const QString text = QStringLiteral("****** Mensagem Exibida ******") + crlf + memo + crlf + crlf +
                          QStringLiteral("****** Mensagem Técnica ******") + crlf + sMensagemTecnica + crlf;
     Dialogs::instance().setClipboardText(text);

@@ -3,7 +3,7 @@
 #include <QPrinter>
 #include <QVBoxLayout>
 
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "host/forms/DataSetPipeline.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"

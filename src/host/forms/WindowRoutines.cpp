@@ -17,7 +17,7 @@
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/Exception.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/SpreadsheetWriters.h"
 
 namespace zeldu {

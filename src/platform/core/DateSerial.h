@@ -1,5 +1,5 @@
 #pragma once
-// Date-times as the original stores them: days (with the time as the fraction) counted from 1899-12-30.
+// Date-times as the application stores them: days (with the time as the fraction) counted from 1899-12-30.
 #include <QDateTime>
 
 namespace zeldu {
@@ -8,7 +8,7 @@ inline constexpr qint64 kSerialEpochJulianDay = 2415019;  // 1899-12-30
 
 double toDateSerial(const QDateTime& value);
 double toDateSerial(const QDate& value);
-// Rounds to the millisecond, as the original's conversions do.
+// Rounds to the millisecond, as the class library's conversions do.
 QDateTime fromDateSerial(double serial);
 
 }  // namespace zeldu

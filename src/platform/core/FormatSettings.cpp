@@ -115,7 +115,7 @@ QString FormatDateTime(const QString& pattern, const QDateTime& value, const TFo
             else if (n == 3) out += QString::fromUtf8(kDayShort[d.dayOfWeek() - 1]);
             else out += QString::fromUtf8(kDayLong[d.dayOfWeek() - 1]);
         } else if (lc == u'm') {
-            // "m" right after an hour means minutes, as in the original.
+            // "m" right after an hour means minutes, as in the class library's formats.
             if (lastWasHour && n <= 2) {
                 out += n == 1 ? QString::number(t.minute()) : QString::number(t.minute()).rightJustified(2, u'0');
             } else if (n == 1) out += QString::number(d.month());

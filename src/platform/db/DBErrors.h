@@ -1,6 +1,6 @@
 #pragma once
 // Errors of the dataset layer itself (closed dataset, unknown field or parameter, wrong state). The
-// texts are the ones the original's database components print, so the error window shows what a
+// texts are the ones the class library's database components print, so the error window shows what a
 // plant's operator already knows. Errors of the database travel as oracle::OracleError.
 #include <QString>
 #include <stdexcept>

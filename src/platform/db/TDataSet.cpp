@@ -67,7 +67,7 @@ void TDataSet::clearRecords() {
 
 namespace {
 
-// The value as the field type holds it: numbers as doubles (the original's driver ran with integers
+// The value as the field type holds it: numbers as doubles (the application's driver runs with integers
 // disabled), day serials as dates.
 Variant normalized(const Variant& v, TFieldType type) {
     if (v.isClear()) return Variant::null();

@@ -75,7 +75,7 @@ class TDatabase {
     std::vector<TDataSet*> dataSets_;
 };
 
-// The registry of databases by name (the original's default session).
+// The registry of databases by name (the database engine's default session).
 class TSession {
   public:
     static TSession& Default();

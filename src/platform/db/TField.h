@@ -13,7 +13,7 @@ namespace zeldu {
 
 class TDataSet;
 
-// Numbers read from the database are floating point (the original's Oracle driver ran with
+// Numbers read from the database are floating point (the application's Oracle driver runs with
 // integers disabled), dates carry their time, blobs are bytes. ftUnknown: an expression column
 // whose type the database did not tell and whose rows gave no hint; it keeps values as given.
 enum class TFieldType { ftUnknown, ftString, ftFloat, ftDateTime, ftBlob };
@@ -34,7 +34,7 @@ class TField {
     void SetSize(int size) { size_ = size; }
 
     // Reading: the current row's value; with no current row a field reads as null. Null reads as
-    // "" / 0 / an invalid date-time, as the original's fields do. A closed dataset raises.
+    // "" / 0 / an invalid date-time, as the class library's fields do. A closed dataset raises.
     Variant Value() const;
     Variant AsVariant() const { return Value(); }
     bool IsNull() const;
@@ -79,7 +79,7 @@ class TField {
     bool Visible() const { return visible_; }
     void SetVisible(bool on) { visible_ = on; }
 
-    // Converts a value to this field's type; raises EDatabaseError with the original's wording.
+    // Converts a value to this field's type; raises EDatabaseError with the class library's wording.
     Variant Convert(const Variant& value) const;
 
   private:

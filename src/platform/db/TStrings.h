@@ -19,7 +19,7 @@ class TStrings {
     const QString& operator[](int index) const;  // EDatabaseError "List index out of bounds (n)"
     const QStringList& Lines() const { return lines_; }
 
-    void Add(const QString& line);  // a text with line breaks adds one entry, as the original does
+    void Add(const QString& line);  // a text with line breaks adds one entry, as the class library's string list does
     void Insert(int index, const QString& line);
     void Delete(int index);
     void Put(int index, const QString& line);  // replaces one entry

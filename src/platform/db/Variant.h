@@ -30,7 +30,7 @@ enum class VarType : uint16_t {
     Bytes = 0x2011,  // array of bytes (blob contents)
 };
 
-// Raised when a value cannot be read as the asked kind; the text follows the original's wording.
+// Raised when a value cannot be read as the asked kind; the text follows the class library's wording.
 class EVariantTypeCast : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
@@ -73,11 +73,11 @@ class Variant {
     bool isString() const { return type_ == VarType::String; }
     bool isDate() const { return type_ == VarType::Date; }
 
-    // Conversions as the original's variant casts: Null and Empty read as "" by toString (like VarToStr)
+    // Conversions as the class library's variant casts: Null and Empty read as "" by toString (like VarToStr)
     // but raise EVariantTypeCast for the numeric and date casts; text converts with the process format
     // settings ("1,5" -> 1.5, "dd/mm/yyyy" -> date); a failed conversion raises EVariantTypeCast.
     QString toString() const;
-    int32_t toInt() const;  // rounds floats half to even, as the original does
+    int32_t toInt() const;  // rounds floats half to even, as the class library does
     int64_t toInt64() const;
     double toDouble() const;
     int64_t toCurrency() const;  // ten-thousandths
@@ -86,7 +86,7 @@ class Variant {
     bool toBool() const;
     QByteArray toBytes() const;
 
-    // Name of the kind as the original's messages print it ("Null", "String", "Double", ...).
+    // Name of the kind as the class library's messages print it ("Null", "String", "Double", ...).
     static QString typeName(VarType t);
 
     // Same kind family and value; Null equals Null; numbers compare by value across integer kinds.

@@ -1,7 +1,7 @@
 #pragma once
-// The application's tables in the stand-in database, one schema area per subsystem. Each area is a
+// The application's tables in the stand-in database, one schema area per feature. Each area is a
 // script of Oracle DDL (tables and sequences) plus a script of demo data, registered from its own
-// source file (SchemaCore.cpp holds the tables subsystem 1 reads); a later subsystem adds its
+// source file (SchemaCore.cpp holds the tables the library frame reads); a feature adds its
 // tables by adding a file with one more SchemaAreaRegistration.
 #include <QString>
 #include <QStringList>

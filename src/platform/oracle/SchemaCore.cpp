@@ -1,4 +1,4 @@
-// Tables of the ZELDU, ZELDU_FIS and ZELDU_RH schemas that subsystem 1 reads and writes: the host's
+// Tables of the ZELDU, ZELDU_FIS and ZELDU_RH schemas that the library frame reads and writes: the host's
 // session rows, the clause table, the configuration row, companies, employees, the notification
 // outbox and the accounting inconsistencies.
 #include "platform/oracle/Schema.h"

@@ -1,5 +1,5 @@
 #pragma once
-// The routines of the ZELDU schemas that subsystem 1 calls, as the stand-in server provides them:
+// The routines of the ZELDU schemas that the library frame calls, as the stand-in server provides them:
 //  ZELDU.PKG_ZELDU.SET_EMPRESA(n) / GET_EMPRESA       the session's company context
 //  ZELDU.PKG_ZELDU.GET_NO_INSERT / _UPDATE / _DELETE  the session's denied rights (1 = denied; set
 //                                                     with setSessionRight, null by default)

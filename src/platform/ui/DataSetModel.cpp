@@ -1,6 +1,6 @@
 #include "platform/ui/DataSetModel.h"
 
-#include "platform/ui/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/ui/ExceptionRouting.h"
 
 namespace zeldu::ui {

@@ -1,7 +1,7 @@
 #include "platform/ui/DataSource.h"
 
 #include "platform/core/FormatSettings.h"
-#include "platform/ui/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 
 namespace zeldu::ui {
 

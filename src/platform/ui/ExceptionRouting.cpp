@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 
 namespace zeldu::ui {
 namespace {
@@ -48,7 +48,7 @@ void handleException(std::exception_ptr error) noexcept {
             showFallback(error);
     } catch (const EAbort&) {
     } catch (...) {
-        // The handler itself failed: show the original text rather than lose the report.
+        // The handler itself failed: show the exception's own text rather than lose the report.
         try {
             showFallback(error);
         } catch (...) {

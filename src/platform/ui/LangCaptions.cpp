@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "platform/ui/TsiLangDispatcher.h"
+#include "platform/core/TsiLangDispatcher.h"
 
 namespace zeldu::ui {
 

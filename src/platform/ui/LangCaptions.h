@@ -3,8 +3,11 @@
 // check boxes, group boxes and menu items (actions).
 class QObject;
 
-namespace zeldu::ui {
+namespace zeldu {
 class TsiLang;
+}
+
+namespace zeldu::ui {
 
 void applyCaptions(QObject& window, const TsiLang& lang);
 

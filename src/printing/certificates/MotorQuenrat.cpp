@@ -2,7 +2,7 @@
 // observation at the foot of the item area, the "x" fill and the lower block of every page.
 #include <QDateTime>
 
-#include "host/U_Numerico.h"
+#include "common/U_Numerico.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"

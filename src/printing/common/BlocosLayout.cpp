@@ -4,7 +4,7 @@
 
 #include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 #include "printing/common/Rotinas.h"
 
 namespace zeldu::printing {
@@ -65,7 +65,7 @@ int VerificaComestiveis(hostwin::TF_CertificadoInspecao& janela, EscopoComestive
     consulta.Open();
     if (consulta.IsEmpty()) {
         mostraMensagemErro(kSemProdutos);
-        ui::Abort();
+        zeldu::Abort();
     }
     return consulta.FieldByName(QStringLiteral("COMESTIVEL")).AsInteger();
 }

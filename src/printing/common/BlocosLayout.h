@@ -27,7 +27,7 @@ enum class EscopoComestiveis {
 inline const QString kTagComestiveisTodos = QStringLiteral("8641");
 QStringList sqlVerificaComestiveis(EscopoComestiveis escopo, const QString& tag = kTagComestiveisTodos);
 // COMESTIVEL of the first row. With no row: shows kSemProdutos and throws the silent abort
-// (zeldu::ui::EAbort); nothing has been placed or stamped by then.
+// (zeldu::EAbort); nothing has been placed or stamped by then.
 int VerificaComestiveis(hostwin::TF_CertificadoInspecao& janela, EscopoComestiveis escopo,
                         const QString& tag = kTagComestiveisTodos);
 

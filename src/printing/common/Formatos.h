@@ -5,7 +5,7 @@
 // (host/U_Numerico.h).
 #include <QString>
 
-#include "platform/ui/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 
 namespace zeldu::printing {
 
@@ -13,8 +13,8 @@ inline const QString kFormatoPeso = QStringLiteral(",0.000");
 inline const QString kFormatoQuantidade = QStringLiteral(",0.00");
 inline const QString kFormatoVias = QStringLiteral("00");
 
-inline QString FormataPeso(double valor) { return ui::FormatFloat(kFormatoPeso, valor); }
-inline QString FormataQuantidade(double valor) { return ui::FormatFloat(kFormatoQuantidade, valor); }
-inline QString FormataVias(double valor) { return ui::FormatFloat(kFormatoVias, valor); }
+inline QString FormataPeso(double valor) { return zeldu::FormatFloat(kFormatoPeso, valor); }
+inline QString FormataQuantidade(double valor) { return zeldu::FormatFloat(kFormatoQuantidade, valor); }
+inline QString FormataVias(double valor) { return zeldu::FormatFloat(kFormatoVias, valor); }
 
 }  // namespace zeldu::printing

@@ -1,6 +1,6 @@
 #include "printing/common/RotinasJanela.h"
 
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "platform/db/TField.h"
 
 namespace zeldu::printing {

@@ -9,14 +9,14 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 #include "host/forms/C_Erro.h"
 #include "platform/core/Clock.h"
 #include "platform/db/TDatabase.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/Schema.h"
 #include "platform/oracle/ServerPackages.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 namespace zeldu::forms::testing {
 

@@ -9,7 +9,7 @@
 #include "platform/oracle/ZelduRoutines.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 
 namespace zeldu::forms {
 namespace {
@@ -197,8 +197,8 @@ TEST_F(RecordEditor, RightsDenyInsertAndDeleteWithAMessageAndASilentAbort) {
     deny("NO_INSERT");
     deny("NO_DELETE");
     dialogs->answerMessage(ui::mrOk).answerMessage(ui::mrOk);
-    EXPECT_THROW(window->NovoRegistro(list), ui::EAbort);
-    EXPECT_THROW(window->ExcluiRegistro(list, false, mrYes), ui::EAbort);
+    EXPECT_THROW(window->NovoRegistro(list), zeldu::EAbort);
+    EXPECT_THROW(window->ExcluiRegistro(list, false, mrYes), zeldu::EAbort);
     EXPECT_EQ(names(), "Alfa,Beta");
     EXPECT_EQ(list.State(), TDataSetState::dsBrowse);
     ASSERT_EQ(dialogs->messages().size(), 2u);
@@ -380,11 +380,11 @@ TEST_F(RecordEditor, ConsultationDisablesSavingAndGivesTheStatesBack) {
 }
 
 TEST_F(RecordEditor, CaptionsFollowTheLanguage) {
-    ui::TsiLangDispatcher::main().setActiveLanguage(2);
+    zeldu::TsiLangDispatcher::main().setActiveLanguage(2);
     EXPECT_EQ(window->B_Novo->text(), "&Nuevo");
     EXPECT_EQ(window->Exclui1->text(), "&Borra");
     EXPECT_EQ(window->B_Grava->text(), "&Grava");
-    ui::TsiLangDispatcher::main().setActiveLanguage(1);
+    zeldu::TsiLangDispatcher::main().setActiveLanguage(1);
     EXPECT_EQ(window->Sair1->text(), "&Sair");
 }
 

@@ -33,7 +33,7 @@ TEST_F(TQueryTest, OpenGivesFieldsInOrderByNameInAnyCaseWithTheirTypes) {
     EXPECT_EQ(q->FieldByName(QStringLiteral("NOME")).DataType(), TFieldType::ftString);
     EXPECT_EQ(q->FieldByName(QStringLiteral("DATA")).DataType(), TFieldType::ftDateTime);
     EXPECT_EQ(q->FieldByName(QStringLiteral("ARQ")).DataType(), TFieldType::ftBlob);
-    // Numbers read as floating point, as the original's driver delivered them.
+    // Numbers read as floating point, as the application's driver delivers them.
     EXPECT_EQ(q->FieldByName(QStringLiteral("ID")).AsVariant().type(), VarType::Double);
     EXPECT_EQ(q->FieldByName(QStringLiteral("PESO")).AsString(), QStringLiteral("10,5"));
     EXPECT_EQ(q->FieldByName(QStringLiteral("PESO")).AsInteger(), 10);  // half to even

@@ -1,7 +1,7 @@
 // Every statement the application sends verbatim, kept in one table (the fixture file
 // application_statements.sql): each runs through the adapter against the schema with the demo data
-// (plus its own fixture) and gives the rows it lists. A statement whose tables belong to a
-// subsystem not built yet is marked "@pending <why>": it must still translate, and the test
+// (plus its own fixture) and gives the rows it lists. A statement whose tables the stand-in
+// schema does not hold yet is marked "@pending <why>": it must still translate, and the test
 // reports it as skipped with the reason.
 //
 // Entry format (entries end with a line holding only "/"):

@@ -4,7 +4,7 @@
 
 #include "QtTestMain.h"
 #include "platform/ui/Dialogs.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 namespace zeldu::ui {
 namespace {

@@ -4,9 +4,9 @@
 #include <stdexcept>
 
 #include "QtTestMain.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 #include "platform/ui/ExceptionRouting.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 namespace zeldu::ui {
 namespace {

@@ -13,7 +13,7 @@
 #include "platform/ui/EnterKeyRule.h"
 #include "platform/ui/ExceptionRouting.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "support/ScriptedDialogs.h"
 
 namespace zeldu::ui {
 namespace {

@@ -6,9 +6,9 @@
 #include <QWidget>
 
 #include "QtTestMain.h"
-#include "platform/ui/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/ui/LangCaptions.h"
-#include "platform/ui/TsiLangDispatcher.h"
+#include "platform/core/TsiLangDispatcher.h"
 
 namespace zeldu::ui {
 namespace {

@@ -4,8 +4,8 @@
 
 #include "../support/PrintingDatabase.h"
 #include "platform/hostwin/HostPrintSetup.h"
-#include "platform/ui/EAbort.h"
-#include "platform/ui/ScriptedDialogs.h"
+#include "platform/core/EAbort.h"
+#include "support/ScriptedDialogs.h"
 #include "printing/certificates/ImpressaoCertificados.h"
 #include "printing/common/BlocosLayout.h"
 #include "printing/common/MensagensDialogos.h"
@@ -28,7 +28,7 @@ TEST(MensagemSemProdutos, ErrorBoxWithOkThroughTheDialogService) {
     auto anterior = printing::instalaMostraMensagemErro({});
     printing::instalaMensagensNoServicoDeDialogos();
     hostwin::TF_CertificadoInspecao* variavel = &janela;
-    EXPECT_THROW(printing::ImprimeCertificadoSanitarioQuenrat(&variavel), ui::EAbort);
+    EXPECT_THROW(printing::ImprimeCertificadoSanitarioQuenrat(&variavel), zeldu::EAbort);
     printing::instalaMostraMensagemErro(anterior);
 
     const auto mostradas = dialogos->messages();

@@ -10,7 +10,7 @@
 #include "platform/db/DBErrors.h"
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/report/textmode/RDRender.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 #include "printing/certificates/ImpressaoCertificados.h"
 #include "printing/certificates/LayoutQuenrat.h"
 #include "printing/common/BlocosLayout.h"
@@ -318,7 +318,7 @@ TEST_F(QuenratTest, WithoutProductsShowsTheMessageAbortsAndLeavesNoTrace) {
                            ImprimeCertificadoSanitarioQuenratBrunzo}) {
         mensagens.clear();
         prepara({104});  // the order has no invoice
-        EXPECT_THROW(imprime(p), ui::EAbort);
+        EXPECT_THROW(imprime(p), zeldu::EAbort);
         EXPECT_EQ(mensagens, QStringList{"Não há produtos para imprimir!"});
         EXPECT_TRUE(janela.RDprint1.placements().isEmpty());
         EXPECT_EQ(db.valor("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"),

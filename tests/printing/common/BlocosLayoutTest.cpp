@@ -2,7 +2,7 @@
 
 #include "../support/PrintingDatabase.h"
 #include "platform/hostwin/HostPrintSetup.h"
-#include "platform/ui/EAbort.h"
+#include "platform/core/EAbort.h"
 #include "printing/common/BlocosLayout.h"
 
 using namespace zeldu;
@@ -146,8 +146,8 @@ TEST_F(BlocosLayoutTest, EdibleCheckWithoutProductsShowsTheMessageAndAbortsSilen
     QStringList mostradas;
     auto anterior = instalaMostraMensagemErro([&](const QString& t) { mostradas << t; });
     prepara({104});  // an order without an invoice: the report is empty
-    EXPECT_THROW(VerificaComestiveis(janela, EscopoComestiveis::PrimeiroPedido), ui::EAbort);
-    EXPECT_THROW(VerificaComestiveis(janela, EscopoComestiveis::TodosPedidos, "8641"), ui::EAbort);
+    EXPECT_THROW(VerificaComestiveis(janela, EscopoComestiveis::PrimeiroPedido), zeldu::EAbort);
+    EXPECT_THROW(VerificaComestiveis(janela, EscopoComestiveis::TodosPedidos, "8641"), zeldu::EAbort);
     EXPECT_EQ(mostradas, (QStringList{"Não há produtos para imprimir!", "Não há produtos para imprimir!"}));
     instalaMostraMensagemErro(anterior);
 }

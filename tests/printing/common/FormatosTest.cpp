@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "host/U_Numerico.h"
+#include "common/U_Numerico.h"
 #include "platform/hostwin/Controls.h"
 #include "printing/common/Formatos.h"
 
@@ -34,7 +34,7 @@ TEST(Formatos, SeparatorsFollowTheFormatSettings) {
     TFormatSettings ponto;
     ponto.DecimalSeparator = u'.';
     ponto.ThousandSeparator = u',';
-    EXPECT_EQ(ui::FormatFloat(kFormatoPeso, 1234.5, ponto), "1,234.500");
+    EXPECT_EQ(zeldu::FormatFloat(kFormatoPeso, 1234.5, ponto), "1,234.500");
 }
 
 TEST(Formatos, NumberTypedIntoAnEdit) {

@@ -10,7 +10,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/report/banded/ReportRenderer.h"
-#include "platform/ui/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 
 namespace zeldu::report {
 
@@ -69,7 +69,7 @@ QString formatReportValue(const QVariant& value, const QString& format) {
         case QMetaType::UInt:
         case QMetaType::ULongLong:
             return format.isEmpty() ? FloatToStr(value.toDouble())
-                                    : ui::FormatFloat(format, value.toDouble());
+                                    : zeldu::FormatFloat(format, value.toDouble());
         default:
             return value.toString();
     }

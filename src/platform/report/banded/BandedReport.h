@@ -20,7 +20,7 @@ class QPrinter;
 
 namespace zeldu::report {
 
-// The rows a report runs over (the pipeline of the original).
+// The rows a report runs over (the report's data pipeline).
 class ReportPipeline {
   public:
     virtual ~ReportPipeline() = default;

@@ -4,7 +4,7 @@
 // kept as the list of placements in call order so it can be shown as text, written to PDF or sent
 // to a printer afterwards. Mistakes of the caller (a position off the page, no open report) are
 // reported through the error handler and never thrown: a layout goes on printing as it would on
-// the original component.
+// a form printer.
 #include <QString>
 #include <QStringList>
 #include <QVector>

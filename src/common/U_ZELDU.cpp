@@ -1,4 +1,4 @@
-#include "host/U_ZELDU.h"
+#include "common/U_ZELDU.h"
 
 #include <exception>
 

@@ -9,7 +9,7 @@
 #include <map>
 #include <vector>
 
-namespace zeldu::ui {
+namespace zeldu {
 
 enum class Language : int { Portuguese = 1, Spanish = 2, English = 3 };
 
@@ -75,4 +75,4 @@ inline const QString& textIn(const Texts3& texts, Language language) {
     return texts[static_cast<int>(language) - 1];
 }
 
-}  // namespace zeldu::ui
+}  // namespace zeldu

@@ -22,7 +22,7 @@ bool CaracteresValidosEmail(const QString& text);
 bool EmailValido(const QString& address);
 
 // Removes leading and trailing characters up to and including the blank (blanks and control
-// characters), as the original's Trim does.
+// characters), as the class library's Trim does.
 QString TrimBlanksAndControls(const QString& text);
 
 }  // namespace zeldu

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "QtPrinters.h"
-#include "host/U_Numerico.h"
-#include "host/U_ZELDU_Texto.h"
+#include "support/QtPrinters.h"
+#include "common/U_Numerico.h"
+#include "common/U_ZELDU_Texto.h"
 #include "platform/hostwin/Controls.h"
 
 namespace zeldu {

@@ -1,4 +1,4 @@
-#include "host/U_Numerico.h"
+#include "common/U_Numerico.h"
 
 #include <charconv>
 #include <string>

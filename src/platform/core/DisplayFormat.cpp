@@ -1,9 +1,9 @@
-#include "platform/ui/DisplayFormat.h"
+#include "platform/core/DisplayFormat.h"
 
 #include <QStringList>
 #include <cmath>
 
-namespace zeldu::ui {
+namespace zeldu {
 namespace {
 
 // Splits at ';' outside quotes.
@@ -119,4 +119,4 @@ QString FormatFloat(const QString& format, double value, const TFormatSettings& 
     return sign + pattern.prefix + number + pattern.suffix;
 }
 
-}  // namespace zeldu::ui
+}  // namespace zeldu

@@ -5,7 +5,7 @@
 
 #include "platform/core/FormatSettings.h"
 
-namespace zeldu::ui {
+namespace zeldu {
 
 // Sections "positive;negative;zero"; '0' a digit always shown, '#' a digit shown when needed, '.'
 // the decimal point, ',' anywhere in the number turns on thousand grouping, quoted text and any
@@ -13,4 +13,4 @@ namespace zeldu::ui {
 QString FormatFloat(const QString& format, double value,
                     const TFormatSettings& fs = TFormatSettings::global());
 
-}  // namespace zeldu::ui
+}  // namespace zeldu

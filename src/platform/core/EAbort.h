@@ -3,7 +3,7 @@
 // and nothing else is reported. The exception routing swallows it.
 #include <exception>
 
-namespace zeldu::ui {
+namespace zeldu {
 
 class EAbort : public std::exception {
   public:
@@ -12,4 +12,4 @@ class EAbort : public std::exception {
 
 [[noreturn]] inline void Abort() { throw EAbort(); }
 
-}  // namespace zeldu::ui
+}  // namespace zeldu

@@ -1,4 +1,4 @@
-#include "host/U_ZELDU_Texto.h"
+#include "common/U_ZELDU_Texto.h"
 
 #include <QStringList>
 
@@ -31,7 +31,7 @@ QString SubstituiTexto(const QString& text, const QString& searched, const QStri
 }
 
 QString LinhasEmUmaLinha(const QString& text) {
-    // The original reads the text through a string list: a final line break adds no empty line.
+    // The text is read through a string list: a final line break adds no empty line.
     QString normalised = text;
     normalised.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
     QStringList lines = normalised.split(u'\n');

@@ -1,8 +1,8 @@
-#include "platform/ui/TsiLangDispatcher.h"
+#include "platform/core/TsiLangDispatcher.h"
 
 #include <algorithm>
 
-namespace zeldu::ui {
+namespace zeldu {
 
 TsiLang::TsiLang(QString name, TsiLangDispatcher* dispatcher)
     : name_(std::move(name)), dispatcher_(dispatcher ? dispatcher : &TsiLangDispatcher::main()) {
@@ -51,4 +51,4 @@ void TsiLangDispatcher::attach(TsiLang* lang) { langs_.push_back(lang); }
 
 void TsiLangDispatcher::detach(TsiLang* lang) { std::erase(langs_, lang); }
 
-}  // namespace zeldu::ui
+}  // namespace zeldu
