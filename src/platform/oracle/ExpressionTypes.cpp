@@ -183,6 +183,7 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
         const int i = sig[k];
         if (tokens_[i].isSymbol("(")) {
             const int close = matchingParen(tokens_, i);
+            if (close < 0) break;
             while (k + 1 < sig.size() && sig[k + 1] <= close) ++k;
             continue;
         }

@@ -202,6 +202,36 @@ TEST_F(RewriteTest, TypedConversions) {
     });
 }
 
+// Text Oracle's parser refuses before anything else, each with its own code. A "(+)" inside an
+// unclosed parenthesis once sent the outer-join pass round in circles.
+TEST_F(RewriteTest, MalformedTextGetsOraclesOwnError) {
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"select 1 from a where (x(+)", 907},
+        {"select 1 from a, b where (a.x = b.x(+)", 907},
+        {"select 1 from dual where (1=1", 907},
+        {"BEGIN ZELDU_TESTE.PKG.REGISTRA((1); END;", 907},
+        {"select 1 from dual where 1=1)", 933},
+        {"select 'abc from dual", 1756},
+        {"select 'it''s from dual", 1756},
+        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA('1); END;", 1756},
+        {"select \"abc from dual", 1740},
+        {"select 1 from dual /* fim", 1742},
+        {"select 1 from dual /*/", 1742},
+    };
+    for (const auto& [sql, code] : cases) {
+        try {
+            db->prepare(QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
+        }
+    }
+    // Well-formed neighbours of the cases above still translate.
+    for (const char* sql : {"select 1 from dual where (1=1)", "select 'it''s' from dual /* a */",
+                            "select 1 \"a\"\"b\" from dual -- fim sem quebra"})
+        EXPECT_NO_THROW(db->prepare(QString::fromUtf8(sql))) << sql;
+}
+
 TEST_F(RewriteTest, SessionCommandsAreNotRewrittenAsSql) {
     auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
     auto role = dialect.translate("SET ROLE ZELDU_USER IDENTIFIED BY ABC");
