@@ -38,6 +38,38 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
                        600);
 }
 
+namespace {
+
+OracleError conversionError(const EVariantTypeCast& cast, const QString& where) {
+    const bool fromText = cast.from() == VarType::String;
+    const bool toNumber =
+        cast.to() == VarType::Double || cast.to() == VarType::Int64 || cast.to() == VarType::Integer;
+    int code = 6502;
+    QString text = QStringLiteral("ORA-06502: erro numérico ou de valor");
+    if (toNumber && fromText) {
+        code = 1722;
+        text = QStringLiteral("ORA-01722: número inválido");
+    } else if (toNumber && cast.from() != VarType::Null && cast.from() != VarType::Bytes) {
+        code = 1426;
+        text = QStringLiteral("ORA-01426: estouro numérico");
+    } else if (cast.to() == VarType::Date && fromText) {
+        code = 1858;
+        text = QStringLiteral("ORA-01858: data inválida");
+    }
+    if (!where.isEmpty()) text += QStringLiteral(" em ") + where;
+    return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(cast.what())), code);
+}
+
+}  // namespace
+
+OracleError asOracleError(const std::exception& error, const QString& where) {
+    if (const auto* oracle = dynamic_cast<const OracleError*>(&error)) return *oracle;
+    if (const auto* cast = dynamic_cast<const EVariantTypeCast*>(&error)) return conversionError(*cast, where);
+    QString text = QStringLiteral("ORA-00600: erro interno");
+    if (!where.isEmpty()) text += QStringLiteral(" em ") + where;
+    return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(error.what())), 600);
+}
+
 SqliteConnection::SqliteConnection(sqlite3* db) : db_(db), dialect_(std::make_unique<Dialect>(db)) {
     user_ = Settings::value(QStringLiteral("db_user"), QStringLiteral("ZELDU")).toUpper();
     int off = 0;
@@ -60,7 +92,7 @@ SqliteConnection::~SqliteConnection() {
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
     if (!db_) throw OracleError(QStringLiteral("ORA-03114: não conectado ao ORACLE"), 3114);
-    return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql));
+    return raisingOracleErrors([&] { return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql)); });
 }
 
 bool SqliteConnection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }

@@ -79,5 +79,20 @@ class SqliteConnection : public Connection {
 
 // Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
 OracleError translateSqliteError(const QString& message, int sqliteCode);
+// Any failure of the session's own C++ code (a server routine, a value conversion) as the session's
+// error type: an OracleError passes through, a conversion becomes ORA-01722 and its kin, anything
+// else an internal error that keeps its text. where names the routine or step, or is empty.
+OracleError asOracleError(const std::exception& error, const QString& where = QString());
+// Runs fn; whatever it raises leaves as an OracleError (the session's boundary to its callers).
+template <class Fn>
+decltype(auto) raisingOracleErrors(Fn&& fn, const QString& where = QString()) {
+    try {
+        return fn();
+    } catch (const OracleError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw asOracleError(e, where);
+    }
+}
 
 }  // namespace zeldu::oracle

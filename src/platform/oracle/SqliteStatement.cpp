@@ -54,6 +54,10 @@ void SqliteStatement::checkAllBound() const {
 }
 
 void SqliteStatement::execute() {
+    raisingOracleErrors([this] { run(); });
+}
+
+void SqliteStatement::run() {
     checkAllBound();
     onRow_ = pendingRow_ = false;
     done_ = true;
@@ -116,6 +120,10 @@ void SqliteStatement::executeBlock() {
 }
 
 bool SqliteStatement::next() {
+    return raisingOracleErrors([this] { return step(); });
+}
+
+bool SqliteStatement::step() {
     onRow_ = false;
     if (done_ || !stmt_) return false;
     if (pendingRow_) {

@@ -31,6 +31,8 @@ class SqliteStatement : public Statement {
     int rowsAffected() const override { return rowsAffected_; }
 
   private:
+    void run();
+    bool step();
     void executeSql();
     void executeBlock();
     void checkAllBound() const;
