@@ -22,6 +22,15 @@ int matchingOpenParen(const Tokens& tokens, int close) {
     return -1;
 }
 
+int matchingCaseEnd(const Tokens& tokens, int caseAt) {
+    int depth = 0;
+    for (int i = caseAt; i < int(tokens.size()); ++i) {
+        if (tokens[i].isWord("CASE")) ++depth;
+        if (tokens[i].isWord("END") && --depth == 0) return i;
+    }
+    return -1;
+}
+
 bool isReservedWord(const Token& token) {
     static const QSet<QString> reserved = {
         "SELECT", "FROM",      "WHERE",  "GROUP",   "ORDER",   "BY",    "HAVING",    "UNION",  "ALL",

@@ -88,6 +88,14 @@ TEST_F(RewriteTest, LiteralsDivisionAndMinus) {
     expectAll({
         {"select '' categoria from dual", "SELECT NULL CATEGORIA FROM DUAL"},
         {"select (a * b)/100 x from t", "SELECT (A * B)* 1.0 /100 X FROM T"},
+        // a divisor that may be zero is checked (ORA-01476); it binds tighter than * and +
+        {"select a / b.c * 2 + 1 from t", "SELECT A * 1.0 / ORA_DIVISOR(B.C) * 2 + 1 FROM T"},
+        {"select sum(x)/count(*), a/-(b - c), a/:n from t",
+         "SELECT SUM(X)* 1.0 /ORA_DIVISOR(COUNT(*)), A* 1.0 /ORA_DIVISOR(-(B - C)), A* 1.0 /ORA_DIVISOR(:N) "
+         "FROM T"},
+        {"select a / case when b = 0 then 1 else b end, a / 0 from t",
+         "SELECT A * 1.0 / ORA_DIVISOR(CASE WHEN B = 0 THEN 1 ELSE B END), A * 1.0 / ORA_DIVISOR(0) FROM T"},
+        {"select a / (b / c) from t", "SELECT A * 1.0 / ORA_DIVISOR((B * 1.0 / ORA_DIVISOR(C))) FROM T"},
         {"select a from t minus select a from u", "SELECT A FROM T EXCEPT SELECT A FROM U"},
         {"select 'it''s' from t /* a/b */", "SELECT 'it''s' FROM T /* a/b */"},
     });
