@@ -121,6 +121,12 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
          "WHERE ID = 1 UNION ALL SELECT DATA, DATA FROM ZELDU.T WHERE ID = 2) Z ORDER BY D) Y",
          {"2025-03-05 00:00:00|2025-03-05 14:30:00|0", "2025-03-06 00:00:00|2025-03-06 00:00:00|0"}},
         {"SELECT * FROM (SELECT DATA + 1 AMANHA FROM ZELDU.T WHERE ID = 2)", {"2025-03-07 00:00:00"}},
+        // a bare NULL in the first branches takes the type of the first branch that has one
+        {"SELECT NULL D FROM DUAL UNION ALL SELECT T.DATA FROM ZELDU.T T WHERE T.ID = 2",
+         {"<null>", "2025-03-06 00:00:00"}},
+        {"SELECT NULL D, 0 N FROM DUAL UNION ALL SELECT NULL, 1 FROM DUAL UNION ALL "
+         "SELECT DATA, ID + 1 FROM ZELDU.T WHERE ID = 1 ORDER BY 2",
+         {"<null>|0", "<null>|1", "2025-03-05 14:30:00|2"}},
         {"SELECT ID FROM ZELDU.T WHERE DATA BETWEEN :DI AND :DF + 0.99999 ORDER BY ID",
          {"1", "2"},
          {{"DI", Variant::fromDate(QDate(2025, 3, 5))}, {"DF", Variant::fromDate(QDate(2025, 3, 6))}}},
