@@ -182,6 +182,8 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
         return out;
     }
     if (translateSequenceDdl(tokens, *out)) return out;
+    out->writesRows = startsWithWords(tokens, {"INSERT"}) || startsWithWords(tokens, {"UPDATE"}) ||
+                      startsWithWords(tokens, {"DELETE"});
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
     rewriteStatement(tokens, catalog_, *out);

@@ -107,10 +107,7 @@ void SqliteStatement::executeSql() {
         throw translateSqliteError(message, rc);
     }
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE, so DDL must not read it.
-    const QString verb = translation_->sql.trimmed().section(u' ', 0, 0).toUpper();
-    const bool dml =
-        verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE");
-    rowsAffected_ = dml ? sqlite3_changes(connection_.handle()) : 0;
+    rowsAffected_ = translation_->writesRows ? sqlite3_changes(connection_.handle()) : 0;
     sqlite3_reset(stmt_);
     if (translation_->changesSchema) connection_.dialect().schemaChanged();
 }

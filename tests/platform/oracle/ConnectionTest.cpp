@@ -108,6 +108,15 @@ TEST_F(ConnectionTest, RowsAffectedCountsChangedRows) {
     EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'x' WHERE CODIGO > 9"), 0);
     EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'y'"), 3);
     EXPECT_EQ(run("CREATE TABLE ZELDU.OUTRA (X NUMBER)"), 0);
+    // The verb is found past comments and whatever blanks follow it.
+    const std::vector<std::pair<QString, int>> cases = {
+        {"/* tag */ UPDATE ZELDU.PESSOA SET NOME = 'z' WHERE CODIGO >= 2", 2},
+        {"-- linha\nupdate\tZELDU.PESSOA SET NOME = 'w'", 3},
+        {"DELETE\nFROM ZELDU.PESSOA WHERE CODIGO = 3", 1},
+        {"  INSERT\r\nINTO ZELDU.PESSOA (CODIGO) VALUES (3)", 1},
+        {"/* tag */ SELECT COUNT(*) FROM ZELDU.PESSOA", 0},
+    };
+    for (const auto& [sql, count] : cases) EXPECT_EQ(run(sql), count) << sql.toStdString();
 }
 
 TEST_F(ConnectionTest, RollbackRestoresAndCommitKeeps) {
