@@ -19,7 +19,8 @@ class Dialect;
 
 class SqliteConnection : public Connection {
   public:
-    // Takes ownership of an open handle; registers the SQL functions and the DUAL/sequence tables.
+    // Takes ownership of an open handle (closing it when the constructor fails); registers the SQL
+    // functions and creates the DUAL and sequence tables when they are missing.
     explicit SqliteConnection(sqlite3* db);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
@@ -66,6 +67,8 @@ class SqliteConnection : public Connection {
     [[noreturn]] void raise(int code, const QString& context = QString()) const;
 
   private:
+    void createSessionTables();
+
     sqlite3* db_;
     std::unique_ptr<Dialect> dialect_;
     bool autoCommit_ = true;

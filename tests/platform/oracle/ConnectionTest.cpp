@@ -1,9 +1,15 @@
 // The session contract the dataset layer relies on: binds, result columns and kinds, DML counts,
 // transactions and auto-commit.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "OracleTestSupport.h"
 #include "platform/core/DateSerial.h"
 #include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/SqliteConnection.h"
 
 namespace zeldu::oracle {
 namespace {
@@ -151,6 +157,68 @@ TEST_F(ConnectionTest, FailedStatementChangesNothing) {
     EXPECT_THROW(db->prepare("SELECT * FROM ZELDU.NAO_EXISTE"), OracleError);
     EXPECT_THROW(db->prepare("DELETE FROM ZELDU.PESSOA; DELETE FROM DUAL"), OracleError);
     EXPECT_EQ(count(), 1);
+}
+
+// The file under the session: a read-only file is read without writing, and the failures of the
+// file itself each have their own message instead of an internal error.
+TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zeldu.db");
+    {
+        auto db = openConnection(path);
+        testing::runScript(*db, "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
+                                "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
+    }
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::unique_ptr<SqliteConnection> db;
+    try {
+        db = std::make_unique<SqliteConnection>(handle);
+    } catch (const OracleError& e) {
+        FAIL() << "opening wrote to the file: " << e.text().toStdString();
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT NOME FROM ZELDU.PESSOA, DUAL"), QStringList{"Ana"});
+    try {
+        testing::execute(*db, "INSERT INTO ZELDU.PESSOA VALUES ('Bia')");
+        ADD_FAILURE() << "wrote to a read-only file";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 16000) << e.text().toStdString();
+    }
+}
+
+TEST(ConnectionFile, FileThatIsNotADatabaseIsNamedAsSuch) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notas.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    // A failed open must let go of its handle: SQLite's memory comes back each time.
+    EXPECT_THROW(openConnection(path, OpenMode::MustExist), OracleError);
+    const sqlite3_int64 before = sqlite3_memory_used();
+    for (int i = 0; i < 3; ++i) {
+        try {
+            openConnection(path, OpenMode::MustExist);
+            ADD_FAILURE() << "opened a text file";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 1122) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(path)) << e.text().toStdString();
+        }
+    }
+    EXPECT_EQ(sqlite3_memory_used(), before);
+}
+
+TEST(ConnectionFile, FullDiskIsAClearErrorThatChangesNothing) {
+    auto db = openConnection(QStringLiteral(":memory:"));
+    testing::runScript(*db, "CREATE TABLE ZELDU.DOC (TEXTO CLOB);");
+    static_cast<SqliteConnection&>(*db).execRaw(QStringLiteral("PRAGMA max_page_count = 8"));
+    try {
+        testing::execute(*db, "INSERT INTO ZELDU.DOC VALUES (:T)", {{"T", QString(200000, u'x')}});
+        ADD_FAILURE() << "the database did not fill up";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 1653) << e.text().toStdString();
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.DOC"), QStringList{"0"});
 }
 
 }  // namespace
