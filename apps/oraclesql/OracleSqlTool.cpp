@@ -91,12 +91,13 @@ Options parseArguments(const QStringList& args) {
         } else if (a == QLatin1String("--script")) {
             options.script = takeValue(args, i, a);
         } else {
-            bad(QStringLiteral("opção desconhecida: %1 (um comando que começa com -- vem depois de --)").arg(a));
+            bad(QStringLiteral("opção desconhecida: %1 (um comando que começa com -- vem depois de --)")
+                    .arg(a));
         }
     }
     if (options.database.isEmpty()) bad(QStringLiteral("falta --database"));
-    if (options.demo &&
-        (options.statement || !options.fixture.isEmpty() || !options.binds.empty() || !options.script.isEmpty()))
+    if (options.demo && (options.statement || !options.fixture.isEmpty() || !options.binds.empty() ||
+                         !options.script.isEmpty()))
         bad(QStringLiteral("--demo não aceita comando, --fixture, --bind nem --script"));
     if (!options.script.isEmpty() && options.statement) bad(QStringLiteral("--script não aceita COMANDO"));
     return options;

@@ -98,7 +98,8 @@ void BM_CursorLoopUpdatesEachRow(benchmark::State& state) {
     Adapter adapter;
     const int rows = int(state.range(0));
     auto run = [&](const QString& sql) { adapter.connection->prepare(sql)->execute(); };
-    run(QStringLiteral("CREATE TABLE ZELDU.BENCH_LOTE (ID NUMBER(10) PRIMARY KEY, PEDIDO NUMBER(10), "
+    run(
+        QStringLiteral("CREATE TABLE ZELDU.BENCH_LOTE (ID NUMBER(10) PRIMARY KEY, PEDIDO NUMBER(10), "
                        "NUMERO NUMBER(10))"));
     for (int i = 1; i <= rows; ++i) {
         auto st = adapter.connection->prepare(

@@ -38,8 +38,8 @@ void checkWellFormed(const Tokens& tokens) {
     for (const Token& t : tokens) {
         if (isUnterminated(t)) {
             if (t.kind == TokenKind::String)
-                throw OracleError(QStringLiteral("ORA-01756: literal entre aspas não finalizado corretamente"),
-                                  1756);
+                throw OracleError(
+                    QStringLiteral("ORA-01756: literal entre aspas não finalizado corretamente"), 1756);
             if (t.kind == TokenKind::QuotedName)
                 throw OracleError(QStringLiteral("ORA-01740: aspas duplas ausentes no identificador"), 1740);
             throw OracleError(QStringLiteral("ORA-01742: comentário não finalizado corretamente"), 1742);

@@ -182,7 +182,9 @@ void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 void divisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
     const auto d = asNumber(ctx, argv[0]);
-    if (!d) return resultError(ctx, QStringLiteral("ORA-01722: número inválido ('%1')").arg(textOf(argv[0]).left(40)));
+    if (!d)
+        return resultError(ctx,
+                           QStringLiteral("ORA-01722: número inválido ('%1')").arg(textOf(argv[0]).left(40)));
     if (*d == 0) return resultError(ctx, QStringLiteral("ORA-01476: o divisor é igual a zero"));
     if (isNumber(argv[0]))
         sqlite3_result_value(ctx, argv[0]);

@@ -36,8 +36,9 @@ CREATE SEQUENCE ZELDU.SQ_EMAIL;
             calls << "SEM_ARGUMENTOS";
             return Variant();
         });
-        packages.registerProcedure("ZELDU_TESTE.FALHA_CPP",
-                                   [](ServerCall&) -> Variant { throw std::logic_error("estado inesperado"); });
+        packages.registerProcedure("ZELDU_TESTE.FALHA_CPP", [](ServerCall&) -> Variant {
+            throw std::logic_error("estado inesperado");
+        });
         packages.registerFunction("ZELDU.PKG_TESTE_BLOCO.NUMERO",
                                   [](ServerCall& call) { return Variant(call.arg(0).toDouble()); });
     }

@@ -101,7 +101,8 @@ TEST_F(OracleSqlToolScript, RunsStatementsAndBlocksInOneSession) {
                                  "BEGIN\n  INSERT INTO ZELDU.X VALUES (:N);\nEND;\n/\n"
                                  "/* marca */ UPDATE ZELDU.X\nSET N = N + 10 WHERE N = :N\n/\n"
                                  "SELECT N FROM ZELDU.X ORDER BY N\n/\n");
-    const Result r = runTool({"--database", database, "--bind", "N=int:3", "--bind", "Z=int:0", "--script", script});
+    const Result r =
+        runTool({"--database", database, "--bind", "N=int:3", "--bind", "Z=int:0", "--script", script});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
     EXPECT_EQ(r.out,
               "0 linha(s) afetada(s)\n\n1 linha(s) afetada(s)\n\n0 linha(s) afetada(s)\n\n"

@@ -214,16 +214,16 @@ TEST_F(RewriteTest, TypedConversions) {
 // unclosed parenthesis once sent the outer-join pass round in circles.
 TEST_F(RewriteTest, MalformedTextGetsOraclesOwnError) {
     const std::vector<std::pair<const char*, int>> cases = {
-        {"select 1 from a where (x(+)", 907},
+        {"select 1 from a where (x(+)", 907},  // missing right parenthesis
         {"select 1 from a, b where (a.x = b.x(+)", 907},
         {"select 1 from dual where (1=1", 907},
         {"BEGIN ZELDU_TESTE.PKG.REGISTRA((1); END;", 907},
-        {"select 1 from dual where 1=1)", 933},
-        {"select 'abc from dual", 1756},
+        {"select 1 from dual where 1=1)", 933},  // not properly ended
+        {"select 'abc from dual", 1756},         // quoted string not properly terminated
         {"select 'it''s from dual", 1756},
         {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA('1); END;", 1756},
-        {"select \"abc from dual", 1740},
-        {"select 1 from dual /* fim", 1742},
+        {"select \"abc from dual", 1740},     // missing double quote in identifier
+        {"select 1 from dual /* fim", 1742},  // comment not terminated properly
         {"select 1 from dual /*/", 1742},
     };
     for (const auto& [sql, code] : cases) {
