@@ -6,6 +6,7 @@
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/OracleFunctions.h"
+#include "platform/oracle/PreparedStatements.h"
 #include "platform/oracle/SqliteStatement.h"
 
 namespace zeldu::oracle {
@@ -80,7 +81,8 @@ OracleError conversionError(const EVariantTypeCast& cast, const QString& where) 
 
 OracleError asOracleError(const std::exception& error, const QString& where) {
     if (const auto* oracle = dynamic_cast<const OracleError*>(&error)) return *oracle;
-    if (const auto* cast = dynamic_cast<const EVariantTypeCast*>(&error)) return conversionError(*cast, where);
+    if (const auto* cast = dynamic_cast<const EVariantTypeCast*>(&error))
+        return conversionError(*cast, where);
     QString text = QStringLiteral("ORA-00600: erro interno");
     if (!where.isEmpty()) text += QStringLiteral(" em ") + where;
     return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(error.what())), 600);
@@ -89,6 +91,7 @@ OracleError asOracleError(const std::exception& error, const QString& where) {
 SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {
     try {
         dialect_ = std::make_unique<Dialect>(db);
+        statements_ = std::make_shared<PreparedStatements>(db);
         user_ = Settings::value(QStringLiteral("db_user"), QStringLiteral("ZELDU")).toUpper();
         int off = 0;
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, &off);
@@ -127,12 +130,19 @@ void SqliteConnection::createSessionTables() {
 }
 
 SqliteConnection::~SqliteConnection() {
+    if (statements_) statements_->close();
     if (db_) sqlite3_close_v2(db_);
+}
+
+void SqliteConnection::schemaChanged() {
+    dialect_->schemaChanged();
+    statements_->clear();
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
     if (!db_) throw OracleError(QStringLiteral("ORA-03114: não conectado ao ORACLE"), 3114);
-    return raisingOracleErrors([&] { return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql)); });
+    return raisingOracleErrors(
+        [&] { return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql)); });
 }
 
 bool SqliteConnection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }

@@ -16,6 +16,7 @@
 namespace zeldu::oracle {
 
 class Dialect;
+class PreparedStatements;
 
 class SqliteConnection : public Connection {
   public:
@@ -44,6 +45,11 @@ class SqliteConnection : public Connection {
 
     sqlite3* handle() const { return db_; }
     Dialect& dialect() { return *dialect_; }
+    // The session's prepared statements, shared with the statements that hold one of them, so a
+    // statement that outlives the session can still let go of its own.
+    const std::shared_ptr<PreparedStatements>& preparedStatements() const { return statements_; }
+    // After DDL: cached translations and prepared statements that read the old catalogue go.
+    void schemaChanged();
     // Package variables of this session (PKG_ZELDU's company, ...), by upper-case qualified name.
     std::map<QString, Variant>& packageState() { return packageState_; }
     // Package collections of this session (rows kept by a package between calls).
@@ -71,6 +77,7 @@ class SqliteConnection : public Connection {
 
     sqlite3* db_;
     std::unique_ptr<Dialect> dialect_;
+    std::shared_ptr<PreparedStatements> statements_;
     bool autoCommit_ = true;
     bool explicitTransaction_ = false;
     QString user_;

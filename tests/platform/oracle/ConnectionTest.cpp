@@ -159,6 +159,42 @@ TEST_F(ConnectionTest, FailedStatementChangesNothing) {
     EXPECT_EQ(count(), 1);
 }
 
+// A text's prepared statement is kept and reused, but never the one an open cursor still reads,
+// and never one prepared against a catalogue that DDL has since changed.
+TEST_F(ConnectionTest, PreparedStatementsAreReusedButNeverUnderAnOpenCursor) {
+    for (int i = 1; i <= 3; ++i)
+        run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (:c, :n)", {{"c", i}, {"n", QString::number(i)}});
+    sqlite3* handle = static_cast<SqliteConnection&>(*db).handle();
+    auto prepared = [handle] {
+        int n = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s)) ++n;
+        return n;
+    };
+    const QString sql = "SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO >= :C ORDER BY CODIGO";
+    EXPECT_EQ(rows(sql, {{"C", 3}}).size(), 1u);
+    const int kept = prepared();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rows(sql, {{"C", 2}}).size(), 2u);
+    EXPECT_EQ(prepared(), kept);
+
+    auto cursor = db->prepare(sql);
+    cursor->bind("C", 1);
+    cursor->execute();
+    QStringList read;
+    while (cursor->next()) {
+        read << cursor->value(0).toString();
+        EXPECT_EQ(rows(sql, {{"C", 3}}).size(), 1u);  // the same text inside the loop
+    }
+    EXPECT_EQ(read, (QStringList{"1", "2", "3"}));
+
+    const QString all = "SELECT * FROM ZELDU.PESSOA WHERE CODIGO = 1";
+    EXPECT_EQ(rows(all)[0].size(), 5u);
+    run("ALTER TABLE ZELDU.PESSOA ADD APELIDO VARCHAR2(20)");
+    auto st = db->prepare(all);
+    st->execute();
+    EXPECT_EQ(st->columnCount(), 6);
+    EXPECT_EQ(st->columnName(5), "APELIDO");
+}
+
 // The file under the session: a read-only file is read without writing, and the failures of the
 // file itself each have their own message instead of an internal error.
 TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
@@ -166,8 +202,9 @@ TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
     const QString path = dir.filePath("zeldu.db");
     {
         auto db = openConnection(path);
-        testing::runScript(*db, "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
-                                "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
+        testing::runScript(*db,
+                           "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
+                           "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
     }
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
