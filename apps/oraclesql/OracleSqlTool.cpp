@@ -15,9 +15,14 @@ namespace zeldu::oraclesql {
 namespace {
 
 const char* const kUsage =
-    "uso: oraclesql --database ARQUIVO [--fixture SCRIPT] [--bind NOME=TIPO:VALOR]... [COMANDO]\n"
+    "uso: oraclesql --database ARQUIVO [--fixture SCRIPT] [--bind NOME=TIPO:VALOR]... [--] [COMANDO]\n"
+    "     oraclesql --database ARQUIVO [--fixture SCRIPT] [--bind NOME=TIPO:VALOR]... --script ARQUIVO\n"
     "     oraclesql --database ARQUIVO --demo\n"
-    "TIPO: int, float, text, date, null. Sem COMANDO, o comando vem da entrada padrão.\n";
+    "TIPO: int, float, text, date, null. Sem COMANDO, o comando vem da entrada padrão. Depois de --,\n"
+    "o argumento é o comando, mesmo que comece com --.\n"
+    "--script: comandos e blocos separados por uma linha com / (ou por ; no fim do comando), numa só\n"
+    "sessão; COMMIT e ROLLBACK valem como no Oracle, o pendente é gravado no fim, e um erro desfaz o\n"
+    "pendente e para o script.\n";
 
 [[noreturn]] void bad(const QString& message) { throw std::invalid_argument(message.toStdString()); }
 
@@ -62,9 +67,15 @@ Variant parseBind(const QString& typeAndValue) {
 
 Options parseArguments(const QStringList& args) {
     Options options;
+    bool optionsEnded = false;
     for (int i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
-        if (a == QLatin1String("--database")) {
+        if (optionsEnded || !a.startsWith(QLatin1String("--"))) {
+            if (options.statement) bad(QStringLiteral("mais de um comando; use aspas em volta do comando"));
+            options.statement = a;
+        } else if (a == QLatin1String("--")) {
+            optionsEnded = true;
+        } else if (a == QLatin1String("--database")) {
             options.database = takeValue(args, i, a);
         } else if (a == QLatin1String("--fixture")) {
             options.fixture = takeValue(args, i, a);
@@ -77,16 +88,18 @@ Options parseArguments(const QStringList& args) {
             QString name = spec.left(eq).trimmed();
             if (name.startsWith(u':')) name.remove(0, 1);
             options.binds[name.toUpper()] = parseBind(spec.mid(eq + 1));
-        } else if (a.startsWith(QLatin1String("--"))) {
-            bad(QStringLiteral("opção desconhecida: %1").arg(a));
+        } else if (a == QLatin1String("--script")) {
+            options.script = takeValue(args, i, a);
         } else {
-            if (options.statement) bad(QStringLiteral("mais de um comando; use aspas em volta do comando"));
-            options.statement = a;
+            bad(QStringLiteral("opção desconhecida: %1 (um comando que começa com -- vem depois de --)")
+                    .arg(a));
         }
     }
     if (options.database.isEmpty()) bad(QStringLiteral("falta --database"));
-    if (options.demo && (options.statement || !options.fixture.isEmpty() || !options.binds.empty()))
-        bad(QStringLiteral("--demo não aceita comando, --fixture nem --bind"));
+    if (options.demo && (options.statement || !options.fixture.isEmpty() || !options.binds.empty() ||
+                         !options.script.isEmpty()))
+        bad(QStringLiteral("--demo não aceita comando, --fixture, --bind nem --script"));
+    if (!options.script.isEmpty() && options.statement) bad(QStringLiteral("--script não aceita COMANDO"));
     return options;
 }
 
@@ -115,21 +128,21 @@ void runDemo(oracle::Connection& db, bool fresh, QTextStream& out) {
     for (const auto& table : oracle::tableCounts(db)) out << table.name << '\t' << table.rows << '\n';
 }
 
-void runStatement(oracle::Connection& db, const QString& sql, const std::map<QString, Variant>& binds,
-                  QTextStream& out, QTextStream& err) {
+// Runs one statement with the binds it uses; returns their names.
+QStringList runStatement(oracle::Connection& db, const QString& sql, const std::map<QString, Variant>& binds,
+                         QTextStream& out) {
     auto st = db.prepare(sql);
-    QStringList wanted;
-    for (const QString& p : st->parameterNames()) wanted << p.toUpper();
-    for (const auto& [name, value] : binds) {
-        if (!wanted.contains(name))
-            err << "aviso: o comando não usa :" << name << '\n';
-        else
-            st->bind(name, value);
+    QStringList used;
+    for (const QString& p : st->parameterNames()) {
+        auto value = binds.find(p.toUpper());
+        if (value == binds.end()) continue;  // execute names the missing one
+        st->bind(p, value->second);
+        used << value->first;
     }
     st->execute();
     if (st->columnCount() == 0) {
         out << st->rowsAffected() << " linha(s) afetada(s)\n";
-        return;
+        return used;
     }
     QStringList header;
     for (int c = 0; c < st->columnCount(); ++c) header << st->columnName(c);
@@ -139,6 +152,43 @@ void runStatement(oracle::Connection& db, const QString& sql, const std::map<QSt
         for (int c = 0; c < st->columnCount(); ++c) row << tsvField(st->value(c));
         out << row.join(u'\t') << '\n';
     }
+    return used;
+}
+
+void warnUnused(const std::map<QString, Variant>& binds, const QStringList& used, QTextStream& err) {
+    for (const auto& [name, value] : binds)
+        if (!used.contains(name)) err << "aviso: o comando não usa :" << name << '\n';
+}
+
+// The statements of the file in one session, in Oracle's implicit transaction: COMMIT and ROLLBACK
+// in the file decide, what is pending at the end is committed, and a failing statement undoes
+// what is pending and stops the script. Results are separated by an empty line.
+void runScriptFile(oracle::Connection& db, const QString& text, const std::map<QString, Variant>& binds,
+                   QTextStream& out, QTextStream& err) {
+    const QStringList statements = oracle::splitScript(text);
+    QStringList used;
+    db.setAutoCommit(false);
+    for (int n = 0; n < statements.size(); ++n) {
+        if (n > 0) out << '\n';
+        try {
+            used << runStatement(db, statements[n], binds, out);
+        } catch (const oracle::OracleError& e) {
+            db.rollback();
+            throw oracle::scriptStatementError(e, n + 1, statements[n]);
+        }
+    }
+    db.commit();
+    warnUnused(binds, used, err);
+}
+
+bool readFile(const QString& path, QString& text, QTextStream& err) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        err << "oraclesql: não foi possível ler " << path << '\n';
+        return false;
+    }
+    text = QString::fromUtf8(file.readAll());
+    return true;
 }
 
 }  // namespace
@@ -159,16 +209,18 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
             runDemo(*db, fresh, out);
             return 0;
         }
+        QString text;
         if (!options.fixture.isEmpty()) {
-            QFile file(options.fixture);
-            if (!file.open(QIODevice::ReadOnly)) {
-                err << "oraclesql: não foi possível ler " << options.fixture << '\n';
-                return 2;
-            }
-            oracle::applyScript(*db, QString::fromUtf8(file.readAll()));
+            if (!readFile(options.fixture, text, err)) return 2;
+            oracle::applyScript(*db, text);
+        }
+        if (!options.script.isEmpty()) {
+            if (!readFile(options.script, text, err)) return 2;
+            runScriptFile(*db, text, options.binds, out, err);
+            return 0;
         }
         const QString sql = options.statement ? *options.statement : in.readAll();
-        runStatement(*db, sql.trimmed(), options.binds, out, err);
+        warnUnused(options.binds, runStatement(*db, sql.trimmed(), options.binds, out), err);
         return 0;
     } catch (const oracle::OracleError& e) {
         err << e.text() << '\n';

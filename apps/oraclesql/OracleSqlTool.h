@@ -3,14 +3,19 @@
 // database file and prints the rows as TSV with a header, so a statement can be tried and
 // diagnosed without writing a test.
 //
-//   oraclesql --database FILE [--fixture SCRIPT] [--bind NAME=TYPE:VALUE]... [STATEMENT]
+//   oraclesql --database FILE [--fixture SCRIPT] [--bind NAME=TYPE:VALUE]... [--] [STATEMENT]
+//   oraclesql --database FILE [--fixture SCRIPT] [--bind NAME=TYPE:VALUE]... --script FILE
 //   oraclesql --database FILE --demo
 //
-// Without STATEMENT the statement is read from standard input. TYPE is int, float, text, date
+// Without STATEMENT the statement is read from standard input; after "--" the argument is the
+// statement even when it starts with "--" (a comment). TYPE is int, float, text, date
 // ("dd/mm/yyyy[ hh:mm[:ss]]" or "yyyy-mm-dd[Thh:mm[:ss]]") or null (VALUE ignored). --fixture
-// applies a script of tables and rows first (see platform/oracle/Fixture.h). --demo creates the
-// database with the schema and demo data when they are missing, then lists the tables with their
-// row counts.
+// applies a script of tables and rows first (see platform/oracle/Fixture.h). --script runs the
+// statements and blocks of a file (split as a fixture is) in one session, so a window's sequence
+// of statements can be replayed: COMMIT and ROLLBACK act as in Oracle, what is pending at the end
+// is committed, and the first failing statement undoes what is pending and stops the run. --demo
+// creates the database with the schema and demo data when they are missing, then lists the tables
+// with their row counts.
 #include <QString>
 #include <QStringList>
 #include <QTextStream>
@@ -27,6 +32,7 @@ struct Options {
     bool demo = false;
     std::map<QString, Variant> binds;
     std::optional<QString> statement;  // nullopt: read standard input
+    QString script;                    // --script file, or empty
 };
 
 // Throws std::invalid_argument with a message for the user.

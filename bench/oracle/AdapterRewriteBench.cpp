@@ -92,4 +92,33 @@ void BM_PrepareAndReadOneValue(benchmark::State& state) {
 }
 BENCHMARK(BM_PrepareAndReadOneValue)->Unit(benchmark::kMicrosecond);
 
+// A block whose cursor loop updates each row it reads, as the batch stamps of the printing do: the
+// body's statement runs once per row while the cursor's own statement stays open.
+void BM_CursorLoopUpdatesEachRow(benchmark::State& state) {
+    Adapter adapter;
+    const int rows = int(state.range(0));
+    auto run = [&](const QString& sql) { adapter.connection->prepare(sql)->execute(); };
+    run(
+        QStringLiteral("CREATE TABLE ZELDU.BENCH_LOTE (ID NUMBER(10) PRIMARY KEY, PEDIDO NUMBER(10), "
+                       "NUMERO NUMBER(10))"));
+    for (int i = 1; i <= rows; ++i) {
+        auto st = adapter.connection->prepare(
+            QStringLiteral("INSERT INTO ZELDU.BENCH_LOTE (ID, PEDIDO) VALUES (:ID, 1)"));
+        st->bind(QStringLiteral("ID"), i);
+        st->execute();
+    }
+    const QString block = QStringLiteral(
+        "BEGIN FOR REG IN (SELECT L.ID FROM ZELDU.BENCH_LOTE L WHERE L.PEDIDO = :PEDIDO) LOOP "
+        "UPDATE ZELDU.BENCH_LOTE SET NUMERO = :NUMERO WHERE ID = REG.ID; END LOOP; END;");
+    int number = 0;
+    for (auto _ : state) {
+        auto st = adapter.connection->prepare(block);
+        st->bind(QStringLiteral("PEDIDO"), 1);
+        st->bind(QStringLiteral("NUMERO"), ++number);
+        st->execute();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(BM_CursorLoopUpdatesEachRow)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

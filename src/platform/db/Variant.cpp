@@ -87,7 +87,8 @@ QString Variant::typeName(VarType t) {
 void Variant::castError(VarType to) const {
     throw EVariantTypeCast(QStringLiteral("Could not convert variant of type (%1) into type (%2)")
                                .arg(typeName(type_), typeName(to))
-                               .toStdString());
+                               .toStdString(),
+                           type_, to);
 }
 
 QString Variant::toString() const {

@@ -30,10 +30,19 @@ enum class VarType : uint16_t {
     Bytes = 0x2011,  // array of bytes (blob contents)
 };
 
-// Raised when a value cannot be read as the asked kind; the text follows the class library's wording.
+// Raised when a value cannot be read as the asked kind; the text follows the class library's wording, and the
+// two types let a database layer report it in its own terms (an invalid number, a numeric overflow).
 class EVariantTypeCast : public std::runtime_error {
   public:
     using std::runtime_error::runtime_error;
+    EVariantTypeCast(const std::string& text, VarType from, VarType to)
+        : std::runtime_error(text), from_(from), to_(to) {}
+    VarType from() const { return from_; }
+    VarType to() const { return to_; }
+
+  private:
+    VarType from_ = VarType::Empty;
+    VarType to_ = VarType::Empty;
 };
 
 class Variant {

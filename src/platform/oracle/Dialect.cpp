@@ -31,6 +31,27 @@ QStringList collectParameters(const Tokens& tokens) {
     return names;
 }
 
+// What Oracle's parser refuses before reading a word: a literal, quoted name or comment the text
+// ends inside of, and parentheses that do not pair (the rewrite passes rely on their pairing).
+void checkWellFormed(const Tokens& tokens) {
+    int depth = 0;
+    for (const Token& t : tokens) {
+        if (isUnterminated(t)) {
+            if (t.kind == TokenKind::String)
+                throw OracleError(
+                    QStringLiteral("ORA-01756: literal entre aspas não finalizado corretamente"), 1756);
+            if (t.kind == TokenKind::QuotedName)
+                throw OracleError(QStringLiteral("ORA-01740: aspas duplas ausentes no identificador"), 1740);
+            throw OracleError(QStringLiteral("ORA-01742: comentário não finalizado corretamente"), 1742);
+        }
+        if (t.isSymbol("(")) ++depth;
+        if (t.isSymbol(")") && --depth < 0)
+            throw OracleError(
+                QStringLiteral("ORA-00933: comando SQL não finalizado corretamente (\")\" sem \"(\")"), 933);
+    }
+    if (depth > 0) throw OracleError(QStringLiteral("ORA-00907: parêntese direito ausente"), 907);
+}
+
 void dropTrailingSemicolon(Tokens& tokens) {
     const int last = previousSignificant(tokens, int(tokens.size()) - 1);
     if (last >= 0 && tokens[last].isSymbol(";")) tokens.erase(tokens.begin() + last);
@@ -138,6 +159,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
 std::shared_ptr<const Translation> Dialect::translateUncached(const QString& oracleSql) {
     auto out = std::make_shared<Translation>();
     Tokens tokens = tokenize(oracleSql);
+    checkWellFormed(tokens);
     out->parameterNames = collectParameters(tokens);
     if (nextSignificant(tokens, 0) >= int(tokens.size()))
         throw OracleError(QStringLiteral("ORA-00900: comando SQL vazio"), 900);
@@ -160,6 +182,8 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
         return out;
     }
     if (translateSequenceDdl(tokens, *out)) return out;
+    out->writesRows = startsWithWords(tokens, {"INSERT"}) || startsWithWords(tokens, {"UPDATE"}) ||
+                      startsWithWords(tokens, {"DELETE"});
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
     rewriteStatement(tokens, catalog_, *out);

@@ -112,6 +112,16 @@ ColumnKind ExpressionTypes::columnKind(int at, const QString& qualifier, const Q
     return ColumnKind::Unknown;
 }
 
+int ExpressionTypes::nextBranch(int blockIndex) const {
+    const QueryBlock& block = blocks_[blockIndex];
+    if (!block.endsAtSetOperator) return -1;
+    int k = nextSignificant(tokens_, block.end + 1);
+    while (k < int(tokens_.size()) &&
+           (tokens_[k].isWord("ALL") || tokens_[k].isWord("DISTINCT") || tokens_[k].isSymbol("(")))
+        k = nextSignificant(tokens_, k + 1);
+    return k < int(tokens_.size()) && tokens_[k].isWord("SELECT") ? blockAt(k) : -1;
+}
+
 std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outputColumns(
     int blockIndex) const {
     auto cached = outputCache_.find(blockIndex);
@@ -121,6 +131,7 @@ std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outpu
     const QueryBlock& block = blocks_[blockIndex];
     const Scope* scope = scopeOfBlock(blockIndex);
     std::optional<std::vector<OutputColumn>> out = std::vector<OutputColumn>();
+    std::vector<size_t> bareNulls;  // columns whose expression is just NULL
     int listStart = nextSignificant(tokens_, block.select + 1);
     if (tokens_[listStart].isWord("DISTINCT") || tokens_[listStart].isWord("ALL")) ++listStart;
     const int listEnd = block.from >= 0 ? block.from : block.end;
@@ -157,13 +168,22 @@ std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outpu
             if (p.isWord("AS")) {
                 exprEnd = sig[sig.size() - 2];
             } else if (p.isSymbol(")") || p.kind == TokenKind::Number || p.kind == TokenKind::String ||
-                       p.kind == TokenKind::Bind || p.kind == TokenKind::QuotedName ||
+                       p.kind == TokenKind::Bind || p.kind == TokenKind::QuotedName || p.isWord("NULL") ||
                        (p.kind == TokenKind::Word && !isReservedWord(p))) {
                 exprEnd = sig[sig.size() - 2] + 1;
             }
         }
+        const int head = nextSignificant(tokens_, a);
+        if (tokens_[head].isWord("NULL") && nextSignificant(tokens_, head + 1) >= exprEnd)
+            bareNulls.push_back(out->size());
         out->push_back({name, kindOf(a, exprEnd)});
     }
+    // A bare NULL has no type of its own: the column takes it from the next branch of the UNION
+    // (and so on down the chain), as Oracle types a compound query by its first non-NULL branch.
+    const int next = out && !bareNulls.empty() ? nextBranch(blockIndex) : -1;
+    const auto nextColumns = next >= 0 ? outputColumns(next) : std::nullopt;
+    if (nextColumns && nextColumns->size() == out->size())
+        for (size_t c : bareNulls) (*out)[c].kind = (*nextColumns)[c].kind;
     computing_.pop_back();
     outputCache_[blockIndex] = out;
     return out;
@@ -183,6 +203,7 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
         const int i = sig[k];
         if (tokens_[i].isSymbol("(")) {
             const int close = matchingParen(tokens_, i);
+            if (close < 0) break;
             while (k + 1 < sig.size() && sig[k + 1] <= close) ++k;
             continue;
         }

@@ -45,6 +45,8 @@ class ExpressionTypes {
     void addScope(int first, int last, int listFirst, int listLast);
     const Scope* scopeOfBlock(int blockIndex) const;
     int blockAt(int selectToken) const;
+    // The block of the branch after a UNION / MINUS / INTERSECT that ends blockIndex, or -1.
+    int nextBranch(int blockIndex) const;
 
     const Tokens& tokens_;
     Catalog& catalog_;

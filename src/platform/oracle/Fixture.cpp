@@ -64,6 +64,14 @@ QStringList splitScript(const QString& script) {
     return out;
 }
 
+OracleError scriptStatementError(const OracleError& error, int number, const QString& statement) {
+    return OracleError(QStringLiteral("%1\n(comando %2 do script: %3)")
+                           .arg(error.text())
+                           .arg(number)
+                           .arg(statement.section(u'\n', 0, 0).left(120)),
+                       error.code());
+}
+
 void applyScript(Connection& db, const QString& script) {
     const QStringList statements = splitScript(script);
     const bool ownTransaction = !db.inTransaction();
@@ -76,11 +84,7 @@ void applyScript(Connection& db, const QString& script) {
         }
     } catch (const OracleError& e) {
         if (ownTransaction) db.rollback();
-        throw OracleError(QStringLiteral("%1\n(comando %2 do script: %3)")
-                              .arg(e.text())
-                              .arg(number)
-                              .arg(statements.value(number - 1).section(u'\n', 0, 0).left(120)),
-                          e.code());
+        throw scriptStatementError(e, number, statements.value(number - 1));
     }
     if (ownTransaction) db.commit();
 }

@@ -13,6 +13,9 @@ namespace zeldu::oracle {
 // The statements of a script in order (without their terminating ";" or "/", blocks with "END;").
 QStringList splitScript(const QString& script);
 
+// The error of a script's statement, naming its number (from 1) and its first line.
+OracleError scriptStatementError(const OracleError& error, int number, const QString& statement);
+
 // Runs the script as one unit: when a statement fails, nothing of the script stays and the error
 // names the statement's number and its first line.
 void applyScript(Connection& db, const QString& script);

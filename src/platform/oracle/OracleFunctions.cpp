@@ -48,6 +48,12 @@ QString oracleText(sqlite3_context* ctx, sqlite3_value* v) {
     return textOf(v);
 }
 
+// A value where Oracle expects a number: a text converts with the session's settings.
+std::optional<double> asNumber(sqlite3_context* ctx, sqlite3_value* v) {
+    if (isNumber(v)) return sqlite3_value_double(v);
+    return parseNumber(textOf(v), sessionOf(ctx).nls());
+}
+
 void nvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, isNull(argv[0]) ? argv[1] : argv[0]);
 }
@@ -61,10 +67,8 @@ bool decodeMatches(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b) {
     if (isNull(a) || isNull(b)) return isNull(a) && isNull(b);
     if (isNumber(a) && isNumber(b)) return sqlite3_value_double(a) == sqlite3_value_double(b);
     if (isNumber(a) || isNumber(b)) {
-        const auto x = isNumber(a) ? std::optional<double>(sqlite3_value_double(a))
-                                   : parseNumber(textOf(a), sessionOf(ctx).nls());
-        const auto y = isNumber(b) ? std::optional<double>(sqlite3_value_double(b))
-                                   : parseNumber(textOf(b), sessionOf(ctx).nls());
+        const auto x = asNumber(ctx, a);
+        const auto y = asNumber(ctx, b);
         return x && y && *x == *y;
     }
     return textOf(a) == textOf(b);
@@ -172,6 +176,40 @@ void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         return;
     }
     sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0])));
+}
+
+// The right side of "/" (the adapter wraps it): Oracle refuses to divide by zero.
+void divisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0])) return sqlite3_result_null(ctx);
+    const auto d = asNumber(ctx, argv[0]);
+    if (!d)
+        return resultError(ctx,
+                           QStringLiteral("ORA-01722: número inválido ('%1')").arg(textOf(argv[0]).left(40)));
+    if (*d == 0) return resultError(ctx, QStringLiteral("ORA-01476: o divisor é igual a zero"));
+    if (isNumber(argv[0]))
+        sqlite3_result_value(ctx, argv[0]);
+    else
+        sqlite3_result_double(ctx, *d);
+}
+
+// MOD(n, m): the remainder with n's sign, and n itself when m is 0.
+void mod(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
+    const auto n = asNumber(ctx, argv[0]);
+    const auto m = asNumber(ctx, argv[1]);
+    if (!n || !m) return resultError(ctx, QStringLiteral("ORA-01722: número inválido em MOD"));
+    const bool integers =
+        sqlite3_value_type(argv[0]) == SQLITE_INTEGER && sqlite3_value_type(argv[1]) == SQLITE_INTEGER;
+    if (*m == 0) {
+        if (integers) return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[0]));
+        return sqlite3_result_double(ctx, *n);
+    }
+    if (integers) {
+        const sqlite3_int64 b = sqlite3_value_int64(argv[1]);
+        // -1 would overflow the smallest integer's division; every remainder by it is 0.
+        return sqlite3_result_int64(ctx, b == -1 ? 0 : sqlite3_value_int64(argv[0]) % b);
+    }
+    sqlite3_result_double(ctx, std::fmod(*n, *m));
 }
 
 // SUBSTR counts from 1, and a start of 0 is taken as 1; a negative start counts from the end.
@@ -290,14 +328,10 @@ void serverCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // Returns -1, 0, 1, or NULL when either side is NULL.
 void compare(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
-    auto asNumber = [&](sqlite3_value* v) -> std::optional<double> {
-        if (isNumber(v)) return sqlite3_value_double(v);
-        return parseNumber(textOf(v), sessionOf(ctx).nls());
-    };
     int result = 0;
     if (isNumber(argv[0]) || isNumber(argv[1])) {
-        const auto a = asNumber(argv[0]);
-        const auto b = asNumber(argv[1]);
+        const auto a = asNumber(ctx, argv[0]);
+        const auto b = asNumber(ctx, argv[1]);
         if (!a || !b) return resultError(ctx, QStringLiteral("ORA-01722: número inválido"));
         result = *a < *b ? -1 : (*a > *b ? 1 : 0);
     } else {
@@ -347,6 +381,8 @@ const Registration kFunctions[] = {
     {"ora_bind_number", 1, bindAsNumber, true},
     {"ora_bind_date", 1, bindAsDate, true},
     {"ora_compare", 2, compare, true},
+    {"ora_divisor", 1, divisor, true},
+    {"mod", 2, mod, true},
     {"sysdate", 0, sysdate, false},
     {"ora_user", 0, oraUser, false},
     {"nextval", 1, nextval, false},

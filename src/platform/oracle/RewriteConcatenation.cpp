@@ -36,15 +36,6 @@ int matchingCase(const Tokens& tokens, int end) {
     return -1;
 }
 
-int matchingEnd(const Tokens& tokens, int caseAt) {
-    int depth = 0;
-    for (int i = caseAt; i < int(tokens.size()); ++i) {
-        if (tokens[i].isWord("CASE")) ++depth;
-        if (tokens[i].isWord("END") && --depth == 0) return i;
-    }
-    return -1;
-}
-
 // First token of the operand that ends just before index op.
 int operandStart(const Tokens& tokens, int op) {
     int start = op;
@@ -84,7 +75,7 @@ int operandEnd(const Tokens& tokens, int op) {
         }
         if (t.isWord("CASE")) {
             if (!expectOperand) break;
-            i = matchingEnd(tokens, i);
+            i = matchingCaseEnd(tokens, i);
             if (i < 0) break;
             end = i + 1;
             expectOperand = false;

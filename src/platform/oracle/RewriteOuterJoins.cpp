@@ -55,7 +55,9 @@ MarkedConjunct parseMarked(const Tokens& tokens, int first, int last) {
     int eq = -1;
     for (int i = first; i < last; ++i) {
         if (tokens[i].isSymbol("(")) {
-            i = matchingParen(tokens, i);
+            const int close = matchingParen(tokens, i);
+            if (close < 0 || close >= last) break;
+            i = close;
             continue;
         }
         if (tokens[i].kind == TokenKind::Symbol &&

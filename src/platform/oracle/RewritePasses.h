@@ -22,7 +22,7 @@ void rewriteDmlTargets(RewriteContext& ctx);
 // schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;
 // SYSDATE; USER.
 void rewriteQualifiedNames(RewriteContext& ctx);
-// '' -> NULL; integer division; MINUS -> EXCEPT.
+// '' -> NULL; exact division that refuses a zero divisor; MINUS -> EXCEPT.
 void rewriteLiterals(RewriteContext& ctx);
 // a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
 void rewriteConcatenation(RewriteContext& ctx);

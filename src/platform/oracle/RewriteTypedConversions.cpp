@@ -95,8 +95,10 @@ std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
     if (open < 0 || values < 0) return out;
     const int vopen = nextSignificant(tokens, values + 1);
     if (vopen >= int(tokens.size()) || !tokens[vopen].isSymbol("(")) return out;
-    const auto columns = splitTopLevel(tokens, open + 1, matchingParen(tokens, open), ",");
-    const auto exprs = splitTopLevel(tokens, vopen + 1, matchingParen(tokens, vopen), ",");
+    const int close = matchingParen(tokens, open), vclose = matchingParen(tokens, vopen);
+    if (close < 0 || vclose < 0) return out;
+    const auto columns = splitTopLevel(tokens, open + 1, close, ",");
+    const auto exprs = splitTopLevel(tokens, vopen + 1, vclose, ",");
     for (size_t k = 0; k < exprs.size() && k < columns.size(); ++k) {
         const int e = nextSignificant(tokens, exprs[k].first);
         if (e < exprs[k].second && tokens[e].kind == TokenKind::Bind &&

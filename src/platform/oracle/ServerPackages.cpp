@@ -47,7 +47,7 @@ Variant ServerPackages::call(const std::map<QString, ServerRoutine>& routines, S
         routine = found->second;
     }
     ServerCall call{session, args, key};
-    return routine(call);
+    return raisingOracleErrors([&] { return routine(call); }, key);
 }
 
 Variant ServerPackages::callFunction(SqliteConnection& session, const QString& name,

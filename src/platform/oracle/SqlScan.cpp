@@ -4,13 +4,25 @@
 
 namespace zeldu::oracle {
 
-int matchingParen(const Tokens& tokens, int open) {
+namespace {
+
+// Index of the token that closes the one at first (which opens), counting nested pairs, or -1.
+template <class Opens, class Closes>
+int matchingForward(const Tokens& tokens, int first, Opens opens, Closes closes) {
     int depth = 0;
-    for (int i = open; i < int(tokens.size()); ++i) {
-        if (tokens[i].isSymbol("(")) ++depth;
-        if (tokens[i].isSymbol(")") && --depth == 0) return i;
+    for (int i = first; i < int(tokens.size()); ++i) {
+        if (opens(tokens[i])) ++depth;
+        if (closes(tokens[i]) && --depth == 0) return i;
     }
     return -1;
+}
+
+}  // namespace
+
+int matchingParen(const Tokens& tokens, int open) {
+    return matchingForward(
+        tokens, open, [](const Token& t) { return t.isSymbol("("); },
+        [](const Token& t) { return t.isSymbol(")"); });
 }
 
 int matchingOpenParen(const Tokens& tokens, int close) {
@@ -20,6 +32,12 @@ int matchingOpenParen(const Tokens& tokens, int close) {
         if (tokens[i].isSymbol("(") && --depth == 0) return i;
     }
     return -1;
+}
+
+int matchingCaseEnd(const Tokens& tokens, int caseAt) {
+    return matchingForward(
+        tokens, caseAt, [](const Token& t) { return t.isWord("CASE"); },
+        [](const Token& t) { return t.isWord("END"); });
 }
 
 bool isReservedWord(const Token& token) {

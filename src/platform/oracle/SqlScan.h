@@ -10,6 +10,8 @@ namespace zeldu::oracle {
 int matchingParen(const Tokens& tokens, int open);
 // Index of the "(" matching the ")" at close, or -1.
 int matchingOpenParen(const Tokens& tokens, int close);
+// Index of the END that closes the CASE at caseAt, or -1.
+int matchingCaseEnd(const Tokens& tokens, int caseAt);
 // Reserved words that can never be an alias or a column name.
 bool isReservedWord(const Token& token);
 // Replaces tokens [first, last] by the tokens of text.

@@ -99,6 +99,24 @@ Tokens tokenize(const QString& s) {
     return out;
 }
 
+bool isUnterminated(const Token& token) {
+    const QString& s = token.text;
+    if (token.kind == TokenKind::Comment)
+        return s.startsWith(QLatin1String("/*")) && !(s.size() >= 4 && s.endsWith(QLatin1String("*/")));
+    if (token.kind != TokenKind::String && token.kind != TokenKind::QuotedName) return false;
+    // A doubled quote inside is an escaped one, so only a quote that pairs with nothing closes.
+    const QChar quote = s[0];
+    for (int i = 1; i < s.size(); ++i) {
+        if (s[i] != quote) continue;
+        if (i + 1 < s.size() && s[i + 1] == quote) {
+            ++i;
+            continue;
+        }
+        return false;
+    }
+    return true;
+}
+
 QString joinTokens(const Tokens& tokens) {
     QString out;
     for (const Token& t : tokens) out += t.text;

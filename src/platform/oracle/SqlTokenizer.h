@@ -34,8 +34,10 @@ struct Token {
 using Tokens = std::vector<Token>;
 
 // Never fails: an unterminated literal or comment becomes one token up to the end of the text, and
-// the statement then fails in the parser with a clear message.
+// the adapter then refuses the statement with Oracle's message for it (see isUnterminated).
 Tokens tokenize(const QString& sql);
+// True for a '...' literal, "..." name or /* ... */ comment that the text ended inside of.
+bool isUnterminated(const Token& token);
 QString joinTokens(const Tokens& tokens);
 
 // Index of the next/previous token that is not trivia, or -1 / tokens.size() when there is none.

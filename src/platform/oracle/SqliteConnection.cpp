@@ -6,6 +6,7 @@
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/OracleFunctions.h"
+#include "platform/oracle/PreparedStatements.h"
 #include "platform/oracle/SqliteStatement.h"
 
 namespace zeldu::oracle {
@@ -31,6 +32,22 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
         {"already exists", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"database is locked", 54, "ORA-00054: recurso ocupado"},
     };
+    // Failures of the file itself, told apart by SQLite's code whatever its text says.
+    struct StorageRule {
+        int sqlite;
+        int code;
+        const char* oracle;
+    };
+    static const StorageRule storage[] = {
+        {SQLITE_FULL, 1653, "ORA-01653: não há espaço para gravar no banco de dados (disco cheio)"},
+        {SQLITE_READONLY, 16000, "ORA-16000: banco de dados aberto somente para leitura"},
+        {SQLITE_NOTADB, 1122, "ORA-01122: o arquivo não é um banco de dados"},
+        {SQLITE_CORRUPT, 1578, "ORA-01578: bloco de dados corrompido no arquivo do banco de dados"},
+        {SQLITE_IOERR, 1115, "ORA-01115: erro de E/S no arquivo do banco de dados"},
+    };
+    for (const StorageRule& r : storage)
+        if ((sqliteCode & 0xff) == r.sqlite)
+            return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite)))
             return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
@@ -38,29 +55,94 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
                        600);
 }
 
-SqliteConnection::SqliteConnection(sqlite3* db) : db_(db), dialect_(std::make_unique<Dialect>(db)) {
-    user_ = Settings::value(QStringLiteral("db_user"), QStringLiteral("ZELDU")).toUpper();
-    int off = 0;
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, &off);
-    sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, &off);
-    sqlite3_busy_timeout(db_, 5000);
-    execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
-    execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
-    registerOracleFunctions(db_, *this);
-    execRaw(
-        QStringLiteral("CREATE TABLE IF NOT EXISTS DUAL (DUMMY VARCHAR2(1));"
-                       "INSERT INTO DUAL SELECT 'X' WHERE NOT EXISTS (SELECT 1 FROM DUAL);"
-                       "CREATE TABLE IF NOT EXISTS \"SYS.SEQUENCES\" (NAME VARCHAR2(61) PRIMARY KEY, "
-                       "LAST_NUMBER NUMBER(18) NOT NULL, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
+namespace {
+
+OracleError conversionError(const EVariantTypeCast& cast, const QString& where) {
+    const bool fromText = cast.from() == VarType::String;
+    const bool toNumber =
+        cast.to() == VarType::Double || cast.to() == VarType::Int64 || cast.to() == VarType::Integer;
+    int code = 6502;
+    QString text = QStringLiteral("ORA-06502: erro numérico ou de valor");
+    if (toNumber && fromText) {
+        code = 1722;
+        text = QStringLiteral("ORA-01722: número inválido");
+    } else if (toNumber && cast.from() != VarType::Null && cast.from() != VarType::Bytes) {
+        code = 1426;
+        text = QStringLiteral("ORA-01426: estouro numérico");
+    } else if (cast.to() == VarType::Date && fromText) {
+        code = 1858;
+        text = QStringLiteral("ORA-01858: data inválida");
+    }
+    if (!where.isEmpty()) text += QStringLiteral(" em ") + where;
+    return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(cast.what())), code);
+}
+
+}  // namespace
+
+OracleError asOracleError(const std::exception& error, const QString& where) {
+    if (const auto* oracle = dynamic_cast<const OracleError*>(&error)) return *oracle;
+    if (const auto* cast = dynamic_cast<const EVariantTypeCast*>(&error))
+        return conversionError(*cast, where);
+    QString text = QStringLiteral("ORA-00600: erro interno");
+    if (!where.isEmpty()) text += QStringLiteral(" em ") + where;
+    return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(error.what())), 600);
+}
+
+SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {
+    try {
+        dialect_ = std::make_unique<Dialect>(db);
+        statements_ = std::make_shared<PreparedStatements>(db);
+        user_ = Settings::value(QStringLiteral("db_user"), QStringLiteral("ZELDU")).toUpper();
+        int off = 0;
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, &off);
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, &off);
+        sqlite3_busy_timeout(db_, 5000);
+        execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
+        execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
+        registerOracleFunctions(db_, *this);
+        createSessionTables();
+    } catch (...) {
+        // The handle is ours from the first line on; a failed session must not keep it open.
+        sqlite3_close_v2(db_);
+        db_ = nullptr;
+        throw;
+    }
+}
+
+// DUAL and the sequence table, written only when missing, so a read-only file opens and reads.
+void SqliteConnection::createSessionTables() {
+    auto count = [this](const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+        if (rc == SQLITE_OK) rc = sqlite3_step(stmt);
+        const int n = rc == SQLITE_ROW ? sqlite3_column_int(stmt, 0) : 0;
+        sqlite3_finalize(stmt);
+        if (rc != SQLITE_ROW) raise(rc);
+        return n;
+    };
+    if (count("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = 'DUAL'") == 0)
+        execRaw(QStringLiteral("CREATE TABLE DUAL (DUMMY VARCHAR2(1))"));
+    if (count("SELECT COUNT(*) FROM DUAL") == 0) execRaw(QStringLiteral("INSERT INTO DUAL VALUES ('X')"));
+    if (count("SELECT COUNT(*) FROM sqlite_schema WHERE type = 'table' AND name = 'SYS.SEQUENCES'") == 0)
+        execRaw(
+            QStringLiteral("CREATE TABLE \"SYS.SEQUENCES\" (NAME VARCHAR2(61) PRIMARY KEY, "
+                           "LAST_NUMBER NUMBER(18) NOT NULL, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
 }
 
 SqliteConnection::~SqliteConnection() {
+    if (statements_) statements_->close();
     if (db_) sqlite3_close_v2(db_);
+}
+
+void SqliteConnection::schemaChanged() {
+    dialect_->schemaChanged();
+    statements_->clear();
 }
 
 std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
     if (!db_) throw OracleError(QStringLiteral("ORA-03114: não conectado ao ORACLE"), 3114);
-    return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql));
+    return raisingOracleErrors(
+        [&] { return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql)); });
 }
 
 bool SqliteConnection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
@@ -144,7 +226,11 @@ std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode) {
         throw OracleError(
             QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(path, message), 12154);
     }
-    return std::make_unique<SqliteConnection>(db);
+    try {
+        return std::make_unique<SqliteConnection>(db);  // closes the handle when it throws
+    } catch (const OracleError& e) {
+        throw OracleError(QStringLiteral("%1 (banco '%2')").arg(e.text(), path), e.code());
+    }
 }
 
 }  // namespace zeldu::oracle

@@ -16,10 +16,12 @@
 namespace zeldu::oracle {
 
 class Dialect;
+class PreparedStatements;
 
 class SqliteConnection : public Connection {
   public:
-    // Takes ownership of an open handle; registers the SQL functions and the DUAL/sequence tables.
+    // Takes ownership of an open handle (closing it when the constructor fails); registers the SQL
+    // functions and creates the DUAL and sequence tables when they are missing.
     explicit SqliteConnection(sqlite3* db);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
@@ -43,6 +45,11 @@ class SqliteConnection : public Connection {
 
     sqlite3* handle() const { return db_; }
     Dialect& dialect() { return *dialect_; }
+    // The session's prepared statements, shared with the statements that hold one of them, so a
+    // statement that outlives the session can still let go of its own.
+    const std::shared_ptr<PreparedStatements>& preparedStatements() const { return statements_; }
+    // After DDL: cached translations and prepared statements that read the old catalogue go.
+    void schemaChanged();
     // Package variables of this session (PKG_ZELDU's company, ...), by upper-case qualified name.
     std::map<QString, Variant>& packageState() { return packageState_; }
     // Package collections of this session (rows kept by a package between calls).
@@ -66,8 +73,11 @@ class SqliteConnection : public Connection {
     [[noreturn]] void raise(int code, const QString& context = QString()) const;
 
   private:
+    void createSessionTables();
+
     sqlite3* db_;
     std::unique_ptr<Dialect> dialect_;
+    std::shared_ptr<PreparedStatements> statements_;
     bool autoCommit_ = true;
     bool explicitTransaction_ = false;
     QString user_;
@@ -79,5 +89,20 @@ class SqliteConnection : public Connection {
 
 // Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
 OracleError translateSqliteError(const QString& message, int sqliteCode);
+// Any failure of the session's own C++ code (a server routine, a value conversion) as the session's
+// error type: an OracleError passes through, a conversion becomes ORA-01722 and its kin, anything
+// else an internal error that keeps its text. where names the routine or step, or is empty.
+OracleError asOracleError(const std::exception& error, const QString& where = QString());
+// Runs fn; whatever it raises leaves as an OracleError (the session's boundary to its callers).
+template <class Fn>
+decltype(auto) raisingOracleErrors(Fn&& fn, const QString& where = QString()) {
+    try {
+        return fn();
+    } catch (const OracleError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw asOracleError(e, where);
+    }
+}
 
 }  // namespace zeldu::oracle

@@ -2,6 +2,7 @@
 
 #include "platform/oracle/BlockExecutor.h"
 #include "platform/oracle/Dialect.h"
+#include "platform/oracle/PreparedStatements.h"
 #include "platform/oracle/SqliteConnection.h"
 #include "platform/oracle/SqliteValues.h"
 
@@ -10,17 +11,8 @@ namespace zeldu::oracle {
 SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<const Translation> translation)
     : connection_(connection), translation_(std::move(translation)) {
     if (translation_->kind != TranslationKind::Sql) return;
-    const QByteArray utf8 = translation_->sql.toUtf8();
-    const char* tail = nullptr;
-    const int rc =
-        sqlite3_prepare_v2(connection_.handle(), utf8.constData(), int(utf8.size()), &stmt_, &tail);
-    if (rc != SQLITE_OK) connection_.raise(rc, translation_->sql);
-    if (tail && !QByteArray(tail).trimmed().isEmpty()) {
-        sqlite3_finalize(stmt_);
-        stmt_ = nullptr;
-        throw OracleError(QStringLiteral("ORA-00911: caractere inválido (mais de um comando no texto)"), 911);
-    }
-    if (!stmt_) throw OracleError(QStringLiteral("ORA-00900: instrução SQL inválida (texto vazio)"), 900);
+    statements_ = connection_.preparedStatements();
+    stmt_ = statements_->take(translation_->sql);
     const int columns = sqlite3_column_count(stmt_);
     kinds_.resize(columns, ColumnKind::Unknown);
     for (int c = 0; c < columns; ++c) {
@@ -32,7 +24,7 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<c
 }
 
 SqliteStatement::~SqliteStatement() {
-    if (stmt_) sqlite3_finalize(stmt_);
+    if (stmt_) statements_->giveBack(translation_->sql, stmt_);
 }
 
 void SqliteStatement::bind(const QString& name, const Variant& value) {
@@ -54,6 +46,10 @@ void SqliteStatement::checkAllBound() const {
 }
 
 void SqliteStatement::execute() {
+    raisingOracleErrors([this] { run(); });
+}
+
+void SqliteStatement::run() {
     checkAllBound();
     onRow_ = pendingRow_ = false;
     done_ = true;
@@ -103,12 +99,9 @@ void SqliteStatement::executeSql() {
         throw translateSqliteError(message, rc);
     }
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE, so DDL must not read it.
-    const QString verb = translation_->sql.trimmed().section(u' ', 0, 0).toUpper();
-    const bool dml =
-        verb == QLatin1String("INSERT") || verb == QLatin1String("UPDATE") || verb == QLatin1String("DELETE");
-    rowsAffected_ = dml ? sqlite3_changes(connection_.handle()) : 0;
+    rowsAffected_ = translation_->writesRows ? sqlite3_changes(connection_.handle()) : 0;
     sqlite3_reset(stmt_);
-    if (translation_->changesSchema) connection_.dialect().schemaChanged();
+    if (translation_->changesSchema) connection_.schemaChanged();
 }
 
 void SqliteStatement::executeBlock() {
@@ -116,6 +109,10 @@ void SqliteStatement::executeBlock() {
 }
 
 bool SqliteStatement::next() {
+    return raisingOracleErrors([this] { return step(); });
+}
+
+bool SqliteStatement::step() {
     onRow_ = false;
     if (done_ || !stmt_) return false;
     if (pendingRow_) {

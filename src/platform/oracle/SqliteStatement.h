@@ -13,6 +13,7 @@
 
 namespace zeldu::oracle {
 
+class PreparedStatements;
 class SqliteConnection;
 
 class SqliteStatement : public Statement {
@@ -31,6 +32,8 @@ class SqliteStatement : public Statement {
     int rowsAffected() const override { return rowsAffected_; }
 
   private:
+    void run();
+    bool step();
     void executeSql();
     void executeBlock();
     void checkAllBound() const;
@@ -38,6 +41,7 @@ class SqliteStatement : public Statement {
 
     SqliteConnection& connection_;
     std::shared_ptr<const Translation> translation_;
+    std::shared_ptr<PreparedStatements> statements_;  // where stmt_ came from and goes back to
     sqlite3_stmt* stmt_ = nullptr;
     std::map<QString, Variant> binds_;  // upper-case name -> value
     std::vector<ColumnKind> kinds_;

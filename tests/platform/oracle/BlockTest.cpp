@@ -36,6 +36,11 @@ CREATE SEQUENCE ZELDU.SQ_EMAIL;
             calls << "SEM_ARGUMENTOS";
             return Variant();
         });
+        packages.registerProcedure("ZELDU_TESTE.FALHA_CPP", [](ServerCall&) -> Variant {
+            throw std::logic_error("estado inesperado");
+        });
+        packages.registerFunction("ZELDU.PKG_TESTE_BLOCO.NUMERO",
+                                  [](ServerCall& call) { return Variant(call.arg(0).toDouble()); });
     }
     void TearDown() override { ServerPackages::instance().clearFailures(); }
     int logCount() { return testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.LOG")[0].toInt(); }
@@ -121,6 +126,31 @@ TEST_F(BlockTest, FailingBlockUndoesOnlyItsOwnWrites) {
     EXPECT_EQ(testing::rows(*db, "SELECT ID FROM ZELDU.LOG"), QStringList{"1"});
     db->commit();
     EXPECT_EQ(logCount(), 1);
+}
+
+// A routine's own failure (a value it cannot convert, any C++ error) reaches the caller as the
+// session's error, never as a foreign exception, and the block's writes are undone.
+TEST_F(BlockTest, RoutineFailuresReachTheCallerAsOracleErrors) {
+    const std::vector<std::pair<QString, int>> cases = {
+        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA('abc'); END;", 1722},
+        {"BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'a'); ZELDU.PKG_ZELDU.SET_EMPRESA('abc'); END;",
+         1722},
+        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(1E12); END;", 1426},
+        {"BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'a'); ZELDU_TESTE.FALHA_CPP; END;", 600},
+        {"SELECT ZELDU.PKG_TESTE_BLOCO.NUMERO('abc') FROM DUAL", 1722},
+    };
+    for (const auto& [sql, code] : cases) {
+        try {
+            testing::rows(*db, sql);
+            ADD_FAILURE() << "no error: " << sql.toStdString();
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), code) << sql.toStdString() << "\n" << e.text().toStdString();
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "foreign exception: " << e.what() << "\n" << sql.toStdString();
+        }
+    }
+    EXPECT_EQ(logCount(), 0);
+    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.PKG_TESTE_BLOCO.NUMERO('2,5') FROM DUAL"), QStringList{"2.5"});
 }
 
 TEST_F(BlockTest, RefusesWhatItCannotRun) {

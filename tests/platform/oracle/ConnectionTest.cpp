@@ -1,9 +1,15 @@
 // The session contract the dataset layer relies on: binds, result columns and kinds, DML counts,
 // transactions and auto-commit.
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "OracleTestSupport.h"
 #include "platform/core/DateSerial.h"
 #include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/SqliteConnection.h"
 
 namespace zeldu::oracle {
 namespace {
@@ -108,6 +114,15 @@ TEST_F(ConnectionTest, RowsAffectedCountsChangedRows) {
     EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'x' WHERE CODIGO > 9"), 0);
     EXPECT_EQ(run("UPDATE ZELDU.PESSOA SET NOME = 'y'"), 3);
     EXPECT_EQ(run("CREATE TABLE ZELDU.OUTRA (X NUMBER)"), 0);
+    // The verb is found past comments and whatever blanks follow it.
+    const std::vector<std::pair<QString, int>> cases = {
+        {"/* tag */ UPDATE ZELDU.PESSOA SET NOME = 'z' WHERE CODIGO >= 2", 2},
+        {"-- linha\nupdate\tZELDU.PESSOA SET NOME = 'w'", 3},
+        {"DELETE\nFROM ZELDU.PESSOA WHERE CODIGO = 3", 1},
+        {"  INSERT\r\nINTO ZELDU.PESSOA (CODIGO) VALUES (3)", 1},
+        {"/* tag */ SELECT COUNT(*) FROM ZELDU.PESSOA", 0},
+    };
+    for (const auto& [sql, count] : cases) EXPECT_EQ(run(sql), count) << sql.toStdString();
 }
 
 TEST_F(ConnectionTest, RollbackRestoresAndCommitKeeps) {
@@ -142,6 +157,105 @@ TEST_F(ConnectionTest, FailedStatementChangesNothing) {
     EXPECT_THROW(db->prepare("SELECT * FROM ZELDU.NAO_EXISTE"), OracleError);
     EXPECT_THROW(db->prepare("DELETE FROM ZELDU.PESSOA; DELETE FROM DUAL"), OracleError);
     EXPECT_EQ(count(), 1);
+}
+
+// A text's prepared statement is kept and reused, but never the one an open cursor still reads,
+// and never one prepared against a catalogue that DDL has since changed.
+TEST_F(ConnectionTest, PreparedStatementsAreReusedButNeverUnderAnOpenCursor) {
+    for (int i = 1; i <= 3; ++i)
+        run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (:c, :n)", {{"c", i}, {"n", QString::number(i)}});
+    sqlite3* handle = static_cast<SqliteConnection&>(*db).handle();
+    auto prepared = [handle] {
+        int n = 0;
+        for (sqlite3_stmt* s = sqlite3_next_stmt(handle, nullptr); s; s = sqlite3_next_stmt(handle, s)) ++n;
+        return n;
+    };
+    const QString sql = "SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO >= :C ORDER BY CODIGO";
+    EXPECT_EQ(rows(sql, {{"C", 3}}).size(), 1u);
+    const int kept = prepared();
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(rows(sql, {{"C", 2}}).size(), 2u);
+    EXPECT_EQ(prepared(), kept);
+
+    auto cursor = db->prepare(sql);
+    cursor->bind("C", 1);
+    cursor->execute();
+    QStringList read;
+    while (cursor->next()) {
+        read << cursor->value(0).toString();
+        EXPECT_EQ(rows(sql, {{"C", 3}}).size(), 1u);  // the same text inside the loop
+    }
+    EXPECT_EQ(read, (QStringList{"1", "2", "3"}));
+
+    const QString all = "SELECT * FROM ZELDU.PESSOA WHERE CODIGO = 1";
+    EXPECT_EQ(rows(all)[0].size(), 5u);
+    run("ALTER TABLE ZELDU.PESSOA ADD APELIDO VARCHAR2(20)");
+    auto st = db->prepare(all);
+    st->execute();
+    EXPECT_EQ(st->columnCount(), 6);
+    EXPECT_EQ(st->columnName(5), "APELIDO");
+}
+
+// The file under the session: a read-only file is read without writing, and the failures of the
+// file itself each have their own message instead of an internal error.
+TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("zeldu.db");
+    {
+        auto db = openConnection(path);
+        testing::runScript(*db,
+                           "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
+                           "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
+    }
+    sqlite3* handle = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::unique_ptr<SqliteConnection> db;
+    try {
+        db = std::make_unique<SqliteConnection>(handle);
+    } catch (const OracleError& e) {
+        FAIL() << "opening wrote to the file: " << e.text().toStdString();
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT NOME FROM ZELDU.PESSOA, DUAL"), QStringList{"Ana"});
+    try {
+        testing::execute(*db, "INSERT INTO ZELDU.PESSOA VALUES ('Bia')");
+        ADD_FAILURE() << "wrote to a read-only file";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 16000) << e.text().toStdString();
+    }
+}
+
+TEST(ConnectionFile, FileThatIsNotADatabaseIsNamedAsSuch) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("notas.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(4096, 'x'));
+    file.close();
+    // A failed open must let go of its handle: SQLite's memory comes back each time.
+    EXPECT_THROW(openConnection(path, OpenMode::MustExist), OracleError);
+    const sqlite3_int64 before = sqlite3_memory_used();
+    for (int i = 0; i < 3; ++i) {
+        try {
+            openConnection(path, OpenMode::MustExist);
+            ADD_FAILURE() << "opened a text file";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 1122) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains(path)) << e.text().toStdString();
+        }
+    }
+    EXPECT_EQ(sqlite3_memory_used(), before);
+}
+
+TEST(ConnectionFile, FullDiskIsAClearErrorThatChangesNothing) {
+    auto db = openConnection(QStringLiteral(":memory:"));
+    testing::runScript(*db, "CREATE TABLE ZELDU.DOC (TEXTO CLOB);");
+    static_cast<SqliteConnection&>(*db).execRaw(QStringLiteral("PRAGMA max_page_count = 8"));
+    try {
+        testing::execute(*db, "INSERT INTO ZELDU.DOC VALUES (:T)", {{"T", QString(200000, u'x')}});
+        ADD_FAILURE() << "the database did not fill up";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 1653) << e.text().toStdString();
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.DOC"), QStringList{"0"});
 }
 
 }  // namespace

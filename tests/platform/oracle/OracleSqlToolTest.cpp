@@ -51,6 +51,12 @@ TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
         {{"--database", ":memory:", "select * from zeldu.nao_existe"}, 1},
         {{"--database", ":memory:", "select :x from dual"}, 1},  // unbound
         {{"--database", ":memory:", "--fixture", "/nao/existe.sql", "select 1 from dual"}, 2},
+        {{"--database", ":memory:", "-- comentário\nselect 1 from dual"}, 2},  // taken for an option
+        {{"--database", ":memory:", "--", "select 1 from dual", "select 2 from dual"}, 2},
+        {{"--database", ":memory:", "--script", "/nao/existe.sql"}, 2},
+        {{"--database", ":memory:", "--script", "/tmp/x.sql", "select 1 from dual"}, 2},
+        {{"--database", ":memory:", "--demo", "--script", "/tmp/x.sql"}, 2},
+        {{"--database", ":memory:", "--script"}, 2},
     };
     for (const auto& [args, code] : cases) {
         const Result r = runTool(args);
@@ -58,6 +64,64 @@ TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
         EXPECT_FALSE(r.err.isEmpty());
         EXPECT_TRUE(r.out.isEmpty());
     }
+}
+
+TEST(OracleSqlTool, AfterDoubleDashTheArgumentIsTheStatement) {
+    const Result r = runTool({"--database", ":memory:", "--", "-- a consulta\nselect 1 um from dual"});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out, "UM\n1\n");
+}
+
+class OracleSqlToolScript : public ::testing::Test {
+  protected:
+    QString write(const QString& name, const QString& text) {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text.toUtf8());
+        return file.fileName();
+    }
+    QStringList numbers() {
+        const Result r = runTool({"--database", database, "SELECT N FROM ZELDU.X ORDER BY N"});
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        return r.out.split(u'\n', Qt::SkipEmptyParts).mid(1);
+    }
+    QTemporaryDir dir;
+    QString database = dir.filePath("zeldu.db");
+};
+
+// A window's statements replayed in one session: COMMIT and ROLLBACK act as in Oracle, the
+// binds reach every statement that uses them, and what is pending at the end is kept.
+TEST_F(OracleSqlToolScript, RunsStatementsAndBlocksInOneSession) {
+    const QString script = write("janela.sql",
+                                 "CREATE TABLE ZELDU.X (N NUMBER(5));\n"
+                                 "INSERT INTO ZELDU.X VALUES (1);\n"
+                                 "COMMIT;\n"
+                                 "INSERT INTO ZELDU.X VALUES (2);\n"
+                                 "ROLLBACK;\n"
+                                 "BEGIN\n  INSERT INTO ZELDU.X VALUES (:N);\nEND;\n/\n"
+                                 "/* marca */ UPDATE ZELDU.X\nSET N = N + 10 WHERE N = :N\n/\n"
+                                 "SELECT N FROM ZELDU.X ORDER BY N\n/\n");
+    const Result r =
+        runTool({"--database", database, "--bind", "N=int:3", "--bind", "Z=int:0", "--script", script});
+    EXPECT_EQ(r.code, 0) << r.err.toStdString();
+    EXPECT_EQ(r.out,
+              "0 linha(s) afetada(s)\n\n1 linha(s) afetada(s)\n\n0 linha(s) afetada(s)\n\n"
+              "1 linha(s) afetada(s)\n\n0 linha(s) afetada(s)\n\n1 linha(s) afetada(s)\n\n"
+              "1 linha(s) afetada(s)\n\nN\n1\n13\n");
+    EXPECT_EQ(r.err, "aviso: o comando não usa :Z\n");
+    EXPECT_EQ(numbers(), (QStringList{"1", "13"}));
+}
+
+TEST_F(OracleSqlToolScript, AFailingStatementUndoesWhatIsPendingAndStops) {
+    runTool({"--database", database, "CREATE TABLE ZELDU.X (N NUMBER(5))"});
+    const QString script = write("falha.sql",
+                                 "INSERT INTO ZELDU.X VALUES (1);\nCOMMIT;\nINSERT INTO ZELDU.X VALUES (2);\n"
+                                 "UPDATE ZELDU.X SET N = N / 0;\nINSERT INTO ZELDU.X VALUES (3);\n");
+    const Result r = runTool({"--database", database, "--script", script});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.err.contains("ORA-01476")) << r.err.toStdString();
+    EXPECT_TRUE(r.err.contains("comando 4 do script: UPDATE ZELDU.X SET N = N / 0")) << r.err.toStdString();
+    EXPECT_EQ(numbers(), QStringList{"1"});
 }
 
 TEST(OracleSqlTool, DmlReportsRowsAffected) {

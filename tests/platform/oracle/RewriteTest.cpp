@@ -88,6 +88,14 @@ TEST_F(RewriteTest, LiteralsDivisionAndMinus) {
     expectAll({
         {"select '' categoria from dual", "SELECT NULL CATEGORIA FROM DUAL"},
         {"select (a * b)/100 x from t", "SELECT (A * B)* 1.0 /100 X FROM T"},
+        // a divisor that may be zero is checked (ORA-01476); it binds tighter than * and +
+        {"select a / b.c * 2 + 1 from t", "SELECT A * 1.0 / ORA_DIVISOR(B.C) * 2 + 1 FROM T"},
+        {"select sum(x)/count(*), a/-(b - c), a/:n from t",
+         "SELECT SUM(X)* 1.0 /ORA_DIVISOR(COUNT(*)), A* 1.0 /ORA_DIVISOR(-(B - C)), A* 1.0 /ORA_DIVISOR(:N) "
+         "FROM T"},
+        {"select a / case when b = 0 then 1 else b end, a / 0 from t",
+         "SELECT A * 1.0 / ORA_DIVISOR(CASE WHEN B = 0 THEN 1 ELSE B END), A * 1.0 / ORA_DIVISOR(0) FROM T"},
+        {"select a / (b / c) from t", "SELECT A * 1.0 / ORA_DIVISOR((B * 1.0 / ORA_DIVISOR(C))) FROM T"},
         {"select a from t minus select a from u", "SELECT A FROM T EXCEPT SELECT A FROM U"},
         {"select 'it''s' from t /* a/b */", "SELECT 'it''s' FROM T /* a/b */"},
     });
@@ -200,6 +208,36 @@ TEST_F(RewriteTest, TypedConversions) {
          "= "
          "ORA_BIND_NUMBER(:S)"},
     });
+}
+
+// Text Oracle's parser refuses before anything else, each with its own code. A "(+)" inside an
+// unclosed parenthesis once sent the outer-join pass round in circles.
+TEST_F(RewriteTest, MalformedTextGetsOraclesOwnError) {
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"select 1 from a where (x(+)", 907},  // missing right parenthesis
+        {"select 1 from a, b where (a.x = b.x(+)", 907},
+        {"select 1 from dual where (1=1", 907},
+        {"BEGIN ZELDU_TESTE.PKG.REGISTRA((1); END;", 907},
+        {"select 1 from dual where 1=1)", 933},  // not properly ended
+        {"select 'abc from dual", 1756},         // quoted string not properly terminated
+        {"select 'it''s from dual", 1756},
+        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA('1); END;", 1756},
+        {"select \"abc from dual", 1740},     // missing double quote in identifier
+        {"select 1 from dual /* fim", 1742},  // comment not terminated properly
+        {"select 1 from dual /*/", 1742},
+    };
+    for (const auto& [sql, code] : cases) {
+        try {
+            db->prepare(QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
+        }
+    }
+    // Well-formed neighbours of the cases above still translate.
+    for (const char* sql : {"select 1 from dual where (1=1)", "select 'it''s' from dual /* a */",
+                            "select 1 \"a\"\"b\" from dual -- fim sem quebra"})
+        EXPECT_NO_THROW(db->prepare(QString::fromUtf8(sql))) << sql;
 }
 
 TEST_F(RewriteTest, SessionCommandsAreNotRewrittenAsSql) {

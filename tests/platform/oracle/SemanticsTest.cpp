@@ -76,7 +76,36 @@ TEST_F(SemanticsTest, NumbersAndTexts) {
         {"SELECT COUNT(*) FROM ZELDU.T WHERE NOME LIKE 'A%'", {"1"}},
         {"SELECT COUNT(*) FROM ZELDU.T WHERE NOME LIKE 'a%'", {"0"}},
         {"SELECT TRIM('  ') FROM DUAL", {"<null>"}},
+        {"SELECT 7 / 2, 7 / :D, 1 / NULL FROM DUAL", {"3.5|2.8|<null>"}, {{"D", "2,5"}}},
+        // MOD keeps the dividend's sign and gives the dividend back for a zero divisor
+        {"SELECT MOD(7, 0), MOD(7, 3), MOD(-7, 3), MOD(7, -3), MOD(7.5, 2), MOD(NULL, 0) FROM DUAL",
+         {"7|1|-1|1|1.5|<null>"}},
+        {"SELECT MOD(VALOR, 0), MOD(ID, :Z) FROM ZELDU.T WHERE ID = 2", {"12.5|2"}, {{"Z", 0}}},
     });
+}
+
+// Oracle refuses to divide by zero (ORA-01476) where SQLite gives NULL: a query fails, and a
+// statement or block that would write changes nothing.
+TEST_F(SemanticsTest, DivisionByZeroIsAnErrorThatChangesNothing) {
+    const QStringList before = testing::rows(*db, "SELECT ID, VALOR FROM ZELDU.T ORDER BY ID");
+    const char* failing[] = {
+        "SELECT VALOR / (ID - 1) FROM ZELDU.T",
+        "SELECT ID FROM ZELDU.T WHERE 1 / 0 > 0",
+        "UPDATE ZELDU.T SET VALOR = VALOR / 0",
+        "UPDATE ZELDU.T SET VALOR = VALOR / (ID - 2) WHERE VALOR IS NOT NULL",
+        "BEGIN UPDATE ZELDU.T SET VALOR = 1; UPDATE ZELDU.T SET VALOR = ID / (ID - 3); END;",
+    };
+    for (const char* sql : failing) {
+        try {
+            testing::rows(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "no error: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 1476) << sql << "\n" << e.text().toStdString();
+        }
+        EXPECT_EQ(testing::rows(*db, "SELECT ID, VALOR FROM ZELDU.T ORDER BY ID"), before) << sql;
+    }
+    // A zero divisor in a row the statement does not reach is no error.
+    EXPECT_EQ(testing::rows(*db, "SELECT VALOR / (ID - 1) FROM ZELDU.T WHERE ID = 2"), QStringList{"12.5"});
 }
 
 TEST_F(SemanticsTest, DatesAndTextBinds) {
@@ -92,6 +121,12 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
          "WHERE ID = 1 UNION ALL SELECT DATA, DATA FROM ZELDU.T WHERE ID = 2) Z ORDER BY D) Y",
          {"2025-03-05 00:00:00|2025-03-05 14:30:00|0", "2025-03-06 00:00:00|2025-03-06 00:00:00|0"}},
         {"SELECT * FROM (SELECT DATA + 1 AMANHA FROM ZELDU.T WHERE ID = 2)", {"2025-03-07 00:00:00"}},
+        // a bare NULL in the first branches takes the type of the first branch that has one
+        {"SELECT NULL D FROM DUAL UNION ALL SELECT T.DATA FROM ZELDU.T T WHERE T.ID = 2",
+         {"<null>", "2025-03-06 00:00:00"}},
+        {"SELECT NULL D, 0 N FROM DUAL UNION ALL SELECT NULL, 1 FROM DUAL UNION ALL "
+         "SELECT DATA, ID + 1 FROM ZELDU.T WHERE ID = 1 ORDER BY 2",
+         {"<null>|0", "<null>|1", "2025-03-05 14:30:00|2"}},
         {"SELECT ID FROM ZELDU.T WHERE DATA BETWEEN :DI AND :DF + 0.99999 ORDER BY ID",
          {"1", "2"},
          {{"DI", Variant::fromDate(QDate(2025, 3, 5))}, {"DF", Variant::fromDate(QDate(2025, 3, 6))}}},
