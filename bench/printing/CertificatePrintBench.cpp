@@ -25,9 +25,10 @@ void BM_QuenratCertificate(benchmark::State& state) {
         state.ResumeTiming();
         bancada.imprime(printing::ImprimeCertificadoSanitarioQuenrat);
     }
-    if (bancada.janela.RDprint1.placements().size() < linhas * 4) state.SkipWithError("rows were not printed");
-    state.counters["per_row"] =
-        benchmark::Counter(double(linhas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    if (bancada.janela.RDprint1.placements().size() < linhas * 4)
+        state.SkipWithError("rows were not printed");
+    state.counters["per_row"] = benchmark::Counter(
+        double(linhas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_QuenratCertificate)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

@@ -145,7 +145,8 @@ INSERT INTO ZELDU_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PROD
 )sql";
 
 // After the core area, whose clause table, configuration and companies these tables refer to.
-const oracle::SchemaAreaRegistration kImpressao({kAreaEsquemaImpressao, 10, "ZELDU_VEN.PEDIDO", kDdl, kDemoData});
+const oracle::SchemaAreaRegistration kImpressao({kAreaEsquemaImpressao, 10, "ZELDU_VEN.PEDIDO", kDdl,
+                                                 kDemoData});
 
 }  // namespace
 

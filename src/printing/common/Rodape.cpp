@@ -48,7 +48,8 @@ void CatalogoRodape::leCabecalho() {
 
 TextoRodape CatalogoRodape::texto(ItemRodape item, const PaginaLayout& pagina) const {
     if (regras_.proprias) {
-        if (std::optional<TextoRodape> proprio = regras_.proprias->texto(*this, item, pagina)) return *proprio;
+        if (std::optional<TextoRodape> proprio = regras_.proprias->texto(*this, item, pagina))
+            return *proprio;
     }
     return textoDoCatalogo(item, pagina);
 }
@@ -92,9 +93,9 @@ TextoRodape CatalogoRodape::textoDoCatalogo(ItemRodape item, const PaginaLayout&
         case ItemRodape::Destino:
             return {TextoDiversos(j, j.edit_destino, campo("DESTINO"))};
         case ItemRodape::HoraLacre:
-            return seInformado(
-                regras_.horaLacre, j.AdrockDateTimeEdit3.Time != 0.0,
-                FormatDateTime(TFormatSettings::global().LongTimeFormat, fromDateSerial(j.AdrockDateTimeEdit3.Time)));
+            return seInformado(regras_.horaLacre, j.AdrockDateTimeEdit3.Time != 0.0,
+                               FormatDateTime(TFormatSettings::global().LongTimeFormat,
+                                              fromDateSerial(j.AdrockDateTimeEdit3.Time)));
         case ItemRodape::NumeroLacre:
             return {campo("NUMERO_LACRE")};
         case ItemRodape::Vias: {
@@ -102,7 +103,8 @@ TextoRodape CatalogoRodape::textoDoCatalogo(ItemRodape item, const PaginaLayout&
             return seInformado(regras_.vias, vias > 0, FormataVias(vias));
         }
         case ItemRodape::Cidade:
-            return {AlinhaDireita(j.Q_Empresa.FieldByName(QStringLiteral("CIDADE")).AsString(), kLarguraCidade)};
+            return {
+                AlinhaDireita(j.Q_Empresa.FieldByName(QStringLiteral("CIDADE")).AsString(), kLarguraCidade)};
         case ItemRodape::Dia:
             return {TextoDia(dataDaLinha())};
         case ItemRodape::Mes:

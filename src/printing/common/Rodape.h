@@ -86,9 +86,9 @@ struct TextoDeCampo {
 
 // The values read once, from the report query's first row, before the first item.
 struct CabecalhoImpressao {
-    QString consignatario;  // edit_consignatario when not blank, else CONSIGNATARIO
-    QString remetente;      // edit_remetente when not blank, else REMETENTE
-    QString embarcador;     // edit_embarcador when not blank, else EMBARCADOR
+    QString consignatario;     // edit_consignatario when not blank, else CONSIGNATARIO
+    QString remetente;         // edit_remetente when not blank, else REMETENTE
+    QString embarcador;        // edit_embarcador when not blank, else EMBARCADOR
     double dataEmissao = 0.0;  // edit_data_emissao when set, else RegrasRodape::dataEmissao
 };
 

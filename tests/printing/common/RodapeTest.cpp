@@ -62,44 +62,62 @@ TEST_F(RodapeTest, RulesOfTheLayoutTableChooseTheText) {
     const Case cases[] = {
         {"vehicle from PLACAS", nada, ItemRodape::Veiculo, {"ROD: ABC1D23"}},
         {"vehicle of another column and prefix",
-         [](auto& r, auto&) { r.veiculo = {"RODOVIARIO - ", "MEIO_TRANSPORTE"}; }, ItemRodape::Veiculo,
+         [](auto& r, auto&) {
+             r.veiculo = {"RODOVIARIO - ", "MEIO_TRANSPORTE"};
+         },
+         ItemRodape::Veiculo,
          {"RODOVIARIO - RODOVIARIO"}},
         {"issue date from the query", nada, ItemRodape::Ano, {"2025"}},
-        {"issue date of today without the edit", [](auto& r, auto&) { r.dataEmissao = DataSemEdicao::Hoje; },
-         ItemRodape::Mes, {"Janeiro"}},
+        {"issue date of today without the edit",
+         [](auto& r, auto&) { r.dataEmissao = DataSemEdicao::Hoje; },
+         ItemRodape::Mes,
+         {"Janeiro"}},
         {"typed issue date wins over today",
          [](auto& r, auto& j) {
              r.dataEmissao = DataSemEdicao::Hoje;
              j.edit_data_emissao.Date = toDateSerial(QDate(2024, 8, 9));
          },
-         ItemRodape::Dia, {"09"}},
+         ItemRodape::Dia,
+         {"09"}},
         {"date line of today, whatever the issue date",
          [](auto& r, auto& j) {
              r.dataDaLinha = DataDaLinha::Hoje;
              j.edit_data_emissao.Date = toDateSerial(QDate(2024, 8, 9));
          },
-         ItemRodape::Dia, {"02"}},
+         ItemRodape::Dia,
+         {"02"}},
         {"two-digit year", [](auto& r, auto&) { r.ano = FormaAno::DoisDigitos; }, ItemRodape::Ano, {"25"}},
-        {"temperature 0 only when asked", [](auto& r, auto&) { r.temperatura = Exibicao::Sempre; },
-         ItemRodape::Temperatura, {"0 GRAUS"}},
+        {"temperature 0 only when asked",
+         [](auto& r, auto&) { r.temperatura = Exibicao::Sempre; },
+         ItemRodape::Temperatura,
+         {"0 GRAUS"}},
         {"temperature 0", nada, ItemRodape::Temperatura, TextoRodape::nenhum()},
-        {"seal time 0 always", [](auto& r, auto&) { r.horaLacre = Exibicao::Sempre; }, ItemRodape::HoraLacre,
+        {"seal time 0 always",
+         [](auto& r, auto&) { r.horaLacre = Exibicao::Sempre; },
+         ItemRodape::HoraLacre,
          {"00:00:00"}},
         {"copies 0 always",
          [](auto& r, auto& j) {
              r.vias = Exibicao::Sempre;
              j.edVias.SetText("0");
          },
-         ItemRodape::Vias, {"00"}},
+         ItemRodape::Vias,
+         {"00"}},
         {"copies untouched", nada, ItemRodape::Vias, TextoRodape::nenhum()},
-        {"quantity width", [](auto& r, auto&) { r.larguraQuantidade = 9; }, ItemRodape::QuantidadePagina,
+        {"quantity width",
+         [](auto& r, auto&) { r.larguraQuantidade = 9; },
+         ItemRodape::QuantidadePagina,
          {"     0,00"}},
         {"weight width", nada, ItemRodape::PesoPagina, {"          0,000"}},
-        {"the layout's own sender", [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; }, ItemRodape::Remetente,
+        {"the layout's own sender",
+         [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; },
+         ItemRodape::Remetente,
          {"REMETENTE FIXO"}},
         {"the layout's own nothing", [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; },
          ItemRodape::NumeroLacre, TextoRodape::nenhum()},
-        {"the layout's header", [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; }, ItemRodape::Embarcador,
+        {"the layout's header",
+         [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; },
+         ItemRodape::Embarcador,
          {"EMBARCADOR DA EMPRESA 1234"}},
         {"the layout's header under the transfer split",
          [](auto& r, auto& j) {
@@ -107,9 +125,12 @@ TEST_F(RodapeTest, RulesOfTheLayoutTableChooseTheText) {
              j.CheckBox2.Checked = true;
              j.edtEmbarcador.SetText("DESDOBRAMENTO");
          },
-         ItemRodape::Embarcador, {"DESDOBRAMENTO"}},
-        {"the catalogue where the layout has no rule", [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; },
-         ItemRodape::Marca, {"FM"}},
+         ItemRodape::Embarcador,
+         {"DESDOBRAMENTO"}},
+        {"the catalogue where the layout has no rule",
+         [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; },
+         ItemRodape::Marca,
+         {"FM"}},
     };
     for (const Case& c : cases) {
         RegrasRodape regras;
@@ -118,7 +139,8 @@ TEST_F(RodapeTest, RulesOfTheLayoutTableChooseTheText) {
         j.edVias.SetText(QStringLiteral("edVias"));
         j.CheckBox2.Checked = false;
         c.ajusta(regras, j);
-        EXPECT_EQ(texto(regras, c.item), c.esperado) << c.nome << ": " << texto(regras, c.item).texto.toStdString();
+        EXPECT_EQ(texto(regras, c.item), c.esperado)
+            << c.nome << ": " << texto(regras, c.item).texto.toStdString();
     }
 }
 

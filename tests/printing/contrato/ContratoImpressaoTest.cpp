@@ -27,7 +27,8 @@ class ContratoImpressao : public ::testing::TestWithParam<ContratoLayout> {
   protected:
     void SetUp() override {
         fn_ = procedimento(GetParam().procedimento);
-        ASSERT_NE(fn_, nullptr) << GetParam().procedimento << " is not among the library's printing procedures";
+        ASSERT_NE(fn_, nullptr) << GetParam().procedimento
+                                << " is not among the library's printing procedures";
     }
     TRDprint& componente() { return bancada.janela.*GetParam().componente; }
     TRDprint& outroComponente() {
@@ -44,7 +45,8 @@ TEST(ContratosLayouts, EveryBuiltProcedureHasOneContractAndEveryContractIsBuilt)
     std::set<std::string, std::less<>> comContrato;
     for (const ContratoLayout& contrato : contratosLayouts()) {
         EXPECT_TRUE(comContrato.insert(std::string(contrato.procedimento)).second) << contrato.procedimento;
-        EXPECT_NE(procedimento(contrato.procedimento), nullptr) << contrato.procedimento << " is not among the library's printing procedures";
+        EXPECT_NE(procedimento(contrato.procedimento), nullptr)
+            << contrato.procedimento << " is not among the library's printing procedures";
     }
     for (const auto& [nome, fn] : host::builtCertificateProcedures())
         EXPECT_TRUE(comContrato.contains(nome)) << nome << " has no row in ContratosLayouts.cpp";
@@ -77,10 +79,11 @@ TEST_P(ContratoImpressao, StampsTheLotsByTheWindowsDocumentChoice) {
         bancada.prepara({101, 102}, ++documento);
         bancada.janela.AdrockRadioGroup1.ItemIndex = escolha.itemIndex;
         bancada.imprime(fn_);
-        const QString esperado =
-            GetParam().carimbaLotes ? QStringLiteral("%1/%2").arg(QLatin1String(escolha.tipo)).arg(documento)
-                                    : QStringLiteral("/");
-        for (int lote : {3011, 3013, 3021}) EXPECT_EQ(bancada.lote(lote), esperado) << lote << " " << escolha.tipo;
+        const QString esperado = GetParam().carimbaLotes
+                                     ? QStringLiteral("%1/%2").arg(QLatin1String(escolha.tipo)).arg(documento)
+                                     : QStringLiteral("/");
+        for (int lote : {3011, 3013, 3021})
+            EXPECT_EQ(bancada.lote(lote), esperado) << lote << " " << escolha.tipo;
         EXPECT_EQ(bancada.lote(3012), QStringLiteral("/"));  // bought from another plant
         EXPECT_EQ(bancada.lote(3031), QStringLiteral("/"));  // an order not printed
     }

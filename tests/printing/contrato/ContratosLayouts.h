@@ -12,11 +12,11 @@
 namespace zeldu::testsupport {
 
 struct CasoResumo {
-    int itens;           // items of one new order
-    int observacao;      // characters of its certificate observation
-    bool comestivel;     // its products' class
-    AreaItens area;      // the form the print lands on
-    QString esperado;    // resumoPaginas of the print
+    int itens;         // items of one new order
+    int observacao;    // characters of its certificate observation
+    bool comestivel;   // its products' class
+    AreaItens area;    // the form the print lands on
+    QString esperado;  // resumoPaginas of the print
 };
 
 struct ContratoLayout {

@@ -20,7 +20,9 @@ QString primeiraDiferenca(const QString& esperado, const QString& obtido) {
     const QStringList b = obtido.split(u'\n');
     for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
         if (a.value(i) != b.value(i)) {
-            return QStringLiteral("line %1\n  golden: %2\n  print:  %3").arg(i + 1).arg(a.value(i), b.value(i));
+            return QStringLiteral("line %1\n  golden: %2\n  print:  %3")
+                .arg(i + 1)
+                .arg(a.value(i), b.value(i));
         }
     }
     return {};
@@ -105,7 +107,8 @@ BancadaImpressao::BancadaImpressao() {
 
 BancadaImpressao::~BancadaImpressao() { printing::instalaMostraMensagemErro(std::move(anterior_)); }
 
-void BancadaImpressao::prepara(const QList<int>& pedidos, int numeroDocumento, const QString& lacre, int colunas) {
+void BancadaImpressao::prepara(const QList<int>& pedidos, int numeroDocumento, const QString& lacre,
+                               int colunas) {
     hostwin::PreparoImpressao preparo;
     preparo.pedidos = pedidos;
     preparo.numeroDocumento = numeroDocumento;
@@ -126,7 +129,8 @@ QString BancadaImpressao::lote(int idLoteEntrada) {
 }
 
 int BancadaImpressao::lotesCarimbados() {
-    return db.valor(QStringLiteral("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"))
+    return db
+        .valor(QStringLiteral("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"))
         .toInt();
 }
 

@@ -37,10 +37,11 @@
 //
 // So a new layout is: its table file (and engine, when it opens a family), one procedure line in
 // the library's list of built procedures, one golden of a rich case, and its contract row.
+#include <gtest/gtest.h>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <gtest/gtest.h>
 
 #include "PedidosTeste.h"
 #include "PrintingDatabase.h"
