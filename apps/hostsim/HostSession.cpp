@@ -5,10 +5,8 @@
 #include <QFileInfo>
 
 #include "ExtensionLibrary.h"
-#include "platform/core/Clock.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/Schema.h"
-#include "printing/common/EsquemaImpressao.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -18,22 +16,6 @@ void execute(oracle::Connection& connection, const QString& sql,
     auto statement = connection.prepare(sql);
     for (const auto& [name, value] : binds) statement->bind(QString::fromLatin1(name), value);
     statement->execute();
-}
-
-// The printing tables, with their demo orders when they are new (also in a database made before
-// they existed), in one transaction so a failure leaves no half of the orders.
-void addPrintingTables(oracle::Connection& connection) {
-    const bool fresh = !oracle::tableExists(connection, QStringLiteral("ZELDU_VEN.PEDIDO"));
-    const bool ownTransaction = !connection.inTransaction();
-    if (ownTransaction) connection.startTransaction();
-    try {
-        printing::criaTabelasImpressao(connection);
-        if (fresh) printing::insereDadosDemonstracao(connection, Clock::now());
-        if (ownTransaction) connection.commit();
-    } catch (...) {
-        if (ownTransaction) connection.rollback();
-        throw;
-    }
 }
 
 }  // namespace
@@ -46,9 +28,13 @@ HostSession::HostSession(const QString& databasePath) {
     created_ = !file.exists();
     try {
         connection_ = oracle::openConnection(databasePath);
-        oracle::createSchema(*connection_);
-        if (created_) oracle::loadDemoData(*connection_);
-        addPrintingTables(*connection_);
+        // Every area, with its demo data when the file is new or the area is (a database made
+        // before the area existed gets the area's demo rows only).
+        const QStringList areas = oracle::createSchema(*connection_);
+        if (created_)
+            oracle::loadDemoData(*connection_);
+        else if (!areas.isEmpty())
+            oracle::loadDemoData(*connection_, areas);
     } catch (const std::exception& error) {
         connection_.reset();
         if (created_) QFile::remove(databasePath);

@@ -2,60 +2,25 @@
 // The Quenrat family of certificates: one engine (MotorQuenrat) and one table per layout. A page is
 // one pre-printed form: F is its first item line and N its item lines; below them the lower block.
 #include <QString>
-#include <array>
 
 #include "printing/common/BlocosLayout.h"
 #include "printing/common/PaginaLayout.h"
+#include "printing/common/Rodape.h"
 
 namespace zeldu::printing {
-
-// The texts of the lower block, numbered as the rows of the form's placement table.
-enum class ItemRodape {
-    Notas = 7,
-    Serie,
-    PesoPagina,
-    QuantidadePagina,
-    Temperatura,
-    PontoEmbarque,
-    Remetente,
-    Marca,
-    Consignatario,
-    EstabelecimentoOrigem,
-    Embarcador,
-    Veiculo,
-    Destino,
-    HoraLacre,
-    NumeroLacre,
-    Vias,
-    Cidade,
-    Dia,
-    Mes,
-    Ano,
-};
-
-struct PosicaoRodape {
-    ItemRodape item;
-    int linha;
-    int coluna;
-};
-using RodapeQuenrat = std::array<PosicaoRodape, 20>;  // rows 7 to 26, printed in this order
 
 struct GeometriaQuenrat {
     int primeiraLinha;    // F
     int linhasPorPagina;  // N
     ColunasItem itens;    // weight right-aligned in 15, quantity in 10
-    const RodapeQuenrat* rodape;
+    TabelaRodape rodape;  // the lower block, the same at every page end
 };
-
-enum class FonteVeiculo { Placas, PlacaVeiculo };          // "ROD: " + PLACAS or PLACA_VEICULO
-enum class DataSemEdicao { DataEmissaoDaConsulta, Hoje };  // issue date when the edit holds none
 
 struct LayoutQuenrat {
     const char* nome;
     GeometriaQuenrat comestivel;  // COMESTIVEL = 1
     GeometriaQuenrat outros;
-    FonteVeiculo veiculo;
-    DataSemEdicao dataEmissao;
+    RegrasRodape rodape;   // vehicle column, issue date when the edit holds none
     FormaCarimbo carimbo;  // per row, with the layout's program tag
 };
 

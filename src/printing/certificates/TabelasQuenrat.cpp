@@ -8,7 +8,7 @@ namespace {
 using I = ItemRodape;
 
 // Quenrat, geometry A (edible).
-constexpr RodapeQuenrat kRodapeQuenratA{{
+constexpr std::array<PosicaoRodape, 20> kRodapeQuenratA{{
     {I::Notas, 35, 30},          {I::Serie, 35, 60},
     {I::PesoPagina, 35, 80},     {I::QuantidadePagina, 35, 103},
     {I::Temperatura, 35, 122},   {I::PontoEmbarque, 37, 37},
@@ -22,7 +22,7 @@ constexpr RodapeQuenrat kRodapeQuenratA{{
 }};
 
 // Quenrat, geometry B.
-constexpr RodapeQuenrat kRodapeQuenratB{{
+constexpr std::array<PosicaoRodape, 20> kRodapeQuenratB{{
     {I::Notas, 34, 30},          {I::Serie, 34, 60},
     {I::PesoPagina, 34, 78},     {I::QuantidadePagina, 34, 100},
     {I::Temperatura, 34, 120},   {I::PontoEmbarque, 36, 37},
@@ -36,7 +36,7 @@ constexpr RodapeQuenrat kRodapeQuenratB{{
 }};
 
 // Quenrat_Parvose, geometry A; geometry B differs only in the city's column.
-constexpr RodapeQuenrat kRodapeParvoseA{{
+constexpr std::array<PosicaoRodape, 20> kRodapeParvoseA{{
     {I::Notas, 29, 30},          {I::Serie, 29, 60},
     {I::PesoPagina, 29, 85},     {I::QuantidadePagina, 29, 106},
     {I::Temperatura, 29, 132},   {I::PontoEmbarque, 33, 37},
@@ -49,13 +49,7 @@ constexpr RodapeQuenrat kRodapeParvoseA{{
     {I::Mes, 47, 117},           {I::Ano, 47, 150},
 }};
 
-constexpr RodapeQuenrat comColuna(RodapeQuenrat rodape, ItemRodape item, int coluna) {
-    for (PosicaoRodape& posicao : rodape)
-        if (posicao.item == item) posicao.coluna = coluna;
-    return rodape;
-}
-
-constexpr RodapeQuenrat kRodapeParvoseB = comColuna(kRodapeParvoseA, I::Cidade, 62);
+constexpr auto kRodapeParvoseB = comColuna(kRodapeParvoseA, I::Cidade, 62);
 
 constexpr ColunasItem kItensQuenratA{8, 80, 103, 122, 15, 10};
 constexpr ColunasItem kItensQuenratB{8, 78, 100, 119, 15, 10};
@@ -65,28 +59,25 @@ constexpr ColunasItem kItensParvose{8, 85, 106, 130, 15, 10};
 
 const LayoutQuenrat kQuenrat{
     "Quenrat",
-    {16, 18, kItensQuenratA, &kRodapeQuenratA},
-    {19, 14, kItensQuenratB, &kRodapeQuenratB},
-    FonteVeiculo::Placas,
-    DataSemEdicao::DataEmissaoDaConsulta,
+    {16, 18, kItensQuenratA, kRodapeQuenratA},
+    {19, 14, kItensQuenratB, kRodapeQuenratB},
+    {.veiculo = {"ROD: ", "PLACAS"}, .dataEmissao = DataSemEdicao::DataEmissaoDaConsulta},
     {EscopoCarimbo::PorLinha, QStringLiteral("6111"), false},
 };
 
 const LayoutQuenrat kQuenratParvose{
     "Quenrat_Parvose",
-    {17, 12, kItensParvose, &kRodapeParvoseA},
-    {17, 12, kItensParvose, &kRodapeParvoseB},
-    FonteVeiculo::PlacaVeiculo,
-    DataSemEdicao::Hoje,
+    {17, 12, kItensParvose, kRodapeParvoseA},
+    {17, 12, kItensParvose, kRodapeParvoseB},
+    {.veiculo = {"ROD: ", "PLACA_VEICULO"}, .dataEmissao = DataSemEdicao::Hoje},
     {EscopoCarimbo::PorLinha, QStringLiteral("6111"), false},
 };
 
 const LayoutQuenrat kQuenratBrunzo{
     "QuenratBrunzo",
-    {16, 18, kItensQuenratA, &kRodapeQuenratA},
-    {16, 18, kItensQuenratA, &kRodapeQuenratA},
-    FonteVeiculo::Placas,
-    DataSemEdicao::Hoje,
+    {16, 18, kItensQuenratA, kRodapeQuenratA},
+    {16, 18, kItensQuenratA, kRodapeQuenratA},
+    {.veiculo = {"ROD: ", "PLACAS"}, .dataEmissao = DataSemEdicao::Hoje},
     {EscopoCarimbo::PorLinha, QStringLiteral("8274"), true},
 };
 

@@ -2,7 +2,7 @@
 // Number texts of the printed forms: weights ",0.000", quantities ",0.00" and copies "00", with the
 // process's separators, through the display-format routine the grids use, so a total reads the same
 // on screen and on paper. The number an operator typed into an edit is ValorNumericoControle
-// (host/U_Numerico.h).
+// (common/U_Numerico.h).
 #include <QString>
 
 #include "platform/core/DisplayFormat.h"

@@ -16,7 +16,7 @@ struct Continuacao {
     enum class Linha { Nenhuma, UltimoItem, AposUltimoItem, Atual };  // none, K, K + 1, L
     Linha linha = Linha::Nenhuma;
     int coluna = 0;
-    bool comImp = false;  // placed with Imp (the component's default font) instead of font set 64
+    bool comImp = false;  // placed with Imp (the component's default font) instead of compressed 17
 };
 
 class PaginaLayout {
@@ -46,7 +46,7 @@ class PaginaLayout {
         if (cheia()) continuaPagina();
     }
     // Places at a column of the layout (the column base is added).
-    void impF(int linha, int coluna, const QString& texto, int fonte = 64);
+    void impF(int linha, int coluna, const QString& texto, int fonte = FonteRD::Comprimido17);
     void imp(int linha, int coluna, const QString& texto);
 };
 
@@ -81,7 +81,7 @@ void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_Certifi
 
 // Lines of the character to the end of the item area.
 void PreencheAteFimDaPagina(PaginaLayout& pagina, QChar caractere, int quantidade, int coluna,
-                            int fonte = 64);
+                            int fonte = FonteRD::Comprimido17);
 // One separator line when there is an observation or room on the page: continues a full page
 // first, then prints the line unless the page has just started.
 void PreencheLinhaSeparadora(PaginaLayout& pagina, bool haObservacao, QChar caractere, int quantidade,

@@ -1,95 +1,45 @@
 #include <gtest/gtest.h>
 
-#include <QFile>
-#include <map>
-
-#include "../support/PedidosTeste.h"
-#include "../support/PrintingDatabase.h"
+#include "../support/KitLayout.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/EAbort.h"
 #include "platform/db/DBErrors.h"
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/report/textmode/RDRender.h"
-#include "platform/core/EAbort.h"
 #include "printing/certificates/ImpressaoCertificados.h"
 #include "printing/certificates/LayoutQuenrat.h"
-#include "printing/common/BlocosLayout.h"
 
 using namespace zeldu;
 using namespace zeldu::printing;
+using testsupport::AreaItens;
+using testsupport::confereGolden;
 using testsupport::inserePedido;
 using testsupport::PedidoTeste;
 
 namespace {
 
-using Procedimento = void (*)(hostwin::TF_CertificadoInspecao**);
+using Procedimento = testsupport::ProcedimentoCertificado;
 
 const QString kMemo = QStringLiteral("  LINHA UM\r\nLINHA DOIS  ");
 
-QString golden(const QString& nome) {
-    QFile file(QStringLiteral(ZELDU_TEST_FIXTURES "/printing/") + nome);
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<missing golden %1>").arg(nome);
-    return QString::fromUtf8(file.readAll());
+// The item area of a Quenrat form: observation pieces and "x" fill lines at column 8.
+AreaItens area(int primeiraLinha, int linhasPorPagina) {
+    return {primeiraLinha, linhasPorPagina, 8, {{QString(120, u'x'), u'X'}}};
 }
 
-// Per page, the kind of every item-area line in runs ("I" item, "X" fill, "O" observation piece,
-// "B" blank observation line) and "R" when the lower block was printed.
 QString resumo(const TRDprint& rd, int primeiraLinha, int linhasPorPagina) {
-    QStringList paginas;
-    for (int p = 1; p <= rd.quantidadePaginas(); ++p) {
-        std::map<int, QChar> tipos;
-        bool rodape = false;
-        for (const auto& pl : rd.placementsDaPagina(p)) {
-            if (pl.linha >= primeiraLinha + linhasPorPagina) {
-                rodape = true;
-            } else if (pl.coluna != 8) {
-                tipos[pl.linha] = u'I';  // an item line has its weight, quantity and volume columns
-            } else if (tipos[pl.linha] != u'I') {
-                tipos[pl.linha] = pl.texto == QString(120, u'x') ? u'X' : pl.texto.isEmpty() ? u'B' : u'O';
-            }
-        }
-        QStringList runs;
-        for (auto it = tipos.begin(); it != tipos.end();) {
-            auto fim = it;
-            while (std::next(fim) != tipos.end() && std::next(fim)->first == fim->first + 1 &&
-                   std::next(fim)->second == it->second)
-                ++fim;
-            runs << (fim->first == it->first
-                         ? QStringLiteral("%1%2").arg(it->second).arg(it->first)
-                         : QStringLiteral("%1%2-%3").arg(it->second).arg(it->first).arg(fim->first));
-            it = std::next(fim);
-        }
-        if (rodape) runs << "R";
-        paginas << QStringLiteral("p%1: %2").arg(p).arg(runs.join(' '));
-    }
-    return paginas.join(" | ");
+    return testsupport::resumoPaginas(rd, area(primeiraLinha, linhasPorPagina));
 }
 
 class QuenratTest : public ::testing::Test {
   protected:
-    void SetUp() override {
-        anterior_ = instalaMostraMensagemErro([this](const QString& t) { mensagens << t; });
-    }
-    void TearDown() override { instalaMostraMensagemErro(anterior_); }
-
     void prepara(const QList<int>& pedidos, int numeroDocumento = 4711, const QString& lacre = "L-889",
                  int colunas = 160) {
-        hostwin::PreparoImpressao preparo;
-        preparo.pedidos = pedidos;
-        preparo.numeroDocumento = numeroDocumento;
-        preparo.numeroLacre = lacre;
-        preparo.colunasPagina = colunas;
-        hostwin::preparaImpressao(janela, preparo);
+        bancada.prepara(pedidos, numeroDocumento, lacre, colunas);
     }
-    void imprime(Procedimento procedimento) {
-        hostwin::TF_CertificadoInspecao* variavelDoHost = &janela;
-        procedimento(&variavelDoHost);
-    }
-    QString lote(int id) {
-        return db.valor(QStringLiteral("SELECT TIPO_DOCUMENTO || '/' || TO_CHAR(NUMERO_DOCUMENTO) FROM "
-                                       "ZELDU_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = %1")
-                            .arg(id));
-    }
+    void imprime(Procedimento procedimento) { bancada.imprime(procedimento); }
+    QString lote(int id) { return bancada.lote(id); }
     // Two orders of 12 and 5 items; the first one's observation makes 200 characters with the memo.
     void pedidosRicos(bool comestivel) {
         PedidoTeste a;
@@ -110,10 +60,10 @@ class QuenratTest : public ::testing::Test {
         inserePedido(db, b);
     }
 
-    testsupport::PrintingDatabase db;
-    hostwin::TF_CertificadoInspecao janela;
-    QStringList mensagens;
-    MostraMensagemErro anterior_;
+    testsupport::BancadaImpressao bancada;
+    testsupport::PrintingDatabase& db = bancada.db;
+    hostwin::TF_CertificadoInspecao& janela = bancada.janela;
+    QStringList& mensagens = bancada.mensagens;
 };
 
 }  // namespace
@@ -130,7 +80,7 @@ TEST_F(QuenratTest, RichCaseMatchesTheForm) {
     janela.edVias.SetText("3");
     janela.AdrockDateTimeEdit3.Time = (14 * 60 + 30) / 1440.0;
     imprime(ImprimeCertificadoSanitarioQuenrat);
-    EXPECT_EQ(dumpPlacements(janela.RDprint1.placements()), golden("quenrat_rico.txt"));
+    EXPECT_TRUE(confereGolden("quenrat_rico.txt", dumpPlacements(janela.RDprint1.placements())));
     EXPECT_TRUE(janela.Diversos);
     EXPECT_TRUE(janela.RDprint1.erros().isEmpty()) << janela.RDprint1.erros().join('\n').toStdString();
     EXPECT_TRUE(janela.RDprint2.placements().isEmpty());
@@ -150,7 +100,7 @@ TEST_F(QuenratTest, BrunzoRichCaseMatchesTheForm) {
     janela.edVias.SetText("0");
     janela.edit_data_emissao.Date = toDateSerial(QDate(2025, 12, 1));
     imprime(ImprimeCertificadoSanitarioQuenratBrunzo);
-    EXPECT_EQ(dumpPlacements(janela.RDprint1.placements()), golden("quenratbrunzo_rico.txt"));
+    EXPECT_TRUE(confereGolden("quenratbrunzo_rico.txt", dumpPlacements(janela.RDprint1.placements())));
 }
 
 TEST_F(QuenratTest, ParvoseRichCaseMatchesTheForm) {
@@ -178,7 +128,7 @@ TEST_F(QuenratTest, ParvoseRichCaseMatchesTheForm) {
     janela.edVias.SetText("2");
     janela.AdrockDateTimeEdit3.Time = (6 * 60 + 5) / 1440.0;
     imprime(ImprimeCertificadoSanitarioQuenratParvose);
-    EXPECT_EQ(dumpPlacements(janela.RDprint1.placements()), golden("quenratparvose_rico.txt"));
+    EXPECT_TRUE(confereGolden("quenratparvose_rico.txt", dumpPlacements(janela.RDprint1.placements())));
 }
 
 TEST(QuenratReserva, ObservationLinesByLength) {

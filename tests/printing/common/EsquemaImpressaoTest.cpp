@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
+#include <map>
+
 #include "platform/db/TDatabase.h"
 #include "platform/hostwin/HostPrintSetup.h"
+#include "platform/oracle/Fixture.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/Schema.h"
 #include "printing/certificates/ImpressaoCertificados.h"
@@ -21,11 +25,9 @@ QString valor(oracle::Connection& c, const QString& sql) {
 
 TEST(EsquemaImpressao, JoinsTheApplicationsTablesAndPrintsOverThem) {
     auto conexao = oracle::openConnection(":memory:");
-    oracle::createSchema(*conexao);
+    EXPECT_EQ(oracle::createSchema(*conexao), (QStringList{"core", printing::kAreaEsquemaImpressao}));
     oracle::loadDemoData(*conexao);
-    printing::criaTabelasImpressao(*conexao);
-    printing::criaTabelasImpressao(*conexao);  // a second run changes nothing
-    printing::insereDadosDemonstracao(*conexao, QDateTime(QDate(2025, 3, 14), QTime()));
+    EXPECT_TRUE(oracle::createSchema(*conexao).isEmpty());  // a second run changes nothing
     // The application's own company rows and configuration stay as they were.
     EXPECT_EQ(valor(*conexao, "SELECT COUNT(*) FROM ZELDU.CONFIG_ZELDU"), "1");
     EXPECT_EQ(valor(*conexao, "SELECT COUNT(*) FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA IN (1, 2)"), "2");
@@ -45,17 +47,30 @@ TEST(EsquemaImpressao, JoinsTheApplicationsTablesAndPrintsOverThem) {
               "3");
 }
 
-TEST(EsquemaImpressao, AddsMissingColumnsToATableAnotherPartCreated) {
+// One definition per table across the areas: a table two areas both create would have whichever
+// columns the first area gave it, and the other area's statements would fail on some databases only.
+TEST(EsquemaImpressao, EveryTableIsDefinedByOneAreaOnly) {
+    static const QRegularExpression kCreateTable(QStringLiteral("^CREATE\\s+TABLE\\s+(\\S+)"),
+                                                 QRegularExpression::CaseInsensitiveOption);
+    std::map<QString, QStringList> areasPorTabela;
+    for (const oracle::SchemaArea& area : oracle::schemaAreas()) {
+        for (const QString& comando : oracle::splitScript(QString::fromUtf8(area.ddl))) {
+            const QRegularExpressionMatch m = kCreateTable.match(comando);
+            if (m.hasMatch()) areasPorTabela[m.captured(1).toUpper()] << QString::fromUtf8(area.name);
+        }
+    }
+    ASSERT_TRUE(areasPorTabela.count("ZELDU_VEN.PEDIDO"));  // the printing area is linked in
+    EXPECT_EQ(areasPorTabela["ZELDU.CLAUSULA_IN"], QStringList{"core"});
+    for (const auto& [tabela, areas] : areasPorTabela)
+        EXPECT_EQ(areas.size(), 1) << tabela.toStdString() << " in " << areas.join(", ").toStdString();
+}
+
+TEST(EsquemaImpressao, DemoDataStandsOnItsOwnOverTheCoreTables) {
     auto conexao = oracle::openConnection(":memory:");
-    conexao
-        ->prepare(
-            "CREATE TABLE ZELDU_VEN.PRODUTO (SEQUENCIAL_PRODUTO NUMBER PRIMARY KEY, TIPO_CLASSIFICACAO "
-            "VARCHAR2(3))")
-        ->execute();
-    printing::criaTabelasImpressao(*conexao);
-    EXPECT_NO_THROW(
-        conexao
-            ->prepare(
-                "SELECT TIPO_CLASSIFICACAO, DESCRICAO, COMESTIVEL, NATUREZA_VOLUME FROM ZELDU_VEN.PRODUTO")
-            ->execute());
+    oracle::createSchema(*conexao);
+    oracle::loadDemoData(*conexao, {printing::kAreaEsquemaImpressao});
+    EXPECT_EQ(valor(*conexao, "SELECT CALCULO_FATURAMENTO FROM ZELDU.CONFIG_ZELDU"), "METODO_A");
+    EXPECT_EQ(valor(*conexao, "SELECT SIF FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = 1"), "1234");
+    EXPECT_EQ(valor(*conexao, "SELECT COUNT(*) FROM ZELDU_VEN.PEDIDO"), "4");
+    EXPECT_EQ(valor(*conexao, "SELECT COUNT(*) FROM ZELDU_MAT.NOTA_SAIDA WHERE DATA_EMISSAO IS NULL"), "0");
 }

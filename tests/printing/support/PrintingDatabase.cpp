@@ -1,14 +1,21 @@
 #include "PrintingDatabase.h"
 
 #include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/Schema.h"
 #include "printing/common/EsquemaImpressao.h"
 
 namespace zeldu::testsupport {
 
 PrintingDatabase::PrintingDatabase(bool comDadosDemonstracao) {
     conexao_ = oracle::openConnection(QStringLiteral(":memory:"));
-    printing::criaTabelasImpressao(*conexao_);
-    if (comDadosDemonstracao) printing::insereDadosDemonstracao(*conexao_, emissao());
+    oracle::createSchema(*conexao_);
+    if (comDadosDemonstracao) {
+        oracle::loadDemoData(*conexao_, {QString::fromLatin1(printing::kAreaEsquemaImpressao)});
+        // The demo invoices are issued when they are loaded; a test wants one fixed day.
+        auto data = conexao_->prepare(QStringLiteral("UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = :DATA"));
+        data->bind(QStringLiteral("DATA"), Variant::fromDateTime(emissao()));
+        data->execute();
+    }
     database_ = std::make_unique<TDatabase>(QStringLiteral("Data_Base"));
     database_->SetHandle(conexao_.get());
 }

@@ -1,6 +1,7 @@
 #pragma once
-// A stand-in database in memory with the printing tables and the demo data, attached to the
-// shared database component "Data_Base" as the host attaches its own session.
+// A stand-in database in memory with every schema area linked into the test (core and printing)
+// and the printing demo data, attached to the shared database component "Data_Base" as the host
+// attaches its own session.
 #include <QDateTime>
 #include <memory>
 

@@ -1,0 +1,34 @@
+#pragma once
+// What the contract test expects of each built printing procedure, one row per layout, written
+// from the layout's Part: the report component it prints on, whether it checks for edible
+// products, whether it stamps the production lots, and a few prints condensed to page summaries.
+#include <QString>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include "../support/KitLayout.h"
+
+namespace zeldu::testsupport {
+
+struct CasoResumo {
+    int itens;         // items of one new order
+    int observacao;    // characters of its certificate observation
+    bool comestivel;   // its products' class
+    AreaItens area;    // the form the print lands on
+    QString esperado;  // resumoPaginas of the print
+};
+
+struct ContratoLayout {
+    std::string_view procedimento;
+    TRDprint hostwin::TF_CertificadoInspecao::*componente;
+    bool verificaComestiveis;
+    bool carimbaLotes;
+    std::vector<CasoResumo> resumos;
+};
+
+const std::vector<ContratoLayout>& contratosLayouts();
+
+inline void PrintTo(const ContratoLayout& contrato, std::ostream* os) { *os << contrato.procedimento; }
+
+}  // namespace zeldu::testsupport

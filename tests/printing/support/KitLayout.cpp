@@ -1,0 +1,137 @@
+#include "KitLayout.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <iostream>
+#include <map>
+
+#include "platform/hostwin/HostPrintSetup.h"
+
+namespace zeldu::testsupport {
+
+namespace {
+
+bool modoAtualizacao() { return qEnvironmentVariableIntValue("ZELDU_UPDATE_GOLDENS") == 1; }
+
+// The first line where two texts part, for a message that points at it.
+QString primeiraDiferenca(const QString& esperado, const QString& obtido) {
+    const QStringList a = esperado.split(u'\n');
+    const QStringList b = obtido.split(u'\n');
+    for (qsizetype i = 0; i < std::max(a.size(), b.size()); ++i) {
+        if (a.value(i) != b.value(i)) {
+            return QStringLiteral("line %1\n  golden: %2\n  print:  %3")
+                .arg(i + 1)
+                .arg(a.value(i), b.value(i));
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+QString caminhoGolden(const QString& nome) { return QStringLiteral(ZELDU_TEST_FIXTURES "/printing/") + nome; }
+
+::testing::AssertionResult confereGolden(const QString& nome, const QString& obtido) {
+    const QString caminho = caminhoGolden(nome);
+    QFile arquivo(caminho);
+    const bool existe = arquivo.open(QIODevice::ReadOnly);
+    const QString esperado = existe ? QString::fromUtf8(arquivo.readAll()) : QString();
+    arquivo.close();
+    if (existe && esperado == obtido) return ::testing::AssertionSuccess();
+
+    if (!modoAtualizacao()) {
+        if (!existe) {
+            return ::testing::AssertionFailure()
+                   << "golden " << caminho.toStdString() << " is missing: write it from the layout's tables "
+                   << "(or run with ZELDU_UPDATE_GOLDENS=1 and review the file)";
+        }
+        return ::testing::AssertionFailure() << "print differs from golden " << nome.toStdString() << " at "
+                                             << primeiraDiferenca(esperado, obtido).toStdString();
+    }
+    if (!qEnvironmentVariableIsEmpty("CI")) {
+        return ::testing::AssertionFailure() << "ZELDU_UPDATE_GOLDENS is for a person reviewing the diff, "
+                                                "not for CI; golden "
+                                             << nome.toStdString() << " left as it is";
+    }
+    QDir().mkpath(QFileInfo(caminho).absolutePath());
+    if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate) || arquivo.write(obtido.toUtf8()) < 0 ||
+        !arquivo.flush()) {
+        return ::testing::AssertionFailure() << "cannot write golden " << caminho.toStdString();
+    }
+    std::cerr << "golden " << caminho.toStdString() << (existe ? " rewritten" : " written")
+              << ": review it with git diff before committing\n";
+    return ::testing::AssertionSuccess();
+}
+
+QString resumoPaginas(const TRDprint& rd, const AreaItens& area) {
+    const int ultimaLinha = area.primeiraLinha + area.linhasPorPagina - 1;
+    const auto tipoDoTexto = [&](const QString& texto) {
+        for (const MarcaLinha& marca : area.marcas)
+            if (texto == marca.texto) return marca.letra;
+        return texto.isEmpty() ? QChar(u'B') : QChar(u'O');
+    };
+    QStringList paginas;
+    for (int p = 1; p <= rd.quantidadePaginas(); ++p) {
+        std::map<int, QChar> tipos;
+        bool rodape = false;
+        for (const auto& pl : rd.placementsDaPagina(p)) {
+            if (pl.linha < area.primeiraLinha || pl.linha > ultimaLinha) {
+                rodape = true;
+            } else if (pl.coluna != area.colunaTexto) {
+                tipos[pl.linha] = u'I';
+            } else if (tipos[pl.linha] != u'I') {
+                tipos[pl.linha] = tipoDoTexto(pl.texto);
+            }
+        }
+        QStringList trechos;
+        for (auto it = tipos.begin(); it != tipos.end();) {
+            auto fim = it;
+            while (std::next(fim) != tipos.end() && std::next(fim)->first == fim->first + 1 &&
+                   std::next(fim)->second == it->second)
+                ++fim;
+            trechos << (fim->first == it->first
+                            ? QStringLiteral("%1%2").arg(it->second).arg(it->first)
+                            : QStringLiteral("%1%2-%3").arg(it->second).arg(it->first).arg(fim->first));
+            it = std::next(fim);
+        }
+        if (rodape) trechos << QStringLiteral("R");
+        paginas << QStringLiteral("p%1: %2").arg(p).arg(trechos.join(u' '));
+    }
+    return paginas.join(QStringLiteral(" | "));
+}
+
+BancadaImpressao::BancadaImpressao() {
+    anterior_ = printing::instalaMostraMensagemErro([this](const QString& texto) { mensagens << texto; });
+}
+
+BancadaImpressao::~BancadaImpressao() { printing::instalaMostraMensagemErro(std::move(anterior_)); }
+
+void BancadaImpressao::prepara(const QList<int>& pedidos, int numeroDocumento, const QString& lacre,
+                               int colunas) {
+    hostwin::PreparoImpressao preparo;
+    preparo.pedidos = pedidos;
+    preparo.numeroDocumento = numeroDocumento;
+    preparo.numeroLacre = lacre;
+    preparo.colunasPagina = colunas;
+    hostwin::preparaImpressao(janela, preparo);
+}
+
+void BancadaImpressao::imprime(ProcedimentoCertificado procedimento) {
+    hostwin::TF_CertificadoInspecao* variavelDoHost = &janela;
+    procedimento(&variavelDoHost);
+}
+
+QString BancadaImpressao::lote(int idLoteEntrada) {
+    return db.valor(QStringLiteral("SELECT TIPO_DOCUMENTO || '/' || TO_CHAR(NUMERO_DOCUMENTO) FROM "
+                                   "ZELDU_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = %1")
+                        .arg(idLoteEntrada));
+}
+
+int BancadaImpressao::lotesCarimbados() {
+    return db
+        .valor(QStringLiteral("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"))
+        .toInt();
+}
+
+}  // namespace zeldu::testsupport
