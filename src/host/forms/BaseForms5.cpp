@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QMenu>
-#include <QVBoxLayout>
 
 #include "host/forms/CliqueTitulo.h"
 #include "platform/db/TQuery.h"
@@ -15,11 +14,7 @@ using namespace ui;
 
 TF_Global_Form5::TF_Global_Form5(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    ToolBar = makeToolBarFrame(this);
-    layout->addWidget(ToolBar.panel);
+    ToolBar = addToolBarFrame(this);
     addToolBarSeparator(ToolBar, QStringLiteral("Panel_Separator_1"));
 }
 
@@ -38,11 +33,16 @@ TF_Single_Form5::TF_Single_Form5(QWidget* parent) : TF_Global_Form5(parent) {
     PopupMenu3 = makePopupMenu(this, QStringLiteral("PopupMenu3"));
     Sair1 = makeMenuItem(PopupMenu3, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
                          QKeySequence(Qt::Key_Escape));
-    connect(B_Sair, &QToolButton::clicked, this, [this] { runEvent([this] { B_SairClick(); }); });
-    connect(Sair1, &QAction::triggered, this, [this] { runEvent([this] { Sair1Click(); }); });
+    bind(B_Sair, &QToolButton::clicked, &TF_Single_Form5::B_SairClick);
+    bind(Sair1, &QAction::triggered, &TF_Single_Form5::Sair1Click);
     OnShow = [this] { FormShow(); };
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
+    OnDestroy = [this] { FormDestroy(); };
 }
+
+// A descendant that overrides FormDestroy has already run it from its own destructor; here only the
+// base handler is left for a window that keeps it.
+TF_Single_Form5::~TF_Single_Form5() { destroying(); }
 
 void TF_Single_Form5::FormCreate() { QApplication::processEvents(); }
 
@@ -67,7 +67,8 @@ TF_Consult_Form5::TF_Consult_Form5(QWidget* parent) : TF_Single_Form5(parent) {
     for (QToolButton* button : {B_Localiza, b_detalhe, b_imprime, b_grafico})
         addToolBarButton(ToolBar, button);
     b_grafico->hide();
-    connect(B_Localiza, &QToolButton::clicked, this, [this] { runEvent([this] { B_LocalizaClick(); }); });
+    PrintDialog1 = new TPrintDialog(this, QStringLiteral("PrintDialog1"));
+    bind(B_Localiza, &QToolButton::clicked, &TF_Consult_Form5::B_LocalizaClick);
 }
 
 void removeFocusFromActiveControl(TForm& form) {

@@ -3,18 +3,15 @@
 // button, Esc, Enter moving to the next control) and TF_Consult_Form5 (list window with search,
 // detail and print buttons and the title-click sort). Handlers are virtual: a descendant overrides
 // one and calls the base handler where it wants the base behaviour. A concrete window calls
-// created() at the end of its constructor, which runs FormCreate.
+// created() at the end of its constructor, which runs FormCreate, and destroying() first in its
+// destructor, which runs FormDestroy while the descendant's members still exist.
 #include <QToolButton>
 
+#include "host/forms/CliqueTitulo.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Form.h"
 
 class QMenu;
-
-namespace zeldu::ui {
-struct TColumn;
-class TDBGridBase;
-}  // namespace zeldu::ui
 
 namespace zeldu::forms {
 
@@ -34,6 +31,7 @@ class TF_Single_Form5 : public TF_Global_Form5 {
     Q_OBJECT
   public:
     explicit TF_Single_Form5(QWidget* parent = nullptr);
+    ~TF_Single_Form5() override;
 
     QToolButton* B_Sair;
     QMenu* PopupMenu3;
@@ -56,6 +54,7 @@ class TF_Consult_Form5 : public TF_Single_Form5 {
     QToolButton* b_detalhe;
     QToolButton* b_imprime;
     QToolButton* b_grafico;
+    ui::TPrintDialog* PrintDialog1;
 
     virtual void B_LocalizaClick();
     // Re-sorts the grid's query by the clicked column.

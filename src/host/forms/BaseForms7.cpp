@@ -1,8 +1,8 @@
 #include "host/forms/BaseForms7.h"
 
 #include <QMenu>
-#include <QVBoxLayout>
 
+#include "platform/db/ProviderFlags.h"
 #include "platform/ui/EnterKeyRule.h"
 
 namespace zeldu::forms {
@@ -13,11 +13,7 @@ TCF_Global_Form7::TCF_Global_Form7(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("<Inserir um Título>"));
     resize(615, 335);
     KeyPreview = true;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    ToolBar = makeToolBarFrame(this);
-    layout->addWidget(ToolBar.panel);
+    ToolBar = addToolBarFrame(this);
     addToolBarSeparator(ToolBar, QStringLiteral("Template_Separator1"));
     addToolBarSeparator(ToolBar, QStringLiteral("Panel_Separator_1"));
     OnKeyPress = [this](QChar& key) { FormKeyPress(key); };
@@ -28,6 +24,12 @@ void TCF_Global_Form7::created() {
 }
 
 void TCF_Global_Form7::FormKeyPress(QChar& key) { applyEnterRule(*this, key, EnterRule::Version7); }
+
+void TCF_Global_Form7::SetFlagField(TDataSet& dataSet, const QStringList& fields, TProviderFlags flags) {
+    setFieldFlags(dataSet, fields, flags);
+}
+
+void TCF_Global_Form7::SetFlagKey(TDataSet& dataSet, const QStringList& keys) { setKeyFields(dataSet, keys); }
 
 TCF_Single_Form7::TCF_Single_Form7(QWidget* parent) : TCF_Global_Form7(parent) {
     setWindowTitle(QStringLiteral("<coloque um título aqui>"));
@@ -42,8 +44,8 @@ TCF_Single_Form7::TCF_Single_Form7(QWidget* parent) : TCF_Global_Form7(parent) {
     N2 = makeMenuSeparator(Main_PopupMenu, QStringLiteral("N2"));
     Sair1 = makeMenuItem(Main_PopupMenu, QStringLiteral("Sair1"), QStringLiteral("&Sair"),
                          QKeySequence(Qt::CTRL | Qt::Key_F4));
-    connect(B_Sair, &QToolButton::clicked, this, [this] { runEvent([this] { B_SairClick(); }); });
-    connect(Sair1, &QAction::triggered, this, [this] { runEvent([this] { Sair1Click(); }); });
+    bind(B_Sair, &QToolButton::clicked, &TCF_Single_Form7::B_SairClick);
+    bind(Sair1, &QAction::triggered, &TCF_Single_Form7::Sair1Click);
 }
 
 void TCF_Single_Form7::FormCreate() {

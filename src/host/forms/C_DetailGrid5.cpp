@@ -1,17 +1,11 @@
 #include "host/forms/C_DetailGrid5.h"
 
 #include <QMenu>
-#include <QVBoxLayout>
 
-#include "common/U_ZELDU.h"
 #include "host/forms/CliqueTitulo.h"
-#include "host/forms/WindowRoutines.h"
-#include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataControls.h"
-#include "platform/ui/Dialogs.h"
-#include "platform/core/EAbort.h"
 #include "platform/ui/EnterKeyRule.h"
 #include "platform/ui/LangCaptions.h"
 
@@ -19,50 +13,11 @@ namespace zeldu::forms {
 
 using namespace ui;
 
-namespace {
-const QString kRightsSql = QStringLiteral(
-    "SELECT NVL(zeldu.pkg_zeldu.get_NO_INSERT,0) NO_INSERT, NVL(zeldu.pkg_zeldu.get_NO_UPDATE,0) NO_UPDATE, "
-    "NVL(zeldu.pkg_zeldu.get_NO_DELETE,0) NO_DELETE from DUAL");
-
-bool editing(const TQuery* table) {
-    return table && (table->State() == TDataSetState::dsEdit || table->State() == TDataSetState::dsInsert);
-}
-
-bool denied(const TQuery& rights, const char* column) {
-    const Variant value = rights.FieldByName(QString::fromLatin1(column)).Value();
-    return !value.isClear() && value.isNumeric() && value.toDouble() == 1;
-}
-
-// The window's texts in the three languages; B_Grava, Grava1 and Modifica1 keep their Portuguese
-// captions in every language.
-void addTexts(TsiLang& texts) {
-    texts.addString(QStringLiteral("IDS_0"),
-                    {QStringLiteral("Deseja excluir registro?"), QStringLiteral("Desea borrar el registro?"),
-                     QStringLiteral("Do you delete record?")});
-    texts.addString(QStringLiteral("IDS_1"),
-                    {QStringLiteral("Dados alterados. Deseja gravar o registro?"),
-                     QStringLiteral("Desea gravar el registro?"), QStringLiteral("Do you save record?")});
-    const Texts3 novo{QStringLiteral("&Novo"), QStringLiteral("&Nuevo"), QStringLiteral("&New")};
-    const Texts3 sair{QStringLiteral("&Sair"), QStringLiteral("&Salir"), QStringLiteral("E&xit")};
-    for (const char* name : {"B_Novo", "Novo1"}) texts.addCaption(QString::fromLatin1(name), novo);
-    for (const char* name : {"B_Sair", "Sair1"}) texts.addCaption(QString::fromLatin1(name), sair);
-    texts.addCaption(QStringLiteral("Adiciona1"),
-                     {QStringLiteral("&Adiciona"), QStringLiteral("&Añade"), QStringLiteral("&Adds")});
-    texts.addCaption(QStringLiteral("Exclui1"),
-                     {QStringLiteral("&Exclui"), QStringLiteral("&Borra"), QStringLiteral("&Delete")});
-}
-}  // namespace
-
-TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
-    : TForm(parent),
-      siLang_F_DetailGrid5(QStringLiteral("siLang_F_DetailGrid5"), &TsiLangDispatcher::main()) {
+TF_DetailGrid5::TF_DetailGrid5(QWidget* parent) : TForm(parent) {
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     KeyPreview = true;
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    ToolBar = makeToolBarFrame(this);
-    layout->addWidget(ToolBar.panel);
+    ToolBar = addToolBarFrame(this);
     addToolBarSeparator(ToolBar, QStringLiteral("Template_Separator1"));
     B_Novo = makeSpeedButton(this, QStringLiteral("B_Novo"), QStringLiteral("&Novo"),
                              QStringLiteral("Gravar e inserir um registro"));
@@ -89,14 +44,8 @@ TF_DetailGrid5::TF_DetailGrid5(QWidget* parent)
                                   QKeySequence(Qt::Key_Return));
     Exclui1 = makeLocalMenuItem(PopupMenu2, QStringLiteral("Exclui1"), QStringLiteral("&Exclui"),
                                 QKeySequence(Qt::CTRL | Qt::Key_Delete));
+    followLanguage(*this, siLang_F_DetailGrid5);
 
-    addTexts(siLang_F_DetailGrid5);
-    siLang_F_DetailGrid5.OnChangeLanguage = [this] { applyLanguage(); };
-    applyLanguage();
-
-    auto bind = [this](auto* sender, auto signal, void (TF_DetailGrid5::*handler)()) {
-        connect(sender, signal, this, [this, handler] { runEvent([this, handler] { (this->*handler)(); }); });
-    };
     bind(B_Novo, &QToolButton::clicked, &TF_DetailGrid5::B_NovoClick);
     bind(B_Grava, &QToolButton::clicked, &TF_DetailGrid5::B_GravaClick);
     bind(B_Sair, &QToolButton::clicked, &TF_DetailGrid5::B_SairClick);
@@ -113,8 +62,6 @@ TF_DetailGrid5::~TF_DetailGrid5() = default;
 
 void TF_DetailGrid5::created() { FormCreate(); }
 
-void TF_DetailGrid5::applyLanguage() { applyCaptions(*this, siLang_F_DetailGrid5); }
-
 void TF_DetailGrid5::FormCreate() {
     OnCommit = [](int) {};
     OnCancel = [] {};
@@ -128,16 +75,6 @@ void TF_DetailGrid5::FormShow() {
 
 void TF_DetailGrid5::FormKeyPress(QChar& key) { applyEnterRule(*this, key, EnterRule::RecordEditor); }
 
-void TF_DetailGrid5::readRights() {
-    TQuery rights;
-    rights.SetDatabaseName(QString(kDataBase));
-    rights.SQL().Add(kRightsSql);
-    rights.Open();
-    NO_Insert = denied(rights, "NO_INSERT");
-    NO_Update = denied(rights, "NO_UPDATE");
-    NO_Delete = denied(rights, "NO_DELETE");
-}
-
 void TF_DetailGrid5::restoreSavedObjects() {
     for (int i = 0; i < SavedObjectsCount; ++i) {
         TSavedObject& entry = SavedObjects[i];
@@ -145,30 +82,32 @@ void TF_DetailGrid5::restoreSavedObjects() {
             if (entry.OnShow) OnShow = entry.OnShow;
             continue;
         }
-        if (entry.SavedClass == QStringLiteral("TSpeedButton"))
-            static_cast<QWidget*>(entry.SavedObject)->setEnabled(entry.Enabled);
-        else if (entry.SavedClass == QStringLiteral("TMenuItem"))
-            static_cast<QAction*>(entry.SavedObject)->setEnabled(entry.Enabled);
-        else if (entry.SavedClass == QStringLiteral("TDBGrid"))
-            static_cast<TDBGrid*>(entry.SavedObject)->setReadOnly(entry.ReadOnly);
+        switch (entry.SavedClass) {
+            case TSavedClass::SpeedButton:
+                static_cast<QWidget*>(entry.SavedObject)->setEnabled(entry.Enabled);
+                break;
+            case TSavedClass::MenuItem:
+                static_cast<QAction*>(entry.SavedObject)->setEnabled(entry.Enabled);
+                break;
+            case TSavedClass::DBGrid:
+                static_cast<TDBGrid*>(entry.SavedObject)->setReadOnly(entry.ReadOnly);
+                break;
+            case TSavedClass::None:
+                break;
+        }
     }
 }
 
 void TF_DetailGrid5::NovoRegistro(TQuery& table) {
     MainTable = &table;
     readRights();
-    if (NO_Insert) {
-        // The session may not insert: refuse before the window opens.
-        Dialogs::instance().messageDlg(QStringLiteral("Usuário sem permissão para incluir registros."),
-                                       MsgDlgType::Warning, mbOK);
-        Abort();
-    }
+    refuseInsertWithoutRight();
     restoreSavedObjects();
     SavedObjectsCount = 0;
     SaveObjectsNow = SaveObjectsIns = SaveObjectsUpd = SaveObjectsDel = false;
     Novo();
     ShowModal();
-    if (editing(MainTable)) MainTable->Cancel();
+    cancelPendingRow();
 }
 
 void TF_DetailGrid5::AlteraRegistro(TQuery& table) {
@@ -181,7 +120,7 @@ void TF_DetailGrid5::AlteraRegistro(TQuery& table) {
     SaveObjectsDel = NO_Delete;
     Altera();
     ShowModal();
-    if (editing(MainTable)) MainTable->Cancel();
+    cancelPendingRow();
 }
 
 void TF_DetailGrid5::FormActivate() {
@@ -199,29 +138,36 @@ void TF_DetailGrid5::lockControls() {
     SavedObjects[0].OnShow = OnShow;
     OnShow = nullptr;
     SavedObjectsCount = 1;
-    auto save = [this](QObject* object, const QString& className, bool enabled, bool readOnly) {
+    auto save = [this](QObject* object, TSavedClass kind, bool enabled, bool readOnly) {
         if (SavedObjectsCount >= int(SavedObjects.size())) return;  // window designs stay within the limit
-        SavedObjects[SavedObjectsCount++] = TSavedObject{object, className, enabled, readOnly, {}};
+        SavedObjects[SavedObjectsCount++] = TSavedObject{object, kind, enabled, readOnly, {}};
     };
     // Every state is saved before any is changed, so the restore gives each control the state it
     // had before the lock (the grid menu's items included, which the lock sets by the rights).
     for (QObject* component : findChildren<QObject*>()) {
         if (component->objectName().isEmpty()) continue;  // parts of controls are not components
         if (auto* button = qobject_cast<QToolButton*>(component); button && button != B_Sair)
-            save(button, QStringLiteral("TSpeedButton"), button->isEnabled(), false);
+            save(button, TSavedClass::SpeedButton, button->isEnabled(), false);
         else if (auto* item = qobject_cast<QAction*>(component); item && item != Sair1)
-            save(item, QStringLiteral("TMenuItem"), item->isEnabled(), false);
+            save(item, TSavedClass::MenuItem, item->isEnabled(), false);
         else if (auto* grid = qobject_cast<TDBGrid*>(component))
-            save(grid, QStringLiteral("TDBGrid"), grid->isEnabled(), grid->ReadOnly());
+            save(grid, TSavedClass::DBGrid, grid->isEnabled(), grid->ReadOnly());
     }
     for (int i = 1; i < SavedObjectsCount; ++i) {
         QObject* component = SavedObjects[i].SavedObject;
-        if (SavedObjects[i].SavedClass == QStringLiteral("TDBGrid"))
-            static_cast<TDBGrid*>(component)->setReadOnly(true);
-        else if (auto* item = qobject_cast<QAction*>(component))
-            item->setEnabled(false);
-        else
-            static_cast<QWidget*>(component)->setEnabled(false);
+        switch (SavedObjects[i].SavedClass) {
+            case TSavedClass::DBGrid:
+                static_cast<TDBGrid*>(component)->setReadOnly(true);
+                break;
+            case TSavedClass::MenuItem:
+                static_cast<QAction*>(component)->setEnabled(false);
+                break;
+            case TSavedClass::SpeedButton:
+                static_cast<QWidget*>(component)->setEnabled(false);
+                break;
+            case TSavedClass::None:
+                break;
+        }
     }
     Adiciona1->setEnabled(!SaveObjectsIns);
     Modifica1->setEnabled(!SaveObjectsUpd);
@@ -248,51 +194,6 @@ void TF_DetailGrid5::ExecutaOnExit() {
     if (onExit) onExit(edit);
 }
 
-void TF_DetailGrid5::Grava() {
-    TDatabase& db = MainTable->Database();
-    if (!db.InTransaction()) db.StartTransaction();
-    try {
-        if (editing(MainTable)) MainTable->Post();
-        MainTable->ApplyUpdates();
-        OnCommit(0);
-        if (db.InTransaction()) db.Commit();
-    } catch (...) {
-        if (db.InTransaction()) db.Rollback();
-        Altera();
-        throw;
-    }
-    MainTable->CommitUpdates();
-}
-
-void TF_DetailGrid5::ExcluiRegistro(TQuery& table, bool Pergunta, int Retorno) {
-    const int answer = Pergunta ? Dialogs::instance().messageDlg(
-                                      siLang_F_DetailGrid5.GetTextOrDefault(QStringLiteral("IDS_0")),
-                                      MsgDlgType::Confirmation, mbYes | mbNo)
-                                : Retorno;
-    if (answer != mrYes) return;
-    MainTable = &table;
-    readRights();
-    if (NO_Delete) {
-        // The session may not delete: refuse and leave the row as it is.
-        Dialogs::instance().messageDlg(QStringLiteral("Usuário sem permissão para excluir registros."),
-                                       MsgDlgType::Warning, mbOK);
-        Abort();
-    }
-    TDatabase& db = MainTable->Database();
-    if (!db.InTransaction()) db.StartTransaction();
-    try {
-        MainTable->Delete();
-        MainTable->ApplyUpdates();
-        OnCommit(1);
-        if (db.InTransaction()) db.Commit();
-    } catch (...) {
-        if (db.InTransaction()) db.Rollback();
-        Cancela();
-        throw;
-    }
-    MainTable->CommitUpdates();
-}
-
 void TF_DetailGrid5::ConsultaRegistro(TQuery& table) {
     MainTable = &table;
     const bool grava = B_Grava->isEnabled(), novo = B_Novo->isEnabled();
@@ -311,10 +212,6 @@ void TF_DetailGrid5::ConsultaRegistro(TQuery& table) {
     } restore{*this, grava, novo, grava1, novo1};
     ShowModal();
 }
-
-void TF_DetailGrid5::Cancela() { MainTable->CancelUpdates(); }
-void TF_DetailGrid5::Novo() { MainTable->Insert(); }
-void TF_DetailGrid5::Altera() { MainTable->Edit(); }
 
 void TF_DetailGrid5::B_NovoClick() {
     ExecutaOnExit();
@@ -337,18 +234,11 @@ void TF_DetailGrid5::CliqueTitulo(TDBGridBase& grid, const TColumn& column) {
 
 void TF_DetailGrid5::FormClose(TCloseAction& action) {
     if (!MainTable || NO_Update) return;
-    if (editing(MainTable)) ExecutaOnExit();
-    if (!MainTable->CachedUpdates() || !(MainTable->UpdatesPending() || RegistroAlterado(MainTable))) return;
-    const int answer =
-        Dialogs::instance().messageDlg(siLang_F_DetailGrid5.GetTextOrDefault(QStringLiteral("IDS_1")),
-                                       MsgDlgType::Confirmation, mbYes | mbNo | mbCancel);
-    if (answer == mrYes) {
-        if (!runEvent([this] { Grava(); })) action = TCloseAction::caNone;  // the error window told why
-    } else if (answer == mrNo) {
-        Cancela();
-    } else {
-        action = TCloseAction::caNone;
-    }
+    if (editing()) ExecutaOnExit();
+    bool mayClose = false;
+    // A failed save keeps the window open; the error window tells why.
+    runEvent([&] { mayClose = confirmClose(); });
+    if (!mayClose) action = TCloseAction::caNone;
 }
 
 }  // namespace zeldu::forms

@@ -2,38 +2,34 @@
 // The record editor base: a caller hands over its list query as the main table; the editor puts
 // it into insert or edit state, shows itself modally and saves the cached updates inside a database
 // transaction, or cancels. Without the update right the window opens locked (commands disabled,
-// grids read-only) until the next NovoRegistro.
+// grids read-only) until the next NovoRegistro. What it decides without widgets is RecordEditorLogic;
+// this class adds the widgets, the modal show and the lock.
 #include <QToolButton>
 #include <array>
 #include <functional>
 
+#include "host/forms/RecordEditorLogic.h"
+#include "host/forms/CliqueTitulo.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Form.h"
-#include "platform/core/TsiLangDispatcher.h"
 
 class QMenu;
 
-namespace zeldu {
-class TQuery;
-}
-
-namespace zeldu::ui {
-struct TColumn;
-class TDBGridBase;
-}  // namespace zeldu::ui
-
 namespace zeldu::forms {
+
+// The kinds of component whose state a locking display saves.
+enum class TSavedClass { None, SpeedButton, MenuItem, DBGrid };
 
 struct TSavedObject {
     QObject* SavedObject = nullptr;
-    QString SavedClass;
+    TSavedClass SavedClass = TSavedClass::None;
     bool Enabled = false;
     bool ReadOnly = false;
     std::function<void()> OnShow;
 };
 using TSavedObjects = std::array<TSavedObject, 513>;
 
-class TF_DetailGrid5 : public ui::TForm {
+class TF_DetailGrid5 : public ui::TForm, public RecordEditorLogic {
     Q_OBJECT
   public:
     explicit TF_DetailGrid5(QWidget* parent = nullptr);
@@ -47,29 +43,19 @@ class TF_DetailGrid5 : public ui::TForm {
     QAction *Novo1, *Grava1, *N1, *Sair1;
     QMenu* PopupMenu2;  // a descendant attaches it to its grids (attachPopupMenu)
     QAction *Adiciona1, *Modifica1, *Exclui1;
-    zeldu::TsiLang siLang_F_DetailGrid5;
 
     QString LogZeldu;
     TSavedObjects SavedObjects;
     int SavedObjectsCount = 0;
     bool SaveObjectsNow = false, SaveObjectsIns = false, SaveObjectsUpd = false, SaveObjectsDel = false;
-    TQuery* MainTable = nullptr;
     int ButtonResult = 0;
     QWidget* FirstTabField = nullptr;
-    std::function<void(int)> OnCommit;
-    std::function<void()> OnCancel;
-    bool NO_Insert = false, NO_Update = false, NO_Delete = false;
 
-    // What callers use.
+    // What callers use (ExcluiRegistro comes from RecordEditorLogic).
     void NovoRegistro(TQuery& table);
     void AlteraRegistro(TQuery& table);
-    void ExcluiRegistro(TQuery& table, bool Pergunta, int Retorno);
     void ConsultaRegistro(TQuery& table);
-    // What descendants use.
-    void Grava();
-    void Cancela();
-    void Novo();
-    void Altera();
+    // What descendants use (Grava, Cancela, Novo and Altera come from RecordEditorLogic).
     void ExecutaOnExit();
 
     // Handlers the base binds; descendants override and call them as inherited.
@@ -92,10 +78,8 @@ class TF_DetailGrid5 : public ui::TForm {
     void created();
 
   private:
-    void readRights();
     void restoreSavedObjects();
     void lockControls();
-    void applyLanguage();
 };
 
 }  // namespace zeldu::forms

@@ -9,6 +9,7 @@
 #include "common/U_ZELDU.h"
 #include "host/forms/C_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/TQuery.h"
+#include "platform/db/TStrings.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Dialogs.h"
 
@@ -34,7 +35,9 @@ TF_Erro::TF_Erro(QWidget* parent) : TForm(parent) {
     setWindowTitle(QStringLiteral("Mensagem"));
     setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     setFixedSize(479, 208);
-    setStyleSheet(QStringLiteral("TF_Erro { background: white; }"));
+    // Style sheets name a class by its full name, the namespace's "::" written "--"; the selector
+    // keeps the white to the window itself rather than every control in it.
+    setStyleSheet(QStringLiteral("zeldu--forms--TF_Erro { background: white; }"));
     Memo1 = new QPlainTextEdit(this);
     Memo1->setObjectName(QStringLiteral("Memo1"));
     Memo1->setReadOnly(true);
@@ -51,22 +54,23 @@ TF_Erro::TF_Erro(QWidget* parent) : TForm(parent) {
     layout->setContentsMargins(48, 16, 16, 12);
     layout->addWidget(Memo1);
     layout->addWidget(SpeedButton1, 0, Qt::AlignRight);
-    connect(SpeedButton1, &QToolButton::clicked, this, [this] { runEvent([this] { SpeedButton1Click(); }); });
-    connect(Fechar1, &QAction::triggered, this, [this] { runEvent([this] { SpeedButton1Click(); }); });
-    connect(Copiarinformaestcnicas1, &QAction::triggered, this,
-            [this] { runEvent([this] { Copiarinformaestcnicas1Click(); }); });
+    bind(SpeedButton1, &QToolButton::clicked, &TF_Erro::SpeedButton1Click);
+    bind(Fechar1, &QAction::triggered, &TF_Erro::SpeedButton1Click);
+    bind(Copiarinformaestcnicas1, &QAction::triggered, &TF_Erro::Copiarinformaestcnicas1Click);
 }
 
 void TF_Erro::SpeedButton1Click() { setModalResult(mrOk); }
 
 void TF_Erro::Copiarinformaestcnicas1Click() {
-    const QString crlf = QStringLiteral("\r\n");
-    QString memo = Memo1->toPlainText();
-    memo.replace(QStringLiteral("\n"), crlf);
-    // The memo's text ends with its own line break, as a memo's text does.
-    const QString text = QStringLiteral("****** Mensagem Exibida ******") + crlf + memo + crlf + crlf +
-                         QStringLiteral("****** Mensagem Técnica ******") + crlf + sMensagemTecnica + crlf;
-    Dialogs::instance().setClipboardText(text);
+    // A memo's whole text ends each of its lines with a line break, the last one included; the copy
+    // then puts that text on a line of its own, so an empty line follows the memo's own break.
+    TStrings memo;
+    memo.SetText(Memo1->toPlainText());
+    TStrings copy;
+    for (const QString& item : {QStringLiteral("****** Mensagem Exibida ******"), memo.Text(), QString(),
+                                QStringLiteral("****** Mensagem Técnica ******"), sMensagemTecnica})
+        copy.Add(item);
+    Dialogs::instance().setClipboardText(copy.Text());
 }
 
 void TF_Erro::showMessage(const QString& message) {

@@ -41,7 +41,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     B_Imprime = makeSpeedButton(this, QStringLiteral("B_Imprime"), QStringLiteral("&Imprime"),
                                 QStringLiteral("Imprimir o relatório"));
     addToolBarButton(ToolBar, B_Imprime);
-    connect(B_Imprime, &QToolButton::clicked, this, [this] { runEvent([this] { B_ImprimeClick(); }); });
+    bind(B_Imprime, &QToolButton::clicked, &TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick);
 
     Q_Inconsistencia.SetDatabaseName(QString(kDataBase));
     for (const char* line :
@@ -79,6 +79,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 }
 
 TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsistencia() {
+    destroying();
     delete cxGrid1;  // before the data source it shows
 }
 

@@ -19,6 +19,12 @@ void TsiLang::addCaption(const QString& componentName, const Texts3& texts) {
     captions_[componentName] = texts;
 }
 
+void TsiLang::addTexts(std::initializer_list<TranslatedText> rows) {
+    for (const TranslatedText& row : rows)
+        for (const QString& name : row.names)
+            row.kind == TranslatedText::Message ? addString(name, row.texts) : addCaption(name, row.texts);
+}
+
 Language TsiLang::language() const {
     return dispatcher_ ? dispatcher_->ActiveLanguage() : Language::Portuguese;
 }

@@ -5,7 +5,9 @@
 // Languages: 1 Portuguese, 2 Spanish, 3 English.
 #include <QString>
 #include <array>
+#include <QStringList>
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <vector>
 
@@ -17,6 +19,16 @@ enum class Language : int { Portuguese = 1, Spanish = 2, English = 3 };
 using Texts3 = std::array<QString, 3>;
 
 class TsiLangDispatcher;
+
+// One row of a window's text table: a message (IDS_n, read with GetTextOrDefault) or the caption that
+// every component named shows. A window writes its texts as one table of these, in the order of its
+// design, so the three languages of a text stand side by side.
+struct TranslatedText {
+    enum Kind { Message, Caption };
+    Kind kind;
+    QStringList names;  // the message id, or the components' object names
+    Texts3 texts;       // Portuguese, Spanish, English
+};
 
 // A window's table: IDS_n message texts and component captions, keyed by name.
 class TsiLang {
@@ -30,6 +42,7 @@ class TsiLang {
     void addString(const QString& id, const Texts3& texts);
     // A component caption; the same texts for every component named.
     void addCaption(const QString& componentName, const Texts3& texts);
+    void addTexts(std::initializer_list<TranslatedText> rows);
 
     // The text in the active language; an unknown id gives the default.
     QString GetTextOrDefault(const QString& id, const QString& fallback = QString()) const;

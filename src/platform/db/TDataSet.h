@@ -93,6 +93,7 @@ class TDataSet {
     void Insert();  // a new row before the current one
     void Append();  // a new row after the last one
     void Edit();
+    // Refuses a row whose required field is null; the row stays in edit or insert state.
     void Post();
     void Cancel();
     void Delete();

@@ -91,6 +91,9 @@ void TDataSet::Post() {
     if (!inEditModes(state_)) return;
     if (BeforePost) BeforePost(*this);
     TRecord* record = currentRecord();
+    for (const TField* field : fieldList_)
+        if (field->Required() && record->values[field->Index()].isClear())
+            throw EDatabaseError(QStringLiteral("Field '%1' must have a value").arg(field->DisplayLabel()));
     if (editableInPlace_) {
         record->status = TUpdateStatus::usUnmodified;  // nothing to write anywhere
     } else if (state_ == TDataSetState::dsInsert) {

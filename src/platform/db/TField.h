@@ -5,6 +5,7 @@
 // the same object again), so settings such as DisplayFormat or NotPersisted made once stay.
 #include <QByteArray>
 #include <QDateTime>
+#include <QFlags>
 #include <QString>
 
 #include "platform/db/Variant.h"
@@ -17,6 +18,13 @@ class TDataSet;
 // integers disabled), dates carry their time, blobs are bytes. ftUnknown: an expression column
 // whose type the database did not tell and whose rows gave no hint; it keeps values as given.
 enum class TFieldType { ftUnknown, ftString, ftFloat, ftDateTime, ftBlob };
+
+// What a generated update statement does with a field (see TUpdateSQL): pfInUpdate writes it (the SET
+// list and the INSERT), pfInWhere finds the row by the field's value as read, pfInKey marks it as part
+// of the row's key. A field starts with pfInUpdate and pfInWhere.
+enum TProviderFlag : unsigned { pfInUpdate = 1u << 0, pfInWhere = 1u << 1, pfInKey = 1u << 2 };
+Q_DECLARE_FLAGS(TProviderFlags, TProviderFlag)
+Q_DECLARE_OPERATORS_FOR_FLAGS(TProviderFlags)
 
 class TField {
   public:
@@ -79,6 +87,12 @@ class TField {
     bool Visible() const { return visible_; }
     void SetVisible(bool on) { visible_ = on; }
 
+    TProviderFlags ProviderFlags() const { return providerFlags_; }
+    void SetProviderFlags(TProviderFlags flags) { providerFlags_ = flags; }
+    // A required field must have a value when its row is posted ("Field 'X' must have a value").
+    bool Required() const { return required_; }
+    void SetRequired(bool on) { required_ = on; }
+
     // Converts a value to this field's type; raises EDatabaseError with the class library's wording.
     Variant Convert(const Variant& value) const;
 
@@ -97,6 +111,8 @@ class TField {
     int size_ = 0;
     bool notPersisted_ = false;
     bool visible_ = true;
+    bool required_ = false;
+    TProviderFlags providerFlags_{pfInUpdate, pfInWhere};
     QString displayLabel_;
     QString displayFormat_;
 };

@@ -132,7 +132,7 @@ void TQuery::applyRecord(oracle::Connection& connection, const TRecord& record) 
     const TUpdateKind kind = record.status == TUpdateStatus::usInserted  ? TUpdateKind::ukInsert
                              : record.status == TUpdateStatus::usDeleted ? TUpdateKind::ukDelete
                                                                          : TUpdateKind::ukModify;
-    const QString text = updateObject_->SQL(kind).Text();
+    const QString text = updateObject_->StatementFor(kind, *this);
     if (text.trimmed().isEmpty()) return;
     std::unique_ptr<oracle::Statement> statement = connection.prepare(text);
     for (const QString& name : statement->parameterNames()) {

@@ -31,15 +31,23 @@ QMenu* makePopupMenu(QWidget* window, const QString& name) {
     return menu;
 }
 
-QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
-                      const QKeySequence& shortcut) {
+namespace {
+QAction* newMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& shortcut,
+                     Qt::ShortcutContext context) {
     auto* action = new QAction(caption, menu->parentWidget());
     action->setObjectName(name);
     if (!shortcut.isEmpty()) {
         action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WindowShortcut);
+        action->setShortcutContext(context);
     }
     menu->addAction(action);
+    return action;
+}
+}  // namespace
+
+QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
+                      const QKeySequence& shortcut) {
+    QAction* action = newMenuItem(menu, name, caption, shortcut, Qt::WindowShortcut);
     if (auto* window = menu->parentWidget()) {
         window->addAction(action);
         if (window->contextMenuPolicy() != Qt::CustomContextMenu) {
@@ -53,14 +61,7 @@ QAction* makeMenuItem(QMenu* menu, const QString& name, const QString& caption,
 
 QAction* makeLocalMenuItem(QMenu* menu, const QString& name, const QString& caption,
                            const QKeySequence& shortcut) {
-    auto* action = new QAction(caption, menu->parentWidget());
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) {
-        action->setShortcut(shortcut);
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    }
-    menu->addAction(action);
-    return action;
+    return newMenuItem(menu, name, caption, shortcut, Qt::WidgetWithChildrenShortcut);
 }
 
 namespace {
@@ -173,6 +174,16 @@ ToolBarFrame makeToolBarFrame(QWidget* window) {
     return frame;
 }
 
+ToolBarFrame addToolBarFrame(QWidget* window) {
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    ToolBarFrame frame = makeToolBarFrame(window);
+    // Docked at the top across the whole width, whatever the window's height and content.
+    layout->addWidget(frame.panel, 0, Qt::AlignTop);
+    return frame;
+}
+
 QWidget* addToolBarSeparator(const ToolBarFrame& frame, const QString& name) {
     auto* separator = new QFrame(frame.toolBar);
     separator->setObjectName(name);
@@ -186,7 +197,13 @@ QWidget* addToolBarSeparator(const ToolBarFrame& frame, const QString& name) {
 
 #include <QRadioButton>
 
+#include "platform/ui/Dialogs.h"
+
 namespace zeldu::ui {
+
+TPrintDialog::TPrintDialog(QObject* owner, const QString& name) : QObject(owner) { setObjectName(name); }
+
+bool TPrintDialog::Execute(QPrinter& printer) { return Dialogs::instance().choosePrinter(printer); }
 
 TRadioGroup::TRadioGroup(QWidget* parent) : QGroupBox(parent) { new QVBoxLayout(this); }
 

@@ -38,6 +38,9 @@ struct ToolBarFrame {
     QHBoxLayout* buttons = nullptr;
 };
 ToolBarFrame makeToolBarFrame(QWidget* window);
+// Gives the window a column layout (no margins) whose first row is a new tool bar frame, docked at
+// the top; the window's own controls go below it.
+ToolBarFrame addToolBarFrame(QWidget* window);
 // A divider in the tool bar (Panel_Separator_1, Template_Separator1...).
 QWidget* addToolBarSeparator(const ToolBarFrame& frame, const QString& name);
 // Adds a speed button at the end of the tool bar.
@@ -48,7 +51,18 @@ void addToolBarButton(const ToolBarFrame& frame, QWidget* button);
 #include <QGroupBox>
 #include <QStringList>
 
+class QPrinter;
+
 namespace zeldu::ui {
+
+// The print dialog component of a window: Execute lets the person confirm or change the printer
+// (the dialog service's printer choice); false when cancelled.
+class TPrintDialog : public QObject {
+    Q_OBJECT
+  public:
+    TPrintDialog(QObject* owner, const QString& name);
+    bool Execute(QPrinter& printer);
+};
 
 // A radio group: a framed list of options, one chosen (ItemIndex, -1 for none).
 class TRadioGroup : public QGroupBox {

@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
+#include <utility>
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionRouting.h"
@@ -53,7 +54,18 @@ TForm::TForm(QWidget* parent) : QDialog(parent) {
     KeyPreviewFilter::ensureInstalled();
 }
 
-TForm::~TForm() = default;
+TForm::~TForm() {
+    // Running OnDestroy here would reach a descendant that is already gone; it is the concrete
+    // window's destructor that must call destroying().
+    if (OnDestroy && !destroyed_)
+        qWarning("%s (%s): destroyed without destroying(); its OnDestroy did not run",
+                 metaObject()->className(), qPrintable(objectName()));
+}
+
+void TForm::destroying() {
+    if (std::exchange(destroyed_, true)) return;
+    runEvent(OnDestroy);
+}
 
 bool TForm::runEvent(const std::function<void()>& handler) {
     if (!handler) return true;

@@ -30,4 +30,9 @@ void applyCaptions(QObject& window, const TsiLang& lang) {
     }
 }
 
+void followLanguage(QObject& window, TsiLang& lang) {
+    lang.OnChangeLanguage = [&window, &lang] { applyCaptions(window, lang); };
+    applyCaptions(window, lang);
+}
+
 }  // namespace zeldu::ui

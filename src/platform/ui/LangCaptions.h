@@ -11,4 +11,7 @@ namespace zeldu::ui {
 
 void applyCaptions(QObject& window, const TsiLang& lang);
 
+// Applies the table's captions now and again after every language change.
+void followLanguage(QObject& window, TsiLang& lang);
+
 }  // namespace zeldu::ui

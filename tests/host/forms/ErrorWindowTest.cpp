@@ -1,4 +1,5 @@
 #include <QClipboard>
+#include <QImage>
 #include <QPdfWriter>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -35,11 +36,39 @@ TEST_F(ErrorWindow, ShowsTheServerTextAndKeepsTheTechnicalOneForCopying) {
     raiseInEvent(message);
     ASSERT_EQ(memo, QStringList{"Romaneio já fechado"});
     EXPECT_EQ(F_Erro->MensagemTecnica(), message);
+    // Each item on a line of its own: the memo's whole text (which ends with its own line break),
+    // then an empty line.
     F_Erro->Copiarinformaestcnicas1->trigger();
-    EXPECT_EQ(
-        dialogs->clipboardText(),
-        "****** Mensagem Exibida ******\r\nRomaneio já fechado\r\n\r\n****** Mensagem Técnica ******\r\n" +
-            QString(message) + "\r\n");
+    EXPECT_EQ(dialogs->clipboardText(),
+              "****** Mensagem Exibida ******\r\nRomaneio já fechado\r\n\r\n\r\n****** Mensagem Técnica ******\r\n" +
+                  QString(message) + "\r\n");
+}
+
+TEST_F(ErrorWindow, TheCopiedTextEndsEveryLineOfTheMemoAndThenLeavesAnEmptyLine) {
+    expectErrorWindow(nullptr);
+    raiseInEvent("ORA-20001: x");
+    struct Case {
+        QString memo;
+        QString copiedMemo;
+    } cases[] = {
+        {"Primeira linha\nSegunda linha", "Primeira linha\r\nSegunda linha\r\n\r\n\r\n"},
+        {"Termina com quebra\n", "Termina com quebra\r\n\r\n\r\n"},
+        {"", "\r\n\r\n"},  // an empty memo has no line to end
+    };
+    for (const auto& c : cases) {
+        F_Erro->Memo1->setPlainText(c.memo);
+        F_Erro->Copiarinformaestcnicas1Click();
+        EXPECT_EQ(dialogs->clipboardText(), "****** Mensagem Exibida ******\r\n" + c.copiedMemo +
+                                                "****** Mensagem Técnica ******\r\nORA-20001: x\r\n")
+            << c.memo.toStdString();
+    }
+}
+
+TEST_F(ErrorWindow, TheWindowIsWhiteAroundItsControls) {
+    const QImage shown = F_Erro->grab().toImage();
+    ASSERT_EQ(shown.size(), QSize(479, 208));
+    for (const QPoint at : {QPoint(4, 4), QPoint(20, 100), QPoint(474, 204)})
+        EXPECT_EQ(shown.pixelColor(at), QColor(Qt::white)) << at.x() << "," << at.y();
 }
 
 TEST_F(ErrorWindow, EnterClosesTheWindowThroughFechar) {

@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 
 #include "FormsFixture.h"
+#include "RecordTable.h"
 #include "host/forms/C_DetailGrid5.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
@@ -46,28 +47,9 @@ class TF_Teste : public TF_DetailGrid5 {
 
 class RecordEditor : public FormsTest {
   protected:
-    RecordEditor() {
-        sql("CREATE TABLE ZELDU.TESTE_REGISTRO (ID NUMBER(5) PRIMARY KEY, NOME VARCHAR2(30) NOT NULL)");
-        sql("INSERT INTO ZELDU.TESTE_REGISTRO VALUES (1, 'Alfa')");
-        sql("INSERT INTO ZELDU.TESTE_REGISTRO VALUES (2, 'Beta')");
-        update.InsertSQL().Add("INSERT INTO ZELDU.TESTE_REGISTRO (ID, NOME) VALUES (:ID, :NOME)");
-        update.ModifySQL().Add("UPDATE ZELDU.TESTE_REGISTRO SET NOME = :NOME WHERE ID = :OLD_ID");
-        update.DeleteSQL().Add("DELETE FROM ZELDU.TESTE_REGISTRO WHERE ID = :OLD_ID");
-        list.SetDatabaseName(QString(kDataBase));
-        list.SQL().Add("SELECT ID, NOME FROM ZELDU.TESTE_REGISTRO ORDER BY ID");
-        list.SetCachedUpdates(true);
-        list.SetUpdateObject(&update);
-        list.Open();
-    }
     ~RecordEditor() override { delete window; }
 
-    QString names() {
-        auto s = connection->prepare("SELECT NOME FROM ZELDU.TESTE_REGISTRO ORDER BY ID");
-        s->execute();
-        QStringList result;
-        while (s->next()) result << s->value(0).toString();
-        return result.join(',');
-    }
+    QString names() { return table.names(); }
     void type(const QString& text) {
         window->Edit_Nome->setFocus();
         window->Edit_Nome->selectAll();
@@ -75,8 +57,9 @@ class RecordEditor : public FormsTest {
     }
     void deny(const char* right) { oracle::setSessionRight(*connection, right, 1); }
 
-    TUpdateSQL update;
-    TQuery list{"Q_Lista"};
+    testing::RecordTable table{*connection};
+    TUpdateSQL& update = table.update;
+    TQuery& list = table.list;
     ui::TDataSource source{&list};
     TF_Teste* window = new TF_Teste(source);
 };

@@ -30,16 +30,7 @@ class CachedUpdatesTest : public DbFixture {
     }
     TField& field(const char* name) { return q->FieldByName(QString::fromUtf8(name)); }
     // The table as "id:nome:km" lines, in key order.
-    QString stored() {
-        auto r = query("SELECT ID, NOME, KM FROM VIAGEM ORDER BY ID");
-        r->Open();
-        QStringList rows;
-        for (; !r->Eof(); r->Next())
-            rows << QStringLiteral("%1:%2:%3")
-                        .arg(r->Fields()[0]->AsString(), r->Fields()[1]->AsString(),
-                             r->Fields()[2]->AsString());
-        return rows.join(u' ');
-    }
+    QString stored() { return rows("SELECT ID, NOME, KM FROM VIAGEM ORDER BY ID"); }
     // The dataset's rows the same way.
     QString cached() {
         const TBookmark here = q->GetBookmark();
@@ -50,12 +41,7 @@ class CachedUpdatesTest : public DbFixture {
         if (q->BookmarkValid(here)) q->GotoBookmark(here);
         return rows.join(u' ');
     }
-    void changeFirst(const char* nome) {
-        q->First();
-        q->Edit();
-        field("NOME").SetAsString(QString::fromUtf8(nome));
-        q->Post();
-    }
+    void changeFirst(const char* nome) { DbFixture::changeFirst(*q, "NOME", nome); }
 
     TUpdateSQL update;
     std::unique_ptr<TQuery> q;

@@ -43,6 +43,27 @@ class DbFixture : public ::testing::Test {
         return q.Fields().at(0)->AsString();
     }
 
+    // Every row of a query as its columns' texts joined by ":", the rows joined by " ".
+    QString rows(const char* sql) {
+        auto r = query(sql);
+        r->Open();
+        QStringList rows;
+        for (; !r->Eof(); r->Next()) {
+            QStringList columns;
+            for (const TField* field : r->Fields()) columns << field->AsString();
+            rows << columns.join(u':');
+        }
+        return rows.join(u' ');
+    }
+
+    // Puts a text into one field of the dataset's first row and posts it.
+    static void changeFirst(TDataSet& dataSet, const char* field, const char* value) {
+        dataSet.First();
+        dataSet.Edit();
+        dataSet.FieldByName(QString::fromUtf8(field)).SetAsString(QString::fromUtf8(value));
+        dataSet.Post();
+    }
+
     // A query on "Data_Base" with the given text (one line).
     std::unique_ptr<TQuery> query(const char* sql) {
         auto q = std::make_unique<TQuery>(QStringLiteral("Q"));

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include "MemoryDataSet.h"
@@ -219,6 +220,73 @@ TEST(TForm, AControlsPopupMenuShortcutWinsOverTheWindowsOwn) {
     grid->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
     EXPECT_EQ(fired, QStringList{"Novo1"});
+}
+
+// A window that binds its button and its menu item to its own handlers and keeps a list it frees as
+// it is destroyed.
+class BoundWindow : public TForm {
+  public:
+    explicit BoundWindow(QStringList& log, QWidget* parent = nullptr) : TForm(parent), log_(log) {
+        Button1 = new QPushButton(this);
+        Item1 = new QAction(this);
+        bind(Button1, &QPushButton::clicked, &BoundWindow::Button1Click);
+        bind(Item1, &QAction::triggered, [this](bool checked) { log_ << (checked ? QStringLiteral("Item1 checked") : QStringLiteral("Item1")); });
+        OnDestroy = [this] {
+            log_ << QStringLiteral("FormDestroy %1").arg(list_->size());
+            list_.reset();
+        };
+    }
+    ~BoundWindow() override { destroying(); }
+    virtual void Button1Click() {
+        log_ << QStringLiteral("Button1Click");
+        if (failNext) throw std::runtime_error("falha no clique");
+    }
+    QPushButton* Button1;
+    QAction* Item1;
+    bool failNext = false;
+
+  protected:
+    QStringList& log_;
+    std::unique_ptr<QStringList> list_ = std::make_unique<QStringList>(QStringList{"a", "b"});
+};
+
+class DerivedBoundWindow : public BoundWindow {
+  public:
+    using BoundWindow::BoundWindow;
+    void Button1Click() override { log_ << QStringLiteral("derived Button1Click"); }
+};
+
+TEST(TForm, BoundHandlersRunAsEventsRunAndTheirErrorsAreReported) {
+    zeldu::testing::testApplication();
+    QStringList reported;
+    auto previous =
+        setApplicationExceptionHandler([&](std::exception_ptr e) { reported << exceptionMessage(e); });
+    QStringList log;
+    {
+        BoundWindow window(log);
+        window.Button1->click();
+        window.Item1->setCheckable(true);
+        window.Item1->trigger();
+        window.failNext = true;
+        window.Button1->click();
+        window.Button1->click();  // the window keeps working after a failed handler
+        DerivedBoundWindow derived(log);
+        derived.Button1->click();
+    }
+    EXPECT_EQ(log, (QStringList{"Button1Click", "Item1 checked", "Button1Click", "Button1Click",
+                                "derived Button1Click", "FormDestroy 2", "FormDestroy 2"}));
+    EXPECT_EQ(reported, (QStringList{"falha no clique", "falha no clique"}));
+    setApplicationExceptionHandler(previous);
+}
+
+TEST(TForm, OnDestroyRunsOnceWhenTheOwnerFreesTheWindow) {
+    zeldu::testing::testApplication();
+    QStringList log;
+    auto* owner = new QWidget;
+    new BoundWindow(log, owner);
+    EXPECT_TRUE(log.isEmpty());
+    delete owner;
+    EXPECT_EQ(log, QStringList{"FormDestroy 2"});
 }
 
 }  // namespace

@@ -87,5 +87,24 @@ TEST(LangCaptions, CaptionsReachButtonsMenuItemsAndLabelsByName) {
     EXPECT_EQ(button->text(), "&Salir");
 }
 
+TEST(TsiLangDispatcher, ATableOfTextsFillsMessagesAndTheCaptionsOfEveryComponentNamed) {
+    zeldu::testing::testApplication();
+    TsiLangDispatcher dispatcher;
+    TsiLang lang("siLang_F_Teste", &dispatcher);
+    lang.addTexts({
+        {TranslatedText::Message, {"IDS_0"}, {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"}},
+        {TranslatedText::Caption, {"B_Sair", "Sair1"}, {"&Sair", "&Salir", "E&xit"}},
+    });
+    QWidget window;
+    auto* sair1 = new QAction(&window);  // the second component the caption row names
+    sair1->setObjectName("Sair1");
+    followLanguage(window, lang);
+    EXPECT_EQ(sair1->text(), "&Sair");
+    dispatcher.setActiveLanguage(2);  // followed without another call
+    EXPECT_EQ(sair1->text(), "&Salir");
+    EXPECT_EQ(lang.GetTextOrDefault("IDS_0"), "Desea borrar el registro?");
+    EXPECT_EQ(lang.GetTextOrDefault("B_Sair", "none"), "none");  // a caption is no message
+}
+
 }  // namespace
 }  // namespace zeldu::ui
