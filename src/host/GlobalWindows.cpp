@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "host/forms/C_Erro.h"
+#include "common/forms/C_Erro.h"
 
 namespace zeldu::host {
 

@@ -7,7 +7,7 @@
 #include "host/DataModule_Library.h"
 #include "host/LibraryMain.h"
 #include "common/U_ZELDU.h"
-#include "host/forms/C_Erro.h"
+#include "common/forms/C_Erro.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/db/TQuery.h"

@@ -3,7 +3,7 @@
 // OnActivate, OnClose, OnKeyPress, OnDestroy as replaceable handlers, each run guarded), key preview,
 // a modal result, and lookup of its components by object name.
 //
-// How a window is written (the base windows in host/forms follow it; so do the windows built on them):
+// How a window is written (the base windows in common/forms follow it; so do the windows built on them):
 // - The TF_ class holds the widgets only, each with the object name the window's design gives it, and
 //   binds each widget's signal to its handler with bind(): the handler runs as an event runs, so an
 //   exception ends in the application's handler (the error window), never in Qt's event loop.

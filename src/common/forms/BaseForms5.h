@@ -7,7 +7,7 @@
 // destructor, which runs FormDestroy while the descendant's members still exist.
 #include <QToolButton>
 
-#include "host/forms/CliqueTitulo.h"
+#include "common/forms/CliqueTitulo.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Form.h"
 

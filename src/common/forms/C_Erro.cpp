@@ -1,4 +1,4 @@
-#include "host/forms/C_Erro.h"
+#include "common/forms/C_Erro.h"
 
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "common/U_ZELDU.h"
-#include "host/forms/C_ProcessarContabilizacaoInconsistencia.h"
+#include "common/forms/C_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TStrings.h"
 #include "platform/ui/Components.h"

@@ -1,4 +1,4 @@
-#include "host/forms/CliqueTitulo.h"
+#include "common/forms/CliqueTitulo.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "RecordTable.h"
-#include "host/forms/RecordEditorLogic.h"
+#include "common/forms/RecordEditorLogic.h"
 #include "platform/core/EAbort.h"
 #include "platform/db/TDatabase.h"
 #include "platform/oracle/OpenConnection.h"

@@ -1,9 +1,9 @@
-#include "host/forms/BaseForms5.h"
+#include "common/forms/BaseForms5.h"
 
 #include <QApplication>
 #include <QMenu>
 
-#include "host/forms/CliqueTitulo.h"
+#include "common/forms/CliqueTitulo.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/EnterKeyRule.h"

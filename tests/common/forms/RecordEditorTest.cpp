@@ -4,7 +4,7 @@
 
 #include "FormsFixture.h"
 #include "RecordTable.h"
-#include "host/forms/C_DetailGrid5.h"
+#include "common/forms/C_DetailGrid5.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TUpdateSQL.h"
 #include "platform/oracle/ZelduRoutines.h"

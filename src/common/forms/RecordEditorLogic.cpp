@@ -1,7 +1,7 @@
-#include "host/forms/RecordEditorLogic.h"
+#include "common/forms/RecordEditorLogic.h"
 
 #include "common/UserRights.h"
-#include "host/forms/WindowRoutines.h"
+#include "common/forms/WindowRoutines.h"
 #include "platform/core/EAbort.h"
 #include "platform/db/TQuery.h"
 #include "platform/db/TransactionGuard.h"

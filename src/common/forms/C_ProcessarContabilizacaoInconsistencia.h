@@ -3,7 +3,7 @@
 // printed report.
 #include <QToolButton>
 
-#include "host/forms/BaseForms5.h"
+#include "common/forms/BaseForms5.h"
 #include "platform/db/TQuery.h"
 #include "platform/report/banded/BandedReport.h"
 #include "platform/ui/DBGrid.h"

@@ -1,8 +1,8 @@
-#include "host/forms/C_DetailGrid5.h"
+#include "common/forms/C_DetailGrid5.h"
 
 #include <QMenu>
 
-#include "host/forms/CliqueTitulo.h"
+#include "common/forms/CliqueTitulo.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataControls.h"

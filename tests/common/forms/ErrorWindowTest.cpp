@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 
 #include "FormsFixture.h"
-#include "host/forms/C_ProcessarContabilizacaoInconsistencia.h"
+#include "common/forms/C_ProcessarContabilizacaoInconsistencia.h"
 #include "platform/oracle/ZelduRoutines.h"
 
 namespace zeldu::forms {

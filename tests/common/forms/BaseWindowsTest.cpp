@@ -3,9 +3,9 @@
 #include <QPrinter>
 
 #include "FormsFixture.h"
-#include "host/forms/BaseForms5.h"
-#include "host/forms/BaseForms7.h"
-#include "host/forms/C_DetailGrid5.h"
+#include "common/forms/BaseForms5.h"
+#include "common/forms/BaseForms7.h"
+#include "common/forms/C_DetailGrid5.h"
 
 namespace zeldu::forms {
 namespace {

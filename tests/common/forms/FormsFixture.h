@@ -10,7 +10,7 @@
 #include <QToolButton>
 
 #include "common/U_ZELDU.h"
-#include "host/forms/C_Erro.h"
+#include "common/forms/C_Erro.h"
 #include "platform/core/Clock.h"
 #include "platform/db/TDatabase.h"
 #include "platform/oracle/OpenConnection.h"

@@ -1,10 +1,10 @@
-#include "host/forms/C_ProcessarContabilizacaoInconsistencia.h"
+#include "common/forms/C_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QPrinter>
 #include <QVBoxLayout>
 
 #include "common/U_ZELDU.h"
-#include "host/forms/DataSetPipeline.h"
+#include "common/forms/DataSetPipeline.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/ui/Dialogs.h"

@@ -1,4 +1,4 @@
-#include "host/forms/WindowRoutines.h"
+#include "common/forms/WindowRoutines.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

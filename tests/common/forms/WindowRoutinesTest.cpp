@@ -5,10 +5,10 @@
 #include <QTemporaryDir>
 
 #include "FormsFixture.h"
-#include "host/forms/BaseForms5.h"
-#include "host/forms/BaseForms7.h"
-#include "host/forms/CliqueTitulo.h"
-#include "host/forms/WindowRoutines.h"
+#include "common/forms/BaseForms5.h"
+#include "common/forms/BaseForms7.h"
+#include "common/forms/CliqueTitulo.h"
+#include "common/forms/WindowRoutines.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataControls.h"

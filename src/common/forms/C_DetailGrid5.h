@@ -8,8 +8,8 @@
 #include <array>
 #include <functional>
 
-#include "host/forms/RecordEditorLogic.h"
-#include "host/forms/CliqueTitulo.h"
+#include "common/forms/RecordEditorLogic.h"
+#include "common/forms/CliqueTitulo.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Form.h"
 

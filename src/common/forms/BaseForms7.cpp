@@ -1,4 +1,4 @@
-#include "host/forms/BaseForms7.h"
+#include "common/forms/BaseForms7.h"
 
 #include <QMenu>
 
