@@ -1,5 +1,7 @@
 #include "REVivavi/BolPessoa.h"
 
+#include <algorithm>
+
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolFormatacao.h"
@@ -7,7 +9,10 @@
 namespace revivavi {
 
 void TBolBanco::setCodigo(const QString& codigo) {
-    const QString formatted = FormatarCampo(codigo, 3, false, u'0');
+    const bool jaFormatado = codigo.size() == 3 && std::all_of(codigo.begin(), codigo.end(), [](QChar c) {
+                                 return c >= u'0' && c <= u'9';
+                             });
+    const QString formatted = jaFormatado ? codigo : FormatarCampo(codigo, 3, false, u'0');
     codigo_ = formatted == QStringLiteral("000") ? QString() : formatted;
 }
 

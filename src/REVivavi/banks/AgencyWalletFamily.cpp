@@ -82,14 +82,15 @@ const std::vector<RegrasTabela>& familia() {
         };
         std::vector<RegrasTabela> regras;
         for (const Linha& linha : linhas) {
-            regras.push_back({linha.codigo,
-                              linha.nome,
-                              linha.arquivos,
+            regras.push_back({{linha.codigo,
+                               linha.nome,
+                               linha.arquivos,
+                               {linha.agenciaCodigoCedente, linha.nossoNumero, carteira, EspecieRegra::DM, {},
+                                linha.usoBanco}},
                               DigitoTabela::Modulo10,
                               baseDigito,
                               campoLivre,
-                              false,
-                              {linha.agenciaCodigoCedente, linha.nossoNumero, carteira, linha.usoBanco}});
+                              false});
         }
         return regras;
     }();

@@ -85,19 +85,57 @@ static_assert(emOrdem(), "kFontes holds every Fonte once, in its order");
 
 }  // namespace
 
-QString NomeFonte(Fonte fonte) { return QString::fromUtf16(kFontes[std::size_t(fonte)].nome); }
+namespace {
+QStringView nomeDe(Fonte fonte) { return QStringView(kFontes[std::size_t(fonte)].nome); }
+}  // namespace
+
+QString NomeFonte(Fonte fonte) { return nomeDe(fonte).toString(); }
 
 const QString& ValorFonte(const TBolTitulo& titulo, Fonte fonte) {
     return kFontes[std::size_t(fonte)].valor(titulo);
 }
+
+Montagem& Montagem::operator<<(QStringView texto) {
+    texto_.append(texto.utf16(), texto.size());
+    return *this;
+}
+
+Montagem& Montagem::operator<<(QChar c) {
+    texto_.append(c.unicode());
+    return *this;
+}
+
+Montagem& Montagem::operator<<(const CampoNumerico& campo) {
+    const qsizetype guardados = qMin(campo.digitos.size(), campo.largura);
+    const qsizetype zeros = campo.largura - guardados;
+    if (campo.zerosDepois) {
+        *this << campo.digitos.left(guardados);
+        for (qsizetype i = 0; i < zeros; ++i) texto_.append(u'0');
+    } else {
+        for (qsizetype i = 0; i < zeros; ++i) texto_.append(u'0');
+        *this << campo.digitos.right(guardados);
+    }
+    return *this;
+}
+
+QString TextoDe(const CampoNumerico& campo) { return (Montagem() << campo).Texto(); }
 
 CamposTitulo::CamposTitulo(const TBolTitulo& titulo, QString codigoBanco)
     : titulo_(titulo), codigoBanco_(std::move(codigoBanco)) {}
 
 const QString& CamposTitulo::Texto(Fonte fonte) const { return ValorFonte(titulo_, fonte); }
 
-QString CamposTitulo::digitosDe(const QString& valor, const QString& campo) const {
-    const QString digitos = valor.trimmed();
+namespace {
+// Without blanks at either end; the usual field starts and ends with a digit and needs no look.
+QStringView aparado(QStringView valor) {
+    const auto digito = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    if (valor.isEmpty() || (digito(valor.front()) && digito(valor.back()))) return valor;
+    return valor.trimmed();
+}
+}  // namespace
+
+QStringView CamposTitulo::digitosDe(QStringView valor, QStringView campo) const {
+    const QStringView digitos = aparado(valor);
     for (QChar c : digitos) {
         if (c < u'0' || c > u'9') {
             throw ECampoBanco(QStringLiteral("O campo %1 do banco %2 aceita apenas dígitos: \"%3\"")
@@ -107,37 +145,46 @@ QString CamposTitulo::digitosDe(const QString& valor, const QString& campo) cons
     return digitos;
 }
 
-void CamposTitulo::naoCabe(const QString& valor, const QString& campo, int n) const {
+void CamposTitulo::naoCabe(QStringView valor, QStringView campo, int n) const {
     throw ECampoBanco(QStringLiteral("O campo %1 do banco %2 não cabe em %3 dígitos: \"%4\"")
                           .arg(campo, codigoBanco_)
                           .arg(n)
                           .arg(valor));
 }
 
-QString CamposTitulo::Numero(const QString& valor, const QString& campo, int n) const {
-    const QString digitos = digitosDe(valor, campo);
+CampoNumerico CamposTitulo::numero(QStringView valor, QStringView campo, int n) const {
+    const QStringView digitos = digitosDe(valor, campo);
     // Leading zeros may go; any other digit cut off would make the title another title.
     const qsizetype excesso = digitos.size() - n;
     for (qsizetype i = 0; i < excesso; ++i) {
         if (digitos[i] != u'0') naoCabe(valor, campo, n);
     }
-    return Campo(digitos, n);
+    return {digitos, n};
 }
 
-QString CamposTitulo::Numero(Fonte fonte, int n) const { return Numero(Texto(fonte), NomeFonte(fonte), n); }
-
-QString CamposTitulo::NumeroPrimeiros(Fonte fonte, int k, int n) const {
-    return Numero(Texto(fonte).trimmed().left(k), NomeFonte(fonte), n);
+QString CamposTitulo::Numero(const QString& valor, const QString& campo, int n) const {
+    return TextoDe(numero(valor, campo, n));
 }
 
-QString CamposTitulo::Digitos(Fonte fonte) const { return digitosDe(Texto(fonte), NomeFonte(fonte)); }
+CampoNumerico CamposTitulo::Numero(Fonte fonte, int n) const { return numero(Texto(fonte), nomeDe(fonte), n); }
 
-QString CamposTitulo::UltimosDigitos(Fonte fonte, int n) const { return Campo(Digitos(fonte), n); }
+CampoNumerico CamposTitulo::NumeroPrimeiros(Fonte fonte, int k, int n) const {
+    return numero(QStringView(Texto(fonte)).trimmed().left(k), nomeDe(fonte), n);
+}
 
-QString CamposTitulo::NumeroEsquerda(Fonte fonte, int n) const {
-    const QString digitos = Digitos(fonte);
-    if (digitos.size() > n) naoCabe(Texto(fonte), NomeFonte(fonte), n);
-    return FormatarCampo(digitos, n, true, u'0');
+CampoNumerico CamposTitulo::Digitos(Fonte fonte) const {
+    const QStringView digitos = digitosDe(Texto(fonte), nomeDe(fonte));
+    return {digitos, digitos.size()};
+}
+
+CampoNumerico CamposTitulo::UltimosDigitos(Fonte fonte, int n) const {
+    return {digitosDe(Texto(fonte), nomeDe(fonte)), n};
+}
+
+CampoNumerico CamposTitulo::NumeroEsquerda(Fonte fonte, int n) const {
+    const QStringView digitos = digitosDe(Texto(fonte), nomeDe(fonte));
+    if (digitos.size() > n) naoCabe(Texto(fonte), nomeDe(fonte), n);
+    return {digitos, n, true};
 }
 
 QString CamposTitulo::Caixa(Fonte fonte, int n) const { return Campo(Texto(fonte), n); }
