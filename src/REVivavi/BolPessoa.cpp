@@ -30,26 +30,11 @@ TBolContaBancaria::~TBolContaBancaria() = default;
 void TBolContaBancaria::Assign(const TBolContaBancaria& AContaBancaria) {
     if (&AContaBancaria == this) return;
     banco_->Assign(*AContaBancaria.banco_);
-    CodigoAgencia = AContaBancaria.CodigoAgencia;
-    DigitoAgencia = AContaBancaria.DigitoAgencia;
-    PostoAgencia = AContaBancaria.PostoAgencia;
-    NumeroConta = AContaBancaria.NumeroConta;
-    DigitoConta = AContaBancaria.DigitoConta;
-    BancoCorrespondente = AContaBancaria.BancoCorrespondente;
-    CodigoAgenciaCorrespondente = AContaBancaria.CodigoAgenciaCorrespondente;
-    DigitoAgenciaCorrespondente = AContaBancaria.DigitoAgenciaCorrespondente;
-    NumeroContaCorrespondente = AContaBancaria.NumeroContaCorrespondente;
-    DigitoContaCorrespondente = AContaBancaria.DigitoContaCorrespondente;
-    CIP = AContaBancaria.CIP;
-    NomeCliente = AContaBancaria.NomeCliente;
-    TipoConta = AContaBancaria.TipoConta;
-    UsoBanco = AContaBancaria.UsoBanco;
-    TipoContrato = AContaBancaria.TipoContrato;
-    NumeroContrato = AContaBancaria.NumeroContrato;
-    DigitoContrato = AContaBancaria.DigitoContrato;
-    ImprimirDigitoBoleto = AContaBancaria.ImprimirDigitoBoleto;
-    NossoNumeroRegraPadrao = AContaBancaria.NossoNumeroRegraPadrao;
-    BoletoResponsabilidade = AContaBancaria.BoletoResponsabilidade;
+    DadosContaBancaria::operator=(AContaBancaria);
+}
+
+bool TBolContaBancaria::operator==(const TBolContaBancaria& outra) const {
+    return DadosContaBancaria::operator==(outra) && *banco_ == *outra.banco_;
 }
 
 TBolPessoa::TBolPessoa()
@@ -58,25 +43,24 @@ TBolPessoa::~TBolPessoa() = default;
 
 void TBolPessoa::Assign(const TBolPessoa& APessoa) {
     if (&APessoa == this) return;
-    TipoInscricao = APessoa.TipoInscricao;
-    NumeroCPFCGC = APessoa.NumeroCPFCGC;
-    Nome = APessoa.Nome;
-    EnderecoCedente = APessoa.EnderecoCedente;
-    RazaoSocial = APessoa.RazaoSocial;
+    DadosPessoa::operator=(APessoa);
     endereco_->Assign(*APessoa.endereco_);
     contaBancaria_->Assign(*APessoa.contaBancaria_);
+}
+
+bool TBolPessoa::operator==(const TBolPessoa& outra) const {
+    return DadosPessoa::operator==(outra) && *endereco_ == *outra.endereco_ &&
+           *contaBancaria_ == *outra.contaBancaria_;
 }
 
 void TBolCedente::Assign(const TBolCedente& ACedente) {
     if (&ACedente == this) return;
     TBolPessoa::Assign(ACedente);
-    CodigoConvenio = ACedente.CodigoConvenio;
-    IdentificacaoEmpresa = ACedente.IdentificacaoEmpresa;
-    CodigoEmpresaBanco = ACedente.CodigoEmpresaBanco;
-    CodigoCedente = ACedente.CodigoCedente;
-    DigitoCodigoCedente = ACedente.DigitoCodigoCedente;
-    LinhaDigitavelRecibPagador = ACedente.LinhaDigitavelRecibPagador;
-    Cedente7posicoes = ACedente.Cedente7posicoes;
+    DadosCedente::operator=(ACedente);
+}
+
+bool TBolCedente::operator==(const TBolCedente& outro) const {
+    return TBolPessoa::operator==(outro) && DadosCedente::operator==(outro);
 }
 
 }  // namespace revivavi

@@ -33,15 +33,15 @@ std::optional<QString> EspecieDaTabela(std::span<const EspecieCaixa> tabela, TEs
 
 namespace {
 
-template <QString TBolContaBancaria::*campo>
+template <QString DadosContaBancaria::*campo>
 const QString& daConta(const TBolTitulo& t) {
     return t.Cedente().ContaBancaria().*campo;
 }
-template <QString TBolCedente::*campo>
+template <QString DadosCedente::*campo>
 const QString& doCedente(const TBolTitulo& t) {
     return t.Cedente().*campo;
 }
-template <QString TBolTitulo::*campo>
+template <QString DadosTitulo::*campo>
 const QString& doTitulo(const TBolTitulo& t) {
     return t.*campo;
 }
@@ -54,25 +54,25 @@ struct DescricaoFonte {
 
 // One row per field, in the order of Fonte.
 constexpr DescricaoFonte kFontes[] = {
-    {Fonte::CodigoAgencia, u"CodigoAgencia", daConta<&TBolContaBancaria::CodigoAgencia>},
-    {Fonte::DigitoAgencia, u"DigitoAgencia", daConta<&TBolContaBancaria::DigitoAgencia>},
-    {Fonte::PostoAgencia, u"PostoAgencia", daConta<&TBolContaBancaria::PostoAgencia>},
-    {Fonte::NumeroConta, u"NumeroConta", daConta<&TBolContaBancaria::NumeroConta>},
-    {Fonte::DigitoConta, u"DigitoConta", daConta<&TBolContaBancaria::DigitoConta>},
-    {Fonte::TipoConta, u"TipoConta", daConta<&TBolContaBancaria::TipoConta>},
-    {Fonte::TipoContrato, u"TipoContrato", daConta<&TBolContaBancaria::TipoContrato>},
-    {Fonte::NumeroContrato, u"NumeroContrato", daConta<&TBolContaBancaria::NumeroContrato>},
-    {Fonte::DigitoContrato, u"DigitoContrato", daConta<&TBolContaBancaria::DigitoContrato>},
+    {Fonte::CodigoAgencia, u"CodigoAgencia", daConta<&DadosContaBancaria::CodigoAgencia>},
+    {Fonte::DigitoAgencia, u"DigitoAgencia", daConta<&DadosContaBancaria::DigitoAgencia>},
+    {Fonte::PostoAgencia, u"PostoAgencia", daConta<&DadosContaBancaria::PostoAgencia>},
+    {Fonte::NumeroConta, u"NumeroConta", daConta<&DadosContaBancaria::NumeroConta>},
+    {Fonte::DigitoConta, u"DigitoConta", daConta<&DadosContaBancaria::DigitoConta>},
+    {Fonte::TipoConta, u"TipoConta", daConta<&DadosContaBancaria::TipoConta>},
+    {Fonte::TipoContrato, u"TipoContrato", daConta<&DadosContaBancaria::TipoContrato>},
+    {Fonte::NumeroContrato, u"NumeroContrato", daConta<&DadosContaBancaria::NumeroContrato>},
+    {Fonte::DigitoContrato, u"DigitoContrato", daConta<&DadosContaBancaria::DigitoContrato>},
     {Fonte::CodigoAgenciaCorrespondente, u"CodigoAgenciaCorrespondente",
-     daConta<&TBolContaBancaria::CodigoAgenciaCorrespondente>},
-    {Fonte::CodigoCedente, u"CodigoCedente", doCedente<&TBolCedente::CodigoCedente>},
-    {Fonte::DigitoCodigoCedente, u"DigitoCodigoCedente", doCedente<&TBolCedente::DigitoCodigoCedente>},
-    {Fonte::CodigoConvenio, u"CodigoConvenio", doCedente<&TBolCedente::CodigoConvenio>},
-    {Fonte::CodigoEmpresaBanco, u"CodigoEmpresaBanco", doCedente<&TBolCedente::CodigoEmpresaBanco>},
-    {Fonte::Carteira, u"Carteira", doTitulo<&TBolTitulo::Carteira>},
-    {Fonte::NossoNumero, u"NossoNumero", doTitulo<&TBolTitulo::NossoNumero>},
-    {Fonte::Parcela, u"Parcela", doTitulo<&TBolTitulo::Parcela>},
-    {Fonte::DataJuliana, u"DataJuliana", doTitulo<&TBolTitulo::DataJuliana>},
+     daConta<&DadosContaBancaria::CodigoAgenciaCorrespondente>},
+    {Fonte::CodigoCedente, u"CodigoCedente", doCedente<&DadosCedente::CodigoCedente>},
+    {Fonte::DigitoCodigoCedente, u"DigitoCodigoCedente", doCedente<&DadosCedente::DigitoCodigoCedente>},
+    {Fonte::CodigoConvenio, u"CodigoConvenio", doCedente<&DadosCedente::CodigoConvenio>},
+    {Fonte::CodigoEmpresaBanco, u"CodigoEmpresaBanco", doCedente<&DadosCedente::CodigoEmpresaBanco>},
+    {Fonte::Carteira, u"Carteira", doTitulo<&DadosTitulo::Carteira>},
+    {Fonte::NossoNumero, u"NossoNumero", doTitulo<&DadosTitulo::NossoNumero>},
+    {Fonte::Parcela, u"Parcela", doTitulo<&DadosTitulo::Parcela>},
+    {Fonte::DataJuliana, u"DataJuliana", doTitulo<&DadosTitulo::DataJuliana>},
 };
 
 constexpr bool emOrdem() {

@@ -28,32 +28,40 @@ struct Peca {
     Fonte fonte = Fonte::NossoNumero;
     int largura = kComoInformado;
     int primeiros = 0;  // 0: the whole field
-    QStringView texto;
+    QStringView texto = {};
     bool ultimos = false;  // the rightmost digits of a field the bank carries wider elsewhere
     Preenchimento preenchimento = Preenchimento::Zeros;
 };
 using Pecas = std::vector<Peca>;
 
-inline Peca T(const char16_t* texto) { return {Peca::Tipo::Texto, Fonte::NossoNumero, 0, 0, QStringView(texto)}; }
+inline Peca T(const char16_t* texto) { return {.tipo = Peca::Tipo::Texto, .texto = QStringView(texto)}; }
 // fonte:largura; without a width the field as entered.
-inline Peca F(Fonte fonte, int largura = kComoInformado) { return {Peca::Tipo::Campo, fonte, largura}; }
+inline Peca F(Fonte fonte, int largura = kComoInformado) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura};
+}
 // fonte:largura blank-filled.
 inline Peca Brancos(Fonte fonte, int largura) {
-    return {Peca::Tipo::Campo, fonte, largura, 0, {}, false, Peca::Preenchimento::Brancos};
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura,
+            .preenchimento = Peca::Preenchimento::Brancos};
 }
 // fonte:largura left-aligned with a blank fill.
 inline Peca Esquerda(Fonte fonte, int largura) {
-    return {Peca::Tipo::Campo, fonte, largura, 0, {}, false, Peca::Preenchimento::Esquerda};
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura,
+            .preenchimento = Peca::Preenchimento::Esquerda};
 }
 // The first k characters of the field, at a width.
-inline Peca Primeiros(Fonte fonte, int k, int largura) { return {Peca::Tipo::Campo, fonte, largura, k}; }
+inline Peca Primeiros(Fonte fonte, int k, int largura) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura, .primeiros = k};
+}
 // The rightmost n digits of a field whose full width another place of the rule carries and checks.
-inline Peca Ultimos(Fonte fonte, int largura) { return {Peca::Tipo::Campo, fonte, largura, 0, {}, true}; }
+inline Peca Ultimos(Fonte fonte, int largura) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura, .ultimos = true};
+}
 inline Peca W(Fonte fonte) { return F(fonte, kLarguraCedente); }
-inline const Peca DV{Peca::Tipo::Digito};
-inline const Peca Ano2{Peca::Tipo::Ano2};
-inline const Peca DigitoSafra{Peca::Tipo::DigitoSafra};
-inline const Peca FinalPorImpressao{Peca::Tipo::FinalPorImpressao};
+inline const Peca DV{.tipo = Peca::Tipo::Digito};
+inline const Peca Ano2{.tipo = Peca::Tipo::Ano2};
+inline const Peca DigitoSafra{.tipo = Peca::Tipo::DigitoSafra};
+inline const Peca FinalPorImpressao{.tipo = Peca::Tipo::FinalPorImpressao};
 
 // The pieces joined for a bar code or a check digit's input: numbers checked (see CamposTitulo).
 void MontarCodigo(const Pecas& pecas, const CamposTitulo& campos, const QString& digito, Montagem& saida);
