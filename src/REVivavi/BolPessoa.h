@@ -1,6 +1,6 @@
 #pragma once
 // Payee, payer and guarantor with their addresses, accounts and banks. Each Assign copies every
-// member, so a copied title computes and prints exactly as its original.
+// member, so a copied title computes and prints exactly as the title it was copied from.
 #include <QString>
 #include <memory>
 

@@ -35,8 +35,7 @@ const std::vector<CorrespondenteBradesco>& correspondentes() {
 
 const std::vector<RegrasTabela>& familia() {
     static const std::vector<RegrasTabela> tabela = [] {
-        const Pecas agenciaDigitoCedente = {F(CodigoAgencia, 4), T(u"-"), F(DigitoAgencia),      T(u"/"),
-                                            W(CodigoCedente),    T(u"-"), F(DigitoCodigoCedente)};
+        const Pecas agenciaDigitoCedente = AgenciaDigitoCedente(kLarguraCedente);
         const Pecas baseBradesco = {F(Carteira, 2), F(NossoNumero, 11)};
         const Pecas campoLivreBradesco = {F(CodigoAgencia, 4), F(Carteira, 2), F(NossoNumero, 11),
                                           F(NumeroConta, 7), T(u"0")};

@@ -63,6 +63,13 @@ inline const Peca Ano2{.tipo = Peca::Tipo::Ano2};
 inline const Peca DigitoSafra{.tipo = Peca::Tipo::DigitoSafra};
 inline const Peca FinalPorImpressao{.tipo = Peca::Tipo::FinalPorImpressao};
 
+// The agência/código box most banks print: CodigoAgencia:4 + "-" + DigitoAgencia + "/" +
+// CodigoCedente at the given width (kLarguraCedente for W) + "-" + DigitoCodigoCedente.
+inline Pecas AgenciaDigitoCedente(int larguraCedente) {
+    return {F(Fonte::CodigoAgencia, 4), T(u"-"), F(Fonte::DigitoAgencia), T(u"/"),
+            F(Fonte::CodigoCedente, larguraCedente), T(u"-"), F(Fonte::DigitoCodigoCedente)};
+}
+
 // The pieces joined for a bar code or a check digit's input: numbers checked (see CamposTitulo).
 void MontarCodigo(const Pecas& pecas, const CamposTitulo& campos, const QString& digito, Montagem& saida);
 // The pieces joined for a slip box: printed as FormatarCampo makes them, unchecked.

@@ -18,9 +18,7 @@ TBolBanco001::TBolBanco001()
     : TBolBancoProprio({QStringLiteral("001"),
                         QStringLiteral("Banco do Brasil SA"),
                         TArquivoSemLayout::Recusa,
-                        {{F(CodigoAgencia, 4), T(u"-"), F(DigitoAgencia), T(u"/"), F(CodigoCedente, 8), T(u"-"),
-                          F(DigitoCodigoCedente)},
-                         {},
+                        {AgenciaDigitoCedente(8), {},
                          {F(Carteira, 2)}}}) {}
 
 QString TBolBanco001::Digito(const CamposTitulo& c) const {

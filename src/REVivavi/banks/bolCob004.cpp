@@ -12,8 +12,7 @@ TBolBanco004::TBolBanco004()
     : TBolBancoProprio({QStringLiteral("004"),
                         QStringLiteral("BANCO DO NORDESTE"),
                         TArquivoSemLayout::Recusa,
-                        {{F(CodigoAgencia, 4), T(u"-"), F(DigitoAgencia), T(u"/"), F(CodigoCedente, 7), T(u"-"),
-                          F(DigitoCodigoCedente)},
+                        {AgenciaDigitoCedente(7),
                          {F(NossoNumero, 7), T(u"-"), DV},
                          {F(Carteira, 2)}}}) {}
 

@@ -69,29 +69,6 @@ TEST(FieldChecks, RefusedValuesNameBankAndField) {
              t.Cedente().CodigoCedente = "12A45678";
          },
          "O campo CodigoCedente do banco 237 aceita apenas dígitos: \"12A45678\""},
-        {"unregistered Julian date of five digits", "399",
-         [](TBolTitulo& t) {
-             t.CobrancaRegistrada = 0;
-             t.DataJuliana = "12345";
-         },
-         "O campo DataJuliana do banco 399 não cabe em 4 dígitos: \"12345\""},
-    };
-    for (const CampoRecusado& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        TBolTitulo titulo;
-        PreencherBase(titulo, caso.banco);
-        caso.ajustar(titulo);
-        EXPECT_EQ(MensagemDe([&] { titulo.CodigoBarra(); }), caso.mensagem);
-        // Still a conversion error for callers that tell failures apart by kind.
-        EXPECT_THROW(titulo.CodigoBarra(), EConvertError);
-        EXPECT_THROW(titulo.CodigoBarra(), banks::ECampoBanco);
-    }
-}
-
-// Whether a title fits its bank is decided once: the check digit, the bar code and the slip boxes
-// refuse the same title with the same message, whichever of them reads the field.
-TEST(FieldChecks, EveryOperationRefusesATitleThatDoesNotFit) {
-    const CampoRecusado casos[] = {
         {"a number the digit reads in part but the field in full", "347",
          [](TBolTitulo& t) { t.NossoNumero = "12345678901234"; },
          "O campo NossoNumero do banco 347 não cabe em 13 dígitos: \"12345678901234\""},
@@ -108,7 +85,7 @@ TEST(FieldChecks, EveryOperationRefusesATitleThatDoesNotFit) {
              t.Cedente().ContaBancaria().CodigoAgenciaCorrespondente = "123";
          },
          "O campo CodigoAgenciaCorrespondente do banco 237 não cabe em 2 dígitos: \"123\""},
-        {"a Julian date only the unregistered field reads", "399",
+        {"unregistered Julian date of five digits", "399",
          [](TBolTitulo& t) {
              t.CobrancaRegistrada = 0;
              t.DataJuliana = "12345";
@@ -120,9 +97,14 @@ TEST(FieldChecks, EveryOperationRefusesATitleThatDoesNotFit) {
         TBolTitulo titulo;
         PreencherBase(titulo, caso.banco);
         caso.ajustar(titulo);
-        EXPECT_EQ(MensagemDe([&] { titulo.CalcularDigitoNossoNumero(); }), caso.mensagem);
         EXPECT_EQ(MensagemDe([&] { titulo.CodigoBarra(); }), caso.mensagem);
+        // Whether a title fits its bank is decided once: the check digit and the slip boxes refuse it
+        // too, with the same message, whichever of them reads the field.
+        EXPECT_EQ(MensagemDe([&] { titulo.CalcularDigitoNossoNumero(); }), caso.mensagem);
         EXPECT_EQ(MensagemDe([&] { banks_testing::CaixasDe(titulo); }), caso.mensagem);
+        // Still a conversion error for callers that tell failures apart by kind.
+        EXPECT_THROW(titulo.CodigoBarra(), EConvertError);
+        EXPECT_THROW(titulo.CodigoBarra(), banks::ECampoBanco);
     }
 }
 
