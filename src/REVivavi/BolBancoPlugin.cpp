@@ -85,7 +85,7 @@ QString CodigoBancoRegras(const QString& codigoBanco) {
     // A bank's code is stored formatted, so the usual code is three digits already.
     const QString codigo = tresDigitos(codigoBanco) ? codigoBanco : FormatarCampo(codigoBanco, 3, false, u'0');
     // Titles of bank 229 are issued under Bradesco's rules and bank number.
-    return codigo == QStringLiteral("229") ? QStringLiteral("237") : codigo;
+    return numeroDoCodigo(codigo) == 229 ? QStringLiteral("237") : codigo;
 }
 
 const TBolBancoPlugin& PluginDasRegras(const QString& codigoRegras, const QString& mensagemBancoAusente) {

@@ -10,6 +10,27 @@ int digitValue(QChar c) {
     return c.unicode() - u'0';
 }
 
+// Raises for the first character from the right that is not a digit, as a walk from the right meets it.
+[[noreturn]] void refuseFromTheRight(QStringView digits) {
+    for (qsizetype i = digits.size() - 1; i >= 0; --i) digitValue(digits[i]);
+    throw EConvertError::InvalidInteger(QString());  // not reached: the caller saw a non-digit
+}
+
+// The weights 2, 3, ..., highest, 2, ... from the right, laid out for texts up to 64 digits.
+struct Modulo11Weights {
+    int weight[64];
+    constexpr explicit Modulo11Weights(int highest) : weight{} {
+        int w = 2;
+        for (int& slot : weight) {
+            slot = w;
+            w = w == highest ? 2 : w + 1;
+        }
+    }
+};
+constexpr Modulo11Weights kAte7(7);
+constexpr Modulo11Weights kAte9(9);
+constexpr Modulo11Weights kAte10(10);
+
 constexpr char16_t kPesosWeights[] = u"019731973197319731973";
 constexpr qsizetype kPesosMaxDigits = sizeof(kPesosWeights) / sizeof(char16_t) - 1;
 
@@ -69,18 +90,37 @@ const QString& TextoDigito(int valor) {
     return kTextos[valor];
 }
 
-int RestoModulo11(QStringView digits, PesoMaximo pesos) { return modulo11Remainder(digits, int(pesos)); }
+int RestoModulo11(QStringView digits, PesoMaximo pesos) {
+    const qsizetype n = digits.size();
+    if (n > 64) return modulo11Remainder(digits, int(pesos));
+    const int* weight = (pesos == PesoMaximo::Ate7 ? kAte7 : pesos == PesoMaximo::Ate9 ? kAte9 : kAte10).weight;
+    const char16_t* text = digits.utf16();
+    int sum = 0;
+    unsigned outside = 0;  // any character that is not a digit
+    for (qsizetype step = 0; step < n; ++step) {
+        const unsigned c = unsigned(text[n - 1 - step]) - u'0';
+        outside |= c > 9 ? 1u : 0u;
+        sum += int(c > 9 ? 0 : c) * weight[step];
+    }
+    if (outside != 0) refuseFromTheRight(digits);
+    return sum % 11;
+}
 
 char16_t DigitoModulo10(QStringView digits) {
     // The decimal digits of 2 x d added up, for each digit d.
     static constexpr int kDobroSomado[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+    const char16_t* text = digits.utf16();
     int sum = 0;
-    bool doubled = true;  // the rightmost digit is multiplied by 2
+    unsigned outside = 0;  // any character that is not a digit
+    bool doubled = true;   // the rightmost digit is multiplied by 2
     for (qsizetype i = digits.size() - 1; i >= 0; --i) {
-        const int d = digitValue(digits[i]);
-        sum += doubled ? kDobroSomado[d] : d;
+        const unsigned c = unsigned(text[i]) - u'0';
+        outside |= c > 9 ? 1u : 0u;
+        const unsigned d = c > 9 ? 0 : c;
+        sum += doubled ? kDobroSomado[d] : int(d);
         doubled = !doubled;
     }
+    if (outside != 0) refuseFromTheRight(digits);
     const int r = sum % 10;
     return char16_t(u'0' + (r == 0 ? 0 : 10 - r));
 }

@@ -9,6 +9,8 @@
 namespace revivavi {
 
 void TBolBanco::setCodigo(const QString& codigo) {
+    // The stored code is in its final form already; a remittance run sets the same bank title after title.
+    if (codigo == codigo_) return;
     const bool jaFormatado = codigo.size() == 3 && std::all_of(codigo.begin(), codigo.end(), [](QChar c) {
                                  return c >= u'0' && c <= u'9';
                              });
@@ -17,7 +19,7 @@ void TBolBanco::setCodigo(const QString& codigo) {
 }
 
 QString TBolBanco::Digito() const {
-    return codigo_.isEmpty() ? QString() : CalcularModulo11(codigo_, 9, false);
+    return codigo_.isEmpty() ? QString() : CalcularModulo11(codigo_, PesoMaximo::Ate9, Modulo11::Digito);
 }
 
 QString TBolBanco::Nome() const {

@@ -1,5 +1,6 @@
 #include "REVivavi/banks/BankFields.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "REVivavi/BolBancoPlugin.h"
@@ -48,31 +49,31 @@ const QString& doTitulo(const TBolTitulo& t) {
 
 struct DescricaoFonte {
     Fonte fonte;
-    const char16_t* nome;  // the property's name, as the messages show it
+    QStringView nome;  // the property's name, as the messages show it
     const QString& (*valor)(const TBolTitulo&);
 };
 
 // One row per field, in the order of Fonte.
 constexpr DescricaoFonte kFontes[] = {
-    {Fonte::CodigoAgencia, u"CodigoAgencia", daConta<&DadosContaBancaria::CodigoAgencia>},
-    {Fonte::DigitoAgencia, u"DigitoAgencia", daConta<&DadosContaBancaria::DigitoAgencia>},
-    {Fonte::PostoAgencia, u"PostoAgencia", daConta<&DadosContaBancaria::PostoAgencia>},
-    {Fonte::NumeroConta, u"NumeroConta", daConta<&DadosContaBancaria::NumeroConta>},
-    {Fonte::DigitoConta, u"DigitoConta", daConta<&DadosContaBancaria::DigitoConta>},
-    {Fonte::TipoConta, u"TipoConta", daConta<&DadosContaBancaria::TipoConta>},
-    {Fonte::TipoContrato, u"TipoContrato", daConta<&DadosContaBancaria::TipoContrato>},
-    {Fonte::NumeroContrato, u"NumeroContrato", daConta<&DadosContaBancaria::NumeroContrato>},
-    {Fonte::DigitoContrato, u"DigitoContrato", daConta<&DadosContaBancaria::DigitoContrato>},
-    {Fonte::CodigoAgenciaCorrespondente, u"CodigoAgenciaCorrespondente",
+    {Fonte::CodigoAgencia, QStringView(u"CodigoAgencia"), daConta<&DadosContaBancaria::CodigoAgencia>},
+    {Fonte::DigitoAgencia, QStringView(u"DigitoAgencia"), daConta<&DadosContaBancaria::DigitoAgencia>},
+    {Fonte::PostoAgencia, QStringView(u"PostoAgencia"), daConta<&DadosContaBancaria::PostoAgencia>},
+    {Fonte::NumeroConta, QStringView(u"NumeroConta"), daConta<&DadosContaBancaria::NumeroConta>},
+    {Fonte::DigitoConta, QStringView(u"DigitoConta"), daConta<&DadosContaBancaria::DigitoConta>},
+    {Fonte::TipoConta, QStringView(u"TipoConta"), daConta<&DadosContaBancaria::TipoConta>},
+    {Fonte::TipoContrato, QStringView(u"TipoContrato"), daConta<&DadosContaBancaria::TipoContrato>},
+    {Fonte::NumeroContrato, QStringView(u"NumeroContrato"), daConta<&DadosContaBancaria::NumeroContrato>},
+    {Fonte::DigitoContrato, QStringView(u"DigitoContrato"), daConta<&DadosContaBancaria::DigitoContrato>},
+    {Fonte::CodigoAgenciaCorrespondente, QStringView(u"CodigoAgenciaCorrespondente"),
      daConta<&DadosContaBancaria::CodigoAgenciaCorrespondente>},
-    {Fonte::CodigoCedente, u"CodigoCedente", doCedente<&DadosCedente::CodigoCedente>},
-    {Fonte::DigitoCodigoCedente, u"DigitoCodigoCedente", doCedente<&DadosCedente::DigitoCodigoCedente>},
-    {Fonte::CodigoConvenio, u"CodigoConvenio", doCedente<&DadosCedente::CodigoConvenio>},
-    {Fonte::CodigoEmpresaBanco, u"CodigoEmpresaBanco", doCedente<&DadosCedente::CodigoEmpresaBanco>},
-    {Fonte::Carteira, u"Carteira", doTitulo<&DadosTitulo::Carteira>},
-    {Fonte::NossoNumero, u"NossoNumero", doTitulo<&DadosTitulo::NossoNumero>},
-    {Fonte::Parcela, u"Parcela", doTitulo<&DadosTitulo::Parcela>},
-    {Fonte::DataJuliana, u"DataJuliana", doTitulo<&DadosTitulo::DataJuliana>},
+    {Fonte::CodigoCedente, QStringView(u"CodigoCedente"), doCedente<&DadosCedente::CodigoCedente>},
+    {Fonte::DigitoCodigoCedente, QStringView(u"DigitoCodigoCedente"), doCedente<&DadosCedente::DigitoCodigoCedente>},
+    {Fonte::CodigoConvenio, QStringView(u"CodigoConvenio"), doCedente<&DadosCedente::CodigoConvenio>},
+    {Fonte::CodigoEmpresaBanco, QStringView(u"CodigoEmpresaBanco"), doCedente<&DadosCedente::CodigoEmpresaBanco>},
+    {Fonte::Carteira, QStringView(u"Carteira"), doTitulo<&DadosTitulo::Carteira>},
+    {Fonte::NossoNumero, QStringView(u"NossoNumero"), doTitulo<&DadosTitulo::NossoNumero>},
+    {Fonte::Parcela, QStringView(u"Parcela"), doTitulo<&DadosTitulo::Parcela>},
+    {Fonte::DataJuliana, QStringView(u"DataJuliana"), doTitulo<&DadosTitulo::DataJuliana>},
 };
 
 constexpr bool emOrdem() {
@@ -86,7 +87,7 @@ static_assert(emOrdem(), "kFontes holds every Fonte once, in its order");
 }  // namespace
 
 namespace {
-QStringView nomeDe(Fonte fonte) { return QStringView(kFontes[std::size_t(fonte)].nome); }
+QStringView nomeDe(Fonte fonte) { return kFontes[std::size_t(fonte)].nome; }
 }  // namespace
 
 QString NomeFonte(Fonte fonte) { return nomeDe(fonte).toString(); }
@@ -95,8 +96,14 @@ const QString& ValorFonte(const TBolTitulo& titulo, Fonte fonte) {
     return kFontes[std::size_t(fonte)].valor(titulo);
 }
 
+char16_t* Montagem::acrescentar(qsizetype quantos) {
+    const qsizetype tamanho = texto_.size();
+    texto_.resize(tamanho + quantos);
+    return texto_.data() + tamanho;
+}
+
 Montagem& Montagem::operator<<(QStringView texto) {
-    texto_.append(texto.utf16(), texto.size());
+    std::copy_n(texto.utf16(), texto.size(), acrescentar(texto.size()));
     return *this;
 }
 
@@ -108,13 +115,11 @@ Montagem& Montagem::operator<<(QChar c) {
 Montagem& Montagem::operator<<(const CampoNumerico& campo) {
     const qsizetype guardados = qMin(campo.digitos.size(), campo.largura);
     const qsizetype zeros = campo.largura - guardados;
-    if (campo.zerosDepois) {
-        *this << campo.digitos.left(guardados);
-        for (qsizetype i = 0; i < zeros; ++i) texto_.append(u'0');
-    } else {
-        for (qsizetype i = 0; i < zeros; ++i) texto_.append(u'0');
-        *this << campo.digitos.right(guardados);
-    }
+    char16_t* saida = acrescentar(campo.largura);
+    const QStringView digitos = campo.zerosDepois ? campo.digitos.left(guardados) : campo.digitos.right(guardados);
+    if (!campo.zerosDepois) saida = std::fill_n(saida, zeros, u'0');
+    saida = std::copy_n(digitos.utf16(), guardados, saida);
+    if (campo.zerosDepois) std::fill_n(saida, zeros, u'0');
     return *this;
 }
 

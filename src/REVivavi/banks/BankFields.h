@@ -105,6 +105,9 @@ class Montagem {
     QString Texto() const { return Vista().toString(); }
 
   private:
+    // Room for `quantos` more characters at the end.
+    char16_t* acrescentar(qsizetype quantos);
+
     QVarLengthArray<char16_t, 64> texto_;
 };
 
