@@ -10,6 +10,15 @@ class TBolBanco104 : public banks::TBolBancoProprio {
     QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
     QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
     void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
+
+    // By the file set's LayoutArquivo: CNAB 240 or CNAB 400; laOutro writes nothing and returns False.
+    bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
+    // By the length of the first record: CNAB 240 or CNAB 400.
+    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+    bool GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Remessa) const;
+    bool GerarRemessaCNAB400(TBolCobranca& ACobranca, QStringList& Remessa) const;
+    bool LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList& Retorno) const;
+    bool LerRetornoCNAB400(TBolCobranca& ACobranca, const QStringList& Retorno) const;
 };
 
 }  // namespace revivavi

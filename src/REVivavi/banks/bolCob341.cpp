@@ -2,6 +2,7 @@
 
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolTitulo.h"
+#include "REVivavi/cnab/Cnab400Itau.h"
 
 namespace revivavi {
 
@@ -12,7 +13,6 @@ namespace {
 QString agenciaConta(const CamposTitulo& c) { return c.Numero(CodigoAgencia, 4) + c.Numero(NumeroConta, 5); }
 }  // namespace
 
-// Until the CNAB 400 writer and reader are registered, Itaú's file operations say they are not available.
 TBolBanco341::TBolBanco341()
     : TBolBancoProprio(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), TArquivoSemLayout::Recusa) {}
 
@@ -37,6 +37,14 @@ void TBolBanco341::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& A
     ACaixas.Carteira = c.Caixa(Carteira, 3);
     ACaixas.EspecieDocumento = QStringLiteral("DM");
     ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+}
+
+bool TBolBanco341::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    return cnab::GerarRemessaItau400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco341::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
 }
 
 }  // namespace revivavi

@@ -2,13 +2,13 @@
 
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolTitulo.h"
+#include "REVivavi/cnab/Cnab400Itau.h"
 
 namespace revivavi {
 
 using namespace banks;
 using enum banks::Fonte;
 
-// Until the CNAB 400 writer and reader are registered, the file operations say they are not available.
 TBolBanco653::TBolBanco653()
     : TBolBancoProprio(QStringLiteral("653"), QStringLiteral("Banco Indusval S. A. - Voiter"),
                        TArquivoSemLayout::Recusa) {}
@@ -31,6 +31,14 @@ void TBolBanco653::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& A
     ACaixas.Carteira = c.Caixa(Carteira, 3);
     ACaixas.EspecieDocumento = QStringLiteral("DM");
     ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+}
+
+bool TBolBanco653::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    return cnab::GerarRemessaItau400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco653::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
 }
 
 }  // namespace revivavi
