@@ -1,7 +1,5 @@
 #include "REVivavi/cnab/Cnab400.h"
 
-#include <algorithm>
-
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolTitulo.h"
 
@@ -16,12 +14,6 @@ constexpr Campo kTrailer[] = {
 static_assert(CobreRegistro(kTrailer, kTamanho400));
 
 const QString kIdentificacaoRetorno = QStringLiteral("02RETORNO01COBRANCA");
-
-const Campo& campoCodigoBanco(std::span<const Campo> cabecalho) {
-    const auto campo = std::find_if(cabecalho.begin(), cabecalho.end(),
-                                    [](const Campo& c) { return c.nome == "CodigoBanco"; });
-    return *campo;
-}
 
 }  // namespace
 
@@ -60,7 +52,7 @@ bool LerRetorno400(TBolCobranca& cobranca, const QStringList& retorno, const Ban
     if (!cabecalho.startsWith(kIdentificacaoRetorno)) {
         throw Exception(cobranca.NomeArquivo + QString::fromUtf16(layout.naoEhRetorno));
     }
-    if (campoCodigoBanco(layout.cabecalho).Fatia(cabecalho) != banco.codigo) {
+    if (layout.codigoBanco.Fatia(cabecalho) != banco.codigo) {
         throw Exception(
             QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(banco.codigo, banco.nome));
     }

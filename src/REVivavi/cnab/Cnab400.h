@@ -24,8 +24,10 @@ bool GerarRemessa400(const TBolCobranca& cobranca, QStringList& remessa, const B
                      const Remessa400& layout);
 
 struct Retorno400 {
-    std::span<const Campo> cabecalho;  // must hold a row "CodigoBanco"
+    std::span<const Campo> cabecalho;
     std::span<const Campo> detalhe;
+    // Where the header names the bank.
+    Campo codigoBanco;
     // Follows NomeArquivo when the first record is not a collection return.
     const char16_t* naoEhRetorno;
     // Refuses a first record of another length with its own message, setting LayoutArquivo.

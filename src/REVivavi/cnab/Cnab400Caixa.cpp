@@ -160,7 +160,7 @@ bool GerarRemessaCaixa400(const TBolCobranca& cobranca, QStringList& remessa, co
 
 bool LerRetornoCaixa400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco) {
     return LerRetorno400(cobranca, retorno, banco,
-                         Retorno400{kCabecalho, kDetalheRetorno,
+                         Retorno400{kCabecalho, kDetalheRetorno, CampoDe(kCabecalho, "CodigoBanco"),
                                     u" não é um arquivo de retorno de cobrança com layout CNAB400", true});
 }
 

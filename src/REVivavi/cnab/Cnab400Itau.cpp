@@ -220,7 +220,7 @@ bool GerarRemessaItau400(const TBolCobranca& cobranca, QStringList& remessa, con
 
 bool LerRetornoItau400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco) {
     return LerRetorno400(cobranca, retorno, banco,
-                         Retorno400{kCabecalhoRetorno, kDetalheRetorno,
+                         Retorno400{kCabecalhoRetorno, kDetalheRetorno, CampoDe(kCabecalhoRetorno, "CodigoBanco"),
                                     u" não é um arquivo de retorno de cobrança", false});
 }
 

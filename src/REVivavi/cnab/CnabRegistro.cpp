@@ -36,14 +36,15 @@ QString nomeDoCampo(const Campo& campo) { return QString::fromLatin1(campo.nome.
                         .arg(motivo, IdentificacaoTitulo(escrita.titulo)));
 }
 
-// A whole number zero-filled to the field; `exibido` is how a refusal shows it.
-void numeroCheio(QString& registro, const Campo& campo, const Escrita& escrita, qint64 valor, const QString& exibido) {
+// A whole number zero-filled to the field; `exibir` tells how a refusal shows it.
+template <class Exibir>
+void numeroCheio(QString& registro, const Campo& campo, const Escrita& escrita, qint64 valor, Exibir exibir) {
     if (valor < 0) {
         recusarValor(campo, escrita,
-                     QStringLiteral("não aceita o valor negativo %1: os registros não têm posição de sinal").arg(exibido));
+                     QStringLiteral("não aceita o valor negativo %1: os registros não têm posição de sinal").arg(exibir()));
     }
     const QString digitos = QString::number(valor);
-    if (digitos.size() > campo.Largura()) recusarValor(campo, escrita, QStringLiteral("não comporta %1").arg(exibido));
+    if (digitos.size() > campo.Largura()) recusarValor(campo, escrita, QStringLiteral("não comporta %1").arg(exibir()));
     registro += QString(campo.Largura() - digitos.size(), u'0');
     registro += digitos;
 }
@@ -53,33 +54,30 @@ void doisDigitos(QString& registro, int valor) {
     registro += QChar(u'0' + valor % 10);
 }
 
+// The day of a date-time, as the date-time's own conversion rounds it (to the millisecond).
+QDate diaDe(TDateTime valor) {
+    const double dias = std::trunc(valor);
+    const bool proximoDia = std::llround(std::fabs(valor - dias) * 86400000.0) >= 86400000;
+    return QDate::fromJulianDay(qint64(dias) + zeldu::kSerialEpochJulianDay + (proximoDia ? 1 : 0));
+}
+
 void dataOuHora(QString& registro, Tipo tipo, TDateTime valor) {
     if (valor == 0 && (tipo == Tipo::Data6OuZeros || tipo == Tipo::Data8OuZeros)) {
         registro += QString(tipo == Tipo::Data6OuZeros ? 6 : 8, u'0');
         return;
     }
-    const QDateTime momento = zeldu::fromDateSerial(valor);
-    const QDate dia = momento.date();
-    switch (tipo) {
-        case Tipo::Data6:
-        case Tipo::Data6OuZeros:
-            doisDigitos(registro, dia.day());
-            doisDigitos(registro, dia.month());
-            doisDigitos(registro, dia.year() % 100);
-            break;
-        case Tipo::Data8:
-        case Tipo::Data8OuZeros:
-            doisDigitos(registro, dia.day());
-            doisDigitos(registro, dia.month());
-            doisDigitos(registro, dia.year() / 100);
-            doisDigitos(registro, dia.year() % 100);
-            break;
-        default:
-            doisDigitos(registro, momento.time().hour());
-            doisDigitos(registro, momento.time().minute());
-            doisDigitos(registro, momento.time().second());
-            break;
+    if (tipo == Tipo::Hora6) {
+        const QTime hora = zeldu::fromDateSerial(valor).time();
+        doisDigitos(registro, hora.hour());
+        doisDigitos(registro, hora.minute());
+        doisDigitos(registro, hora.second());
+        return;
     }
+    const QDate dia = diaDe(valor);
+    doisDigitos(registro, dia.day());
+    doisDigitos(registro, dia.month());
+    if (tipo == Tipo::Data8 || tipo == Tipo::Data8OuZeros) doisDigitos(registro, dia.year() / 100);
+    doisDigitos(registro, dia.year() % 100);
 }
 
 void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita) {
@@ -107,7 +105,7 @@ void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita
         }
         case Tipo::Contagem: {
             const qint64 contagem = campo.contagem(escrita);
-            numeroCheio(registro, campo, escrita, contagem, QString::number(contagem));
+            numeroCheio(registro, campo, escrita, contagem, [contagem] { return QString::number(contagem); });
             return;
         }
         case Tipo::Brancos:
@@ -121,7 +119,7 @@ void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita
             return;
         case Tipo::Dinheiro: {
             const Currency valor = campo.dinheiro(escrita);
-            numeroCheio(registro, campo, escrita, valor.RoundedCents(), valor.Format());
+            numeroCheio(registro, campo, escrita, valor.RoundedCents(), [valor] { return valor.Format(); });
             return;
         }
         case Tipo::Data6:

@@ -84,8 +84,6 @@ class RetornoEmLeitura {
 
     // The model the header rows fill: the payee values every title of the file carries.
     TBolTitulo& Modelo() { return *modelo_; }
-    CabecalhoLido& Cabecalho() { return cabecalho_; }
-    Leitura LeituraDoCabecalho() { return Leitura{*modelo_, cabecalho_}; }
 
     // A new title carrying the model's payee values.
     std::unique_ptr<TBolTitulo> NovoTitulo() const;

@@ -15,16 +15,6 @@ using namespace cnab_testing;
 
 const TBolBanco104 kCaixa;
 
-template <class F>
-QString mensagemDe(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(nothing raised)";
-}
-
 QStringList remessaDe(TBolCobranca& cobranca) {
     cobranca.LayoutArquivo = laCNAB240;
     QStringList linhas;
@@ -334,7 +324,7 @@ TEST(Caixa240Remessa, Refusals) {
         cobranca.Titulos().Add(titulo);
         caso.ajustar(cobranca);
         QStringList linhas;
-        EXPECT_EQ(mensagemDe([&] { kCaixa.GerarRemessa(cobranca, linhas); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { kCaixa.GerarRemessa(cobranca, linhas); }), caso.mensagem);
     }
 
     TBolCobranca outro;
@@ -516,18 +506,18 @@ TEST(Caixa240Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
         cobranca.NomeArquivo = "retorno.ret";
-        EXPECT_EQ(mensagemDe([&] { kCaixa.LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
         EXPECT_EQ(cobranca.Titulos().Count(), 0);
     }
 
     TBolCobranca cobranca;
-    EXPECT_EQ(mensagemDe([&] { kCaixa.LerRetornoCNAB240(cobranca, {cabecalhoArquivo().Texto().left(239)}); }),
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetornoCNAB240(cobranca, {cabecalhoArquivo().Texto().left(239)}); }),
               "Tamanho de registro diferente de 240 bytes. Tamanho = 239 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
     cobranca.LayoutArquivo = laCNAB400;
-    EXPECT_EQ(mensagemDe([&] { kCaixa.LerRetorno(cobranca, {QString(399, u' ')}); }), "Tamanho de registro inválido: 399");
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, {QString(399, u' ')}); }), "Tamanho de registro inválido: 399");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
-    EXPECT_EQ(mensagemDe([&] { kCaixa.LerRetorno(cobranca, {}); }), "O retorno está vazio. Não há dados para processar");
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, {}); }), "O retorno está vazio. Não há dados para processar");
 }
 
 // The file header and the lot header are one layout both ways: what the writer puts there comes back

@@ -15,16 +15,6 @@ using namespace cnab_testing;
 
 const TBolBanco104 kCaixa;
 
-template <class F>
-QString mensagemDe(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(nothing raised)";
-}
-
 void preencherCaixa(TBolTitulo& titulo) {
     PreencherTitulo(titulo, "104");
     titulo.NossoNumero = "123457";
@@ -132,7 +122,7 @@ TEST(Caixa400Remessa, Refusals) {
         caso.ajustar(titulo);
         cobranca.Titulos().Add(titulo);
         QStringList linhas;
-        EXPECT_EQ(mensagemDe([&] { kCaixa.GerarRemessa(cobranca, linhas); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { kCaixa.GerarRemessa(cobranca, linhas); }), caso.mensagem);
     }
 }
 
@@ -238,11 +228,11 @@ TEST(Caixa400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
         cobranca.NomeArquivo = "caixa.ret";
-        EXPECT_EQ(mensagemDe([&] { kCaixa.LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
         EXPECT_EQ(cobranca.Titulos().Count(), 0);
     }
     TBolCobranca cobranca;
-    EXPECT_EQ(mensagemDe([&] { kCaixa.LerRetornoCNAB400(cobranca, {QString(401, u' ')}); }),
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetornoCNAB400(cobranca, {QString(401, u' ')}); }),
               "Tamanho de registro diferente de 400 bytes. Tamanho = 401 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
 }

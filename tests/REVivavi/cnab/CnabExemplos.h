@@ -4,10 +4,22 @@
 #include <QDateTime>
 
 #include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolErros.h"
 #include "REVivavi/BolTitulo.h"
 #include "platform/core/DateSerial.h"
 
 namespace revivavi::cnab_testing {
+
+// The message the call raises, or "(nothing raised)".
+template <class F>
+QString MensagemDe(F&& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "(nothing raised)";
+}
 
 inline TDateTime Dia(int ano, int mes, int dia) { return zeldu::toDateSerial(QDate(ano, mes, dia)); }
 

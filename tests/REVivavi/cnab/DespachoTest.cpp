@@ -16,16 +16,6 @@ namespace {
 
 using namespace cnab_testing;
 
-template <class F>
-QString mensagemDe(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(nothing raised)";
-}
-
 QByteArray conteudo(const QString& nome) {
     QFile arquivo(nome);
     return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray("(missing)");
@@ -98,14 +88,14 @@ TEST_F(Despacho, RemessaRefusals) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
         prepararRemessa(cobranca, caso.banco, "recusada.rem");
-        EXPECT_EQ(mensagemDe([&] { cobranca.GerarRemessa(); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }), caso.mensagem);
         EXPECT_FALSE(QFile::exists(cobranca.NomeArquivo));
     }
 
     TBolCobranca vazia;
     vazia.NomeArquivo = caminho("vazia.rem");
     vazia.TipoMovimento = tmRetorno;
-    EXPECT_EQ(mensagemDe([&] { vazia.GerarRemessa(); }),
+    EXPECT_EQ(MensagemDe([&] { vazia.GerarRemessa(); }),
               "Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
     EXPECT_EQ(vazia.TipoMovimento, tmRetorno);
     EXPECT_FALSE(QFile::exists(vazia.NomeArquivo));
@@ -129,7 +119,7 @@ TEST_F(Despacho, AWriterThatStopsOnATitleWritesNoFile) {
     PreencherTitulo(outro, "237");
     cobranca.Titulos().Add(outro);
     gravar(cobranca.NomeArquivo, "anterior");
-    EXPECT_EQ(mensagemDe([&] { cobranca.GerarRemessa(); }), "Titulo não pertence ao banco 341 - Banco Itaú S.A.");
+    EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }), "Titulo não pertence ao banco 341 - Banco Itaú S.A.");
     EXPECT_EQ(conteudo(cobranca.NomeArquivo), "anterior");
 }
 
@@ -193,7 +183,7 @@ TEST_F(Despacho, RetornoRefusals) {
         gravar(cobranca.NomeArquivo, caso.bytes);
         TBolTitulo antigo;
         cobranca.Titulos().Add(antigo);
-        const QString mensagem = mensagemDe([&] { cobranca.LerRetorno(); });
+        const QString mensagem = MensagemDe([&] { cobranca.LerRetorno(); });
         EXPECT_EQ(mensagem, caso.mensagem.startsWith(u' ') ? cobranca.NomeArquivo + caso.mensagem : caso.mensagem);
         EXPECT_EQ(cobranca.LayoutArquivo, caso.layout);
         EXPECT_EQ(cobranca.Titulos().Count(), 0);
@@ -201,7 +191,7 @@ TEST_F(Despacho, RetornoRefusals) {
 
     TBolCobranca ausente;
     ausente.NomeArquivo = caminho("ausente.ret");
-    EXPECT_EQ(mensagemDe([&] { ausente.LerRetorno(); }), "O arquivo " + ausente.NomeArquivo + " não foi localizado");
+    EXPECT_EQ(MensagemDe([&] { ausente.LerRetorno(); }), "O arquivo " + ausente.NomeArquivo + " não foi localizado");
 }
 
 TEST_F(Despacho, FilesOfFewerThanThreeLinesOrDeclinedReturnFalse) {
@@ -230,6 +220,21 @@ TEST(LinhasDoArquivo, EveryLineEndAndTheLastLine) {
     EXPECT_EQ(DividirLinhas(""), QStringList{});
     // Byte for byte: a Latin-1 letter is one position, as in the bank's layout.
     EXPECT_EQ(DividirLinhas("Jos\xe9\r\n").first().size(), 4);
+}
+
+TEST_F(Despacho, AFileIsReadInBlocksWithoutSplittingALineEnd) {
+    // Lines of 15 characters plus CR LF: 2^20 + 1 is a multiple of 17, so the first 1 MiB block the file
+    // is read in ends between a CR and its LF.
+    QByteArray bytes;
+    const int registros = 70000;
+    for (int i = 0; i < registros; ++i) bytes += QByteArray::number(i).leftJustified(15, ' ') + "\r\n";
+    bytes += "sem fim";
+    gravar(caminho("grande.ret"), bytes);
+    const QStringList linhas = cnab::LerLinhasDoArquivo(caminho("grande.ret"));
+    ASSERT_EQ(linhas.size(), registros + 1);
+    for (int i = 0; i < registros; ++i) ASSERT_EQ(linhas[i], QString::number(i).leftJustified(15, u' ')) << i;
+    EXPECT_EQ(linhas.last(), "sem fim");
+    EXPECT_EQ(cnab::LerLinhasDoArquivo(caminho("grande.ret")), cnab::DividirLinhas(bytes));
 }
 
 }  // namespace

@@ -15,16 +15,6 @@ using namespace cnab_testing;
 
 const TBolBancoPlugin& banco(const char* codigo) { return *TBolBancoRegistro::Instance().Find(codigo); }
 
-template <class F>
-QString mensagemDe(F&& f) {
-    try {
-        f();
-    } catch (const Exception& e) {
-        return e.Message();
-    }
-    return "(nothing raised)";
-}
-
 QStringList remessaDe(TBolCobranca& cobranca, const char* codigo = "341") {
     QStringList linhas;
     EXPECT_TRUE(banco(codigo).GerarRemessa(cobranca, linhas));
@@ -205,7 +195,7 @@ TEST(Itau400Remessa, Refusals) {
         cobranca.Titulos().Add(titulo);
         caso.ajustar(cobranca);
         QStringList linhas;
-        EXPECT_EQ(mensagemDe([&] { banco(caso.banco).GerarRemessa(cobranca, linhas); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { banco(caso.banco).GerarRemessa(cobranca, linhas); }), caso.mensagem);
     }
 }
 
@@ -384,7 +374,7 @@ TEST(Itau400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
         cobranca.NomeArquivo = "retorno.txt";
-        EXPECT_EQ(mensagemDe([&] { banco("341").LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { banco("341").LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
         EXPECT_EQ(cobranca.Titulos().Count(), 0);
         EXPECT_EQ(cobranca.NumeroArquivo, 0);
     }
@@ -397,7 +387,7 @@ TEST(Itau400Retorno, Bank653ReadsItsOwnReturnsOnly) {
     EXPECT_EQ(cobranca.Titulos().GetItem(0).Cedente().ContaBancaria().Banco().Codigo(), "653");
 
     const QStringList itau{cabecalhoRetorno("341"), detalheRetorno(), trailerRetorno()};
-    EXPECT_EQ(mensagemDe([&] { banco("653").LerRetorno(cobranca, itau); }),
+    EXPECT_EQ(MensagemDe([&] { banco("653").LerRetorno(cobranca, itau); }),
               "Este não é um retorno de cobrança do banco 653 - Banco Indusval S. A. - Voiter");
 }
 
