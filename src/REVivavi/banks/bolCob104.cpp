@@ -1,7 +1,12 @@
 #include "REVivavi/banks/bolCob104.h"
 
 #include "REVivavi/BolDigitos.h"
+#include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolErros.h"
 #include "REVivavi/BolTitulo.h"
+#include "REVivavi/cnab/Cnab240Caixa.h"
+#include "REVivavi/cnab/Cnab400Caixa.h"
+#include "REVivavi/cnab/CnabRegistro.h"
 
 namespace revivavi {
 
@@ -75,6 +80,50 @@ void TBolBanco104::CaixasProprias(const CamposTitulo& c, const QString&, const T
                                   TBolCaixasBoleto& caixas) const {
     caixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(CodigoCedente, cedente7(c) ? 7 : 6) +
                                   u'-' + c.Texto(DigitoCodigoCedente);
+}
+
+bool TBolBanco104::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    switch (ACobranca.LayoutArquivo) {
+        case laCNAB240:
+            return GerarRemessaCNAB240(ACobranca, Remessa);
+        case laCNAB400:
+            return GerarRemessaCNAB400(ACobranca, Remessa);
+        case laOutro:
+            break;
+    }
+    return false;
+}
+
+bool TBolBanco104::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    ACobranca.Titulos().Clear();
+    if (Retorno.isEmpty()) cnab::RecusarRetornoVazio();
+    switch (Retorno.first().size()) {
+        case 240:
+            ACobranca.LayoutArquivo = laCNAB240;
+            return LerRetornoCNAB240(ACobranca, Retorno);
+        case 400:
+            ACobranca.LayoutArquivo = laCNAB400;
+            return LerRetornoCNAB400(ACobranca, Retorno);
+        default:
+            ACobranca.LayoutArquivo = laOutro;
+            throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(Retorno.first().size()));
+    }
+}
+
+bool TBolBanco104::GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    return cnab::GerarRemessaCaixa240(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco104::GerarRemessaCNAB400(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    return cnab::GerarRemessaCaixa400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco104::LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    return cnab::LerRetornoCaixa240(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco104::LerRetornoCNAB400(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    return cnab::LerRetornoCaixa400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
 }
 
 }  // namespace revivavi

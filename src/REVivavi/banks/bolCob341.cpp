@@ -2,6 +2,7 @@
 
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolTitulo.h"
+#include "REVivavi/cnab/Cnab400Itau.h"
 
 namespace revivavi {
 
@@ -27,6 +28,14 @@ QString TBolBanco341::CampoLivre(const CamposTitulo& c, const QString& digito) c
     return (Montagem() << c.Numero(Carteira, 3) << c.Numero(NossoNumero, 8) << digito << agenciaConta.Vista()
                        << DigitoModulo10(agenciaConta.Vista()) << u"000")
         .Texto();
+}
+
+bool TBolBanco341::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    return cnab::GerarRemessaItau400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco341::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
 }
 
 }  // namespace revivavi

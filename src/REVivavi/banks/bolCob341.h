@@ -8,6 +8,10 @@ class TBolBanco341 : public banks::TBolBancoProprio {
   public:
     TBolBanco341();
 
+    // CNAB 400.
+    bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+
   protected:
     QString Digito(const banks::CamposTitulo& campos) const override;
     QString CampoLivre(const banks::CamposTitulo& campos, const QString& digito) const override;

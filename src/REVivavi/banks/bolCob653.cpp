@@ -2,6 +2,7 @@
 
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolTitulo.h"
+#include "REVivavi/cnab/Cnab400Itau.h"
 
 namespace revivavi {
 
@@ -23,6 +24,14 @@ QString TBolBanco653::Digito(const CamposTitulo& c) const {
 QString TBolBanco653::CampoLivre(const CamposTitulo& c, const QString&) const {
     return (Montagem() << u"30000" << c.Numero(NossoNumero, 8) << c.Numero(CodigoEmpresaBanco, 8) << u"0000")
         .Texto();
+}
+
+bool TBolBanco653::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    return cnab::GerarRemessaItau400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco653::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
 }
 
 }  // namespace revivavi

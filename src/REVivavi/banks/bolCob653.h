@@ -8,6 +8,10 @@ class TBolBanco653 : public banks::TBolBancoProprio {
   public:
     TBolBanco653();
 
+    // Itaú's CNAB 400, under this bank's code and name.
+    bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+
   protected:
     QString Digito(const banks::CamposTitulo& campos) const override;
     QString CampoLivre(const banks::CamposTitulo& campos, const QString& digito) const override;
