@@ -1,6 +1,7 @@
 #pragma once
 // A list of titles and the remittance or return file set that holds one.
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <typeinfo>
 #include <vector>
@@ -64,6 +65,16 @@ class TBolCobranca {
 
     TBolTituloList& Titulos() { return *titulos_; }
     const TBolTituloList& Titulos() const { return *titulos_; }
+
+    // Writes the remittance file NomeArquivo for Titulos through the bank of the first title; False,
+    // and no file written, when that bank declines.
+    bool GerarRemessa();
+    // Reads the return file NomeArquivo into Titulos through the bank the file names; False when the
+    // file has fewer than three lines or the bank declines it.
+    bool LerRetorno();
+    // The file set and its titles as plain text lines; a new list on each call.
+    QStringList GerarRelatorio() const;
+    QStringList Relatorio() const { return GerarRelatorio(); }
 
   private:
     std::unique_ptr<TBolTituloList> titulos_;

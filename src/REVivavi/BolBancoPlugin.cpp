@@ -1,10 +1,26 @@
 #include "REVivavi/BolBancoPlugin.h"
 
+#include <algorithm>
+
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/BolTitulo.h"
 
 namespace revivavi {
+namespace {
+
+bool tresDigitos(const QString& codigo) {
+    return codigo.size() == 3 &&
+           std::all_of(codigo.begin(), codigo.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
+
+// The number of a three-digit code, or -1 for any other text.
+int numeroDoCodigo(const QString& codigo) {
+    if (!tresDigitos(codigo)) return -1;
+    return (codigo[0].unicode() - u'0') * 100 + (codigo[1].unicode() - u'0') * 10 + (codigo[2].unicode() - u'0');
+}
+
+}  // namespace
 
 TBolBancoPlugin::TBolBancoPlugin(QString codigo, TArquivoSemLayout semLayout)
     : codigo_(std::move(codigo)), semLayout_(semLayout) {}
@@ -49,10 +65,12 @@ void TBolBancoRegistro::Registrar(std::unique_ptr<TBolBancoPlugin> plugin) {
     if (plugins_.count(codigo) != 0) {
         throw Exception(QStringLiteral("O banco %1 já está registrado").arg(codigo));
     }
+    if (const int numero = numeroDoCodigo(codigo); numero >= 0) porNumero_[numero] = plugin.get();
     plugins_.emplace(codigo, std::move(plugin));
 }
 
 const TBolBancoPlugin* TBolBancoRegistro::Find(const QString& codigo) const {
+    if (const int numero = numeroDoCodigo(codigo); numero >= 0) return porNumero_[numero];
     const auto it = plugins_.find(codigo);
     return it == plugins_.end() ? nullptr : it->second.get();
 }
@@ -64,16 +82,20 @@ QStringList TBolBancoRegistro::Codigos() const {
 }
 
 QString CodigoBancoRegras(const QString& codigoBanco) {
-    const QString codigo = FormatarCampo(codigoBanco, 3, false, u'0');
+    // A bank's code is stored formatted, so the usual code is three digits already.
+    const QString codigo = tresDigitos(codigoBanco) ? codigoBanco : FormatarCampo(codigoBanco, 3, false, u'0');
     // Titles of bank 229 are issued under Bradesco's rules and bank number.
-    return codigo == QStringLiteral("229") ? QStringLiteral("237") : codigo;
+    return numeroDoCodigo(codigo) == 229 ? QStringLiteral("237") : codigo;
+}
+
+const TBolBancoPlugin& PluginDasRegras(const QString& codigoRegras, const QString& mensagemBancoAusente) {
+    const TBolBancoPlugin* plugin = TBolBancoRegistro::Instance().Find(codigoRegras);
+    if (plugin == nullptr) throw Exception(mensagemBancoAusente.arg(codigoRegras));
+    return *plugin;
 }
 
 const TBolBancoPlugin& PluginDoCodigo(const QString& codigoBanco, const QString& mensagemBancoAusente) {
-    const QString codigo = CodigoBancoRegras(codigoBanco);
-    const TBolBancoPlugin* plugin = TBolBancoRegistro::Instance().Find(codigo);
-    if (plugin == nullptr) throw Exception(mensagemBancoAusente.arg(codigo));
-    return *plugin;
+    return PluginDasRegras(CodigoBancoRegras(codigoBanco), mensagemBancoAusente);
 }
 
 const TBolBancoPlugin& PluginDoTitulo(const TBolTitulo& titulo, const QString& mensagemBancoAusente) {

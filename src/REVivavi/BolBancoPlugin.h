@@ -4,6 +4,7 @@
 // bank serves every title.
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <map>
 #include <memory>
 
@@ -65,6 +66,8 @@ class TBolBancoRegistro {
 
   private:
     std::map<QString, std::unique_ptr<TBolBancoPlugin>> plugins_;
+    // The same banks by their number, so the bar code of each title finds its bank at once.
+    std::array<const TBolBancoPlugin*, 1000> porNumero_{};
 };
 
 // Registers every bank the engine serves; one line per bank.
@@ -73,6 +76,9 @@ void RegistrarBancos(TBolBancoRegistro& registro);
 // The code whose rules serve a bank code: zero-filled to three, and 229 is served by 237.
 QString CodigoBancoRegras(const QString& codigoBanco);
 
+// The rules registered under a code already mapped by CodigoBancoRegras. Raises
+// `mensagemBancoAusente` with the code in %1 when no bank serves it.
+const TBolBancoPlugin& PluginDasRegras(const QString& codigoRegras, const QString& mensagemBancoAusente);
 // The rules for a bank code (after CodigoBancoRegras). Raises `mensagemBancoAusente` with the
 // three-digit code in %1 when no bank serves it.
 const TBolBancoPlugin& PluginDoCodigo(const QString& codigoBanco, const QString& mensagemBancoAusente);

@@ -1,6 +1,7 @@
 #include "REVivavi/BolCodigoBarra.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 
 #include "REVivavi/BolBancoPlugin.h"
@@ -23,39 +24,73 @@ const QString kPatterns[10] = {
     QStringLiteral("10010"), QStringLiteral("01010"),
 };
 
-QString valueField(const TBolTitulo& titulo) {
+// Writes `value` as `width` decimal digits, zero-filled on the left.
+void writeDigits(char16_t* out, std::int64_t value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+        out[i] = char16_t(u'0' + value % 10);
+        value /= 10;
+    }
+}
+
+std::int64_t valueCents(const TBolTitulo& titulo) {
     const std::int64_t cents = titulo.ValorDocumento.RoundedCents();
     if (cents < 0 || cents > kMaxValueCents) {
         throw Exception(QStringLiteral("O valor do documento (%1) não cabe no código de barras, que aceita "
                                        "de 0,00 a 99.999.999,99")
                             .arg(titulo.ValorDocumento.Format(zeldu::TFormatSettings::brazilian())));
     }
-    return QStringLiteral("%1").arg(cents, 10, 10, QLatin1Char('0'));
+    return cents;
 }
 
-QString factorField(TDateTime vencimento) {
-    // A title without a due date carries factor 0000, which tells the bank there is none.
-    if (vencimento == 0) return QStringLiteral("0000");
-    return FormatarCampo(FatorVencimento(vencimento), 4, false, u'0');
+// Day serials of the factor's base dates: 1997-10-07, and 2025-02-22 where the count restarts at 1000.
+constexpr double kOldBase = 35710;
+constexpr double kNewBase = 45710;
+
+std::int64_t factorOf(TDateTime data) {
+    return data >= kNewBase ? std::int64_t(std::trunc(data - kNewBase)) + 1000
+                            : std::int64_t(std::trunc(data - kOldBase));
+}
+
+// The factor's four places. A title without a due date carries 0000, which tells the bank there is
+// none; a factor of five digits keeps its last four, as the factor starts its cycle again.
+std::int64_t factorField(TDateTime vencimento, const QString& codigoBanco) {
+    if (vencimento == 0) return 0;
+    const std::int64_t factor = factorOf(vencimento);
+    if (factor < 0) {
+        // Before the factor's base date the bar code would carry a minus sign, or read as a due date
+        // years later; the title cannot be paid as it stands.
+        throw EConvertError(QStringLiteral("O campo DataVencimento do banco %1 é anterior a 07/10/1997, a "
+                                           "data-base do fator de vencimento: %2")
+                                .arg(codigoBanco, zeldu::fromDateSerial(vencimento).date().toString(
+                                                      QStringLiteral("dd/MM/yyyy"))));
+    }
+    return factor % 10000;
 }
 
 // 1 when the remainder is 0, 1 or 10, so the general digit is never 0.
-QString generalCheckDigit(const QString& code43) {
-    const int r = WeightedRemainder(code43, Modulo11Scheme(9));
-    return (r == 0 || r == 1 || r == 10) ? QStringLiteral("1") : QString::number(11 - r);
+char16_t generalCheckDigit(QStringView code43) {
+    const int r = RestoModulo11(code43, PesoMaximo::Ate9);
+    return (r == 0 || r == 1 || r == 10) ? u'1' : char16_t(u'0' + 11 - r);
 }
 
-QString groupWithDigit(const QString& digits) { return digits + CalcularModulo10(digits); }
+char16_t* writeView(char16_t* out, QStringView text) {
+    return std::copy(text.utf16(), text.utf16() + text.size(), out);
+}
+
+// Up to ten positions of the code followed by their modulo-10 digit, a dot after the fifth place.
+char16_t* writeGroup(char16_t* out, QStringView digits) {
+    char16_t group[11];
+    std::copy(digits.utf16(), digits.utf16() + digits.size(), group);
+    group[digits.size()] = DigitoModulo10(digits);
+    const QStringView withDigit(group, digits.size() + 1);
+    out = writeView(out, withDigit.left(5));
+    *out++ = u'.';
+    return writeView(out, withDigit.mid(5));
+}
 
 }  // namespace
 
-QString FatorVencimento(TDateTime data) {
-    static const double kNewBase = zeldu::toDateSerial(QDate(2025, 2, 22));
-    static const double kOldBase = zeldu::toDateSerial(QDate(1997, 10, 7));
-    const std::int64_t factor = data >= kNewBase ? std::int64_t(std::trunc(data - kNewBase)) + 1000
-                                                 : std::int64_t(std::trunc(data - kOldBase));
-    return QString::number(factor);
-}
+QString FatorVencimento(TDateTime data) { return QString::number(factorOf(data)); }
 
 QString CodificarI25(const QString& codigo) {
     QString elements;
@@ -76,11 +111,22 @@ QString CodificarI25(const QString& codigo) {
 }
 
 QString TBolCobCodBar::LinhaDigitavel() const {
-    const QString g1 = groupWithDigit(Codigo.mid(0, 4) + Codigo.mid(19, 5));
-    const QString g2 = groupWithDigit(Codigo.mid(24, 10));
-    const QString g3 = groupWithDigit(Codigo.mid(34, 10));
-    return g1.left(5) + u'.' + g1.mid(5) + u' ' + g2.left(5) + u'.' + g2.mid(5) + u' ' + g3.left(5) + u'.' +
-           g3.mid(5) + u' ' + Codigo.mid(4, 1) + u' ' + Codigo.mid(5, 14);
+    const QStringView codigo(Codigo);
+    char16_t group1[9];
+    char16_t* end = writeView(group1, codigo.left(4));
+    end = writeView(end, codigo.mid(19, 5));
+
+    char16_t line[64];  // 54 for a bar code of 44 digits; a shorter code gives a shorter line
+    char16_t* out = writeGroup(line, QStringView(group1, end - group1));
+    *out++ = u' ';
+    out = writeGroup(out, codigo.mid(24, 10));
+    *out++ = u' ';
+    out = writeGroup(out, codigo.mid(34, 10));
+    *out++ = u' ';
+    out = writeView(out, codigo.mid(4, 1));
+    *out++ = u' ';
+    out = writeView(out, codigo.mid(5, 14));
+    return QStringView(line, out - line).toString();
 }
 
 QImage TBolCobCodBar::Imagem() const {
@@ -105,14 +151,12 @@ QImage TBolCobCodBar::Imagem() const {
 }
 
 std::unique_ptr<TBolCobCodBar> MontarCodigoBarra(TBolTitulo& titulo) {
-    auto codigoBarra = std::make_unique<TBolCobCodBar>();
-    const QString codigoConta = titulo.Cedente().ContaBancaria().Banco().Codigo();
-    const QString bankField = CodigoBancoRegras(codigoConta);
-    const QString factor = factorField(titulo.DataVencimento);
-    const QString value = valueField(titulo);
+    const QString bankField = CodigoBancoRegras(titulo.Cedente().ContaBancaria().Banco().Codigo());
+    const std::int64_t factor = factorField(titulo.DataVencimento, bankField);
+    const std::int64_t cents = valueCents(titulo);
 
     const TBolBancoPlugin& banco =
-        PluginDoTitulo(titulo, QStringLiteral("Os boletos para o banco %1 não estão disponíveis"));
+        PluginDasRegras(bankField, QStringLiteral("Os boletos para o banco %1 não estão disponíveis"));
     const QString freeField = banco.GetCampoLivreCodigoBarra(titulo);
     if (freeField.size() != kFreeFieldLength) {
         throw Exception(QStringLiteral("O campo livre do código de barras do banco %1 tem %2 caracteres em "
@@ -121,10 +165,22 @@ std::unique_ptr<TBolCobCodBar> MontarCodigoBarra(TBolTitulo& titulo) {
                             .arg(freeField.size()));
     }
 
-    const QString joined = bankField + u'9' + factor + value + freeField;
-    titulo.ChaveASBACE =
-        FormatarCampo(codigoConta, 3, false, u'0') == QStringLiteral("021") ? freeField : QString();
-    codigoBarra->Codigo = joined.left(4) + generalCheckDigit(joined) + joined.mid(4);
+    // Bank, currency, factor, value and free field; the general digit goes in after the fourth place.
+    char16_t joined[43];
+    std::copy(bankField.utf16(), bankField.utf16() + 3, joined);
+    joined[3] = u'9';
+    writeDigits(joined + 4, factor, 4);
+    writeDigits(joined + 8, cents, 10);
+    std::copy(freeField.utf16(), freeField.utf16() + kFreeFieldLength, joined + 18);
+
+    char16_t codigo[44];
+    std::copy(joined, joined + 4, codigo);
+    codigo[4] = generalCheckDigit(QStringView(joined, 43));
+    std::copy(joined + 4, joined + 43, codigo + 5);
+    auto codigoBarra = std::make_unique<TBolCobCodBar>();
+    codigoBarra->Codigo = QStringView(codigo, 44).toString();
+
+    titulo.ChaveASBACE = bankField == QStringLiteral("021") ? freeField : QString();
     return codigoBarra;
 }
 

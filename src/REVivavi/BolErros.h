@@ -1,7 +1,6 @@
 #pragma once
-// The failures of the bank-slip engine. Callers tell them apart by class the way the original's
-// callers did: a general failure with a Portuguese text, a text that is not a number, a list position
-// that does not exist.
+// The failures of the bank-slip engine. Callers tell them apart by class: a general failure with a
+// Portuguese text, a text that is not a number, a list position that does not exist.
 #include <QString>
 
 #include "platform/core/Exception.h"

@@ -1,6 +1,8 @@
 #include "REVivavi/BolFormatacao.h"
 
 #include <QVector>
+#include <algorithm>
+#include <array>
 
 namespace revivavi {
 namespace {
@@ -10,10 +12,20 @@ bool isAsciiLetterOrDigit(QChar c) {
     return (u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z');
 }
 
-bool isPermitted(QChar c) {
-    static const QString kSymbols = QStringLiteral(" #$%^&*()_-+=|/\\{}[]:;,.<>!@`~'\"");
-    return isAsciiLetterOrDigit(c) || kSymbols.contains(c);
+// The characters a field keeps as they are; every other one is folded or blanked.
+constexpr bool isPermittedAscii(char16_t u) {
+    if ((u >= u'0' && u <= u'9') || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) return true;
+    for (char16_t symbol : u" #$%^&*()_-+=|/\\{}[]:;,.<>!@`~'\"") {
+        if (symbol != 0 && symbol == u) return true;
+    }
+    return false;
 }
+
+constexpr auto kPermittedAscii = [] {
+    std::array<bool, 128> table{};
+    for (char16_t u = 0; u < 128; ++u) table[u] = isPermittedAscii(u);
+    return table;
+}();
 
 // Accented capitals the banks accept in their plain form; anything else outside the set is a blank.
 QChar foldOrBlank(QChar c) {
@@ -30,33 +42,40 @@ QChar foldOrBlank(QChar c) {
     return QChar(u' ');
 }
 
-// Character by character, so that no character turns into two (the original kept "ß" as one).
-QString upperEachCharacter(const QString& text) {
-    QString result = text;
-    for (QChar& c : result) c = c.toUpper();
-    return result;
-}
-
-QString trimControlAndBlanks(const QString& text) {
-    qsizetype first = 0;
-    qsizetype last = text.size();
-    while (first < last && text[first].unicode() <= u' ') ++first;
-    while (last > first && text[last - 1].unicode() <= u' ') --last;
-    return text.mid(first, last - first);
+// One character as the field prints it: upper-cased one for one (so no character turns into two,
+// as "ß" would as a whole string), then kept, folded or blanked.
+QChar fieldCharacter(QChar c) {
+    const char16_t u = c.unicode();
+    if (u < 128) {
+        const char16_t upper = (u >= u'a' && u <= u'z') ? char16_t(u - (u'a' - u'A')) : u;
+        return kPermittedAscii[upper] ? QChar(upper) : QChar(u' ');
+    }
+    const QChar upper = c.toUpper();
+    if (upper.unicode() < 128) return kPermittedAscii[upper.unicode()] ? upper : QChar(u' ');
+    return foldOrBlank(upper);
 }
 
 }  // namespace
 
 QString FormatarCampo(const QString& texto, int largura, bool alinharEsquerda, QChar preenchimento) {
-    const QChar fill = isAsciiLetterOrDigit(preenchimento) ? preenchimento : QChar(u' ');
-    QString text = trimControlAndBlanks(upperEachCharacter(texto));
-    for (QChar& c : text) {
-        if (!isPermitted(c)) c = foldOrBlank(c);
-    }
+    const QChar fill = isAsciiLetterOrDigit(preenchimento) ? fieldCharacter(preenchimento) : QChar(u' ');
+    // Blanks and control characters at either end go; upper-casing never turns one into a letter.
+    qsizetype first = 0;
+    qsizetype last = texto.size();
+    while (first < last && texto[first].unicode() <= u' ') ++first;
+    while (last > first && texto[last - 1].unicode() <= u' ') --last;
+
     const qsizetype width = qMax(largura, 0);
-    const QString padding(qMax<qsizetype>(width - text.size(), 0), fill);
-    const QString result = alinharEsquerda ? text.left(width) + padding : padding + text.right(width);
-    return upperEachCharacter(result);
+    const qsizetype kept = qMin(last - first, width);
+    const qsizetype padding = width - kept;
+    const qsizetype from = alinharEsquerda ? first : last - kept;
+
+    QString result(width, Qt::Uninitialized);
+    QChar* out = result.data();
+    if (!alinharEsquerda) out = std::fill_n(out, padding, fill);
+    for (qsizetype i = 0; i < kept; ++i) *out++ = fieldCharacter(texto[from + i]);
+    if (alinharEsquerda) std::fill_n(out, padding, fill);
+    return result;
 }
 
 QString AplicarMascara(const QString& mascara, const QString& texto) {

@@ -1,5 +1,7 @@
 #include "REVivavi/BolPessoa.h"
 
+#include <algorithm>
+
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolFormatacao.h"
@@ -7,12 +9,17 @@
 namespace revivavi {
 
 void TBolBanco::setCodigo(const QString& codigo) {
-    const QString formatted = FormatarCampo(codigo, 3, false, u'0');
+    // The stored code is in its final form already; a remittance run sets the same bank title after title.
+    if (codigo == codigo_) return;
+    const bool jaFormatado = codigo.size() == 3 && std::all_of(codigo.begin(), codigo.end(), [](QChar c) {
+                                 return c >= u'0' && c <= u'9';
+                             });
+    const QString formatted = jaFormatado ? codigo : FormatarCampo(codigo, 3, false, u'0');
     codigo_ = formatted == QStringLiteral("000") ? QString() : formatted;
 }
 
 QString TBolBanco::Digito() const {
-    return codigo_.isEmpty() ? QString() : CalcularModulo11(codigo_, 9, false);
+    return codigo_.isEmpty() ? QString() : CalcularModulo11(codigo_, PesoMaximo::Ate9, Modulo11::Digito);
 }
 
 QString TBolBanco::Nome() const {
@@ -25,26 +32,11 @@ TBolContaBancaria::~TBolContaBancaria() = default;
 void TBolContaBancaria::Assign(const TBolContaBancaria& AContaBancaria) {
     if (&AContaBancaria == this) return;
     banco_->Assign(*AContaBancaria.banco_);
-    CodigoAgencia = AContaBancaria.CodigoAgencia;
-    DigitoAgencia = AContaBancaria.DigitoAgencia;
-    PostoAgencia = AContaBancaria.PostoAgencia;
-    NumeroConta = AContaBancaria.NumeroConta;
-    DigitoConta = AContaBancaria.DigitoConta;
-    BancoCorrespondente = AContaBancaria.BancoCorrespondente;
-    CodigoAgenciaCorrespondente = AContaBancaria.CodigoAgenciaCorrespondente;
-    DigitoAgenciaCorrespondente = AContaBancaria.DigitoAgenciaCorrespondente;
-    NumeroContaCorrespondente = AContaBancaria.NumeroContaCorrespondente;
-    DigitoContaCorrespondente = AContaBancaria.DigitoContaCorrespondente;
-    CIP = AContaBancaria.CIP;
-    NomeCliente = AContaBancaria.NomeCliente;
-    TipoConta = AContaBancaria.TipoConta;
-    UsoBanco = AContaBancaria.UsoBanco;
-    TipoContrato = AContaBancaria.TipoContrato;
-    NumeroContrato = AContaBancaria.NumeroContrato;
-    DigitoContrato = AContaBancaria.DigitoContrato;
-    ImprimirDigitoBoleto = AContaBancaria.ImprimirDigitoBoleto;
-    NossoNumeroRegraPadrao = AContaBancaria.NossoNumeroRegraPadrao;
-    BoletoResponsabilidade = AContaBancaria.BoletoResponsabilidade;
+    DadosContaBancaria::operator=(AContaBancaria);
+}
+
+bool TBolContaBancaria::operator==(const TBolContaBancaria& outra) const {
+    return DadosContaBancaria::operator==(outra) && *banco_ == *outra.banco_;
 }
 
 TBolPessoa::TBolPessoa()
@@ -53,25 +45,24 @@ TBolPessoa::~TBolPessoa() = default;
 
 void TBolPessoa::Assign(const TBolPessoa& APessoa) {
     if (&APessoa == this) return;
-    TipoInscricao = APessoa.TipoInscricao;
-    NumeroCPFCGC = APessoa.NumeroCPFCGC;
-    Nome = APessoa.Nome;
-    EnderecoCedente = APessoa.EnderecoCedente;
-    RazaoSocial = APessoa.RazaoSocial;
+    DadosPessoa::operator=(APessoa);
     endereco_->Assign(*APessoa.endereco_);
     contaBancaria_->Assign(*APessoa.contaBancaria_);
+}
+
+bool TBolPessoa::operator==(const TBolPessoa& outra) const {
+    return DadosPessoa::operator==(outra) && *endereco_ == *outra.endereco_ &&
+           *contaBancaria_ == *outra.contaBancaria_;
 }
 
 void TBolCedente::Assign(const TBolCedente& ACedente) {
     if (&ACedente == this) return;
     TBolPessoa::Assign(ACedente);
-    CodigoConvenio = ACedente.CodigoConvenio;
-    IdentificacaoEmpresa = ACedente.IdentificacaoEmpresa;
-    CodigoEmpresaBanco = ACedente.CodigoEmpresaBanco;
-    CodigoCedente = ACedente.CodigoCedente;
-    DigitoCodigoCedente = ACedente.DigitoCodigoCedente;
-    LinhaDigitavelRecibPagador = ACedente.LinhaDigitavelRecibPagador;
-    Cedente7posicoes = ACedente.Cedente7posicoes;
+    DadosCedente::operator=(ACedente);
+}
+
+bool TBolCedente::operator==(const TBolCedente& outro) const {
+    return TBolPessoa::operator==(outro) && DadosCedente::operator==(outro);
 }
 
 }  // namespace revivavi

@@ -1,6 +1,6 @@
 #pragma once
 // Payee, payer and guarantor with their addresses, accounts and banks. Each Assign copies every
-// member, so a copied title computes and prints exactly as its original.
+// member, so a copied title computes and prints exactly as the title it was copied from.
 #include <QString>
 #include <memory>
 
@@ -20,6 +20,7 @@ class TBolEndereco {
     QString EMail;
 
     void Assign(const TBolEndereco& AEndereco) { *this = AEndereco; }
+    bool operator==(const TBolEndereco&) const = default;
 };
 
 // The bank of an account: one three-digit code. Name and check digit come from the code.
@@ -34,21 +35,15 @@ class TBolBanco {
     QString Nome() const;
 
     void Assign(const TBolBanco& ABanco) { setCodigo(ABanco.codigo_); }
+    bool operator==(const TBolBanco&) const = default;
 
   private:
     QString codigo_;
 };
 
-class TBolContaBancaria {
-  public:
-    TBolContaBancaria();
-    ~TBolContaBancaria();
-    TBolContaBancaria(const TBolContaBancaria&) = delete;
-    TBolContaBancaria& operator=(const TBolContaBancaria&) = delete;
-
-    TBolBanco& Banco() { return *banco_; }
-    const TBolBanco& Banco() const { return *banco_; }
-
+// The values of an account. They live in one block so that copying and comparing an account take
+// every one of them, including any added later.
+struct DadosContaBancaria {
     QString CodigoAgencia;
     QString DigitoAgencia;
     QString PostoAgencia;
@@ -70,24 +65,43 @@ class TBolContaBancaria {
     int NossoNumeroRegraPadrao = 0;
     QString BoletoResponsabilidade;
 
+    bool operator==(const DadosContaBancaria&) const = default;
+};
+
+class TBolContaBancaria : public DadosContaBancaria {
+  public:
+    TBolContaBancaria();
+    ~TBolContaBancaria();
+    TBolContaBancaria(const TBolContaBancaria&) = delete;
+    TBolContaBancaria& operator=(const TBolContaBancaria&) = delete;
+
+    TBolBanco& Banco() { return *banco_; }
+    const TBolBanco& Banco() const { return *banco_; }
+
     void Assign(const TBolContaBancaria& AContaBancaria);
+    bool operator==(const TBolContaBancaria& outra) const;
 
   private:
     std::unique_ptr<TBolBanco> banco_;
 };
 
-class TBolPessoa {
-  public:
-    TBolPessoa();
-    virtual ~TBolPessoa();
-    TBolPessoa(const TBolPessoa&) = delete;
-    TBolPessoa& operator=(const TBolPessoa&) = delete;
-
+// The values of a person, in one block for the same reason as the account's.
+struct DadosPessoa {
     TTipoInscricao TipoInscricao = tiPessoaFisica;
     QString NumeroCPFCGC;
     QString Nome;
     QString EnderecoCedente;
     QString RazaoSocial;
+
+    bool operator==(const DadosPessoa&) const = default;
+};
+
+class TBolPessoa : public DadosPessoa {
+  public:
+    TBolPessoa();
+    virtual ~TBolPessoa();
+    TBolPessoa(const TBolPessoa&) = delete;
+    TBolPessoa& operator=(const TBolPessoa&) = delete;
 
     TBolEndereco& Endereco() { return *endereco_; }
     const TBolEndereco& Endereco() const { return *endereco_; }
@@ -95,14 +109,15 @@ class TBolPessoa {
     const TBolContaBancaria& ContaBancaria() const { return *contaBancaria_; }
 
     void Assign(const TBolPessoa& APessoa);
+    bool operator==(const TBolPessoa& outra) const;
 
   private:
     std::unique_ptr<TBolEndereco> endereco_;
     std::unique_ptr<TBolContaBancaria> contaBancaria_;
 };
 
-class TBolCedente : public TBolPessoa {
-  public:
+// What the payee adds to a person.
+struct DadosCedente {
     QString CodigoConvenio;
     QString IdentificacaoEmpresa;
     QString CodigoEmpresaBanco;
@@ -111,7 +126,13 @@ class TBolCedente : public TBolPessoa {
     QString LinhaDigitavelRecibPagador;
     bool Cedente7posicoes = false;
 
+    bool operator==(const DadosCedente&) const = default;
+};
+
+class TBolCedente : public TBolPessoa, public DadosCedente {
+  public:
     void Assign(const TBolCedente& ACedente);
+    bool operator==(const TBolCedente& outro) const;
 };
 
 }  // namespace revivavi

@@ -41,6 +41,8 @@ class TEmissaoQrCode {
     QString idLocation;
     QString Location;
     QString TXID;
+
+    bool operator==(const TEmissaoQrCode&) const = default;
 };
 
 class TQrCodePIX {
@@ -49,6 +51,8 @@ class TQrCodePIX {
     QString Location;
     QString QrCode;
     QString IdTX;
+
+    bool operator==(const TQrCodePIX&) const = default;
 };
 
 }  // namespace revivavi

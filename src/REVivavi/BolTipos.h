@@ -8,8 +8,8 @@ namespace revivavi {
 // Days since 1899-12-30 with the time as the fraction; 0 means "no date".
 using TDateTime = double;
 
-// A text of fixed capacity that keeps only its first N characters, like the original's short strings
-// for the state and the postal code.
+// A text of fixed capacity that keeps only its first N characters: the state has two places and the
+// postal code eight, wherever a title is stored or printed.
 template <int N>
 class ShortText {
   public:

@@ -13,32 +13,13 @@
 
 namespace revivavi {
 
-class TBolTitulo {
-  public:
-    TBolTitulo();
-    virtual ~TBolTitulo();
-    TBolTitulo(const TBolTitulo&) = delete;
-    TBolTitulo& operator=(const TBolTitulo&) = delete;
-
-    // Copies every member, the owned objects by their own Assign.
-    void Assign(const TBolTitulo& ATitulo);
-
-    TBolCedente& Cedente() { return *cedente_; }
-    const TBolCedente& Cedente() const { return *cedente_; }
-    TBolPessoa& Sacado() { return *sacado_; }
-    const TBolPessoa& Sacado() const { return *sacado_; }
-    TBolPessoa& SacadoAvalista() { return *sacadoAvalista_; }
-    const TBolPessoa& SacadoAvalista() const { return *sacadoAvalista_; }
-    TEmissaoQrCode& EmissaoQrCode() { return *emissaoQrCode_; }
-    const TEmissaoQrCode& EmissaoQrCode() const { return *emissaoQrCode_; }
-    TQrCodePIX& QRCodePix() { return *qrCodePix_; }
-    const TQrCodePIX& QRCodePix() const { return *qrCodePix_; }
-    void setQRCodePix(const TQrCodePIX& value) { *qrCodePix_ = value; }
-
+// The values of a title. They live in one block so that copying a title (Assign) and comparing two
+// take every one of them, including any added later.
+struct DadosTitulo {
     TTipoOcorrencia TipoOcorrencia = toRemessaRegistrar;
     QString OcorrenciaOriginal;
     QString MotivoRejeicaoComando;
-    QString LocalPagamento;
+    QString LocalPagamento = QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO");
     QString SeuNumero;
     QString NossoNumero;
     QString NumeroDocumento;
@@ -76,6 +57,34 @@ class TBolTitulo {
     QString ChaveASBACE;  // set by CodigoBarra for bank 021
     int GeraObsevacaoPadraoVariaveis = 0;
     int TipoImpressaoBoleto = 0;
+
+
+    bool operator==(const DadosTitulo&) const = default;
+};
+
+class TBolTitulo : public DadosTitulo {
+  public:
+    TBolTitulo();
+    virtual ~TBolTitulo();
+    TBolTitulo(const TBolTitulo&) = delete;
+    TBolTitulo& operator=(const TBolTitulo&) = delete;
+
+    // Copies every member, the owned objects by their own Assign.
+    void Assign(const TBolTitulo& ATitulo);
+    // Every member equal, the owned objects compared by their contents.
+    bool operator==(const TBolTitulo& outro) const;
+
+    TBolCedente& Cedente() { return *cedente_; }
+    const TBolCedente& Cedente() const { return *cedente_; }
+    TBolPessoa& Sacado() { return *sacado_; }
+    const TBolPessoa& Sacado() const { return *sacado_; }
+    TBolPessoa& SacadoAvalista() { return *sacadoAvalista_; }
+    const TBolPessoa& SacadoAvalista() const { return *sacadoAvalista_; }
+    TEmissaoQrCode& EmissaoQrCode() { return *emissaoQrCode_; }
+    const TEmissaoQrCode& EmissaoQrCode() const { return *emissaoQrCode_; }
+    TQrCodePIX& QRCodePix() { return *qrCodePix_; }
+    const TQrCodePIX& QRCodePix() const { return *qrCodePix_; }
+    void setQRCodePix(const TQrCodePIX& value) { *qrCodePix_ = value; }
 
     // A new bar-code object for the title's current values; sets ChaveASBACE.
     std::unique_ptr<TBolCobCodBar> CodigoBarra();

@@ -1,7 +1,7 @@
 #pragma once
-// Money as a whole number of ten-thousandths of a real, the precision the original's currency type
-// kept. Sums and comparisons are exact; rounding to cents happens only where a value leaves the
-// engine (bar code, file field, slip text).
+// Money as a whole number of ten-thousandths of a real, the precision the titles' amounts carry.
+// Sums and comparisons are exact; rounding to cents happens only where a value leaves the engine
+// (bar code, file field, slip text).
 #include <QString>
 #include <compare>
 #include <cstdint>

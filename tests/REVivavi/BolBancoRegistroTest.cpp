@@ -122,9 +122,9 @@ TEST(FileOperationsWithoutLayout, RegisteredBanks) {
     const TBolBancoPlugin& bradesco = *TBolBancoRegistro::Instance().Find("237");
     EXPECT_FALSE(bradesco.GerarRemessa(cobranca, lines));
     EXPECT_FALSE(bradesco.LerRetorno(cobranca, lines));
-    const TBolBancoPlugin& itau = *TBolBancoRegistro::Instance().Find("341");
-    EXPECT_EQ(messageOf([&] { itau.GerarRemessa(cobranca, lines); }),
-              "Geração de arquivo remessa não está disponível para o banco 341 - Banco Itaú S.A.");
+    const TBolBancoPlugin& brasil = *TBolBancoRegistro::Instance().Find("001");
+    EXPECT_EQ(messageOf([&] { brasil.GerarRemessa(cobranca, lines); }),
+              "Geração de arquivo remessa não está disponível para o banco 001 - Banco do Brasil SA");
 }
 
 TBolCaixasBoleto caixasDe(const TBolTitulo& titulo) {

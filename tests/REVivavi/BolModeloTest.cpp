@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "QtPrinters.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
@@ -115,6 +117,35 @@ void fillEveryField(TBolTitulo& t) {
     t.EmissaoQrCode().TXID = "tx";
     t.QRCodePix().QrCode = "000201";
     t.QRCodePix().IdTX = "tx";
+}
+
+// The copy is compared as a whole, through the title's own comparison of every member down to the
+// persons' addresses, accounts and bank and the PIX data: a member Assign left out fails here.
+TEST(TBolTitulo, AssignedCopyEqualsItsOriginalAsAWhole) {
+    TBolTitulo original;
+    fillEveryField(original);
+    TBolTitulo copy;
+    ASSERT_FALSE(copy == original);
+    copy.Assign(original);
+    EXPECT_TRUE(copy == original);
+
+    // The comparison reaches every owned object.
+    const std::function<void(TBolTitulo&)> mudancas[] = {
+        [](TBolTitulo& t) { t.DataJuliana = "0457"; },
+        [](TBolTitulo& t) { t.Cedente().Cedente7posicoes = false; },
+        [](TBolTitulo& t) { t.Cedente().Endereco().EMail = "x@y.z"; },
+        [](TBolTitulo& t) { t.Cedente().ContaBancaria().NossoNumeroRegraPadrao = 0; },
+        [](TBolTitulo& t) { t.Cedente().ContaBancaria().Banco().setCodigo("341"); },
+        [](TBolTitulo& t) { t.SacadoAvalista().Nome = "OUTRO"; },
+        [](TBolTitulo& t) { t.EmissaoQrCode().TXID = "outro"; },
+        [](TBolTitulo& t) { t.QRCodePix().IdTX = "outro"; },
+    };
+    for (const auto& mudar : mudancas) {
+        TBolTitulo mudado;
+        mudado.Assign(original);
+        mudar(mudado);
+        EXPECT_FALSE(mudado == original);
+    }
 }
 
 TEST(TBolTitulo, AssignCopiesEveryMember) {

@@ -27,8 +27,7 @@ const std::vector<RegrasTabela>& familia() {
             {u"707"_s,
              u"DAYCOVAL"_s,
              TArquivoSemLayout::RetornaFalso,
-             {F(CodigoAgencia, 4), T(u"-"), F(DigitoAgencia), T(u"/"), F(CodigoCedente, 7), T(u"-"),
-              F(DigitoCodigoCedente)},
+             AgenciaDigitoCedente(7),
              {F(CodigoAgencia, 4), F(DigitoAgencia), T(u"/"), F(Carteira, 3), T(u"/"), F(NossoNumero, 10),
               T(u"-"), DV},
              UsoBancoTabela::ComoInformado},
@@ -82,14 +81,15 @@ const std::vector<RegrasTabela>& familia() {
         };
         std::vector<RegrasTabela> regras;
         for (const Linha& linha : linhas) {
-            regras.push_back({linha.codigo,
-                              linha.nome,
-                              linha.arquivos,
+            regras.push_back({{linha.codigo,
+                               linha.nome,
+                               linha.arquivos,
+                               {linha.agenciaCodigoCedente, linha.nossoNumero, carteira, EspecieRegra::DM, {},
+                                linha.usoBanco}},
                               DigitoTabela::Modulo10,
                               baseDigito,
                               campoLivre,
-                              false,
-                              {linha.agenciaCodigoCedente, linha.nossoNumero, carteira, linha.usoBanco}});
+                              false});
         }
         return regras;
     }();

@@ -4,9 +4,12 @@
 //
 // Values that go into a bar code or a check digit are read through CamposTitulo, which refuses what
 // would not survive the trip: a letter in a number, or significant digits cut off to fit a width.
-// The error names the bank and the field, so whoever keyed the title knows what to fix.
+// The error names the bank and the field, so whoever keyed the title knows what to fix. The cuts a
+// bank's own layout makes (a field with fewer places in one part of the rule than in another, the
+// first characters of a field) are the layout, not bad input, and are kept.
 #include <QString>
 #include <QStringView>
+#include <QVarLengthArray>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -83,6 +86,34 @@ class ECampoBanco : public EConvertError {
     using EConvertError::EConvertError;
 };
 
+// A numeric field as a bar code or check digit reads it: its digits (already checked) at a width.
+// It views the title's own text, so it is used within the expression that reads it.
+struct CampoNumerico {
+    QStringView digitos;    // without blanks at either end
+    qsizetype largura = 0;  // zero-filled on the left to this width, or its rightmost characters
+    bool zerosDepois = false;  // the zeros follow the value instead
+};
+
+// Digits put together for a check digit's input or a free field, on the stack: the bar code of a
+// remittance run is built millions of times.
+class Montagem {
+  public:
+    Montagem& operator<<(QStringView texto);
+    Montagem& operator<<(QChar c);
+    Montagem& operator<<(const CampoNumerico& campo);
+    QStringView Vista() const { return QStringView(texto_.constData(), texto_.size()); }
+    QString Texto() const { return Vista().toString(); }
+
+  private:
+    // Room for `quantos` more characters at the end.
+    char16_t* acrescentar(qsizetype quantos);
+
+    QVarLengthArray<char16_t, 64> texto_;
+};
+
+// The field zero-filled to its width, as a text of its own.
+QString TextoDe(const CampoNumerico& campo);
+
 // The fields of one title as one bank reads them.
 class CamposTitulo {
   public:
@@ -96,26 +127,28 @@ class CamposTitulo {
 
     // For bar codes and check digits: the field zero-filled to n. Raises ECampoBanco when the field
     // holds anything but digits (blanks at either end aside) or more than n significant digits.
-    QString Numero(Fonte fonte, int n) const;
+    CampoNumerico Numero(Fonte fonte, int n) const;
     // The same for the first k characters of the field (the cut after k is the bank's own rule).
-    QString NumeroPrimeiros(Fonte fonte, int k, int n) const;
+    CampoNumerico NumeroPrimeiros(Fonte fonte, int k, int n) const;
     // The field's digits as entered, without blanks at either end; raises as Numero.
-    QString Digitos(Fonte fonte) const;
-    // The same checks for a value a rule built from fields; `campo` names it in the message.
-    QString Numero(const QString& valor, const QString& campo, int n) const;
-    // The field's rightmost n digits, for a rule of the bank that reads only the end of a field it
-    // carries wider elsewhere (that wider place checks the width); raises only on a non-digit.
-    QString UltimosDigitos(Fonte fonte, int n) const;
+    CampoNumerico Digitos(Fonte fonte) const;
+    // The field's rightmost n digits: the bank's rule gives the field fewer places here than its
+    // widest place, which is where the fit is decided. Raises only on a non-digit.
+    CampoNumerico UltimosDigitos(Fonte fonte, int n) const;
     // Left-aligned with fill "0" (the zeros follow the value); raises when characters would be cut.
-    QString NumeroEsquerda(Fonte fonte, int n) const;
+    CampoNumerico NumeroEsquerda(Fonte fonte, int n) const;
+    // The checks of Numero for a value a rule built from fields; `campo` names it in the message.
+    QString Numero(const QString& valor, const QString& campo, int n) const;
 
     // For slip boxes: the field through FormatarCampo, as printed, without checks.
     QString Caixa(Fonte fonte, int n) const;
     QString CaixaPrimeiros(Fonte fonte, int k, int n) const;
 
   private:
-    QString digitosDe(const QString& valor, const QString& campo) const;
-    [[noreturn]] void naoCabe(const QString& valor, const QString& campo, int n) const;
+    // The field's name reaches a text only when the value is refused.
+    QStringView digitosDe(QStringView valor, QStringView campo) const;
+    CampoNumerico numero(QStringView valor, QStringView campo, int n) const;
+    [[noreturn]] void naoCabe(QStringView valor, QStringView campo, int n) const;
 
     const TBolTitulo& titulo_;
     QString codigoBanco_;

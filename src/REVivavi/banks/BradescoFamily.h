@@ -2,6 +2,7 @@
 // Bradesco (237), the banks that issue under its layout (208 with Bradesco's correspondent rules;
 // 094, 133, 274, 329, 336 and 457 without them) and the check digit with P they share.
 #include <QString>
+#include <QStringView>
 #include <vector>
 
 #include "REVivavi/banks/FieldPieces.h"
@@ -15,7 +16,7 @@ struct RegrasTabela;
 
 // The check digit "with P": remainder of modulo 11 (weights up to 7) 1 gives "P", 0 gives "0",
 // any other r gives 11 - r.
-QString DigitoComP(const QString& x);
+QString DigitoComP(QStringView x);
 
 // A row of Bradesco's correspondent-bank table: the correspondent codes it serves and the pieces that
 // replace the bank's own check-digit input and free field (empty: the bank's own stand).

@@ -2,7 +2,7 @@
 // A bank field written as data: the pieces of a free field, a check-digit input or a slip box in the
 // order the bank's layout lists them, so a table row reads like the manual it was taken from.
 #include <QString>
-#include <functional>
+#include <QStringView>
 #include <vector>
 
 #include "REVivavi/banks/BankFields.h"
@@ -22,34 +22,57 @@ struct Peca {
         DigitoSafra,        // Safra's digit of an eight-digit nosso número: Bradesco(NossoNumero:8; 9)
         FinalPorImpressao,  // "4" when the title's TipoImpressaoBoleto is not 0, else "3"
     };
+    // How a box fills a field to its width (bar codes always zero-fill on the left).
+    enum class Preenchimento : std::uint8_t { Zeros, Brancos, Esquerda };
     Tipo tipo;
     Fonte fonte = Fonte::NossoNumero;
     int largura = kComoInformado;
     int primeiros = 0;  // 0: the whole field
-    const char16_t* texto = u"";
+    QStringView texto = {};
     bool ultimos = false;  // the rightmost digits of a field the bank carries wider elsewhere
+    Preenchimento preenchimento = Preenchimento::Zeros;
 };
 using Pecas = std::vector<Peca>;
 
-inline Peca T(const char16_t* texto) { return {Peca::Tipo::Texto, Fonte::NossoNumero, 0, 0, texto}; }
+inline Peca T(const char16_t* texto) { return {.tipo = Peca::Tipo::Texto, .texto = QStringView(texto)}; }
 // fonte:largura; without a width the field as entered.
-inline Peca F(Fonte fonte, int largura = kComoInformado) { return {Peca::Tipo::Campo, fonte, largura}; }
+inline Peca F(Fonte fonte, int largura = kComoInformado) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura};
+}
+// fonte:largura blank-filled.
+inline Peca Brancos(Fonte fonte, int largura) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura,
+            .preenchimento = Peca::Preenchimento::Brancos};
+}
+// fonte:largura left-aligned with a blank fill.
+inline Peca Esquerda(Fonte fonte, int largura) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura,
+            .preenchimento = Peca::Preenchimento::Esquerda};
+}
 // The first k characters of the field, at a width.
-inline Peca Primeiros(Fonte fonte, int k, int largura) { return {Peca::Tipo::Campo, fonte, largura, k}; }
-// The rightmost n digits of a field whose full width the free field carries and checks.
-inline Peca Ultimos(Fonte fonte, int largura) { return {Peca::Tipo::Campo, fonte, largura, 0, u"", true}; }
+inline Peca Primeiros(Fonte fonte, int k, int largura) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura, .primeiros = k};
+}
+// The rightmost n digits of a field whose full width another place of the rule carries and checks.
+inline Peca Ultimos(Fonte fonte, int largura) {
+    return {.tipo = Peca::Tipo::Campo, .fonte = fonte, .largura = largura, .ultimos = true};
+}
 inline Peca W(Fonte fonte) { return F(fonte, kLarguraCedente); }
-inline const Peca DV{Peca::Tipo::Digito};
-inline const Peca Ano2{Peca::Tipo::Ano2};
-inline const Peca DigitoSafra{Peca::Tipo::DigitoSafra};
-inline const Peca FinalPorImpressao{Peca::Tipo::FinalPorImpressao};
+inline const Peca DV{.tipo = Peca::Tipo::Digito};
+inline const Peca Ano2{.tipo = Peca::Tipo::Ano2};
+inline const Peca DigitoSafra{.tipo = Peca::Tipo::DigitoSafra};
+inline const Peca FinalPorImpressao{.tipo = Peca::Tipo::FinalPorImpressao};
 
-// What the pieces are joined for: a bar code or check digit (numbers checked, see CamposTitulo) or
-// a slip box (printed as FormatarCampo makes it, unchecked).
-enum class Destino : std::uint8_t { Codigo, Caixa };
+// The agência/código box most banks print: CodigoAgencia:4 + "-" + DigitoAgencia + "/" +
+// CodigoCedente at the given width (kLarguraCedente for W) + "-" + DigitoCodigoCedente.
+inline Pecas AgenciaDigitoCedente(int larguraCedente) {
+    return {F(Fonte::CodigoAgencia, 4), T(u"-"), F(Fonte::DigitoAgencia), T(u"/"),
+            F(Fonte::CodigoCedente, larguraCedente), T(u"-"), F(Fonte::DigitoCodigoCedente)};
+}
 
-// Joins the pieces. `digito` is asked for only when a piece needs the check digit.
-QString Montar(const Pecas& pecas, const CamposTitulo& campos, Destino destino,
-               const std::function<QString()>& digito);
+// The pieces joined for a bar code or a check digit's input: numbers checked (see CamposTitulo).
+void MontarCodigo(const Pecas& pecas, const CamposTitulo& campos, const QString& digito, Montagem& saida);
+// The pieces joined for a slip box: printed as FormatarCampo makes them, unchecked.
+QString MontarCaixa(const Pecas& pecas, const CamposTitulo& campos, const QString& digito);
 
 }  // namespace revivavi::banks

@@ -1,25 +1,14 @@
 #pragma once
-// The common ground of the banks whose slips follow a layout of their own: name and file answers
-// as data, and the title's fields read through CamposTitulo under the bank's own code.
-#include <QString>
-
-#include "REVivavi/BolBancoPlugin.h"
-#include "REVivavi/banks/BankFields.h"
+// The banks whose slips follow a layout of their own: a row of data (name, file answers, the boxes
+// that are only data) and a little code for the check digit, the free field and any box that takes
+// more than data.
+#include "REVivavi/banks/BankRules.h"
 
 namespace revivavi::banks {
 
-class TBolBancoProprio : public TBolBancoPlugin {
+class TBolBancoProprio : public TBolBancoRegras {
   public:
-    TBolBancoProprio(QString codigo, QString nome, TArquivoSemLayout arquivos)
-        : TBolBancoPlugin(std::move(codigo), arquivos), nome_(std::move(nome)) {}
-
-    QString GetNomeBanco() const override { return nome_; }
-
-  protected:
-    CamposTitulo Campos(const TBolTitulo& titulo) const { return CamposTitulo(titulo, Codigo()); }
-
-  private:
-    QString nome_;
+    using TBolBancoRegras::TBolBancoRegras;
 };
 
 }  // namespace revivavi::banks

@@ -15,32 +15,32 @@ int larguraNossoNumero(const CamposTitulo& c) { return convenio7(c) ? 17 : 11; }
 }  // namespace
 
 TBolBanco001::TBolBanco001()
-    : TBolBancoProprio(QStringLiteral("001"), QStringLiteral("Banco do Brasil SA"),
-                       TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("001"),
+                        QStringLiteral("Banco do Brasil SA"),
+                        TArquivoSemLayout::Recusa,
+                        {AgenciaDigitoCedente(8), {},
+                         {F(Carteira, 2)}}}) {}
 
-QString TBolBanco001::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return CalcularModulo11(c.Numero(NossoNumero, larguraNossoNumero(c)), 9, false);
+QString TBolBanco001::Digito(const CamposTitulo& c) const {
+    const Montagem nossoNumero = Montagem() << c.Numero(NossoNumero, larguraNossoNumero(c));
+    return CalcularModulo11(nossoNumero.Vista(), PesoMaximo::Ate9, Modulo11::Digito);
 }
 
-QString TBolBanco001::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    if (convenio7(c)) return QStringLiteral("000000") + c.Numero(NossoNumero, 17) + c.Numero(Carteira, 2);
-    return c.Numero(NossoNumero, 11) + c.Numero(CodigoAgencia, 4) + c.Numero(CodigoCedente, 8) +
-           c.Numero(Carteira, 2);
-}
-
-void TBolBanco001::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'-' + c.Texto(DigitoAgencia) + u'/' +
-                                   c.Caixa(CodigoCedente, 8) + u'-' + c.Texto(DigitoCodigoCedente);
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, larguraNossoNumero(c));
-    if (ATitulo.Cedente().ContaBancaria().ImprimirDigitoBoleto == 1) {
-        ACaixas.NossoNumero += u'-' + CalcularDigitoNossoNumero(ATitulo);
+QString TBolBanco001::CampoLivre(const CamposTitulo& c, const QString&) const {
+    Montagem campo;
+    if (convenio7(c)) {
+        campo << u"000000" << c.Numero(NossoNumero, 17) << c.Numero(Carteira, 2);
+    } else {
+        campo << c.Numero(NossoNumero, 11) << c.Numero(CodigoAgencia, 4) << c.Numero(CodigoCedente, 8)
+              << c.Numero(Carteira, 2);
     }
-    ACaixas.Carteira = c.Caixa(Carteira, 2);
-    ACaixas.EspecieDocumento = QStringLiteral("DM");
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+    return campo.Texto();
+}
+
+void TBolBanco001::CaixasProprias(const CamposTitulo& c, const QString& digito, const TBolCaixasBoleto&,
+                                  TBolCaixasBoleto& caixas) const {
+    caixas.NossoNumero = c.Caixa(NossoNumero, larguraNossoNumero(c));
+    if (c.Titulo().Cedente().ContaBancaria().ImprimirDigitoBoleto == 1) caixas.NossoNumero += u'-' + digito;
 }
 
 }  // namespace revivavi

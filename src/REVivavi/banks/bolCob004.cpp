@@ -9,28 +9,22 @@ using namespace banks;
 using enum banks::Fonte;
 
 TBolBanco004::TBolBanco004()
-    : TBolBancoProprio(QStringLiteral("004"), QStringLiteral("BANCO DO NORDESTE"),
-                       TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("004"),
+                        QStringLiteral("BANCO DO NORDESTE"),
+                        TArquivoSemLayout::Recusa,
+                        {AgenciaDigitoCedente(7),
+                         {F(NossoNumero, 7), T(u"-"), DV},
+                         {F(Carteira, 2)}}}) {}
 
-QString TBolBanco004::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    return CalcularModulo11(Campos(ATitulo).Numero(NossoNumero, 7), 9, false);
+QString TBolBanco004::Digito(const CamposTitulo& c) const {
+    const Montagem nossoNumero = Montagem() << c.Numero(NossoNumero, 7);
+    return CalcularModulo11(nossoNumero.Vista(), PesoMaximo::Ate9, Modulo11::Digito);
 }
 
-QString TBolBanco004::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return c.Numero(CodigoAgencia, 4) + c.Numero(NumeroConta, 7) + c.Numero(DigitoConta, 1) +
-           c.Numero(NossoNumero, 7) + CalcularDigitoNossoNumero(ATitulo) + c.Numero(Carteira, 2) +
-           QStringLiteral("000");
-}
-
-void TBolBanco004::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'-' + c.Texto(DigitoAgencia) + u'/' +
-                                   c.Caixa(CodigoCedente, 7) + u'-' + c.Texto(DigitoCodigoCedente);
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, 7) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.Carteira = c.Caixa(Carteira, 2);
-    ACaixas.EspecieDocumento = QStringLiteral("DM");
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+QString TBolBanco004::CampoLivre(const CamposTitulo& c, const QString& digito) const {
+    return (Montagem() << c.Numero(CodigoAgencia, 4) << c.Numero(NumeroConta, 7) << c.Numero(DigitoConta, 1)
+                       << c.Numero(NossoNumero, 7) << digito << c.Numero(Carteira, 2) << u"000")
+        .Texto();
 }
 
 }  // namespace revivavi

@@ -17,9 +17,10 @@ QString CalcularModulo11ASBACE(const QString& x, QString& k1);
 class TBolBanco021 : public banks::TBolBancoProprio {
   public:
     TBolBanco021();
-    QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
-    QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
-    void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
+
+  protected:
+    QString Digito(const banks::CamposTitulo& campos) const override;
+    QString CampoLivre(const banks::CamposTitulo& campos, const QString& digito) const override;
 };
 
 }  // namespace revivavi

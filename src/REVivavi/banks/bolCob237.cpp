@@ -10,24 +10,22 @@ using enum banks::Fonte;
 
 TBolBanco237::TBolBanco237() : TBolBancoTabela(RegrasFamiliaBradesco(QStringLiteral("237"))) {}
 
-void TBolBanco237::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const QString usoDoChamador = ACaixas.UsoBanco;
-    TBolBancoTabela::FormatarBoleto(ATitulo, ACaixas);
-    const TBolContaBancaria& conta = ATitulo.Cedente().ContaBancaria();
-
+void TBolBanco237::CaixasProprias(const CamposTitulo& campos, const QString& digito,
+                                  const TBolCaixasBoleto& doChamador, TBolCaixasBoleto& caixas) const {
+    const TBolContaBancaria& conta = campos.Titulo().Cedente().ContaBancaria();
     if (conta.BancoCorrespondente.isEmpty() && conta.NossoNumeroRegraPadrao == 1) {
         // The long form: wallet, the first four digits as entered, then the last seven.
-        ACaixas.NossoNumero = Caixa(
+        caixas.NossoNumero = MontarCaixa(
             {F(Carteira, 3), T(u"/"), Primeiros(NossoNumero, 4, 4), T(u"/"), F(NossoNumero, 7), T(u"-"), DV},
-            ATitulo);
-        ACaixas.Carteira = Caixa({F(Carteira, 3)}, ATitulo);
-        ACaixas.UsoBanco = usoDoChamador;
-        UsoBancoSeInformado(conta, 7, ACaixas);
+            campos, digito);
+        caixas.Carteira = MontarCaixa({F(Carteira, 3)}, campos, digito);
+        caixas.UsoBanco = doChamador.UsoBanco;
+        UsoBancoSeInformado(conta, 7, caixas);
     } else if (conta.BancoCorrespondente == QStringLiteral("422")) {
-        ACaixas.NossoNumero =
-            Caixa({F(Carteira, 2), T(u"/"), Ano2, F(NossoNumero, 8), DigitoSafra, T(u"-"), DV}, ATitulo);
+        caixas.NossoNumero = MontarCaixa(
+            {F(Carteira, 2), T(u"/"), Ano2, F(NossoNumero, 8), DigitoSafra, T(u"-"), DV}, campos, digito);
         const QString uso = UsoBancoAparado(conta);
-        ACaixas.UsoBanco = uso.isEmpty() ? QStringLiteral("CIP130") : uso;
+        caixas.UsoBanco = uso.isEmpty() ? QStringLiteral("CIP130") : uso;
     }
 }
 

@@ -9,7 +9,10 @@ namespace revivavi {
 class TBolBanco237 : public banks::TBolBancoTabela {
   public:
     TBolBanco237();
-    void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
+
+  protected:
+    void CaixasProprias(const banks::CamposTitulo& campos, const QString& digito,
+                        const TBolCaixasBoleto& doChamador, TBolCaixasBoleto& caixas) const override;
 };
 
 }  // namespace revivavi

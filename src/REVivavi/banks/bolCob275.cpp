@@ -9,28 +9,24 @@ using namespace banks;
 using enum banks::Fonte;
 
 TBolBanco275::TBolBanco275()
-    : TBolBancoProprio(QStringLiteral("275"), QStringLiteral("Banco Real S.A."), TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("275"),
+                        QStringLiteral("Banco Real S.A."),
+                        TArquivoSemLayout::Recusa,
+                        {{F(CodigoAgencia, 4), T(u"/"), F(NumeroConta, 7), T(u"-"), F(DigitoConta)},
+                         {F(NossoNumero, 15), T(u"-"), DV},
+                         {F(Carteira, 1)},
+                         EspecieRegra::Vazia}}) {}
 
-QString TBolBanco275::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return CalcularModulo10(c.Numero(NossoNumero, 15) + c.Numero(CodigoAgencia, 4) +
-                            c.Numero(NumeroConta, 7));
+QString TBolBanco275::Digito(const CamposTitulo& c) const {
+    return CalcularModulo10(
+        (Montagem() << c.Numero(NossoNumero, 15) << c.Numero(CodigoAgencia, 4) << c.Numero(NumeroConta, 7))
+            .Vista());
 }
 
-QString TBolBanco275::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return c.Numero(CodigoAgencia, 4) + c.Numero(NumeroConta, 7) + c.Numero(DigitoConta, 1) +
-           c.Numero(NossoNumero, 13);
-}
-
-void TBolBanco275::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente =
-        c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(NumeroConta, 7) + u'-' + c.Texto(DigitoConta);
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, 15) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.Carteira = c.Caixa(Carteira, 1);
-    ACaixas.EspecieDocumento = QString();
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+QString TBolBanco275::CampoLivre(const CamposTitulo& c, const QString&) const {
+    return (Montagem() << c.Numero(CodigoAgencia, 4) << c.Numero(NumeroConta, 7) << c.Numero(DigitoConta, 1)
+                       << c.Numero(NossoNumero, 13))
+        .Texto();
 }
 
 }  // namespace revivavi

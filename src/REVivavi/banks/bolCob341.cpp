@@ -2,41 +2,40 @@
 
 #include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolTitulo.h"
+#include "REVivavi/cnab/Cnab400Itau.h"
 
 namespace revivavi {
 
 using namespace banks;
 using enum banks::Fonte;
 
-namespace {
-QString agenciaConta(const CamposTitulo& c) { return c.Numero(CodigoAgencia, 4) + c.Numero(NumeroConta, 5); }
-}  // namespace
-
-// Until the CNAB 400 writer and reader are registered, Itaú's file operations say they are not available.
 TBolBanco341::TBolBanco341()
-    : TBolBancoProprio(QStringLiteral("341"), QStringLiteral("Banco Itaú S.A."), TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("341"),
+                        QStringLiteral("Banco Itaú S.A."),
+                        TArquivoSemLayout::Recusa,
+                        {{F(CodigoAgencia, 4), T(u"/"), F(CodigoCedente, 5), T(u"-"), F(DigitoCodigoCedente)},
+                         {F(Carteira, 3), T(u"/"), F(NossoNumero, 8), T(u"-"), DV},
+                         {F(Carteira, 3)}}}) {}
 
-QString TBolBanco341::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return CalcularModulo10(agenciaConta(c) + c.Numero(Carteira, 3) + c.Numero(NossoNumero, 8));
+QString TBolBanco341::Digito(const CamposTitulo& c) const {
+    return CalcularModulo10((Montagem() << c.Numero(CodigoAgencia, 4) << c.Numero(NumeroConta, 5)
+                                        << c.Numero(Carteira, 3) << c.Numero(NossoNumero, 8))
+                                .Vista());
 }
 
-QString TBolBanco341::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    const QString agenciaEConta = agenciaConta(c);
-    return c.Numero(Carteira, 3) + c.Numero(NossoNumero, 8) + CalcularDigitoNossoNumero(ATitulo) +
-           agenciaEConta + CalcularModulo10(agenciaEConta) + QStringLiteral("000");
+QString TBolBanco341::CampoLivre(const CamposTitulo& c, const QString& digito) const {
+    const Montagem agenciaConta = Montagem() << c.Numero(CodigoAgencia, 4) << c.Numero(NumeroConta, 5);
+    return (Montagem() << c.Numero(Carteira, 3) << c.Numero(NossoNumero, 8) << digito << agenciaConta.Vista()
+                       << DigitoModulo10(agenciaConta.Vista()) << u"000")
+        .Texto();
 }
 
-void TBolBanco341::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente =
-        c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(CodigoCedente, 5) + u'-' + c.Texto(DigitoCodigoCedente);
-    ACaixas.NossoNumero =
-        c.Caixa(Carteira, 3) + u'/' + c.Caixa(NossoNumero, 8) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.Carteira = c.Caixa(Carteira, 3);
-    ACaixas.EspecieDocumento = QStringLiteral("DM");
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+bool TBolBanco341::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
+    return cnab::GerarRemessaItau400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
+}
+
+bool TBolBanco341::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
 }
 
 }  // namespace revivavi

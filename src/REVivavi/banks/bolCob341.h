@@ -7,9 +7,14 @@ namespace revivavi {
 class TBolBanco341 : public banks::TBolBancoProprio {
   public:
     TBolBanco341();
-    QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
-    QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
-    void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
+
+    // CNAB 400.
+    bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
+    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+
+  protected:
+    QString Digito(const banks::CamposTitulo& campos) const override;
+    QString CampoLivre(const banks::CamposTitulo& campos, const QString& digito) const override;
 };
 
 }  // namespace revivavi

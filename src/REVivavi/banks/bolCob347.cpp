@@ -11,9 +11,10 @@ using enum banks::Fonte;
 namespace {
 
 // The digit printed after agency and payee code: over the number, the agency and the payee code.
-QString digitoAgenciaCedente(const CamposTitulo& c) {
-    return CalcularModulo10(c.Numero(NossoNumero, 13) + c.Numero(CodigoAgencia, 4) +
-                            c.Numero(CodigoCedente, 7));
+QChar digitoAgenciaCedente(const CamposTitulo& c) {
+    return DigitoModulo10((Montagem() << c.Numero(NossoNumero, 13) << c.Numero(CodigoAgencia, 4)
+                                      << c.Numero(CodigoCedente, 7))
+                              .Vista());
 }
 
 constexpr EspecieCaixa kEspecies[] = {
@@ -25,29 +26,31 @@ constexpr EspecieCaixa kEspecies[] = {
 }  // namespace
 
 TBolBanco347::TBolBanco347()
-    : TBolBancoProprio(QStringLiteral("347"), QStringLiteral("SUDAMERIS"),
-                       TArquivoSemLayout::RecusaRetornoComRemessa) {}
+    : TBolBancoProprio({QStringLiteral("347"),
+                        QStringLiteral("SUDAMERIS"),
+                        TArquivoSemLayout::RecusaRetornoComRemessa,
+                        {{},
+                         {F(NossoNumero, 13)},
+                         {Esquerda(Carteira, 2)},
+                         EspecieRegra::DaTabelaOuVazia,
+                         kEspecies}}) {}
 
-QString TBolBanco347::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
+QString TBolBanco347::Digito(const CamposTitulo& c) const {
     // The bank's digit covers the last six digits of a number the bar code carries in thirteen.
-    return CalcularModulo11(c.Numero(Carteira, 2) + c.UltimosDigitos(NossoNumero, 6), 9, false);
+    const Montagem x = Montagem() << c.Numero(Carteira, 2) << c.UltimosDigitos(NossoNumero, 6);
+    return CalcularModulo11(x.Vista(), PesoMaximo::Ate9, Modulo11::Digito);
 }
 
-QString TBolBanco347::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return c.Numero(CodigoAgencia, 4) + c.Numero(CodigoCedente, 7) + digitoAgenciaCedente(c) +
-           c.Numero(NossoNumero, 13);
+QString TBolBanco347::CampoLivre(const CamposTitulo& c, const QString&) const {
+    return (Montagem() << c.Numero(CodigoAgencia, 4) << c.Numero(CodigoCedente, 7) << digitoAgenciaCedente(c)
+                       << c.Numero(NossoNumero, 13))
+        .Texto();
 }
 
-void TBolBanco347::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente =
+void TBolBanco347::CaixasProprias(const CamposTitulo& c, const QString&, const TBolCaixasBoleto&,
+                                  TBolCaixasBoleto& caixas) const {
+    caixas.AgenciaCodigoCedente =
         c.Caixa(CodigoAgencia, 4) + u'.' + c.Caixa(CodigoCedente, 7) + u'.' + digitoAgenciaCedente(c);
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, 13);
-    ACaixas.Carteira = CampoEsquerda(c.Texto(Carteira), 2);
-    ACaixas.EspecieDocumento = EspecieDaTabela(kEspecies, ATitulo.EspecieDocumento).value_or(QString());
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
 }
 
 }  // namespace revivavi

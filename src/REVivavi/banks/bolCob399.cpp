@@ -26,44 +26,52 @@ QString nossoNumeroSemUltimos3(const CamposTitulo& c) {
 }  // namespace
 
 TBolBanco399::TBolBanco399()
-    : TBolBancoProprio(QStringLiteral("399"), QStringLiteral("HSBC"), TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("399"),
+                        QStringLiteral("HSBC"),
+                        TArquivoSemLayout::Recusa,
+                        {{}, {}, {}, EspecieRegra::Vazia, {}, UsoBancoTabela::Intocado}}) {}
 
-QString TBolBanco399::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    if (registrada(ATitulo)) return CalcularModulo11(c.Numero(NossoNumero, 10), 7, false);
-    return CalcularModulo11(c.Digitos(NossoNumero), 9, false);
+QString TBolBanco399::Digito(const CamposTitulo& c) const {
+    if (registrada(c.Titulo())) {
+        return CalcularModulo11((Montagem() << c.Numero(NossoNumero, 10)).Vista(), PesoMaximo::Ate7,
+                                Modulo11::Digito);
+    }
+    return CalcularModulo11((Montagem() << c.Digitos(NossoNumero)).Vista(), PesoMaximo::Ate9, Modulo11::Digito);
 }
 
-QString TBolBanco399::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    if (!registrada(ATitulo)) {
-        return c.Numero(CodigoCedente, 7) +
-               c.Numero(nossoNumeroSemUltimos3(c), QStringLiteral("NossoNumero"), 13) +
-               c.Numero(DataJuliana, 4) + u'2';
+QString TBolBanco399::CampoLivre(const CamposTitulo& c, const QString&) const {
+    const TBolTitulo& titulo = c.Titulo();
+    Montagem campo;
+    if (!registrada(titulo)) {
+        campo << c.Numero(CodigoCedente, 7)
+              << c.Numero(nossoNumeroSemUltimos3(c), QStringLiteral("NossoNumero"), 13)
+              << c.Numero(DataJuliana, 4) << u'2';
+        return campo.Texto();
     }
-    const QString nossoNumero = c.Numero(NossoNumero, 10);
-    QString conta;
-    if (contaSofisaSeisPosicoes(ATitulo)) {
-        conta = c.Numero(NumeroConta, 6) + c.Digitos(DigitoConta);
-    } else if (ATitulo.Cedente().ContaBancaria().BancoCorrespondente == QStringLiteral("637")) {
-        conta = c.Numero(NumeroConta, 5) + c.Digitos(DigitoConta);
+    const Montagem nossoNumero = Montagem() << c.Numero(NossoNumero, 10);
+    campo << nossoNumero.Vista()
+          << CalcularModulo11(nossoNumero.Vista(), PesoMaximo::Ate7, Modulo11::Digito)
+          << c.Numero(CodigoAgencia, 4);
+    if (contaSofisaSeisPosicoes(titulo)) {
+        campo << c.Numero(NumeroConta, 6) << c.Digitos(DigitoConta);
+    } else if (titulo.Cedente().ContaBancaria().BancoCorrespondente == QStringLiteral("637")) {
+        campo << c.Numero(NumeroConta, 5) << c.Digitos(DigitoConta);
     } else {
-        conta = c.Numero(NumeroConta, 5) + c.Numero(DigitoConta, 2);
+        campo << c.Numero(NumeroConta, 5) << c.Numero(DigitoConta, 2);
     }
-    return nossoNumero + CalcularModulo11(nossoNumero, 7, false) + c.Numero(CodigoAgencia, 4) + conta +
-           QStringLiteral("001");
+    campo << u"001";
+    return campo.Texto();
 }
 
-void TBolBanco399::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    ACaixas.EspecieDocumento = QString();
-    if (ATitulo.CobrancaRegistrada != 1) return;
-    const CamposTitulo c = Campos(ATitulo);
-    const QString conta = contaSofisaSeisPosicoes(ATitulo)
+void TBolBanco399::CaixasProprias(const CamposTitulo& c, const QString& digito, const TBolCaixasBoleto&,
+                                  TBolCaixasBoleto& caixas) const {
+    if (c.Titulo().CobrancaRegistrada != 1) return;
+    const QString conta = contaSofisaSeisPosicoes(c.Titulo())
                               ? c.Caixa(NumeroConta, 6) + u'-' + c.Texto(DigitoConta)
                               : c.Caixa(NumeroConta, 5) + u'-' + c.Caixa(DigitoConta, 2);
-    ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + conta;
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, 10) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+    caixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + conta;
+    caixas.NossoNumero = c.Caixa(NossoNumero, 10) + u'-' + digito;
+    caixas.UsoBanco = UsoBancoAparado(c.Titulo().Cedente().ContaBancaria());
 }
 
 }  // namespace revivavi

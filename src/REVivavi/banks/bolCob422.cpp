@@ -9,26 +9,22 @@ using namespace banks;
 using enum banks::Fonte;
 
 TBolBanco422::TBolBanco422()
-    : TBolBancoProprio(QStringLiteral("422"), QStringLiteral("Banco Safra"), TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("422"),
+                        QStringLiteral("Banco Safra"),
+                        TArquivoSemLayout::Recusa,
+                        {{F(CodigoAgencia, 5), T(u"/"), F(CodigoCedente, 8), T(u"-"), F(DigitoCodigoCedente, 1)},
+                         {F(NossoNumero, 8), T(u"-"), DV},
+                         {F(Carteira, 2)}}}) {}
 
-QString TBolBanco422::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    return CalcularModulo11Bradesco(Campos(ATitulo).Numero(NossoNumero, 8), 9, false);
+QString TBolBanco422::Digito(const CamposTitulo& c) const {
+    return CalcularModulo11Bradesco((Montagem() << c.Numero(NossoNumero, 8)).Vista(), PesoMaximo::Ate9,
+                                    Modulo11::Digito);
 }
 
-QString TBolBanco422::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return u'7' + c.Numero(CodigoAgencia, 5) + c.Numero(NumeroConta, 8) + c.Numero(DigitoCodigoCedente, 1) +
-           c.Numero(NossoNumero, 8) + CalcularDigitoNossoNumero(ATitulo) + u'2';
-}
-
-void TBolBanco422::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente =
-        c.Caixa(CodigoAgencia, 5) + u'/' + c.Caixa(CodigoCedente, 8) + u'-' + c.Caixa(DigitoCodigoCedente, 1);
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, 8) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.Carteira = c.Caixa(Carteira, 2);
-    ACaixas.EspecieDocumento = QStringLiteral("DM");
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+QString TBolBanco422::CampoLivre(const CamposTitulo& c, const QString& digito) const {
+    return (Montagem() << u'7' << c.Numero(CodigoAgencia, 5) << c.Numero(NumeroConta, 8)
+                       << c.Numero(DigitoCodigoCedente, 1) << c.Numero(NossoNumero, 8) << digito << u'2')
+        .Texto();
 }
 
 }  // namespace revivavi

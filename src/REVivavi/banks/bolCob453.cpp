@@ -10,36 +10,38 @@ using enum banks::Fonte;
 
 namespace {
 // Contract type, number and digit: the same in the digit's input and in the free field.
-QString contrato(const CamposTitulo& c) {
-    return c.Numero(TipoContrato, 2) + c.Numero(NumeroContrato, 7) + c.Numero(DigitoContrato, 1);
+Montagem& contrato(Montagem& m, const CamposTitulo& c) {
+    return m << c.Numero(TipoContrato, 2) << c.Numero(NumeroContrato, 7) << c.Numero(DigitoContrato, 1);
 }
 }  // namespace
 
 TBolBanco453::TBolBanco453()
-    : TBolBancoProprio(QStringLiteral("453"), QStringLiteral("BANCO RURAL"), TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("453"),
+                        QStringLiteral("BANCO RURAL"),
+                        TArquivoSemLayout::Recusa,
+                        {{F(CodigoAgencia, 4), T(u" "), F(TipoConta, 2), T(u"."), F(NumeroConta, 7), T(u"-"),
+                          F(DigitoConta)},
+                         {F(NossoNumero, 7), T(u"-"), DV},
+                         {T(u"CV")},
+                         EspecieRegra::DM,
+                         {},
+                         UsoBancoTabela::Largura10}}) {}
 
-QString TBolBanco453::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    const int d =
-        CalcularModulo10Pesos(c.Numero(CodigoAgencia, 4) + contrato(c) + c.Numero(NossoNumero, 7)).toInt();
+QString TBolBanco453::Digito(const CamposTitulo& c) const {
+    Montagem x;
+    x << c.Numero(CodigoAgencia, 4);
+    contrato(x, c) << c.Numero(NossoNumero, 7);
+    const int d = CalcularModulo10Pesos(x.Vista()).toInt();
     return QString::number(d == 0 ? 0 : 10 - d);
 }
 
-QString TBolBanco453::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    // The agency has three places here and four in the digit's input.
-    return u'0' + c.Numero(CodigoAgencia, 3) + contrato(c) + c.Numero(NossoNumero, 7) +
-           CalcularDigitoNossoNumero(ATitulo) + QStringLiteral("000");
-}
-
-void TBolBanco453::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u' ' + c.Caixa(TipoConta, 2) + u'.' +
-                                   c.Caixa(NumeroConta, 7) + u'-' + c.Texto(DigitoConta);
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, 7) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.Carteira = QStringLiteral("CV");
-    ACaixas.EspecieDocumento = QStringLiteral("DM");
-    ACaixas.UsoBanco = Campo(ATitulo.Cedente().ContaBancaria().UsoBanco, 10);
+QString TBolBanco453::CampoLivre(const CamposTitulo& c, const QString& digito) const {
+    // The agency has four places in the digit's input and three here: the bar code keeps its last
+    // three digits.
+    Montagem campo;
+    campo << u'0' << c.UltimosDigitos(CodigoAgencia, 3);
+    contrato(campo, c) << c.Numero(NossoNumero, 7) << digito << u"000";
+    return campo.Texto();
 }
 
 }  // namespace revivavi

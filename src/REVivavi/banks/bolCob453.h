@@ -7,9 +7,10 @@ namespace revivavi {
 class TBolBanco453 : public banks::TBolBancoProprio {
   public:
     TBolBanco453();
-    QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
-    QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
-    void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
+
+  protected:
+    QString Digito(const banks::CamposTitulo& campos) const override;
+    QString CampoLivre(const banks::CamposTitulo& campos, const QString& digito) const override;
 };
 
 }  // namespace revivavi

@@ -9,25 +9,21 @@ using namespace banks;
 using enum banks::Fonte;
 
 TBolBanco479::TBolBanco479()
-    : TBolBancoProprio(QStringLiteral("479"), QStringLiteral("Bank Boston"), TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("479"),
+                        QStringLiteral("Bank Boston"),
+                        TArquivoSemLayout::Recusa,
+                        {{F(CodigoAgencia), T(u"/"), F(CodigoCedente)},
+                         {Brancos(NossoNumero, 14), T(u"-"), DV},
+                         {Esquerda(Carteira, 3)}}}) {}
 
-QString TBolBanco479::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
+QString TBolBanco479::Digito(const CamposTitulo& c) const {
     // The bank's digit covers the last eight digits of a number the bar code carries in fourteen.
-    return CalcularModulo11(Campos(ATitulo).UltimosDigitos(NossoNumero, 8), 9, false);
+    return CalcularModulo11((Montagem() << c.UltimosDigitos(NossoNumero, 8)).Vista(), PesoMaximo::Ate9,
+                            Modulo11::Digito);
 }
 
-QString TBolBanco479::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return c.Numero(CodigoCedente, 9) + c.Numero(NossoNumero, 14) + CalcularDigitoNossoNumero(ATitulo) + u'8';
-}
-
-void TBolBanco479::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente = c.Texto(CodigoAgencia) + u'/' + c.Texto(CodigoCedente);
-    ACaixas.NossoNumero = CampoBrancos(c.Texto(NossoNumero), 14) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.Carteira = CampoEsquerda(c.Texto(Carteira), 3);
-    ACaixas.EspecieDocumento = QStringLiteral("DM");
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+QString TBolBanco479::CampoLivre(const CamposTitulo& c, const QString& digito) const {
+    return (Montagem() << c.Numero(CodigoCedente, 9) << c.Numero(NossoNumero, 14) << digito << u'8').Texto();
 }
 
 }  // namespace revivavi

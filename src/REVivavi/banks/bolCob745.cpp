@@ -15,26 +15,24 @@ constexpr EspecieCaixa kEspecies[] = {{edDuplicataMercantil, u"DM"},
 }  // namespace
 
 TBolBanco745::TBolBanco745()
-    : TBolBancoProprio(QStringLiteral("745"), QStringLiteral("CITIBANK"), TArquivoSemLayout::Recusa) {}
+    : TBolBancoProprio({QStringLiteral("745"),
+                        QStringLiteral("CITIBANK"),
+                        TArquivoSemLayout::Recusa,
+                        {{F(CodigoAgencia, 4), T(u"/"), F(CodigoConvenio, 9)},
+                         {F(NossoNumero, 10), T(u"-"), DV},
+                         {},
+                         EspecieRegra::DaTabelaOuIntocada,
+                         kEspecies}}) {}
 
-QString TBolBanco745::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    return CalcularModulo11Base9(Campos(ATitulo).Numero(NossoNumero, 11));
+QString TBolBanco745::Digito(const CamposTitulo& c) const {
+    return CalcularModulo11((Montagem() << c.Numero(NossoNumero, 11)).Vista(), PesoMaximo::Ate9,
+                            Modulo11::Digito);
 }
 
-QString TBolBanco745::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return u'3' + c.Numero(Carteira, 3) + c.Numero(CodigoConvenio, 9) + c.Numero(NossoNumero, 11) +
-           CalcularDigitoNossoNumero(ATitulo);
-}
-
-void TBolBanco745::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(CodigoConvenio, 9);
-    ACaixas.NossoNumero = c.Caixa(NossoNumero, 10) + u'-' + CalcularDigitoNossoNumero(ATitulo);
-    if (const auto especie = EspecieDaTabela(kEspecies, ATitulo.EspecieDocumento)) {
-        ACaixas.EspecieDocumento = *especie;
-    }
-    ACaixas.UsoBanco = UsoBancoAparado(ATitulo.Cedente().ContaBancaria());
+QString TBolBanco745::CampoLivre(const CamposTitulo& c, const QString& digito) const {
+    return (Montagem() << u'3' << c.Numero(Carteira, 3) << c.Numero(CodigoConvenio, 9)
+                       << c.Numero(NossoNumero, 11) << digito)
+        .Texto();
 }
 
 }  // namespace revivavi

@@ -10,40 +10,47 @@ using enum banks::Fonte;
 
 namespace {
 // The payee's place in the digit and the free field: its code, or the account when the code is zeros.
-QString cedenteOuConta(const CamposTitulo& c) {
-    const QString cedente = c.Numero(CodigoCedente, 5);
-    return cedente == QStringLiteral("00000") ? c.Numero(NumeroConta, 5) : cedente;
+CampoNumerico cedenteOuConta(const CamposTitulo& c) {
+    const CampoNumerico cedente = c.Numero(CodigoCedente, 5);
+    const bool zeros = std::all_of(cedente.digitos.begin(), cedente.digitos.end(), [](QChar d) { return d == u'0'; });
+    return zeros ? c.Numero(NumeroConta, 5) : cedente;
 }
-QString agenciaPosto(const CamposTitulo& c) { return c.Numero(CodigoAgencia, 4) + c.Numero(PostoAgencia, 2); }
+Montagem& agenciaPostoCedente(Montagem& m, const CamposTitulo& c) {
+    return m << c.Numero(CodigoAgencia, 4) << c.Numero(PostoAgencia, 2) << cedenteOuConta(c);
+}
 }  // namespace
 
 TBolBanco748::TBolBanco748()
-    : TBolBancoProprio(QStringLiteral("748"), QStringLiteral("SICREDI"), TArquivoSemLayout::RetornaFalso) {}
+    : TBolBancoProprio({QStringLiteral("748"),
+                        QStringLiteral("SICREDI"),
+                        TArquivoSemLayout::RetornaFalso,
+                        {{F(CodigoAgencia, 4), T(u"."), F(PostoAgencia), T(u"."), F(CodigoCedente, 5)},
+                         {},
+                         {F(Carteira, 3)},
+                         EspecieRegra::DM,
+                         {},
+                         UsoBancoTabela::SeInformado7}}) {}
 
-QString TBolBanco748::CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    return CalcularModulo11(agenciaPosto(c) + cedenteOuConta(c) + c.Numero(NossoNumero, 8), 9, false);
+QString TBolBanco748::Digito(const CamposTitulo& c) const {
+    Montagem x;
+    agenciaPostoCedente(x, c) << c.Numero(NossoNumero, 8);
+    return CalcularModulo11(x.Vista(), PesoMaximo::Ate9, Modulo11::Digito);
 }
 
-QString TBolBanco748::GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const {
-    const CamposTitulo c = Campos(ATitulo);
-    const QString nossoNumeroComDigito = c.Numero(c.Digitos(NossoNumero) + CalcularDigitoNossoNumero(ATitulo),
-                                                  QStringLiteral("NossoNumero"), 9);
-    const QString y = (ATitulo.CobrancaRegistrada == 1 ? u'1' : u'3') + c.Numero(Carteira, 1) +
-                      nossoNumeroComDigito + agenciaPosto(c) + cedenteOuConta(c) + QStringLiteral("10");
-    return y + CalcularModulo11(y, 9, false);
+QString TBolBanco748::CampoLivre(const CamposTitulo& c, const QString& digito) const {
+    const QString nossoNumeroComDigito =
+        c.Numero(TextoDe(c.Digitos(NossoNumero)) + digito, QStringLiteral("NossoNumero"), 9);
+    Montagem y;
+    y << (c.Titulo().CobrancaRegistrada == 1 ? u'1' : u'3') << c.Numero(Carteira, 1) << nossoNumeroComDigito;
+    agenciaPostoCedente(y, c) << u"10";
+    y << CalcularModulo11(y.Vista(), PesoMaximo::Ate9, Modulo11::Digito);
+    return y.Texto();
 }
 
-void TBolBanco748::FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const {
-    const CamposTitulo c = Campos(ATitulo);
-    ACaixas.AgenciaCodigoCedente =
-        c.Caixa(CodigoAgencia, 4) + u'.' + c.Texto(PostoAgencia) + u'.' + c.Caixa(CodigoCedente, 5);
-    ACaixas.NossoNumero = c.CaixaPrimeiros(NossoNumero, 2, 2) + u'/' +
-                          Campo(c.Texto(NossoNumero).mid(2, 6), 6) + u'-' +
-                          CalcularDigitoNossoNumero(ATitulo);
-    ACaixas.Carteira = c.Caixa(Carteira, 3);
-    ACaixas.EspecieDocumento = QStringLiteral("DM");
-    UsoBancoSeInformado(ATitulo.Cedente().ContaBancaria(), 7, ACaixas);
+void TBolBanco748::CaixasProprias(const CamposTitulo& c, const QString& digito, const TBolCaixasBoleto&,
+                                  TBolCaixasBoleto& caixas) const {
+    caixas.NossoNumero =
+        c.CaixaPrimeiros(NossoNumero, 2, 2) + u'/' + Campo(c.Texto(NossoNumero).mid(2, 6), 6) + u'-' + digito;
 }
 
 }  // namespace revivavi

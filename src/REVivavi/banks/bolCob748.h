@@ -7,9 +7,12 @@ namespace revivavi {
 class TBolBanco748 : public banks::TBolBancoProprio {
   public:
     TBolBanco748();
-    QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
-    QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
-    void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
+
+  protected:
+    QString Digito(const banks::CamposTitulo& campos) const override;
+    QString CampoLivre(const banks::CamposTitulo& campos, const QString& digito) const override;
+    void CaixasProprias(const banks::CamposTitulo& campos, const QString& digito,
+                        const TBolCaixasBoleto& doChamador, TBolCaixasBoleto& caixas) const override;
 };
 
 }  // namespace revivavi

@@ -11,9 +11,12 @@ QString CalcularDVSicoob(const QString& agencia, const QString& cedenteComDigito
 class TBolBanco756 : public banks::TBolBancoProprio {
   public:
     TBolBanco756();
-    QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const override;
-    QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const override;
-    void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const override;
+
+  protected:
+    QString Digito(const banks::CamposTitulo& campos) const override;
+    QString CampoLivre(const banks::CamposTitulo& campos, const QString& digito) const override;
+    void CaixasProprias(const banks::CamposTitulo& campos, const QString& digito,
+                        const TBolCaixasBoleto& doChamador, TBolCaixasBoleto& caixas) const override;
 };
 
 }  // namespace revivavi

@@ -69,6 +69,22 @@ TEST(BradescoFamily, Bank237) {
          "4",
          "1234090000034567876543210",
          {"1234-5/7654321-9", "09/00000345678-4", "09", "DM", " USO "}},
+        {"payee code longer than seven for 707: whole in the box, its last seven in the field",
+         [](auto& t, auto& ced, auto& conta) {
+             conta.BancoCorrespondente = "707";
+             ced.CodigoCedente = "12345678";
+         },
+         "4",
+         "1234090000034567823456780",
+         {"1234-5/12345678-9", "09/00000345678-4", "09", "DM", " USO "}},
+        {"payee code longer than seven for 229",
+         [](auto& t, auto& ced, auto& conta) {
+             conta.BancoCorrespondente = "229";
+             ced.CodigoCedente = "912345678";
+         },
+         "4",
+         "1234090000034567823456780",
+         {"1234-5/912345678-9", "09/00000345678-4", "09", "DM", " USO "}},
         {"other correspondent",
          [](auto& t, auto& ced, auto& conta) { conta.BancoCorrespondente = "001"; },
          "4",
@@ -113,6 +129,14 @@ TEST(BradescoFamily, Bank208) {
          "4",
          "1234090000034567876543210",
          {"1234-5/7654321-9", "09/00000345678-4", "09", "DM", " USO "}},
+        {"payee code longer than seven for 229",
+         [](auto& t, auto& ced, auto& conta) {
+             conta.BancoCorrespondente = "229";
+             ced.CodigoCedente = "12345678";
+         },
+         "4",
+         "1234090000034567823456780",
+         {"1234-5/12345678-9", "09/00000345678-4", "09", "DM", " USO "}},
     };
     VerificarCasos("208", casos);
 }
@@ -329,6 +353,14 @@ TEST(CooperativeBank748, Bank748) {
 
 TEST(CooperativeBank756, Bank756) {
     const std::vector<CasoBanco> casos = {
+        {"two-digit wallet: its last digit at the head, both after the agency",
+         [](auto& t, auto& ced, auto& conta) {
+             ced.CodigoCedente = "12345";
+             t.Carteira = "12";
+         },
+         "0",
+         "2123412012345903456780000",
+         {"1234/0123459", "0345678", "2", "DM", "USO"}},
         {"parcel 1 becomes 100",
          [](auto& t, auto& ced, auto& conta) {
              t.Parcela = "1";

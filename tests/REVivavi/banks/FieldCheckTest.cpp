@@ -2,9 +2,12 @@
 // instead of losing digits or failing inside a check-digit routine.
 #include <gtest/gtest.h>
 
+#include <QDate>
+
 #include "BankCases.h"
 #include "REVivavi/BolCodigoBarra.h"
 #include "REVivavi/banks/BankFields.h"
+#include "platform/core/DateSerial.h"
 
 namespace revivavi {
 namespace {
@@ -57,8 +60,31 @@ TEST(FieldChecks, RefusedValuesNameBankAndField) {
              t.Cedente().ContaBancaria().PostoAgencia = "0A";
          },
          "O campo PostoAgencia do banco 748 aceita apenas dígitos: \"0A\""},
-        {"a three-place agency given four significant digits", "453", [](TBolTitulo&) {},
-         "O campo CodigoAgencia do banco 453 não cabe em 3 dígitos: \"1234\""},
+        {"an agency of five digits, where the digit's input gives it four", "453",
+         [](TBolTitulo& t) { t.Cedente().ContaBancaria().CodigoAgencia = "12345"; },
+         "O campo CodigoAgencia do banco 453 não cabe em 4 dígitos: \"12345\""},
+        {"a payee code with a letter, cut to seven for the correspondent", "237",
+         [](TBolTitulo& t) {
+             t.Cedente().ContaBancaria().BancoCorrespondente = "707";
+             t.Cedente().CodigoCedente = "12A45678";
+         },
+         "O campo CodigoCedente do banco 237 aceita apenas dígitos: \"12A45678\""},
+        {"a number the digit reads in part but the field in full", "347",
+         [](TBolTitulo& t) { t.NossoNumero = "12345678901234"; },
+         "O campo NossoNumero do banco 347 não cabe em 13 dígitos: \"12345678901234\""},
+        {"a number the digit refuses first", "094", [](TBolTitulo& t) { t.NossoNumero = "12345678901"; },
+         "O campo NossoNumero do banco 094 não cabe em 10 dígitos: \"12345678901\""},
+        {"a number wider in the digit than in the field", "275",
+         [](TBolTitulo& t) { t.NossoNumero = "12345678901234"; },
+         "O campo NossoNumero do banco 275 não cabe em 13 dígitos: \"12345678901234\""},
+        {"a payee code only the field reads", "479", [](TBolTitulo& t) { t.Cedente().CodigoCedente = "ABC-1"; },
+         "O campo CodigoCedente do banco 479 aceita apenas dígitos: \"ABC-1\""},
+        {"a correspondent agency only the digit reads", "237",
+         [](TBolTitulo& t) {
+             t.Cedente().ContaBancaria().BancoCorrespondente = "320";
+             t.Cedente().ContaBancaria().CodigoAgenciaCorrespondente = "123";
+         },
+         "O campo CodigoAgenciaCorrespondente do banco 237 não cabe em 2 dígitos: \"123\""},
         {"unregistered Julian date of five digits", "399",
          [](TBolTitulo& t) {
              t.CobrancaRegistrada = 0;
@@ -72,10 +98,44 @@ TEST(FieldChecks, RefusedValuesNameBankAndField) {
         PreencherBase(titulo, caso.banco);
         caso.ajustar(titulo);
         EXPECT_EQ(MensagemDe([&] { titulo.CodigoBarra(); }), caso.mensagem);
+        // Whether a title fits its bank is decided once: the check digit and the slip boxes refuse it
+        // too, with the same message, whichever of them reads the field.
+        EXPECT_EQ(MensagemDe([&] { titulo.CalcularDigitoNossoNumero(); }), caso.mensagem);
+        EXPECT_EQ(MensagemDe([&] { banks_testing::CaixasDe(titulo); }), caso.mensagem);
         // Still a conversion error for callers that tell failures apart by kind.
         EXPECT_THROW(titulo.CodigoBarra(), EConvertError);
         EXPECT_THROW(titulo.CodigoBarra(), banks::ECampoBanco);
     }
+}
+
+TEST(FieldChecks, DueDateBeforeTheFactorBaseIsRefused) {
+    const struct {
+        QDate vencimento;
+        QString mostrada;
+    } casos[] = {
+        {QDate(1997, 10, 6), "06/10/1997"},   // factor -1: would carry a minus sign
+        {QDate(1995, 1, 11), "11/01/1995"},   // factor -1000: would read as factor 1000
+        {QDate(1980, 5, 31), "31/05/1980"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.mostrada.toStdString());
+        for (const QString banco : {"237", "229", "341"}) {
+            TBolTitulo titulo;
+            PreencherBase(titulo, banco);
+            titulo.DataVencimento = zeldu::toDateSerial(caso.vencimento);
+            const QString bancoDoCodigo = banco == "229" ? "237" : banco;
+            EXPECT_EQ(MensagemDe([&] { titulo.CodigoBarra(); }),
+                      QStringLiteral("O campo DataVencimento do banco %1 é anterior a 07/10/1997, a data-base "
+                                     "do fator de vencimento: %2")
+                          .arg(bancoDoCodigo, caso.mostrada));
+            EXPECT_THROW(titulo.CodigoBarra(), EConvertError);
+        }
+    }
+    // The base date itself is factor 0.
+    TBolTitulo titulo;
+    PreencherBase(titulo, "237");
+    titulo.DataVencimento = zeldu::toDateSerial(QDate(1997, 10, 7));
+    EXPECT_EQ(titulo.CodigoBarra()->Codigo.mid(5, 4), "0000");
 }
 
 TEST(FieldChecks, TheCheckDigitRefusesToo) {
@@ -99,13 +159,13 @@ TEST(FieldChecks, LeadingZerosAndSurroundingBlanksAreNotDigitsLost) {
     EXPECT_EQ(comZeros.CalcularDigitoNossoNumero(), curto.CalcularDigitoNossoNumero());
 }
 
-TEST(FieldChecks, BoxesPrintWhatTheBankPrintsWithoutChecking) {
-    // The payee code is not a number Bank Boston's boxes read; it is printed as entered.
+TEST(FieldChecks, BoxesPrintFieldsTheBarCodeDoesNotReadAsEntered) {
+    // Bank Boston's free field does not carry the agency; its box prints the agency as entered.
     TBolTitulo titulo;
     PreencherBase(titulo, "479");
-    titulo.Cedente().CodigoCedente = "ABC-1";
-    const TBolCaixasBoleto caixas = banks_testing::CaixasDe(titulo);
-    EXPECT_EQ(caixas.AgenciaCodigoCedente, "1234/ABC-1");
+    titulo.Cedente().ContaBancaria().CodigoAgencia = "12-A";
+    titulo.Cedente().CodigoCedente = "12345";
+    EXPECT_EQ(banks_testing::CaixasDe(titulo).AgenciaCodigoCedente, "12-A/12345");
 }
 
 // Every field a bank rule reads comes from its own property and is named after it in the messages.

@@ -307,6 +307,11 @@ TEST(OwnLayoutBanks, Bank422) {
 
 TEST(OwnLayoutBanks, Bank453) {
     const std::vector<CasoBanco> casos = {
+        {"four-digit agency: four places in the digit, its last three in the field",
+         [](auto& t, auto& ced, auto& conta) {},
+         "3",
+         "0234023456789103456783000",
+         {"1234 01.1234567-8", "0345678-3", "CV", "DM", "0000000USO"}},
         {"contract in digit and field",
          [](auto& t, auto& ced, auto& conta) { conta.CodigoAgencia = "0123"; },
          "0",
@@ -419,6 +424,8 @@ TEST(OwnLayoutBanks, EspecieBoxByKindOfDocument) {
             SCOPED_TRACE(QStringLiteral("bank %1, kind %2").arg(banco).arg(int(linha.especie)).toStdString());
             TBolTitulo titulo;
             banks_testing::PreencherBase(titulo, banco);
+            // The base payee code has seven digits: Caixa reads it whole only in its seven-place form.
+            titulo.Cedente().Cedente7posicoes = true;
             titulo.EspecieDocumento = linha.especie;
             EXPECT_EQ(banks_testing::CaixasDe(titulo).EspecieDocumento, esperado);
         }

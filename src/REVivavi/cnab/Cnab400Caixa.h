@@ -1,0 +1,12 @@
+#pragma once
+// The CNAB 400 remittance and return of Caixa Econômica Federal.
+#include <QStringList>
+
+#include "REVivavi/cnab/CnabRegistro.h"
+
+namespace revivavi::cnab {
+
+bool GerarRemessaCaixa400(const TBolCobranca& cobranca, QStringList& remessa, const BancoArquivo& banco);
+bool LerRetornoCaixa400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco);
+
+}  // namespace revivavi::cnab

@@ -1,0 +1,12 @@
+#pragma once
+// The CNAB 400 remittance and return of Itaú, which bank 653 (Indusval) shares record for record.
+#include <QStringList>
+
+#include "REVivavi/cnab/CnabRegistro.h"
+
+namespace revivavi::cnab {
+
+bool GerarRemessaItau400(const TBolCobranca& cobranca, QStringList& remessa, const BancoArquivo& banco);
+bool LerRetornoItau400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco);
+
+}  // namespace revivavi::cnab

@@ -1,0 +1,279 @@
+#include "REVivavi/cnab/CnabRegistro.h"
+
+#include <QDate>
+#include <cmath>
+#include <stdexcept>
+
+#include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolFormatacao.h"
+#include "REVivavi/BolTitulo.h"
+#include "platform/core/DateSerial.h"
+
+namespace revivavi::cnab {
+
+const TBolCedente& Escrita::cedente() const { return titulo.Cedente(); }
+const TBolContaBancaria& Escrita::conta() const { return titulo.Cedente().ContaBancaria(); }
+const TBolPessoa& Escrita::sacado() const { return titulo.Sacado(); }
+
+QString IdentificacaoTitulo(const TBolTitulo& titulo) {
+    return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(titulo.NossoNumero, titulo.SeuNumero);
+}
+
+QString CodigoBancoDoTitulo(const TBolTitulo& titulo) {
+    return FormatarCampo(titulo.Cedente().ContaBancaria().Banco().Codigo(), 3, false, u'0');
+}
+
+namespace {
+
+QString nomeDoCampo(const Campo& campo) { return QString::fromLatin1(campo.nome.data(), qsizetype(campo.nome.size())); }
+
+[[noreturn]] void recusarValor(const Campo& campo, const Escrita& escrita, const QString& motivo) {
+    throw Exception(QStringLiteral("O campo %1 (posições %2 a %3) do registro %4 do arquivo remessa %5 - %6")
+                        .arg(nomeDoCampo(campo))
+                        .arg(campo.primeira)
+                        .arg(campo.ultima)
+                        .arg(escrita.registros + 1)
+                        .arg(motivo, IdentificacaoTitulo(escrita.titulo)));
+}
+
+// A whole number zero-filled to the field; `exibir` tells how a refusal shows it.
+template <class Exibir>
+void numeroCheio(QString& registro, const Campo& campo, const Escrita& escrita, qint64 valor, Exibir exibir) {
+    if (valor < 0) {
+        recusarValor(campo, escrita,
+                     QStringLiteral("não aceita o valor negativo %1: os registros não têm posição de sinal").arg(exibir()));
+    }
+    const QString digitos = QString::number(valor);
+    if (digitos.size() > campo.Largura()) recusarValor(campo, escrita, QStringLiteral("não comporta %1").arg(exibir()));
+    registro += QString(campo.Largura() - digitos.size(), u'0');
+    registro += digitos;
+}
+
+void doisDigitos(QString& registro, int valor) {
+    registro += QChar(u'0' + valor / 10 % 10);
+    registro += QChar(u'0' + valor % 10);
+}
+
+// The day of a date-time, as the date-time's own conversion rounds it (to the millisecond).
+QDate diaDe(TDateTime valor) {
+    const double dias = std::trunc(valor);
+    const bool proximoDia = std::llround(std::fabs(valor - dias) * 86400000.0) >= 86400000;
+    return QDate::fromJulianDay(qint64(dias) + zeldu::kSerialEpochJulianDay + (proximoDia ? 1 : 0));
+}
+
+void dataOuHora(QString& registro, Tipo tipo, TDateTime valor) {
+    if (valor == 0 && (tipo == Tipo::Data6OuZeros || tipo == Tipo::Data8OuZeros)) {
+        registro += QString(tipo == Tipo::Data6OuZeros ? 6 : 8, u'0');
+        return;
+    }
+    if (tipo == Tipo::Hora6) {
+        const QTime hora = zeldu::fromDateSerial(valor).time();
+        doisDigitos(registro, hora.hour());
+        doisDigitos(registro, hora.minute());
+        doisDigitos(registro, hora.second());
+        return;
+    }
+    const QDate dia = diaDe(valor);
+    doisDigitos(registro, dia.day());
+    doisDigitos(registro, dia.month());
+    if (tipo == Tipo::Data8 || tipo == Tipo::Data8OuZeros) doisDigitos(registro, dia.year() / 100);
+    doisDigitos(registro, dia.year() % 100);
+}
+
+void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita) {
+    const int largura = campo.Largura();
+    switch (campo.tipo) {
+        case Tipo::N:
+            registro += FormatarCampo(campo.texto(escrita), largura, false, u'0');
+            return;
+        case Tipo::A:
+            registro += FormatarCampo(campo.texto(escrita), largura, true, u' ');
+            return;
+        case Tipo::A0:
+            registro += FormatarCampo(campo.texto(escrita), largura, true, u'0');
+            return;
+        case Tipo::AR:
+            registro += FormatarCampo(campo.texto(escrita), largura, false, u' ');
+            return;
+        case Tipo::Codigo: {
+            const QString codigo = campo.texto(escrita);
+            if (codigo.size() != largura) {
+                throw std::logic_error("a code of the wrong width for its CNAB field");
+            }
+            registro += codigo;
+            return;
+        }
+        case Tipo::Contagem: {
+            const qint64 contagem = campo.contagem(escrita);
+            numeroCheio(registro, campo, escrita, contagem, [contagem] { return QString::number(contagem); });
+            return;
+        }
+        case Tipo::Brancos:
+            registro += QString(largura, u' ');
+            return;
+        case Tipo::Zeros:
+            registro += QString(largura, u'0');
+            return;
+        case Tipo::Literal:
+            registro += QLatin1String(campo.literal.data(), qsizetype(campo.literal.size()));
+            return;
+        case Tipo::Dinheiro: {
+            const Currency valor = campo.dinheiro(escrita);
+            numeroCheio(registro, campo, escrita, valor.RoundedCents(), [valor] { return valor.Format(); });
+            return;
+        }
+        case Tipo::Data6:
+        case Tipo::Data8:
+        case Tipo::Data6OuZeros:
+        case Tipo::Data8OuZeros:
+        case Tipo::Hora6:
+            dataOuHora(registro, campo.tipo, campo.data(escrita));
+            return;
+        case Tipo::Lido:
+        case Tipo::Livre:
+            break;
+    }
+    throw std::logic_error("a CNAB record with read-only fields cannot be written");
+}
+
+}  // namespace
+
+QString MontarRegistro(std::span<const Campo> campos, const Escrita& escrita) {
+    QString registro;
+    registro.reserve(campos.empty() ? 0 : campos.back().ultima);
+    for (const Campo& campo : campos) escreverCampo(registro, campo, escrita);
+    return registro;
+}
+
+void CampoLido::Recusar(const QString& motivo) const {
+    throw EConvertError(QStringLiteral("Linha %1 do arquivo retorno, campo %2 (posições %3 a %4): \"%5\" %6")
+                            .arg(numeroLinha_)
+                            .arg(nomeDoCampo(campo_))
+                            .arg(campo_.primeira)
+                            .arg(campo_.ultima)
+                            .arg(fatia_.toString(), motivo));
+}
+
+int CampoLido::inteiroDe(QStringView digitos) const {
+    if (digitos.isEmpty() || digitos.size() > 9) Recusar(QStringLiteral("não é um número"));
+    int valor = 0;
+    for (QChar c : digitos) {
+        if (c < u'0' || c > u'9') Recusar(QStringLiteral("não é um número"));
+        valor = valor * 10 + (c.unicode() - u'0');
+    }
+    return valor;
+}
+
+Currency CampoLido::dinheiroDe(QStringView digitos) const {
+    if (digitos.isEmpty() || digitos.size() > 15) Recusar(QStringLiteral("não é um valor"));
+    qint64 centavos = 0;
+    for (QChar c : digitos) {
+        if (c < u'0' || c > u'9') Recusar(QStringLiteral("não é um valor"));
+        centavos = centavos * 10 + (c.unicode() - u'0');
+    }
+    return Currency::FromCents(centavos);
+}
+
+TDateTime CampoLido::dataDe(int largura) const {
+    const auto recusar = [this] { Recusar(QStringLiteral("não é uma data válida")); };
+    if (fatia_.size() != largura) recusar();
+    for (QChar c : fatia_) {
+        if (c < u'0' || c > u'9') recusar();
+    }
+    const auto numero = [this](int inicio, int tamanho) { return fatia_.mid(inicio, tamanho).toInt(); };
+    int ano = numero(4, largura - 4);
+    if (largura == 6) ano += ano > 69 ? 1900 : 2000;
+    const QDate data(ano, numero(2, 2), numero(0, 2));
+    if (!data.isValid()) recusar();
+    return zeldu::toDateSerial(data);
+}
+
+TDateTime CampoLido::Data6() const { return dataDe(6); }
+TDateTime CampoLido::Data8() const { return dataDe(8); }
+
+bool CampoLido::vazio() const {
+    for (QChar c : fatia_) {
+        if (c != u' ' && c != u'0') return false;
+    }
+    return true;
+}
+
+TDateTime CampoLido::Data6Opcional() const { return vazio() ? 0 : Data6(); }
+TDateTime CampoLido::Data8Opcional() const { return vazio() ? 0 : Data8(); }
+
+void LerRegistro(std::span<const Campo> campos, QStringView registro, int numeroLinha, Leitura& leitura) {
+    for (const Campo& campo : campos) {
+        if (campo.ler != nullptr) campo.ler(leitura, CampoLido(campo, registro, numeroLinha));
+    }
+}
+
+void ExigirTamanho(QStringView registro, int numeroLinha, int tamanho) {
+    if (registro.size() == tamanho) return;
+    throw Exception(QStringLiteral("Linha %1 do arquivo retorno: o registro tem %2 caracteres em vez de %3")
+                        .arg(numeroLinha)
+                        .arg(registro.size())
+                        .arg(tamanho));
+}
+
+void RecusarRetornoVazio() { throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar")); }
+
+RetornoEmLeitura::RetornoEmLeitura() : modelo_(std::make_unique<TBolTitulo>()) {}
+RetornoEmLeitura::~RetornoEmLeitura() = default;
+
+std::unique_ptr<TBolTitulo> RetornoEmLeitura::NovoTitulo() const {
+    auto titulo = std::make_unique<TBolTitulo>();
+    titulo->Cedente().Assign(modelo_->Cedente());
+    return titulo;
+}
+
+void RetornoEmLeitura::Ler(TBolTitulo& titulo, std::span<const Campo> campos, QStringView registro,
+                           int numeroLinha) {
+    Leitura leitura{titulo, cabecalho_};
+    LerRegistro(campos, registro, numeroLinha, leitura);
+}
+
+void RetornoEmLeitura::Guardar(std::unique_ptr<TBolTitulo> titulo) { titulos_.push_back(std::move(titulo)); }
+
+void RetornoEmLeitura::Confirmar(TBolCobranca& cobranca) {
+    TBolTituloList& lista = cobranca.Titulos();
+    lista.Clear();
+    for (auto& titulo : titulos_) lista.Insert(lista.Count(), std::move(titulo));
+    titulos_.clear();
+    cobranca.DataArquivo = cabecalho_.DataArquivo;
+    cobranca.NumeroArquivo = cabecalho_.NumeroArquivo;
+}
+
+QString CodigoDoComando(std::span<const CodigoComando> tabela, const TBolTitulo& titulo) {
+    for (const CodigoComando& linha : tabela) {
+        if (linha.tipo == titulo.TipoOcorrencia) return QString::fromLatin1(linha.codigo);
+    }
+    throw Exception(QStringLiteral("Ocorrência inválida em remessa - %1").arg(IdentificacaoTitulo(titulo)));
+}
+
+QString CodigoDaEspecie(std::span<const CodigoEspecie> tabela, TEspecieDocumento especie, const char* outros) {
+    for (const CodigoEspecie& linha : tabela) {
+        if (linha.especie == especie) return QString::fromLatin1(linha.codigo);
+    }
+    return QString::fromLatin1(outros);
+}
+
+TTipoOcorrencia OcorrenciaDoCodigo(std::span<const FaixaOcorrencia> tabela, int codigo) {
+    for (const FaixaOcorrencia& faixa : tabela) {
+        if (codigo >= faixa.primeiro && codigo <= faixa.ultimo) return faixa.tipo;
+    }
+    return toRetornoOutrasOcorrencias;
+}
+
+QString CodigoInscricao(TTipoInscricao tipo, const char* fisica, const char* juridica, const char* outro) {
+    switch (tipo) {
+        case tiPessoaFisica:
+            return QString::fromLatin1(fisica);
+        case tiPessoaJuridica:
+            return QString::fromLatin1(juridica);
+        case tiOutro:
+            break;
+    }
+    return QString::fromLatin1(outro);
+}
+
+}  // namespace revivavi::cnab

@@ -1,0 +1,141 @@
+// Each return reader fed a bounded number of pseudo-random and mutated files from a fixed seed: it
+// either reads the file or refuses it with the engine's error, leaving nothing half-read. The same
+// inputs also go through the fuzz target, which CI runs longer under libFuzzer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <random>
+
+#include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolBancoPlugin.h"
+#include "REVivavi/BolErros.h"
+#include "REVivavi/cnab/CnabArquivoTexto.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
+
+namespace revivavi {
+namespace {
+
+constexpr int kMutacoesPorSemente = 1500;
+constexpr int kArquivosAleatorios = 1500;
+
+// The seed files of the fuzz corpus: a selector byte, then a valid return.
+QList<QByteArray> sementes() {
+    QList<QByteArray> arquivos;
+    const QDir pasta(QStringLiteral(ZELDU_CNAB_FUZZ_CORPUS));
+    for (const QString& nome : pasta.entryList(QDir::Files, QDir::Name)) {
+        QFile arquivo(pasta.filePath(nome));
+        if (arquivo.open(QIODevice::ReadOnly)) arquivos << arquivo.readAll();
+    }
+    return arquivos;
+}
+
+// Reads through the reader the first byte picks; true when the file was read.
+bool ler(const QByteArray& entrada) {
+    static const char* const kBancos[] = {"341", "653", "104"};
+    const TBolBancoPlugin* banco =
+        TBolBancoRegistro::Instance().Find(QString::fromLatin1(kBancos[quint8(entrada[0]) % 3]));
+    TBolCobranca cobranca;
+    try {
+        const bool lido = banco->LerRetorno(cobranca, cnab::DividirLinhas(entrada.mid(1)));
+        EXPECT_TRUE(lido);
+        return lido;
+    } catch (const Exception& e) {
+        EXPECT_FALSE(e.Message().isEmpty());
+        EXPECT_EQ(cobranca.Titulos().Count(), 0) << e.Message().toStdString();
+    } catch (const std::exception& e) {
+        ADD_FAILURE() << "not the engine's error: " << e.what();
+    }
+    return false;
+}
+
+void conferir(const QByteArray& entrada) {
+    ler(entrada);
+    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(entrada.constData()), size_t(entrada.size()));
+}
+
+QByteArray mutar(QByteArray arquivo, std::mt19937& sorteio) {
+    const auto ate = [&](qsizetype n) { return qsizetype(sorteio() % quint32(qMax<qsizetype>(n, 1))); };
+    static const char kCaracteres[] = "0123456789 ABCXYZ-+,.\r\n\t\xe9\xff";
+    const int mudancas = 1 + ate(4);
+    for (int i = 0; i < mudancas && arquivo.size() > 1; ++i) {
+        const qsizetype posicao = 1 + ate(arquivo.size() - 1);
+        switch (ate(6)) {
+            case 0:
+                arquivo[posicao] = kCaracteres[ate(sizeof kCaracteres - 1)];
+                break;
+            case 1:
+                arquivo.remove(posicao, 1 + ate(3));
+                break;
+            case 2:
+                arquivo.insert(posicao, kCaracteres[ate(sizeof kCaracteres - 1)]);
+                break;
+            case 3:
+                arquivo.truncate(posicao);
+                break;
+            case 4: {
+                // Repeats or drops a whole record.
+                const qsizetype inicio = arquivo.lastIndexOf('\n', posicao) + 1;
+                const qsizetype fim = arquivo.indexOf('\n', posicao);
+                if (fim < 0 || inicio < 1) break;
+                const QByteArray linha = arquivo.mid(inicio, fim - inicio + 1);
+                if (sorteio() % 2) {
+                    arquivo.insert(inicio, linha);
+                } else {
+                    arquivo.remove(inicio, linha.size());
+                }
+                break;
+            }
+            default:
+                arquivo[0] = char(ate(3));
+                break;
+        }
+    }
+    return arquivo;
+}
+
+// Record-shaped noise: lines of the layouts' lengths (or near them) of digits, blanks and letters.
+QByteArray aleatorio(std::mt19937& sorteio) {
+    const auto ate = [&](int n) { return int(sorteio() % quint32(n)); };
+    static const int kTamanhos[] = {240, 400, 239, 401, 0, 19};
+    static const char kCaracteres[] = "0123456789      TU9RETORNOCOBRANCA";
+    QByteArray arquivo(1, char(ate(3)));
+    const int linhas = ate(8);
+    const int tamanho = kTamanhos[ate(6)];
+    for (int l = 0; l < linhas; ++l) {
+        for (int c = 0; c < tamanho; ++c) arquivo += kCaracteres[ate(sizeof kCaracteres - 1)];
+        arquivo += "\r\n";
+    }
+    return arquivo;
+}
+
+TEST(LeitoresAleatorios, TheSeedsAreValidReturns) {
+    const QList<QByteArray> arquivos = sementes();
+    ASSERT_EQ(arquivos.size(), 4);
+    for (const QByteArray& arquivo : arquivos) EXPECT_TRUE(ler(arquivo));
+}
+
+TEST(LeitoresAleatorios, MutatedReturnsAreReadOrRefused) {
+    std::mt19937 sorteio(20260301);
+    int lidos = 0;
+    for (const QByteArray& semente : sementes()) {
+        for (int i = 0; i < kMutacoesPorSemente; ++i) {
+            const QByteArray entrada = mutar(semente, sorteio);
+            lidos += ler(entrada) ? 1 : 0;
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(entrada.constData()), size_t(entrada.size()));
+        }
+    }
+    // Some mutations land on unread positions and leave a valid file, so both answers were exercised.
+    EXPECT_GT(lidos, 0);
+}
+
+TEST(LeitoresAleatorios, NoiseIsReadOrRefused) {
+    std::mt19937 sorteio(7);
+    for (int i = 0; i < kArquivosAleatorios; ++i) conferir(aleatorio(sorteio));
+    conferir(QByteArray(1, '\0'));
+    conferir(QByteArray("\x02\r\n\r\n\r\n"));
+}
+
+}  // namespace
+}  // namespace revivavi

@@ -1,0 +1,275 @@
+// The cnab tool: writing a remittance from JSON titles, reading a return into JSON or the report, and
+// what it refuses.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <nlohmann/json.hpp>
+
+#include "CnabTool.h"
+#include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolTitulo.h"
+#include "TitulosJson.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateSerial.h"
+
+namespace zeldu::cnabtool {
+namespace {
+
+using revivavi::Currency;
+
+struct Saida {
+    int codigo;
+    QString out;
+    QString err;
+};
+
+Saida executar(const QStringList& args) {
+    QString out;
+    QString err;
+    QTextStream streamOut(&out);
+    QTextStream streamErr(&err);
+    const int codigo = run(args, streamOut, streamErr);
+    streamOut.flush();
+    streamErr.flush();
+    return {codigo, out, err};
+}
+
+void gravar(const QString& nome, const QByteArray& bytes) {
+    QFile arquivo(nome);
+    ASSERT_TRUE(arquivo.open(QIODevice::WriteOnly));
+    arquivo.write(bytes);
+}
+
+QByteArray ler(const QString& nome) {
+    QFile arquivo(nome);
+    return arquivo.open(QIODevice::ReadOnly) ? arquivo.readAll() : QByteArray();
+}
+
+const char* const kTitulos = R"({
+  "NumeroArquivo": 42,
+  "DataArquivo": "2026-03-01T10:20:30",
+  "Titulos": [
+    {"NossoNumero": "123456", "SeuNumero": "NF-1001", "Carteira": "109", "ValorDocumento": "1234.50",
+     "DataVencimento": "2026-03-05", "EspecieDocumento": "edDuplicataMercantil",
+     "Cedente": {"TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "12345678000195", "Nome": "Frigorífico",
+                 "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "1234", "DigitoConta": "5"}},
+     "Sacado": {"Nome": "José da Silva", "Endereco": {"Cidade": "Blumenau", "Estado": "SC", "CEP": "89010000"}}}
+  ]
+})";
+
+class CnabTool : public ::testing::Test {
+  protected:
+    QString caminho(const char* nome) const { return pasta_.filePath(nome); }
+
+  private:
+    QTemporaryDir pasta_;
+};
+
+TEST_F(CnabTool, WritesTheBanksRemittanceFromJsonTitles) {
+    gravar(caminho("titulos.json"), kTitulos);
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"), "--out",
+                                  caminho("itau.rem")});
+    ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    EXPECT_EQ(saida.out, "1 títulos gravados em " + caminho("itau.rem") + "\n");
+    const QByteArray remessa = ler(caminho("itau.rem"));
+    ASSERT_EQ(remessa.size(), 3 * 402);
+    EXPECT_EQ(remessa.mid(0, 11), "01REMESSA01");
+    EXPECT_EQ(remessa.mid(94, 6), "010326");
+    EXPECT_EQ(remessa.mid(402 + 62, 8), "00123456");
+    EXPECT_EQ(remessa.mid(402 + 126, 13), "0000000123450");
+    EXPECT_EQ(remessa.mid(402 + 139, 3), "341");
+}
+
+TEST_F(CnabTool, WriteRefusals) {
+    gravar(caminho("titulos.json"), kTitulos);
+    gravar(caminho("chave.json"), R"({"Titulos": [{"NossoNumro": "1"}]})");
+    gravar(caminho("valor.json"), R"({"Titulos": [{"ValorDocumento": "12,50"}]})");
+    gravar(caminho("quebrado.json"), R"({"Titulos": [)");
+    struct Caso {
+        const char* nome;
+        QStringList args;
+        int codigo;
+        QString erro;
+    };
+    const Caso casos[] = {
+        {"a layout the bank lacks", {"write", "341", "--layout", "240", "--titles", caminho("titulos.json")},
+         1, "cnab: O banco 341 não gera arquivo remessa no layout CNAB240\n"},
+        {"a bank without remittance files", {"write", "237", "--layout", "400", "--titles", caminho("titulos.json")},
+         1, "cnab: O banco 237 não gera arquivo remessa\n"},
+        {"a misspelt key", {"write", "341", "--layout", "400", "--titles", caminho("chave.json")}, 1,
+         "cnab: " + caminho("chave.json") + ": Titulos[0].NossoNumro: chave desconhecida\n"},
+        {"an amount with a comma", {"write", "341", "--layout", "400", "--titles", caminho("valor.json")}, 1,
+         "cnab: " + caminho("valor.json") + ": Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"\n"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const Saida saida = executar(caso.args + QStringList{"--out", caminho("saida.rem")});
+        EXPECT_EQ(saida.codigo, caso.codigo);
+        EXPECT_EQ(saida.err, caso.erro);
+        EXPECT_FALSE(QFile::exists(caminho("saida.rem")));
+    }
+    const Saida quebrado = executar({"write", "341", "--layout", "400", "--titles", caminho("quebrado.json"), "--out",
+                                     caminho("saida.rem")});
+    EXPECT_EQ(quebrado.codigo, 1);
+    EXPECT_TRUE(quebrado.err.contains("JSON inválido")) << quebrado.err.toStdString();
+}
+
+TEST_F(CnabTool, BadArguments) {
+    for (const QStringList& args : {QStringList{}, QStringList{"write", "341"}, QStringList{"read", "341", "x"},
+                                    QStringList{"read", "341", "--layout", "300", "x"},
+                                    QStringList{"send", "341", "--layout", "400", "x"},
+                                    QStringList{"read", "341", "--layout", "400"}}) {
+        const Saida saida = executar(args);
+        EXPECT_EQ(saida.codigo, 2) << args.join(' ').toStdString();
+        EXPECT_TRUE(saida.err.contains("uso: cnab write")) << saida.err.toStdString();
+    }
+}
+
+// A bank-104 CNAB 240 return of one title, placed by position.
+QByteArray retornoCaixa() {
+    const auto registro = [](std::initializer_list<std::pair<int, const char*>> trechos) {
+        QByteArray r(240, ' ');
+        for (const auto& [posicao, texto] : trechos) r.replace(posicao - 1, qstrlen(texto), texto);
+        return r + "\r\n";
+    };
+    return registro({{1, "1040000"}, {8, "0"}, {18, "2"}, {73, "FRIGORIFICO"}, {143, "2"}}) +
+           registro({{1, "10400011T01"}, {184, "00000042"}, {192, "05032026"}}) +
+           registro({{1, "1040001300001"}, {14, "T"}, {16, "06"}, {47, "0000123456"}, {74, "05032026"},
+                     {82, "000000000123450"}, {199, "000000000000250"}}) +
+           registro({{1, "1040001300002"}, {14, "U"}, {18, "000000000000000000000000000000000000000000000000000000000000"},
+                     {108, "000000000000000000000000000000"}, {146, "06032026"}}) +
+           registro({{1, "10400015"}}) + registro({{1, "10499999"}});
+}
+
+TEST_F(CnabTool, ReadsAReturnIntoJson) {
+    gravar(caminho("caixa.ret"), retornoCaixa());
+    const Saida saida = executar({"read", "104", "--layout", "240", caminho("caixa.ret")});
+    ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    const auto json = nlohmann::json::parse(saida.out.toStdString());
+    EXPECT_EQ(json["NumeroArquivo"], 42);
+    EXPECT_EQ(json["DataArquivo"], "2026-03-05");
+    EXPECT_EQ(json["TipoMovimento"], "tmRetorno");
+    ASSERT_EQ(json["Titulos"].size(), 1u);
+    const auto& titulo = json["Titulos"][0];
+    EXPECT_EQ(titulo["TipoOcorrencia"], "toRetornoLiquidado");
+    EXPECT_EQ(titulo["NossoNumero"], "0000123456");
+    EXPECT_EQ(titulo["ValorDocumento"], "1234.50");
+    EXPECT_EQ(titulo["ValorDespesaCobranca"], "2.50");
+    EXPECT_EQ(titulo["DataCredito"], "2026-03-06");
+    EXPECT_EQ(titulo["Cedente"]["Nome"], "FRIGORIFICO");
+    EXPECT_EQ(titulo["Cedente"]["ContaBancaria"]["Banco"], "104");
+    EXPECT_FALSE(titulo.contains("ValorIOF"));
+}
+
+TEST_F(CnabTool, ReadsAReturnIntoTheReport) {
+    gravar(caminho("caixa.ret"), retornoCaixa());
+    const Saida saida = executar({"read", "104", "--layout", "240", "--report", caminho("caixa.ret")});
+    ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    EXPECT_TRUE(saida.out.contains("\nLayout do arquivo: CNAB240\n"));
+    EXPECT_TRUE(saida.out.contains("\nTipo ocorrência  : O título foi liquidado\n"));
+    EXPECT_TRUE(saida.out.contains("\nValor do crédito : 1.232,00\n"));
+}
+
+TEST_F(CnabTool, ReadRefusals) {
+    gravar(caminho("caixa.ret"), retornoCaixa());
+    gravar(caminho("curto.ret"), retornoCaixa().left(242));
+    const struct {
+        QStringList args;
+        QString erro;
+    } casos[] = {
+        {{"read", "341", "--layout", "240", caminho("caixa.ret")},
+         "cnab: O arquivo " + caminho("caixa.ret") + " é um retorno do banco 104, não do 341\n"},
+        {{"read", "104", "--layout", "400", caminho("caixa.ret")},
+         "cnab: O arquivo " + caminho("caixa.ret") + " não está no layout CNAB400\n"},
+        {{"read", "104", "--layout", "240", caminho("curto.ret")},
+         "cnab: O arquivo " + caminho("curto.ret") + " tem menos de três registros\n"},
+        {{"read", "104", "--layout", "240", caminho("ausente.ret")},
+         "cnab: Não foi possível ler o arquivo " + caminho("ausente.ret") + ": No such file or directory\n"},
+    };
+    for (const auto& caso : casos) {
+        const Saida saida = executar(caso.args);
+        EXPECT_EQ(saida.codigo, 1);
+        EXPECT_EQ(saida.err, caso.erro);
+        EXPECT_TRUE(saida.out.isEmpty());
+    }
+}
+
+// Every member the JSON carries comes back as it went in.
+TEST(TitulosJson, RoundTripOfEveryMember) {
+    const QByteArray entrada = R"({
+  "NumeroArquivo": 7,
+  "DataArquivo": "2026-03-01T10:20:30",
+  "TipoMovimento": "tmRemessaTeste",
+  "Titulos": [
+    {
+      "TipoOcorrencia": "toRemessaProtestar",
+      "OcorrenciaOriginal": "09",
+      "MotivoRejeicaoComando": "A1",
+      "SeuNumero": "NF-1",
+      "NossoNumero": "1",
+      "NumeroDocumento": "D1",
+      "Carteira": "14",
+      "AceiteDocumento": "adSim",
+      "EspecieDocumento": "edFatura",
+      "EmissaoBoleto": "ebBancoEmite",
+      "DataDocumento": "2026-01-01",
+      "DataVencimento": "2026-01-02",
+      "DataOcorrencia": "2026-01-03",
+      "DataCredito": "2026-01-04",
+      "DataAbatimento": "2026-01-05",
+      "DataDesconto": "2026-01-06",
+      "DataMoraJuros": "2026-01-07",
+      "DataProtesto": "2026-01-08",
+      "DataBaixa": "2026-01-09",
+      "ValorDocumento": "1.01",
+      "ValorDespesaCobranca": "2.02",
+      "ValorAbatimento": "3.03",
+      "ValorDesconto": "4.04",
+      "ValorMoraJuros": "5.05",
+      "ValorIOF": "6.06",
+      "ValorOutrasDespesas": "7.07",
+      "ValorOutrosCreditos": "-8.08",
+      "Instrucoes": [
+        "Linha 1",
+        "Linha 2"
+      ],
+      "Cedente": {
+        "TipoInscricao": "tiOutro",
+        "NumeroCPFCGC": "1",
+        "Nome": "Cedente",
+        "Endereco": {
+          "Rua": "R",
+          "Numero": "N",
+          "Complemento": "C",
+          "Bairro": "B",
+          "Cidade": "Ci",
+          "Estado": "SC",
+          "CEP": "89010000"
+        },
+        "ContaBancaria": {
+          "Banco": "104",
+          "CodigoAgencia": "57",
+          "DigitoAgencia": "3",
+          "NumeroConta": "1234",
+          "DigitoConta": "5",
+          "ImprimirDigitoBoleto": 1
+        },
+        "CodigoCedente": "123456",
+        "DigitoCodigoCedente": "7"
+      },
+      "Sacado": {
+        "TipoInscricao": "tiPessoaJuridica",
+        "Nome": "Sacado"
+      }
+    }
+  ]
+})";
+    revivavi::TBolCobranca cobranca;
+    LerCobrancaJson(entrada, cobranca);
+    EXPECT_EQ(cobranca.Titulos().GetItem(0).ValorOutrosCreditos, -Currency::FromCents(808));
+    EXPECT_EQ(QByteArray::fromStdString(CobrancaParaJson(cobranca)), entrada);
+}
+
+}  // namespace
+}  // namespace zeldu::cnabtool
