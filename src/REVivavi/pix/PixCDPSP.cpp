@@ -85,7 +85,8 @@ PixLogMask TPixCDPSP::Mascara() const {
 void TPixCDPSP::LogarMudancas(const QString& urlAntes, const QString& url, const QString& metodoAntes,
                               const QString& metodo) const {
     if (url != urlAntes)
-        Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
+        Log(QStringLiteral("  URL modificada: ") + ParaLog(urlAntes) + QStringLiteral(" -> ") + ParaLog(url),
+            3);
     if (metodo != metodoAntes)
         Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + metodo, 3);
 }
@@ -219,7 +220,7 @@ QString TPixCDPSP::CalcularURLEndPoint(const QString& AMethod, const QString& AE
     }
     const QString consulta = URLQueryParams.AsURL();
     if (!consulta.isEmpty()) url += u'?' + consulta;
-    Log(QStringLiteral("  URL: ") + url, 4);
+    if (NivelLogAtivo(4)) Log(QStringLiteral("  URL: ") + ParaLog(url), 4);
     return url;
 }
 

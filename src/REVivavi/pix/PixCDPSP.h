@@ -120,11 +120,12 @@ class TPixCDPSP {
     virtual void RenovarToken();
     virtual void VerificarAutenticacao();
 
-    // Logs "<class>: <message>" at level 1 through the linked component, then throws.
+    // Logs "<class>: <message>" at level 1 through the linked component (masked: a message may quote a
+    // URL), then throws.
     template <class E>
     [[noreturn]] void Levantar(const QString& message) {
         E e(message);
-        if (pixCD_) pixCD_->RegistrarLog(e.ClassName() + QStringLiteral(": ") + message, 1);
+        if (pixCD_) pixCD_->RegistrarLog(e.ClassName() + QStringLiteral(": ") + ParaLog(message), 1);
         throw e;
     }
 
@@ -149,6 +150,8 @@ class TPixCDPSP {
     // Every secret value the provider holds, for the log mask.
     virtual std::vector<const SecretText*> Segredos() const;
     PixLogMask Mascara() const;
+    // A URL or a message as the log may show it: the same mask as headers and bodies.
+    QString ParaLog(const QString& texto) const { return Mascara().Texto(texto.toUtf8()); }
 
     // Logs through the component when its level reaches nivelMinimo (at level 1 in its file).
     void Log(const QString& linha, int nivelMinimo, quint8 nivelRegistro = 1) const;

@@ -256,6 +256,30 @@ TEST(PixProvider, LogsTheStepsOfACallUpToTheComponentsLevel) {
     }
 }
 
+TEST(PixProvider, UrlsInTheLogAreMaskedLikeHeadersAndBodies) {
+    FakeRig rig;
+    rig.psp.SetClientSecret("segredo-na-url-77");
+    rig.psp.PrepararHTTP();
+    const QByteArray token = rig.psp.TokenAtual().reveal().bytes();
+    LogCapture log(rig.pix, 4);
+    rig.psp.fpQuandoAcessarEndPoint = [](const QString&, QString& url, QString&) {
+        url += QStringLiteral("?client_secret=segredo-na-url-77");
+    };
+    rig.net->answers = {Redirect(302, "http://api.example/volta?access_token=" + token)};
+    QByteArray resp;
+    int code = 0;
+    rig.psp.AcessarEndPoint(QStringLiteral("GET"), QStringLiteral("/loc"), resp, code);
+    EXPECT_EQ(code, 302);
+    EXPECT_TRUE(
+        log.has(QStringLiteral("TransmitirHttp( GET, https://api.example/pix/v2/loc?client_secret=*** )")));
+    EXPECT_TRUE(log.has(QStringLiteral("  URL modificada: https://api.example/pix/v2/loc -> ")));
+    EXPECT_TRUE(log.has(QStringLiteral("access_token=***")));
+    for (const QString& line : log.lines) {
+        EXPECT_FALSE(line.contains(QStringLiteral("segredo-na-url-77"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString::fromUtf8(token))) << line.toStdString();
+    }
+}
+
 TEST(PixProvider, HooksMayChangeUrlMethodBodyCodeAndAnswer) {
     FakeRig rig;
     LogCapture log(rig.pix, 3);

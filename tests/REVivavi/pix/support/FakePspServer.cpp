@@ -128,8 +128,19 @@ void FakePspServer::routes() {
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         res.set_content("tarde", "text/plain");
     });
-    s.Get("/pouso",
-          [](const httplib::Request&, httplib::Response& res) { res.set_content("pousou", "text/plain"); });
+    // "/api/redir/307" answers 307 towards the other host, whatever the method.
+    const auto toOtherHost = [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        res.status = std::stoi(req.matches[1]);
+        res.set_header("Location", otherHost_);
+    };
+    for (auto route : {&LocalHttpsServer::Get, &LocalHttpsServer::Post, &LocalHttpsServer::Put})
+        (s.*route)(R"(/api/redir/(30\d))", toOtherHost);
+    const auto landing = [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("pousou", "text/plain");
+    };
+    for (auto route : {&LocalHttpsServer::Get, &LocalHttpsServer::Post, &LocalHttpsServer::Put})
+        (s.*route)("/pouso", landing);
     const auto compressed = [](const std::string& coding, const QByteArray& body) {
         return [coding, body](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", coding);
