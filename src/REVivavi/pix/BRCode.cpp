@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "REVivavi/pix/PixExceptions.h"
+#include "REVivavi/pix/PixJson.h"
 #include "REVivavi/pix/PixTextUtils.h"
 
 namespace revivavi::pix {
@@ -26,8 +27,7 @@ constexpr int kMaxValor = 13;
 constexpr int kDigitosCEP = 8;
 
 QString valorEmv(TCurrency valor) {
-    const qint64 centavos = (valor + 50) / 100;  // amounts here are never negative
-    const QString texto = QStringLiteral("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QChar(u'0'));
+    const QString texto = pixjson::ValorParaTexto(valor);
     if (texto.size() > kMaxValor)
         throw EPixException(
             QStringLiteral("Valor excede o limite do BR Code (%1 caracteres): %2").arg(kMaxValor).arg(texto));

@@ -10,6 +10,7 @@
 #include <set>
 
 #include "REVivavi/pix/PixCDLoc.h"
+#include "REVivavi/pix/PixEndPointCob.h"
 #include "REVivavi/pix/PixEndPointLoc.h"
 #include "REVivavi/pix/PixHttpClient.h"
 #include "REVivavi/pix/PixLogMask.h"
@@ -88,6 +89,8 @@ class TPixCDPSP {
     void SetPixCD(TPixCDLoc* component);
 
     TPixEndPointLoc& epLoc() { return *epLoc_; }
+    TPixEndPointCob& epCob() { return *epCob_; }
+    TPixEndPointCobV& epCobV() { return *epCobV_; }
     TPixHttpClient& Http() { return *http_; }
 
     std::set<TPSPScope> Scopes;
@@ -162,6 +165,10 @@ class TPixCDPSP {
     void LogarMudancas(const QString& urlAntes, const QString& url, const QString& metodoAntes,
                        const QString& metodo) const;
 
+    // The OAuth2 client-credentials request most PSPs take: the form grant_type, client_id and
+    // client_secret posted to url; on 200 the answer's access_token, expires_in and refresh_token are
+    // kept. Raises "Erro HTTP: ..." on any other status and "Erro de Autenticação" without a token.
+    void SolicitarTokenClientCredentials(const QString& url);
     // For the bank provider's token request.
     void DefinirToken(std::string_view token, const QDateTime& validade, std::string_view refreshToken = {});
     void SetAutenticado(bool value) { autenticado_ = value; }
@@ -170,6 +177,8 @@ class TPixCDPSP {
     // True after a redirect took the call to another host: credentials stay behind.
     bool EmOutroHost() const { return emOutroHost_; }
 
+    // Certificates the PSP returns are logged as their size only.
+    bool OcultarRespostaNoLog = false;
     bool fpAutenticouManual = false;
     SecretText fpToken;
     SecretText fpRefreshToken;
@@ -177,6 +186,7 @@ class TPixCDPSP {
   private:
     friend class TPixCDLoc;
     friend class TPixEndPointLoc;
+    friend class TPixEndPointCobranca;
     void DesvincularComponente(TPixCDLoc* component);
     bool AutenticacaoManual();
     bool Trocar(QString& method, QString& url);
@@ -190,6 +200,8 @@ class TPixCDPSP {
     TPixCDLoc* pixCD_ = nullptr;
     std::unique_ptr<TPixHttpClient> http_;
     std::unique_ptr<TPixEndPointLoc> epLoc_;
+    std::unique_ptr<TPixEndPointCob> epCob_;
+    std::unique_ptr<TPixEndPointCobV> epCobV_;
     bool autenticado_ = false;
     QDateTime validadeToken_;
     bool emOutroHost_ = false;

@@ -113,7 +113,11 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     } else {
         AResultString = http_->RespBody;
     }
-    if (NivelLogAtivo(3)) Log(QStringLiteral("Resp.Body:") + Mascara().Texto(AResultString), 3);
+    if (NivelLogAtivo(3))
+        Log(QStringLiteral("Resp.Body:") + (OcultarRespostaNoLog
+                                                ? QStringLiteral("*** (%1 bytes)").arg(AResultString.size())
+                                                : Mascara().Texto(AResultString)),
+            3);
     if (QuandoReceberRespostaHttp)
         QuandoReceberRespostaHttp(url, metodo, http_->RespHeaders, AResultCode, AResultString);
     return ok;

@@ -167,6 +167,23 @@ TEST(PixProvider, RefusedTokenRequestRaisesTheHttpError) {
     EXPECT_FALSE(rig.psp.Autenticado());
 }
 
+TEST(PixProvider, TokenAnswerWithoutATokenIsAnAuthenticationError) {
+    for (const QByteArray& answer :
+         {QByteArray(R"({"access_token":"  ","expires_in":300})"), QByteArray(R"({"expires_in":300})"),
+          QByteArray("<html>ok</html>"), QByteArray(R"({"access_token":"t","expires_in":"muito"})")}) {
+        FakeRig rig;
+        rig.psp.TokenUrl = QStringLiteral("https://auth.example/token");
+        rig.net->answers = {Answer(200, answer)};
+        try {
+            rig.psp.PrepararHTTP();
+            ADD_FAILURE() << answer.toStdString();
+        } catch (const EPixHttpException& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erro de Autenticação")) << answer.toStdString();
+        }
+        EXPECT_FALSE(rig.psp.Autenticado());
+    }
+}
+
 TEST(PixProvider, ManualAuthenticationNeedsTokenAndValidityAndNeverLogsTheToken) {
     FakeRig rig;
     LogCapture log(rig.pix, 4);
