@@ -5,6 +5,8 @@
 
 #include "REVivavi/BolTipos.h"
 #include "REVivavi/Currency.h"
+#include "REVivavi/pix/SecretText.h"
+#include "REVivavi/pix/UQrCode.h"
 
 namespace revivavi {
 
@@ -20,7 +22,7 @@ class TEmissaoQrCode {
     int TimeOut = 0;   // milliseconds
     double CodigoBanco = 0;
     QString ClientID;
-    QString ClientSecret;
+    pix::SecretText ClientSecret;
     QString ArqChavePrivada;
     QString ArqCertificado;
     QString CompradorDocumento;
@@ -53,6 +55,23 @@ class TQrCodePIX {
     QString IdTX;
 
     bool operator==(const TQrCodePIX&) const = default;
+};
+
+// The provider settings of a title's PIX charge.
+pix::TConfiguracaoPix ConfiguracaoPix(const TEmissaoQrCode& emissao);
+
+// The payment found for an immediate charge: end-to-end id, amount, date-time, charge state and the
+// charge as JSON.
+using TPagamentoPix = pix::TDadosPagamento;
+
+// What ConsultarCobrancaImediataTXId found; every member is the result's own copy.
+class TConsultaImediata {
+  public:
+    TQrCodePIX QrCodePIX;
+    pix::TPixCob CobCompleta{pix::TPixTipoCob::tcoCob};
+    TPagamentoPix DadosPagamento;
+    QString ConsultaJson;
+    QString RetornoJson;
 };
 
 }  // namespace revivavi

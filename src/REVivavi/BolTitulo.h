@@ -91,6 +91,17 @@ class TBolTitulo : public DadosTitulo {
     QString CalcularDigitoNossoNumero() const;
     QString DigitoNossoNumero() const { return CalcularDigitoNossoNumero(); }
 
+    // The title's PIX charge at the bank. The four that return TQrCodePIX return the title's own
+    // QRCodePix. Creating a charge or a location clears TXID of EmissaoQrCode: the new transaction id
+    // is in QRCodePix for the caller to store.
+    TQrCodePIX& GerarCobrancaImediataPix();
+    TQrCodePIX& GerarCobrancaPix();
+    TQrCodePIX& GerarLocationPix();
+    // Never raises: a failure leaves QRCodePix as it stands.
+    TQrCodePIX& ConsultarLocation();
+    // Never raises: the result holds what was read before a failure.
+    std::unique_ptr<TConsultaImediata> ConsultarCobrancaImediataTXId();
+
   private:
     std::unique_ptr<TBolCedente> cedente_;
     std::unique_ptr<TBolPessoa> sacado_;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "REVivavi/pix/PixExceptions.h"
+#include "REVivavi/pix/PixJson.h"
 #include "REVivavi/pix/PixTextUtils.h"
 
 namespace revivavi::pix {
@@ -22,9 +23,22 @@ QString tlv(const QString& id, const QString& value) {
     return id + QStringLiteral("%1").arg(value.size(), 2, 10, QChar(u'0')) + value;
 }
 
+constexpr int kMaxValor = 13;
+constexpr int kDigitosCEP = 8;
+
 QString valorEmv(TCurrency valor) {
-    const qint64 centavos = (valor + 50) / 100;  // amounts here are never negative
-    return QStringLiteral("%1.%2").arg(centavos / 100).arg(centavos % 100, 2, 10, QChar(u'0'));
+    const QString texto = pixjson::ValorParaTexto(valor);
+    if (texto.size() > kMaxValor)
+        throw EPixException(
+            QStringLiteral("Valor excede o limite do BR Code (%1 caracteres): %2").arg(kMaxValor).arg(texto));
+    return texto;
+}
+
+// Normalised, trimmed and cut; a text of symbols only would leave the field empty, which readers refuse.
+QString textoRecebedor(const QString& valor, int maximo, const QString& naoInformado) {
+    const QString texto = NormalizarTexto(valor).trimmed().left(maximo).trimmed();
+    if (texto.isEmpty()) throw EPixException(naoInformado);
+    return texto;
 }
 
 QString cabecalho(bool dinamico) {
@@ -38,9 +52,14 @@ QString dadosComerciante(const BRCodeCampos& c, const QString& txId) {
         tlv(QStringLiteral("52"), QStringLiteral("0000")) + tlv(QStringLiteral("53"), QStringLiteral("986"));
     if (c.Valor > 0) out += tlv(QStringLiteral("54"), valorEmv(c.Valor));
     out += tlv(QStringLiteral("58"), QStringLiteral("BR"));
-    out += tlv(QStringLiteral("59"), NormalizarTexto(c.NomeRecebedor.trimmed()).left(kMaxNome));
-    out += tlv(QStringLiteral("60"), NormalizarTexto(c.CidadeRecebedor.trimmed()).left(kMaxCidade));
+    out += tlv(QStringLiteral("59"),
+               textoRecebedor(c.NomeRecebedor, kMaxNome, QStringLiteral("Nome do Recebedor não informado")));
+    out += tlv(QStringLiteral("60"), textoRecebedor(c.CidadeRecebedor, kMaxCidade,
+                                                    QStringLiteral("Cidade do Recebedor não informada")));
     const QString cep = ApenasNumeros(c.CEPRecebedor);
+    if (!cep.isEmpty() && cep.size() != kDigitosCEP)
+        throw EPixException(
+            QStringLiteral("CEP do Recebedor deve ter %1 dígitos: %2").arg(kDigitosCEP).arg(cep));
     if (!cep.isEmpty()) out += tlv(QStringLiteral("61"), cep);
     out += tlv(QStringLiteral("62"), tlv(QStringLiteral("05"), txId));
     return out;

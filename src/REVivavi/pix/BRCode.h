@@ -15,11 +15,13 @@ TCurrency CurrencyFromDouble(double reais);
 quint16 CRC16CCITT(const QByteArray& data);
 
 struct BRCodeCampos {
-    QString NomeRecebedor;    // EMV 59, at most 25 characters
-    QString CidadeRecebedor;  // EMV 60, at most 15 characters
-    QString CEPRecebedor;     // EMV 61
-    TCurrency Valor = 0;      // EMV 54, written only when above zero
+    QString NomeRecebedor;    // EMV 59, at most 25 characters, required
+    QString CidadeRecebedor;  // EMV 60, at most 15 characters, required
+    QString CEPRecebedor;     // EMV 61, 8 digits or none
+    TCurrency Valor = 0;      // EMV 54, written only when above zero, at most 13 characters
 };
+
+// Both builders raise EPixException for a field that readers would refuse (see BRCodeCampos).
 
 // Static code: key and additional information in the merchant account block; the txid (at most 25
 // letters and digits) in the additional-data field, "***" when there is none.

@@ -179,6 +179,20 @@ class CurlHttpTransport : public HttpTransport {
 
 std::unique_ptr<HttpTransport> CreateCurlTransport() { return std::make_unique<CurlHttpTransport>(); }
 
+namespace {
+HttpTransportFactory& transportFactory() {
+    static HttpTransportFactory factory;
+    return factory;
+}
+}  // namespace
+
+std::unique_ptr<HttpTransport> CreateTransport() {
+    const HttpTransportFactory& factory = transportFactory();
+    return factory ? factory() : CreateCurlTransport();
+}
+
+void SetTransportFactory(HttpTransportFactory factory) { transportFactory() = std::move(factory); }
+
 QByteArray HeaderValue(const QList<QByteArray>& headers, const QByteArray& name) {
     const QByteArray prefix = name.toLower() + ':';
     for (const QByteArray& h : headers)

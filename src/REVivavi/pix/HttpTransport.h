@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 
 #include "REVivavi/pix/SecretText.h"
@@ -66,6 +67,13 @@ class HttpTransport {
 // libcurl over OpenSSL. The server certificate and host name are always verified; only https is
 // spoken; the answer body is refused past MaxBodyBytes.
 std::unique_ptr<HttpTransport> CreateCurlTransport();
+
+// Where every new HTTP client takes its transport: libcurl, unless a program (a test driving the
+// charge operations, which build their own clients) installed another factory. An empty factory
+// restores libcurl.
+using HttpTransportFactory = std::function<std::unique_ptr<HttpTransport>()>;
+std::unique_ptr<HttpTransport> CreateTransport();
+void SetTransportFactory(HttpTransportFactory factory);
 
 // Value of the first header of that name ("Location"), or an empty text.
 QByteArray HeaderValue(const QList<QByteArray>& headers, const QByteArray& name);

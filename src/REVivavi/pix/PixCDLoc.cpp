@@ -35,12 +35,13 @@ void TPixRecebedor::Falhar(const QString& message) const {
 
 void TPixRecebedor::SetNome(const QString& value) {
     if (value == nome_) return;
-    nome_ = NormalizarTexto(value.trimmed().left(25));
+    // Normalising keeps one character per character, so cutting afterwards cuts characters.
+    nome_ = NormalizarTexto(value.trimmed()).left(25);
 }
 
 void TPixRecebedor::SetCidade(const QString& value) {
     if (value == cidade_) return;
-    cidade_ = NormalizarTexto(value.trimmed().left(15));
+    cidade_ = NormalizarTexto(value.trimmed()).left(15);
 }
 
 void TPixRecebedor::SetCEP(const QString& value) {
@@ -133,8 +134,10 @@ QString valorComPonto(TCurrency valor) {
 
 QString TPixCDLoc::ErrosDoRecebedor() const {
     QString erros;
-    if (recebedor_.Nome().isEmpty()) erros += QStringLiteral("Nome do Recebedor não informado\n");
-    if (recebedor_.Cidade().isEmpty()) erros += QStringLiteral("Cidade do Recebedor não informada\n");
+    // A name of symbols only is stored as blanks: the code would carry an empty field.
+    if (recebedor_.Nome().trimmed().isEmpty()) erros += QStringLiteral("Nome do Recebedor não informado\n");
+    if (recebedor_.Cidade().trimmed().isEmpty())
+        erros += QStringLiteral("Cidade do Recebedor não informada\n");
     return erros;
 }
 

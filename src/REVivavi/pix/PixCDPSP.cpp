@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "REVivavi/pix/PixEndPointLoc.h"
+#include "REVivavi/pix/PixJson.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FormatSettings.h"
 
@@ -11,10 +12,14 @@ namespace revivavi::pix {
 TPixCDPSP::TPixCDPSP()
     : Scopes{TPSPScope::scCobWrite, TPSPScope::scCobRead, TPSPScope::scPixWrite, TPSPScope::scPixRead},
       http_(std::make_unique<TPixHttpClient>()),
-      epLoc_(std::make_unique<TPixEndPointLoc>(this)) {}
+      epLoc_(std::make_unique<TPixEndPointLoc>(this)),
+      epCob_(std::make_unique<TPixEndPointCob>(this)),
+      epCobV_(std::make_unique<TPixEndPointCobV>(this)) {}
 
 TPixCDPSP::~TPixCDPSP() {
     if (pixCD_) pixCD_->DesvincularPSP(this);
+    epCobV_.reset();
+    epCob_.reset();
     epLoc_.reset();
 }
 
@@ -85,7 +90,8 @@ PixLogMask TPixCDPSP::Mascara() const {
 void TPixCDPSP::LogarMudancas(const QString& urlAntes, const QString& url, const QString& metodoAntes,
                               const QString& metodo) const {
     if (url != urlAntes)
-        Log(QStringLiteral("  URL modificada: ") + urlAntes + QStringLiteral(" -> ") + url, 3);
+        Log(QStringLiteral("  URL modificada: ") + ParaLog(urlAntes) + QStringLiteral(" -> ") + ParaLog(url),
+            3);
     if (metodo != metodoAntes)
         Log(QStringLiteral("  Method modificado: ") + metodoAntes + QStringLiteral(" -> ") + metodo, 3);
 }
@@ -100,6 +106,8 @@ void TPixCDPSP::Clear() {
     http_->Clear();
     URLQueryParams.Clear();
     epLoc_->Clear();
+    epCob_->Clear();
+    epCobV_->Clear();
 }
 
 void TPixCDPSP::DefinirToken(std::string_view token, const QDateTime& validade,
@@ -111,6 +119,36 @@ void TPixCDPSP::DefinirToken(std::string_view token, const QDateTime& validade,
 }
 
 void TPixCDPSP::Autenticar() { autenticado_ = true; }
+
+void TPixCDPSP::SolicitarTokenClientCredentials(const QString& url) {
+    LimparHTTP();
+    TQueryParams form;
+    form.Add(QStringLiteral("grant_type=client_credentials"));
+    form.Add(QStringLiteral("client_id=") + ClientID());
+    form.Add(QStringLiteral("client_secret=") + QString::fromUtf8(clientSecret_.reveal().bytes()));
+    http_->Document = form.AsURL().toUtf8();
+    http_->MimeType = "application/x-www-form-urlencoded";
+    QByteArray resposta;
+    int codigo = 0;
+    TransmitirHttp(QStringLiteral("POST"), url, resposta, codigo);
+    http_->Document.clear();
+    if (codigo != 200)
+        Levantar<EPixHttpException>(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
+                                        .arg(codigo)
+                                        .arg(QStringLiteral("POST"), url));
+    QString token, refresh;
+    qint64 validade = 0;
+    try {
+        const pixjson::Json j = pixjson::Analisar(resposta);
+        token = pixjson::Texto(j, "access_token").trimmed();
+        refresh = pixjson::Texto(j, "refresh_token");
+        validade = pixjson::Inteiro(j, "expires_in");
+    } catch (const EPixException&) {
+        token.clear();  // an answer that is not the token's JSON carries no token
+    }
+    if (token.isEmpty()) Levantar<EPixHttpException>(QStringLiteral("Erro de Autenticação"));
+    DefinirToken(token.toStdString(), zeldu::Clock::now().addSecs(validade), refresh.toStdString());
+}
 
 bool TPixCDPSP::AutenticacaoManual() {
     if (!OnAntesAutenticar) return false;
@@ -219,7 +257,7 @@ QString TPixCDPSP::CalcularURLEndPoint(const QString& AMethod, const QString& AE
     }
     const QString consulta = URLQueryParams.AsURL();
     if (!consulta.isEmpty()) url += u'?' + consulta;
-    Log(QStringLiteral("  URL: ") + url, 4);
+    if (NivelLogAtivo(4)) Log(QStringLiteral("  URL: ") + ParaLog(url), 4);
     return url;
 }
 

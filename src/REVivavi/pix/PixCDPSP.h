@@ -10,6 +10,7 @@
 #include <set>
 
 #include "REVivavi/pix/PixCDLoc.h"
+#include "REVivavi/pix/PixEndPointCob.h"
 #include "REVivavi/pix/PixEndPointLoc.h"
 #include "REVivavi/pix/PixHttpClient.h"
 #include "REVivavi/pix/PixLogMask.h"
@@ -88,6 +89,8 @@ class TPixCDPSP {
     void SetPixCD(TPixCDLoc* component);
 
     TPixEndPointLoc& epLoc() { return *epLoc_; }
+    TPixEndPointCob& epCob() { return *epCob_; }
+    TPixEndPointCobV& epCobV() { return *epCobV_; }
     TPixHttpClient& Http() { return *http_; }
 
     std::set<TPSPScope> Scopes;
@@ -120,11 +123,12 @@ class TPixCDPSP {
     virtual void RenovarToken();
     virtual void VerificarAutenticacao();
 
-    // Logs "<class>: <message>" at level 1 through the linked component, then throws.
+    // Logs "<class>: <message>" at level 1 through the linked component (masked: a message may quote a
+    // URL), then throws.
     template <class E>
     [[noreturn]] void Levantar(const QString& message) {
         E e(message);
-        if (pixCD_) pixCD_->RegistrarLog(e.ClassName() + QStringLiteral(": ") + message, 1);
+        if (pixCD_) pixCD_->RegistrarLog(e.ClassName() + QStringLiteral(": ") + ParaLog(message), 1);
         throw e;
     }
 
@@ -149,6 +153,8 @@ class TPixCDPSP {
     // Every secret value the provider holds, for the log mask.
     virtual std::vector<const SecretText*> Segredos() const;
     PixLogMask Mascara() const;
+    // A URL or a message as the log may show it: the same mask as headers and bodies.
+    QString ParaLog(const QString& texto) const { return Mascara().Texto(texto.toUtf8()); }
 
     // Logs through the component when its level reaches nivelMinimo (at level 1 in its file).
     void Log(const QString& linha, int nivelMinimo, quint8 nivelRegistro = 1) const;
@@ -159,6 +165,10 @@ class TPixCDPSP {
     void LogarMudancas(const QString& urlAntes, const QString& url, const QString& metodoAntes,
                        const QString& metodo) const;
 
+    // The OAuth2 client-credentials request most PSPs take: the form grant_type, client_id and
+    // client_secret posted to url; on 200 the answer's access_token, expires_in and refresh_token are
+    // kept. Raises "Erro HTTP: ..." on any other status and "Erro de Autenticação" without a token.
+    void SolicitarTokenClientCredentials(const QString& url);
     // For the bank provider's token request.
     void DefinirToken(std::string_view token, const QDateTime& validade, std::string_view refreshToken = {});
     void SetAutenticado(bool value) { autenticado_ = value; }
@@ -167,6 +177,8 @@ class TPixCDPSP {
     // True after a redirect took the call to another host: credentials stay behind.
     bool EmOutroHost() const { return emOutroHost_; }
 
+    // Certificates the PSP returns are logged as their size only.
+    bool OcultarRespostaNoLog = false;
     bool fpAutenticouManual = false;
     SecretText fpToken;
     SecretText fpRefreshToken;
@@ -174,6 +186,7 @@ class TPixCDPSP {
   private:
     friend class TPixCDLoc;
     friend class TPixEndPointLoc;
+    friend class TPixEndPointCobranca;
     void DesvincularComponente(TPixCDLoc* component);
     bool AutenticacaoManual();
     bool Trocar(QString& method, QString& url);
@@ -187,6 +200,8 @@ class TPixCDPSP {
     TPixCDLoc* pixCD_ = nullptr;
     std::unique_ptr<TPixHttpClient> http_;
     std::unique_ptr<TPixEndPointLoc> epLoc_;
+    std::unique_ptr<TPixEndPointCob> epCob_;
+    std::unique_ptr<TPixEndPointCobV> epCobV_;
     bool autenticado_ = false;
     QDateTime validadeToken_;
     bool emOutroHost_ = false;

@@ -57,7 +57,7 @@ bool TPixCDPSP::Trocar(QString& method, QString& url) {
 bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByteArray& AResultString,
                                int& AResultCode) {
     ExigirComponente();
-    Log(QStringLiteral("TransmitirHttp( %1, %2 )").arg(AMethod, AURL), 2);
+    if (NivelLogAtivo(2)) Log(QStringLiteral("TransmitirHttp( %1, %2 )").arg(AMethod, ParaLog(AURL)), 2);
     const QList<QByteArray> headersGuardados = http_->Headers;
     const QByteArray corpoGuardado = http_->Document;
     const QByteArray mimeGuardado = http_->MimeType;
@@ -75,7 +75,7 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
         const QString destino = ResolverRedirecionamento(url, QString::fromUtf8(location.trimmed()));
         if (!URLHttps(destino)) {
             // Only https is followed: the redirect goes back to the caller as the answer.
-            Log(QStringLiteral("  Redirect recusado (somente https): ") + destino, 2);
+            Log(QStringLiteral("  Redirect recusado (somente https): ") + ParaLog(destino), 2);
             break;
         }
         ++redirecionamentos;
@@ -89,8 +89,10 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
         http_->Document = corpoGuardado;
         http_->MimeType = mimeGuardado;
         if (paraGet) metodo = QStringLiteral("GET");
-        if (paraGet && emOutroHost_) corpoDescartado = true;
-        if (corpoDescartado) {  // what was posted to our PSP stays there
+        // What was sent to our PSP (a client secret, a payer's data) stays there, also when the
+        // redirect keeps the method, and on every later hop.
+        if (emOutroHost_) corpoDescartado = true;
+        if (corpoDescartado) {
             http_->Document.clear();
             http_->MimeType.clear();
         }
@@ -111,7 +113,11 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     } else {
         AResultString = http_->RespBody;
     }
-    if (NivelLogAtivo(3)) Log(QStringLiteral("Resp.Body:") + Mascara().Texto(AResultString), 3);
+    if (NivelLogAtivo(3))
+        Log(QStringLiteral("Resp.Body:") + (OcultarRespostaNoLog
+                                                ? QStringLiteral("*** (%1 bytes)").arg(AResultString.size())
+                                                : Mascara().Texto(AResultString)),
+            3);
     if (QuandoReceberRespostaHttp)
         QuandoReceberRespostaHttp(url, metodo, http_->RespHeaders, AResultCode, AResultString);
     return ok;

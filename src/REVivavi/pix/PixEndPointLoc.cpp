@@ -65,8 +65,8 @@ void TPixEndPointLoc::LerLocCompleta(const QByteArray& resposta) {
 void TPixEndPointLoc::DerivarCopiaECola() {
     if (!copiaECola_.trimmed().isEmpty()) return;
     TPixCDLoc* pix = psp_->PixCD();
-    if (!pix || locCompleta_.location.isEmpty() || pix->Recebedor().Nome().isEmpty() ||
-        pix->Recebedor().Cidade().isEmpty())
+    if (!pix || locCompleta_.location.isEmpty() || pix->Recebedor().Nome().trimmed().isEmpty() ||
+        pix->Recebedor().Cidade().trimmed().isEmpty())
         return;
     try {
         copiaECola_ = pix->GerarQRCodeDinamico(locCompleta_.location);

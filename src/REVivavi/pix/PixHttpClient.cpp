@@ -5,7 +5,7 @@
 
 namespace revivavi::pix {
 
-TPixHttpClient::TPixHttpClient() : transport_(CreateCurlTransport()) {}
+TPixHttpClient::TPixHttpClient() : transport_(CreateTransport()) {}
 TPixHttpClient::~TPixHttpClient() = default;
 
 void TPixHttpClient::SetTransport(std::unique_ptr<HttpTransport> transport) {

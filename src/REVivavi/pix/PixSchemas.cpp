@@ -1,37 +1,10 @@
 #include "REVivavi/pix/PixSchemas.h"
 
-#include <nlohmann/json.hpp>
-
 #include "REVivavi/pix/PixExceptions.h"
+#include "REVivavi/pix/PixJson.h"
 
 namespace revivavi::pix {
-namespace {
-using json = nlohmann::json;
-
-QString texto(const json& o, const char* nome) {
-    const auto it = o.find(nome);
-    if (it == o.end() || it->is_null()) return {};
-    if (it->is_string()) return QString::fromStdString(it->get<std::string>());
-    return QString::fromStdString(it->dump());
-}
-
-qint64 inteiro(const json& o, const char* nome) {
-    const auto it = o.find(nome);
-    if (it == o.end()) return 0;
-    if (it->is_number_integer()) return it->get<qint64>();
-    if (it->is_string()) return QString::fromStdString(it->get<std::string>()).toLongLong();
-    return 0;
-}
-
-json objeto(const QByteArray& utf8) {
-    json j = json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
-    if (j.is_discarded() || !j.is_object())
-        throw EPixException(QStringLiteral("JSON inválido: %1").arg(QString::fromUtf8(utf8.left(200))));
-    return j;
-}
-
-QByteArray comoTexto(const json& j) { return QByteArray::fromStdString(j.dump()); }
-}  // namespace
+using namespace pixjson;
 
 QString TipoCobParaTexto(TPixTipoCob tipo) {
     switch (tipo) {
@@ -58,43 +31,43 @@ bool TPixProblema::IsEmpty() const {
 
 void TPixProblema::LerJSON(const QByteArray& utf8) {
     Clear();
-    const json j = objeto(utf8);
-    type = texto(j, "type");
-    title = texto(j, "title");
-    status = int(inteiro(j, "status"));
-    detail = texto(j, "detail");
-    correlationId = texto(j, "correlationId");
+    const Json j = Analisar(utf8);
+    type = Texto(j, "type");
+    title = Texto(j, "title");
+    status = int(Inteiro(j, "status"));
+    detail = Texto(j, "detail");
+    correlationId = Texto(j, "correlationId");
     const auto it = j.find("violacoes");
     if (it != j.end() && it->is_array()) {
-        for (const json& v : *it) {
+        for (const Json& v : *it) {
             if (!v.is_object()) continue;
-            violacoes.append({texto(v, "razao"), texto(v, "propriedade"), texto(v, "valor")});
+            violacoes.append({Texto(v, "razao"), Texto(v, "propriedade"), Texto(v, "valor")});
         }
     }
 }
 
 QByteArray TPixProblema::AsJSON() const {
-    json j = json::object();
+    Json j = Json::object();
     if (!type.isEmpty()) j["type"] = type.toStdString();
     if (!title.isEmpty()) j["title"] = title.toStdString();
     if (status != 0) j["status"] = status;
     if (!detail.isEmpty()) j["detail"] = detail.toStdString();
     if (!correlationId.isEmpty()) j["correlationId"] = correlationId.toStdString();
     if (!violacoes.isEmpty()) {
-        json lista = json::array();
+        Json lista = Json::array();
         for (const TPixViolacao& v : violacoes)
             lista.push_back({{"razao", v.razao.toStdString()},
                              {"propriedade", v.propriedade.toStdString()},
                              {"valor", v.valor.toStdString()}});
         j["violacoes"] = lista;
     }
-    return comoTexto(j);
+    return ComoTexto(j);
 }
 
 QByteArray TPixLocSolicitada::AsJSON() const {
-    json j = json::object();
+    Json j = Json::object();
     if (tipoCob != TPixTipoCob::tcoNenhuma) j["tipoCob"] = TipoCobParaTexto(tipoCob).toStdString();
-    return comoTexto(j);
+    return ComoTexto(j);
 }
 
 void TPixLocCompleta::Clear() {
@@ -107,23 +80,23 @@ void TPixLocCompleta::Clear() {
 
 void TPixLocCompleta::LerJSON(const QByteArray& utf8) {
     Clear();
-    const json j = objeto(utf8);
-    id = inteiro(j, "id");
-    txid = texto(j, "txid");
-    location = texto(j, "location");
-    tipoCob = TextoParaTipoCob(texto(j, "tipoCob"));
-    const QString quando = texto(j, "criacao");
+    const Json j = Analisar(utf8);
+    id = Inteiro(j, "id");
+    txid = Texto(j, "txid");
+    location = Texto(j, "location");
+    tipoCob = TextoParaTipoCob(Texto(j, "tipoCob"));
+    const QString quando = Texto(j, "criacao");
     if (!quando.isEmpty()) criacao = QDateTime::fromString(quando, Qt::ISODateWithMs);
 }
 
 QByteArray TPixLocCompleta::AsJSON() const {
-    json j = json::object();
+    Json j = Json::object();
     if (id != 0) j["id"] = id;
     if (!txid.isEmpty()) j["txid"] = txid.toStdString();
     if (!location.isEmpty()) j["location"] = location.toStdString();
     if (tipoCob != TPixTipoCob::tcoNenhuma) j["tipoCob"] = TipoCobParaTexto(tipoCob).toStdString();
     if (criacao.isValid()) j["criacao"] = criacao.toString(Qt::ISODateWithMs).toStdString();
-    return comoTexto(j);
+    return ComoTexto(j);
 }
 
 }  // namespace revivavi::pix

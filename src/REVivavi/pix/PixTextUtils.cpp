@@ -6,13 +6,14 @@
 namespace revivavi::pix {
 
 QString NormalizarTexto(const QString& text) {
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
     QString out;
-    out.reserve(decomposed.size());
-    for (const QChar c : decomposed) {
-        if (c.category() == QChar::Mark_NonSpacing) continue;  // the accent split off its letter
-        const char16_t u = c.unicode();
-        out += (u >= 32 && u <= 126) ? c : QChar(u' ');
+    out.reserve(text.size());
+    // One character in, one character out: a character outside the basic plane is two UTF-16 units and
+    // a Hangul syllable decomposes into several letters, yet each is still one blank.
+    for (const char32_t codePoint : text.toUcs4()) {
+        const QString decomposed = QString::fromUcs4(&codePoint, 1).normalized(QString::NormalizationForm_D);
+        const char16_t base = decomposed.isEmpty() ? u' ' : decomposed.at(0).unicode();
+        out += (base >= 32 && base <= 126) ? QChar(base) : QChar(u' ');
     }
     return out;
 }

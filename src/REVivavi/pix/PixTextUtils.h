@@ -7,7 +7,8 @@ namespace revivavi::pix {
 
 enum class TPIXTipoChave { tchNenhuma, tchEmail, tchCPF, tchCNPJ, tchCelular, tchAleatoria };
 
-// Letters with diacritics become the plain letter; anything outside printable ASCII becomes a blank.
+// Letters with diacritics become the plain letter; any other character outside printable ASCII
+// becomes one blank.
 QString NormalizarTexto(const QString& text);
 QString ApenasNumeros(const QString& text);
 

@@ -143,3 +143,57 @@ TEST(BRCodeDinamico, RefusesAPayloadUrlThatCannotFit) {
     EXPECT_THROW(GerarBRCodeDinamico(recebedor(), QStringLiteral("  ")), EPixException);
     EXPECT_NO_THROW(GerarBRCodeDinamico(recebedor(), QString(77, u'a')));
 }
+
+// Readers refuse an empty name or city, a postal code that is not 8 digits and an amount past the
+// 13 characters of field 54: the builder refuses them instead of writing such a code.
+TEST(BRCodeCampos, RefusesFieldsReadersReject) {
+    struct Case {
+        const char* name;
+        BRCodeCampos campos;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"name of symbols only",
+         {QStringLiteral("\u2122 \u2122"), QStringLiteral("BRASILIA"), {}, 0},
+         "Nome do Recebedor não informado"},
+        {"city of symbols only",
+         {QStringLiteral("Fulano"), QStringLiteral("\U0001F600\U0001F600"), {}, 0},
+         "Cidade do Recebedor não informada"},
+        {"postal code of 9 digits",
+         {QStringLiteral("Fulano"), QStringLiteral("BRASILIA"), QStringLiteral("70000-0001"), 0},
+         "CEP do Recebedor deve ter 8 dígitos: 700000001"},
+        {"postal code of 5 digits",
+         {QStringLiteral("Fulano"), QStringLiteral("BRASILIA"), QStringLiteral("70000"), 0},
+         "CEP do Recebedor deve ter 8 dígitos: 70000"},
+        {"amount of 14 characters",
+         {QStringLiteral("Fulano"), QStringLiteral("BRASILIA"), {}, CurrencyFromDouble(10000000000.0)},
+         "Valor excede o limite do BR Code (13 caracteres): 10000000000.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int dinamico : {0, 1}) {
+            try {
+                if (dinamico)
+                    GerarBRCodeDinamico(c.campos, QStringLiteral("psp.example.com/qr/1"));
+                else
+                    GerarBRCodeEstatico(c.campos, QStringLiteral("pix@example.com"), {}, {});
+                ADD_FAILURE() << "no exception";
+            } catch (const EPixException& e) {
+                EXPECT_EQ(e.Message(), QString::fromUtf8(c.message));
+            }
+        }
+    }
+    const BRCodeCampos limite{QStringLiteral("Fulano"), QStringLiteral("BRASILIA"),
+                              QStringLiteral("70000-000"), CurrencyFromDouble(9999999999.99)};
+    const auto f = checkedFields(GerarBRCodeDinamico(limite, QStringLiteral("psp.example.com/qr/1")));
+    EXPECT_EQ(f.value("54"), QStringLiteral("9999999999.99"));
+    EXPECT_EQ(f.value("61"), QStringLiteral("70000000"));
+}
+
+TEST(BRCodeCampos, NameAndCityAreTrimmedAfterNormalising) {
+    const BRCodeCampos campos{
+        QStringLiteral("\u2122Fulano de Tal\u2122"), QStringLiteral("\U0001F600BRASILIA"), {}, 0};
+    const auto f = checkedFields(GerarBRCodeDinamico(campos, QStringLiteral("psp.example.com/qr/1")));
+    EXPECT_EQ(f.value("59"), QStringLiteral("Fulano de Tal"));
+    EXPECT_EQ(f.value("60"), QStringLiteral("BRASILIA"));
+}

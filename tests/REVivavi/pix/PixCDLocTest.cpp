@@ -38,6 +38,14 @@ TEST(PixReceiver, SettersTrimCutNormaliseAndValidate) {
     EXPECT_TRUE(copia.Nome().isEmpty());
 }
 
+TEST(PixReceiver, NameAndCityAreCutPerCharacter) {
+    TPixRecebedor r;
+    r.SetNome(QString(24, u'N') + QStringLiteral("\U0001F600XYZ"));
+    EXPECT_EQ(r.Nome(), QString(24, u'N') + u' ');
+    r.SetCidade(QStringLiteral("\U0001F600") + QString(20, u'C'));
+    EXPECT_EQ(r.Cidade(), u' ' + QString(14, u'C'));
+}
+
 TEST(PixReceiver, MerchantCategoryCodeRange) {
     struct Case {
         int mcc;
@@ -196,6 +204,24 @@ TEST(PixComponent, DynamicCodeNeedsNameAndCity) {
         FAIL() << "no exception";
     } catch (const EPixException& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Nome do Recebedor não informado\n"));
+    }
+}
+
+TEST(PixComponent, NameOrCityOfBlanksOnlyIsNotInformed) {
+    TPixCDLoc pix;
+    pix.Recebedor().SetNome(QStringLiteral("\u2122\t\u2122"));
+    pix.Recebedor().SetCidade(QStringLiteral("\U0001F600"));
+    for (int estatico : {0, 1}) {
+        try {
+            if (estatico)
+                pix.GerarQRCodeEstatico(QStringLiteral("pix@example.com"), 0);
+            else
+                pix.GerarQRCodeDinamico(QStringLiteral("psp.example.com/qr/1"));
+            ADD_FAILURE() << "no exception";
+        } catch (const EPixException& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("Nome do Recebedor não informado\nCidade do Recebedor não informada\n"));
+        }
     }
 }
 

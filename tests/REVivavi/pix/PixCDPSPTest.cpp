@@ -167,6 +167,23 @@ TEST(PixProvider, RefusedTokenRequestRaisesTheHttpError) {
     EXPECT_FALSE(rig.psp.Autenticado());
 }
 
+TEST(PixProvider, TokenAnswerWithoutATokenIsAnAuthenticationError) {
+    for (const QByteArray& answer :
+         {QByteArray(R"({"access_token":"  ","expires_in":300})"), QByteArray(R"({"expires_in":300})"),
+          QByteArray("<html>ok</html>"), QByteArray(R"({"access_token":"t","expires_in":"muito"})")}) {
+        FakeRig rig;
+        rig.psp.TokenUrl = QStringLiteral("https://auth.example/token");
+        rig.net->answers = {Answer(200, answer)};
+        try {
+            rig.psp.PrepararHTTP();
+            ADD_FAILURE() << answer.toStdString();
+        } catch (const EPixHttpException& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Erro de Autenticação")) << answer.toStdString();
+        }
+        EXPECT_FALSE(rig.psp.Autenticado());
+    }
+}
+
 TEST(PixProvider, ManualAuthenticationNeedsTokenAndValidityAndNeverLogsTheToken) {
     FakeRig rig;
     LogCapture log(rig.pix, 4);
@@ -253,6 +270,30 @@ TEST(PixProvider, LogsTheStepsOfACallUpToTheComponentsLevel) {
         rig.net->answers = {Answer(200, kLocJson, {}, "OK")};
         ASSERT_TRUE(rig.psp.epLoc().ConsultarLocation(QStringLiteral("42")));
         EXPECT_EQ(log.lines, c.lines) << "level " << int(c.level);
+    }
+}
+
+TEST(PixProvider, UrlsInTheLogAreMaskedLikeHeadersAndBodies) {
+    FakeRig rig;
+    rig.psp.SetClientSecret("segredo-na-url-77");
+    rig.psp.PrepararHTTP();
+    const QByteArray token = rig.psp.TokenAtual().reveal().bytes();
+    LogCapture log(rig.pix, 4);
+    rig.psp.fpQuandoAcessarEndPoint = [](const QString&, QString& url, QString&) {
+        url += QStringLiteral("?client_secret=segredo-na-url-77");
+    };
+    rig.net->answers = {Redirect(302, "http://api.example/volta?access_token=" + token)};
+    QByteArray resp;
+    int code = 0;
+    rig.psp.AcessarEndPoint(QStringLiteral("GET"), QStringLiteral("/loc"), resp, code);
+    EXPECT_EQ(code, 302);
+    EXPECT_TRUE(
+        log.has(QStringLiteral("TransmitirHttp( GET, https://api.example/pix/v2/loc?client_secret=*** )")));
+    EXPECT_TRUE(log.has(QStringLiteral("  URL modificada: https://api.example/pix/v2/loc -> ")));
+    EXPECT_TRUE(log.has(QStringLiteral("access_token=***")));
+    for (const QString& line : log.lines) {
+        EXPECT_FALSE(line.contains(QStringLiteral("segredo-na-url-77"))) << line.toStdString();
+        EXPECT_FALSE(line.contains(QString::fromUtf8(token))) << line.toStdString();
     }
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QUrl>
 
 #include "support/PixHttpsFixture.h"
 #include "support/TlvReader.h"
@@ -168,6 +169,49 @@ TEST_F(PixHttps, RedirectToAnotherHostCarriesNoCredentials) {
     ASSERT_EQ(landed.size(), 1u);
     EXPECT_EQ(landed[0].clientCN, "");
     EXPECT_FALSE(landed[0].hasHeader("Authorization"));
+}
+
+// A redirect that keeps the method must not carry what was posted to our PSP (a token request's
+// client secret, a payer's data) to another host; 308 is not followed at all.
+TEST_F(PixHttps, RedirectToAnotherHostDropsTheBodyWhateverTheMethod) {
+    struct Case {
+        const char* method;
+        int status;
+        bool followed;
+    };
+    const Case cases[] = {{"POST", 307, true}, {"PUT", 307, true}, {"PUT", 301, true}, {"POST", 308, false}};
+    FakePspServer other(*pki_, kClientSecret, false);
+    psp_->setOtherHost(other.baseUrl() + "/pouso");
+    const QByteArray form = "grant_type=client_credentials&client_secret=" +
+                            QUrl::toPercentEncoding(QString::fromStdString(kClientSecret));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.method) + " " + std::to_string(c.status));
+        other.server().clearRequests();
+        psp_->server().clearRequests();
+        provider.PrepararHTTP();
+        provider.Http().Document = form;
+        provider.Http().MimeType = "application/x-www-form-urlencoded";
+        QByteArray resp;
+        int code = 0;
+        ASSERT_TRUE(provider.TransmitirHttp(c.method, psp_->apiUrl() + "/redir/" + QString::number(c.status),
+                                            resp, code));
+        const auto first = psp_->requestsTo("/api/redir/" + std::to_string(c.status));
+        ASSERT_EQ(first.size(), 1u);
+        EXPECT_EQ(first[0].body, form.toStdString());
+        const auto landed = other.requestsTo("/pouso");
+        if (!c.followed) {
+            EXPECT_EQ(code, c.status);
+            EXPECT_TRUE(landed.empty());
+            continue;
+        }
+        EXPECT_EQ(code, 200);
+        ASSERT_EQ(landed.size(), 1u);
+        EXPECT_EQ(landed[0].method, c.method);
+        EXPECT_EQ(landed[0].body, "");
+        EXPECT_EQ(landed[0].header("Content-Length"), "0");
+        EXPECT_FALSE(landed[0].hasHeader("Content-Type"));
+        EXPECT_FALSE(landed[0].hasHeader("Authorization"));
+    }
 }
 
 TEST_F(PixHttps, CompressedAnswersAreDecoded) {

@@ -39,6 +39,13 @@ TEST(PixText, NormaliserDropsAccentsAndNonPrintableCharacters) {
     EXPECT_EQ(ApenasNumeros(QStringLiteral("70.000-123")), QStringLiteral("70000123"));
 }
 
+TEST(PixText, NormaliserGivesOneCharacterPerCharacter) {
+    // Outside the basic plane (two UTF-16 units) and a Hangul syllable (three letters once decomposed):
+    // one blank each.
+    EXPECT_EQ(NormalizarTexto(QStringLiteral("a\U0001F600b\uD55Cc")), QStringLiteral("a b c"));
+    EXPECT_EQ(NormalizarTexto(QStringLiteral("\u00C5ngstr\u00F6m")), QStringLiteral("Angstrom"));
+}
+
 TEST(PixText, StateValidatorNamesTheBadValue) {
     EXPECT_TRUE(ValidarUF(QStringLiteral("SP")).isEmpty());
     EXPECT_TRUE(ValidarUF(QStringLiteral("df")).isEmpty());

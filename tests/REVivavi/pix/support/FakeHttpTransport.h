@@ -53,4 +53,18 @@ class FakeHttpTransport : public revivavi::pix::HttpTransport {
     std::shared_ptr<FakeLog> log_;
 };
 
+// Every HTTP client made while it lives (those the charge operations make for themselves included)
+// talks to one scripted transport.
+class ScopedFakeTransport {
+  public:
+    ScopedFakeTransport() {
+        revivavi::pix::SetTransportFactory([log = net] { return std::make_unique<FakeHttpTransport>(log); });
+    }
+    ~ScopedFakeTransport() { revivavi::pix::SetTransportFactory(nullptr); }
+    ScopedFakeTransport(const ScopedFakeTransport&) = delete;
+    ScopedFakeTransport& operator=(const ScopedFakeTransport&) = delete;
+
+    std::shared_ptr<FakeLog> net = std::make_shared<FakeLog>();
+};
+
 }  // namespace pixtest

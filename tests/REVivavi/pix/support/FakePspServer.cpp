@@ -2,7 +2,6 @@
 
 #include <QUuid>
 #include <chrono>
-#include <nlohmann/json.hpp>
 #include <thread>
 
 #include "Compress.h"
@@ -11,10 +10,26 @@ namespace pixtest {
 namespace {
 const char* kProblem401 =
     R"({"type":"https://pix.bcb.gov.br/api/v2/error/AcessoNegado","title":"Acesso Negado","status":401,"detail":"Token inválido."})";
+
+void problem(httplib::Response& res, int status, const std::string& title, const std::string& detail) {
+    res.status = status;
+    res.set_content(nlohmann::json{{"type", "https://pix.bcb.gov.br/api/v2/error/" + title},
+                                   {"title", title},
+                                   {"status", status},
+                                   {"detail", detail}}
+                        .dump(),
+                    "application/problem+json");
 }
 
+std::string bearer(const httplib::Request& req) {
+    const std::string auth = req.get_header_value("Authorization");
+    const std::string prefix = "Bearer ";
+    return auth.rfind(prefix, 0) == 0 ? auth.substr(prefix.size()) : std::string();
+}
+}  // namespace
+
 FakePspServer::FakePspServer(const TestPki& pki, std::string clientSecret, bool requireClientCert)
-    : server_(pki, requireClientCert), clientSecret_(std::move(clientSecret)) {
+    : pki_(pki), server_(pki, requireClientCert), clientSecret_(std::move(clientSecret)) {
     routes();
     server_.start();
 }
@@ -46,17 +61,51 @@ std::vector<RecordedRequest> FakePspServer::requestsTo(const std::string& path) 
     return out;
 }
 
-bool FakePspServer::authorized(const httplib::Request& req) const {
-    const std::string auth = req.get_header_value("Authorization");
-    const std::string prefix = "Bearer ";
-    if (auth.rfind(prefix, 0) != 0) return false;
+void FakePspServer::setTemporaryToken(const std::string& token) {
     std::lock_guard lock(mutex_);
-    return valid_.count(auth.substr(prefix.size())) > 0;
+    temporaryToken_ = token;
+}
+
+std::vector<std::string> FakePspServer::issuedCertificates() const {
+    std::lock_guard lock(mutex_);
+    return certificates_;
+}
+
+bool FakePspServer::authorized(const httplib::Request& req) const {
+    std::lock_guard lock(mutex_);
+    return valid_.count(bearer(req)) > 0;
+}
+
+httplib::Server::Handler FakePspServer::api(httplib::Server::Handler handler) const {
+    return [this, handler](const httplib::Request& req, httplib::Response& res) {
+        if (!authorized(req)) {
+            res.status = 401;
+            res.set_content(kProblem401, "application/problem+json");
+            return;
+        }
+        if (req.has_param("status_code")) {
+            const int status = std::stoi(req.get_param_value("status_code"));
+            problem(res, status, "StatusForcado", "status_code=" + std::to_string(status));
+            return;
+        }
+        handler(req, res);
+    };
 }
 
 void FakePspServer::routes() {
-    LocalHttpsServer& s = server_;
-    s.Post("/token", [this](const httplib::Request& req, httplib::Response& res) {
+    tokenRoutes();
+    for (const std::string prefix : {"/api", kItauSandboxApi, kItauProductionApi}) {
+        locationRoutes(prefix);
+        chargeRoutes(prefix, "cob");
+        chargeRoutes(prefix, "cobv");
+    }
+    certificateRoutes("/sandboxapi/seguranca/v1/certificado");
+    certificateRoutes("/seguranca/v1/certificado");
+    transportRoutes();
+}
+
+void FakePspServer::tokenRoutes() {
+    const auto token = [this](const httplib::Request& req, httplib::Response& res) {
         if (req.get_param_value("grant_type") != "client_credentials" ||
             req.get_param_value("client_id") != kClientId ||
             req.get_param_value("client_secret") != clientSecret_) {
@@ -76,34 +125,63 @@ void FakePspServer::routes() {
                                      {"expires_in", 300},
                                      {"refresh_token", "ref-" + uuid}};
         res.set_content(body.dump(), "application/json");
-    });
-    s.Post("/api/loc", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!authorized(req)) {
-            res.status = 401;
-            res.set_content(kProblem401, "application/problem+json");
-            return;
-        }
-        res.status = 201;
-        res.set_content(
-            R"({"id":7716,"location":"pix.example.com/qr/v2/2353c790eefb11eaadc10242ac120002","tipoCob":"cob","criacao":"2026-03-02T10:00:00.000Z"})",
-            "application/json");
-    });
-    s.Get(R"(/api/loc/(\d+))", [this](const httplib::Request& req, httplib::Response& res) {
-        if (!authorized(req)) {
-            res.status = 401;
-            res.set_content(kProblem401, "application/problem+json");
-            return;
-        }
-        const std::string id = req.matches[1];
-        if (id == "500") {
-            res.status = 500;
-            res.set_content("Falha interna do gateway", "text/plain");
-            return;
-        }
-        res.set_content(R"({"id":)" + id + R"(,"txid":"TX)" + id + R"(","location":"pix.example.com/qr/v2/)" +
-                            id + R"(","tipoCob":"cobv"})",
-                        "application/json");
-    });
+    };
+    // The generic path, then the sandbox's and production's of bank 341.
+    for (const char* path : {"/token", "/api/jwt", "/as/token.oauth2"}) server_.Post(path, token);
+}
+
+void FakePspServer::locationRoutes(const std::string& prefix) {
+    server_.Post(
+        prefix + "/loc", api([](const httplib::Request&, httplib::Response& res) {
+            res.status = 201;
+            res.set_content(
+                R"({"id":7716,"location":"pix.example.com/qr/v2/2353c790eefb11eaadc10242ac120002","tipoCob":"cob","criacao":"2026-03-02T10:00:00.000Z"})",
+                "application/json");
+        }));
+    server_.Get(prefix + R"(/loc/(\d+))", api([](const httplib::Request& req, httplib::Response& res) {
+                    const std::string id = req.matches[1];
+                    if (id == "500") {
+                        res.status = 500;
+                        res.set_content("Falha interna do gateway", "text/plain");
+                        return;
+                    }
+                    res.set_content(R"({"id":)" + id + R"(,"txid":"TX)" + id +
+                                        R"(","location":"pix.example.com/qr/v2/)" + id +
+                                        R"(","tipoCob":"cobv"})",
+                                    "application/json");
+                }));
+}
+
+void FakePspServer::certificateRoutes(const std::string& prefix) {
+    const auto sign = [this](bool temporaryAccepted) {
+        return [this, temporaryAccepted](const httplib::Request& req, httplib::Response& res) {
+            const std::string token = bearer(req);
+            bool allowed = authorized(req);
+            {
+                std::lock_guard lock(mutex_);
+                allowed = allowed || (temporaryAccepted && !token.empty() && token == temporaryToken_);
+            }
+            if (!allowed) {
+                res.status = 401;
+                res.set_content(kProblem401, "application/problem+json");
+                return;
+            }
+            try {
+                const QByteArray certificate = pki_.issue(QByteArray::fromStdString(req.body));
+                std::lock_guard lock(mutex_);
+                certificates_.push_back(certificate.toStdString());
+                res.set_content(certificate.toStdString(), "text/plain");
+            } catch (const std::exception& e) {
+                problem(res, 400, "CSRInvalido", e.what());
+            }
+        };
+    };
+    server_.Post(prefix + "/solicitacao", sign(true));
+    server_.Post(prefix + "/renovacao", sign(false));
+}
+
+void FakePspServer::transportRoutes() {
+    LocalHttpsServer& s = server_;
     s.Post("/api/redir-post", [](const httplib::Request&, httplib::Response& res) {
         res.status = 302;
         res.set_header("Location", "alvo");
@@ -128,8 +206,19 @@ void FakePspServer::routes() {
         std::this_thread::sleep_for(std::chrono::milliseconds(800));
         res.set_content("tarde", "text/plain");
     });
-    s.Get("/pouso",
-          [](const httplib::Request&, httplib::Response& res) { res.set_content("pousou", "text/plain"); });
+    // "/api/redir/307" answers 307 towards the other host, whatever the method.
+    const auto toOtherHost = [this](const httplib::Request& req, httplib::Response& res) {
+        std::lock_guard lock(mutex_);
+        res.status = std::stoi(req.matches[1]);
+        res.set_header("Location", otherHost_);
+    };
+    const auto landing = [](const httplib::Request&, httplib::Response& res) {
+        res.set_content("pousou", "text/plain");
+    };
+    for (auto route : {&LocalHttpsServer::Get, &LocalHttpsServer::Post, &LocalHttpsServer::Put}) {
+        (s.*route)(R"(/api/redir/(30\d))", toOtherHost);
+        (s.*route)("/pouso", landing);
+    }
     const auto compressed = [](const std::string& coding, const QByteArray& body) {
         return [coding, body](const httplib::Request&, httplib::Response& res) {
             res.set_header("Content-Encoding", coding);

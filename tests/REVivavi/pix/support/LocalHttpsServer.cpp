@@ -61,6 +61,14 @@ void LocalHttpsServer::Post(const std::string& pattern, httplib::Server::Handler
     server_->Post(pattern, recording(std::move(handler)));
 }
 
+void LocalHttpsServer::Put(const std::string& pattern, httplib::Server::Handler handler) {
+    server_->Put(pattern, recording(std::move(handler)));
+}
+
+void LocalHttpsServer::Patch(const std::string& pattern, httplib::Server::Handler handler) {
+    server_->Patch(pattern, recording(std::move(handler)));
+}
+
 void LocalHttpsServer::start() {
     port_ = server_->bind_to_any_port("127.0.0.1");
     if (port_ <= 0) throw std::runtime_error("cannot bind the test HTTPS server");

@@ -38,6 +38,8 @@ class LocalHttpsServer {
     // Routes whose requests are recorded (with their bodies) before the handler answers.
     void Get(const std::string& pattern, httplib::Server::Handler handler);
     void Post(const std::string& pattern, httplib::Server::Handler handler);
+    void Put(const std::string& pattern, httplib::Server::Handler handler);
+    void Patch(const std::string& pattern, httplib::Server::Handler handler);
     void start();
     int port() const { return port_; }
     QString baseUrl() const { return QStringLiteral("https://127.0.0.1:%1").arg(port_); }

@@ -10,14 +10,19 @@ namespace pixtest {
 
 inline const std::string kClientSecret = "S3cr3t/+=&%xyz-Cl1ent";
 
-class PixHttps : public ::testing::Test {
+// One throw-away PKI for each suite of HTTPS tests.
+class WithTestPki : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { pki_ = new TestPki(); }
     static void TearDownTestSuite() {
         delete pki_;
         pki_ = nullptr;
     }
+    static inline TestPki* pki_ = nullptr;
+};
 
+class PixHttps : public WithTestPki {
+  protected:
     void SetUp() override {
         zeldu::Settings::set(QStringLiteral("pix.ca_bundle"), pki_->caFile());
         psp_ = std::make_unique<FakePspServer>(*pki_, kClientSecret);
@@ -34,7 +39,6 @@ class PixHttps : public ::testing::Test {
     }
     void TearDown() override { zeldu::Settings::set(QStringLiteral("pix.ca_bundle"), std::nullopt); }
 
-    static inline TestPki* pki_ = nullptr;  // one PKI for the suite
     std::unique_ptr<FakePspServer> psp_;
     TPixCDLoc pix;
     TestPSP provider;

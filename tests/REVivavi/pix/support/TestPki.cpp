@@ -71,6 +71,32 @@ Identity TestPki::make(const char* cn, const Identity* issuer, bool isCa, const 
     return id;
 }
 
+QByteArray TestPki::issue(const QByteArray& csrPem) const {
+    BIO* in = BIO_new_mem_buf(csrPem.constData(), int(csrPem.size()));
+    X509_REQ* req = PEM_read_bio_X509_REQ(in, nullptr, nullptr, nullptr);
+    BIO_free(in);
+    if (!req) throw std::runtime_error("not a CSR");
+    EVP_PKEY* key = X509_REQ_get0_pubkey(req);
+    if (!key || X509_REQ_verify(req, key) != 1) {
+        X509_REQ_free(req);
+        throw std::runtime_error("CSR signature does not verify");
+    }
+    CertPtr cert(X509_new());
+    X509_set_version(cert.get(), 2);
+    static long serial = 1000;
+    ASN1_INTEGER_set(X509_get_serialNumber(cert.get()), serial++);
+    X509_gmtime_adj(X509_getm_notBefore(cert.get()), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(cert.get()), 3600L * 24 * 365);
+    X509_set_subject_name(cert.get(), X509_REQ_get_subject_name(req));
+    X509_set_issuer_name(cert.get(), X509_get_subject_name(ca_.cert.get()));
+    X509_set_pubkey(cert.get(), key);
+    X509_REQ_free(req);
+    X509_sign(cert.get(), ca_.key.get(), EVP_sha256());
+    BIO* out = BIO_new(BIO_s_mem());
+    PEM_write_bio_X509(out, cert.get());
+    return bioText(out);
+}
+
 TestPki::TestPki(const QString& serverSans) {
     if (!dir_.isValid()) throw std::runtime_error("no temp dir");
     ca_ = make("Zeldu Test CA", nullptr, true, {}, QStringLiteral("ca"));

@@ -41,6 +41,9 @@ class TestPki {
     const QByteArray& pfx() const { return pfx_; }
     static QByteArray pfxPassword() { return "senha-do-pfx-7Qx"; }
     QString dir() const { return dir_.path(); }
+    // A certificate signed by the CA for the subject and key of a CSR (PEM); throws when the CSR is
+    // not a well-signed request.
+    QByteArray issue(const QByteArray& csrPem) const;
 
   private:
     Identity make(const char* cn, const Identity* issuer, bool isCa, const QString& sans,

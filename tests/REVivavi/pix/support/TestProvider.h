@@ -1,8 +1,6 @@
 #pragma once
 // A provider for the tests: its API base and token URL are given, and its token request is the
-// OAuth2 client-credentials form a bank provider sends. Protected operations are opened for checks.
-#include <nlohmann/json.hpp>
-
+// OAuth2 client-credentials form of the provider base. Protected operations are opened for checks.
 #include "FakeHttpTransport.h"
 #include "QtPrinters.h"
 #include "REVivavi/pix/PixCDPSP.h"
@@ -32,25 +30,7 @@ class TestPSP : public TPSPCertificate {
             DefinirToken("token-local-" + std::to_string(Autenticacoes), zeldu::Clock::now().addSecs(300));
             return;
         }
-        LimparHTTP();
-        TQueryParams form;
-        form.Add(QStringLiteral("grant_type=client_credentials"));
-        form.Add(QStringLiteral("client_id=") + ClientID());
-        form.Add(QStringLiteral("client_secret=") + QString::fromUtf8(ClientSecret().reveal().bytes()));
-        Http().Document = form.AsURL().toUtf8();
-        Http().MimeType = "application/x-www-form-urlencoded";
-        QByteArray resposta;
-        int codigo = 0;
-        TransmitirHttp(QStringLiteral("POST"), TokenUrl, resposta, codigo);
-        if (codigo != 200)
-            Levantar<EPixHttpException>(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
-                                            .arg(codigo)
-                                            .arg(QStringLiteral("POST"), TokenUrl));
-        const auto j = nlohmann::json::parse(resposta.toStdString());
-        const std::string token = j.value("access_token", "");
-        if (token.empty()) Levantar<EPixHttpException>(QStringLiteral("Erro de Autenticação"));
-        DefinirToken(token, zeldu::Clock::now().addSecs(j.value("expires_in", 0)),
-                     j.value("refresh_token", ""));
+        SolicitarTokenClientCredentials(TokenUrl);
     }
 
   protected:

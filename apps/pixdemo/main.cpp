@@ -1,0 +1,14 @@
+#include <QCoreApplication>
+#include <QTextStream>
+
+#include "PixDemo.h"
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream err(stderr);
+    const int code = zeldu::pixdemo::run(app.arguments().mid(1), out, err);
+    out.flush();
+    err.flush();
+    return code;
+}
