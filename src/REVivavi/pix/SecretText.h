@@ -38,6 +38,8 @@ class SecretText {
     bool empty() const { return scrambled_.empty(); }
     std::size_t size() const { return scrambled_.size(); }
     bool equals(std::string_view plain) const;
+    // Two secrets are equal when their plain texts are, whatever their pads.
+    bool operator==(const SecretText& other) const { return equals(other.reveal().str()); }
     PlainSecret reveal() const;
 
   private:
