@@ -22,14 +22,14 @@ TEST_F(JanelasBoleto, AnUnfilledWindowHoldsItsDesignTexts) {
     EXPECT_EQ(texto(boleto, "txtNomeBanco"), "txtNomeBanco");
     EXPECT_EQ(texto(boleto, "txtCodigoBanco3"), "000-0");
     EXPECT_EQ(texto(boleto, "txtNomeCedente"), "NOME DO BENEFICIARIO");
-    EXPECT_EQ(texto(boleto, "txtNomeCedente3"), "NOME DO BENEFICIÁRIO");
-    EXPECT_EQ(texto(boleto, "lblAgenciaCodigoCedente2"), "Agência/Código Beneficiário");
+    EXPECT_EQ(texto(boleto, "txtNomeCedente3"), QStringLiteral("NOME DO BENEFICIÁRIO"));
+    EXPECT_EQ(texto(boleto, "lblAgenciaCodigoCedente2"), QStringLiteral("Agência/Código Beneficiário"));
     EXPECT_EQ(texto(boleto, "lblRecebidoComCheque"),
-              "Recebimento através do cheque núm." + QString(29, u' ') + "do banco");
+              QStringLiteral("Recebimento através do cheque núm.") + QString(29, u' ') + "do banco");
     const QStringList linhas = {"Linha 1", "Linha 2", "Linha 3", "Linha 4", "Linha 5",
                                 "Linha 6", "Linha 7", "Linha 8", "Linha 9"};
     EXPECT_EQ(memo(boleto, "txtInstrucoes2").Lines, linhas);
-    EXPECT_EQ(texto(boleto, "lblAutenticacaoMecanica3"), "Autenticação mecânica - Ficha de Compensação");
+    EXPECT_EQ(texto(boleto, "lblAutenticacaoMecanica3"), QStringLiteral("Autenticação mecânica - Ficha de Compensação"));
 }
 
 TEST_F(JanelasBoleto, BandsInPrintOrderWithTheirHeights) {
