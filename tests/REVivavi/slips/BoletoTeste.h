@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
+#include <QProcess>
+#include <QRegularExpression>
 
 #include "REVivavi/QtPrinters.h"
 #include "REVivavi/slips/TJanelaBoleto.h"
@@ -58,6 +60,25 @@ inline int ordem(const slips::SlipBand& banda, const char* nome) {
     for (std::size_t i = 0; i < campos.size(); ++i)
         if (campos[i]->objectName() == QLatin1String(nome)) return int(i);
     return -1;
+}
+
+// A tool's standard output; a tool that cannot start fails the test (scripts/install-deps.sh installs
+// poppler-utils and zbar-tools).
+inline QString executar(const QString& programa, const QStringList& argumentos) {
+    QProcess processo;
+    processo.start(programa, argumentos);
+    if (!processo.waitForStarted(10000)) {
+        ADD_FAILURE() << programa.toStdString() << " did not start";
+        return {};
+    }
+    processo.waitForFinished(60000);
+    return QString::fromUtf8(processo.readAllStandardOutput());
+}
+
+// The page count pdfinfo reads, or -1.
+inline int paginasPdf(const QString& pdf) {
+    const auto encontrado = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(executar("pdfinfo", {pdf}));
+    return encontrado.hasMatch() ? encontrado.captured(1).toInt() : -1;
 }
 
 }  // namespace revivavi::testing

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -17,17 +16,6 @@ namespace revivavi::testing {
 namespace {
 
 using namespace slips;
-
-QString executar(const QString& programa, const QStringList& argumentos) {
-    QProcess processo;
-    processo.start(programa, argumentos);
-    if (!processo.waitForStarted(10000)) {
-        ADD_FAILURE() << programa.toStdString() << " did not start (scripts/install-deps.sh installs it)";
-        return {};
-    }
-    processo.waitForFinished(60000);
-    return QString::fromUtf8(processo.readAllStandardOutput());
-}
 
 // What zbarimg reads on every page: "I2/5:<digits>" and "QR-Code:<text>" lines, once each.
 QSet<QString> codigosLidos(const QString& pdf, const QDir& pasta) {
@@ -82,7 +70,7 @@ TEST_F(PdfBoleto, EachWindowsPdfReadsBack) {
         ASSERT_EQ(SalvarBoletosPDF(titulos, pdf), caso.paginas);
 
         const QString info = executar("pdfinfo", {pdf});
-        EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+%1\\n").arg(caso.paginas)))) << info.toStdString();
+        EXPECT_EQ(paginasPdf(pdf), caso.paginas);
         EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
 
         const auto codigo = titulo.CodigoBarra();
