@@ -61,6 +61,11 @@ TEST_F(SaidaBoleto, ThePrivateFolderIsOnlyTheUsers) {
                         QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
     EXPECT_EQ(info.permissions() & outros, QFileDevice::Permissions());
     EXPECT_EQ(PastaTemporariaBoletos(), pasta);
+    // A folder that went away is made again.
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    const QString nova = PastaTemporariaBoletos();
+    EXPECT_TRUE(QFileInfo(nova).isDir());
+    QDir(nova).removeRecursively();
 }
 
 TEST_F(SaidaBoleto, ANewPdfNeverReplacesAnEarlierOne) {

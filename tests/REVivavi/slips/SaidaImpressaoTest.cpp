@@ -51,7 +51,11 @@ class SaidaImpressao : public ::testing::Test {
         this->impressoras = impressoras.get();
         anteriores = ImpressorasSistema::install(std::move(impressoras));
     }
-    ~SaidaImpressao() override { ImpressorasSistema::install(std::move(anteriores)); }
+    ~SaidaImpressao() override {
+        ImpressorasSistema::install(std::move(anteriores));
+        // The PDFs stay for their caller; the tests are that caller.
+        QDir(PastaTemporariaBoletos()).removeRecursively();
+    }
 
     void trocarImpressoras(QStringList nomes) {
         auto novas = std::make_unique<ImpressorasDeTeste>(std::move(nomes), pasta.path());
