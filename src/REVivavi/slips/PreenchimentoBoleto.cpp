@@ -203,31 +203,33 @@ TextosFicha TextosPadrao(const TBolTitulo& titulo, const ValoresBoleto& valores)
 }
 
 void PreencherFicha(const SecaoBoleto& s, const TBolTitulo& titulo, const TextosFicha& t) {
-    SlipLabel& localPagamento = s.Rotulo("txtLocalPagamento");
-    localPagamento.Caption = t.localPagamento;
-    localPagamento.FontSize = t.fonteLocalPagamento;
-    s.Texto("txtDataVencimento", t.dataVencimento);
-    s.Texto("txtNomeCedente", t.nomeCedente);
-    s.Texto("txtAgenciaCodigoCedente", t.agenciaCodigoCedente);
-    s.Texto("lblInstrucoes", t.tituloInstrucoes);
-    s.Texto("txtDataDocumento", t.dataDocumento);
-    s.Texto("txtNumeroDocumento", t.numeroDocumento);
-    s.Texto("txtEspecieDocumento", t.especieDocumento);
-    s.Texto("txtAceite", t.aceite);
-    s.Texto("txtDataProcessamento", t.dataProcessamento);
-    s.Texto("txtNossoNumero", t.nossoNumero);
-    s.Texto("txtUsoBanco", t.usoBanco);
-    s.Texto("txtEspecieMoeda", t.especieMoeda);
-    s.Texto("txtQuantidadeMoeda", QString());
-    s.Texto("txtValorMoeda", QString());
-    s.Texto("txtValorDocumento", t.valorDocumento);
+    // The boxes and the texts they show, in the order the sections fill them.
+    static const std::pair<const char*, QString TextosFicha::*> kCaixas[] = {
+        {"txtLocalPagamento", &TextosFicha::localPagamento},
+        {"txtDataVencimento", &TextosFicha::dataVencimento},
+        {"txtNomeCedente", &TextosFicha::nomeCedente},
+        {"txtAgenciaCodigoCedente", &TextosFicha::agenciaCodigoCedente},
+        {"lblInstrucoes", &TextosFicha::tituloInstrucoes},
+        {"txtDataDocumento", &TextosFicha::dataDocumento},
+        {"txtNumeroDocumento", &TextosFicha::numeroDocumento},
+        {"txtEspecieDocumento", &TextosFicha::especieDocumento},
+        {"txtAceite", &TextosFicha::aceite},
+        {"txtDataProcessamento", &TextosFicha::dataProcessamento},
+        {"txtNossoNumero", &TextosFicha::nossoNumero},
+        {"txtUsoBanco", &TextosFicha::usoBanco},
+        {"txtEspecieMoeda", &TextosFicha::especieMoeda},
+        {"txtValorDocumento", &TextosFicha::valorDocumento},
+        {"txtCarteira", &TextosFicha::carteira},
+        {"txtValorDescontoAbatimento", &TextosFicha::descontoAbatimento},
+        {"txtValorCobrado", &TextosFicha::valorCobrado},
+        {"txtValorMoraMultaB", &TextosFicha::outrosAcrescimos},
+        {"txtCodigoBaixa", &TextosFicha::codigoBaixa},
+    };
+    for (const auto& [chave, texto] : kCaixas) s.Texto(chave, t.*texto);
+    s.Rotulo("txtLocalPagamento").FontSize = t.fonteLocalPagamento;
+    for (const char* vazia : {"txtQuantidadeMoeda", "txtValorMoeda", "txtValorDescontoAbatimentoB", "txtValorMoraMulta"})
+        s.Texto(vazia, QString());
     s.Memo("txtInstrucoes").Lines = t.instrucoes;
-    s.Texto("txtCarteira", t.carteira);
-    s.Texto("txtValorDescontoAbatimento", t.descontoAbatimento);
-    s.Texto("txtValorCobrado", t.valorCobrado);
-    s.Texto("txtValorMoraMultaB", t.outrosAcrescimos);
-    s.Texto("txtValorDescontoAbatimentoB", QString());
-    s.Texto("txtValorMoraMulta", QString());
 
     const TBolPessoa& sacado = titulo.Sacado();
     const TBolEndereco& e = sacado.Endereco();
@@ -239,7 +241,6 @@ void PreencherFicha(const SecaoBoleto& s, const TBolTitulo& titulo, const Textos
     s.Texto("txtSacadoCEPBairroCidadeEstado", (AplicarMascara(kMascaraCEP, e.CEP) + separador + e.Bairro + separador +
                                                e.Cidade + separador + e.Estado.Text())
                                                   .toUpper());
-    s.Texto("txtCodigoBaixa", t.codigoBaixa);
 }
 
 void PreencherEntrega(const SecaoBoleto& s, const TBolTitulo& titulo, const ValoresBoleto& valores,

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <tuple>
 
 #include "REVivavi/slips/BankLogos.h"
 
@@ -41,6 +42,13 @@ void aplicarFonte(ComponentSpec& spec, const QString& fonte) {
     if (fonte == QStringLiteral("-")) return;
     spec.negrito = fonte.endsWith(u'b');
     spec.fonte = (spec.negrito ? fonte.chopped(1) : fonte).toDouble();
+}
+
+// "key=name" (or "key=R/F/C" in a grid row) gives the key apart; a plain name is its own key.
+std::pair<QString, QString> chaveENome(const char* linha) {
+    const QString nome = QString::fromUtf8(linha);
+    const qsizetype igual = nome.indexOf(u'=');
+    return igual < 0 ? std::pair{nome, nome} : std::pair{nome.left(igual), nome.mid(igual + 1)};
 }
 
 int alturaPadrao(const ComponentSpec& spec, int altura) {
@@ -91,16 +99,15 @@ const ComponentSpec* WindowDesign::Procurar(const QString& nome) const {
 std::vector<ComponentSpec> Grade(std::span<const LinhaGrade> linhas) {
     std::vector<ComponentSpec> specs;
     for (const LinhaGrade& linha : linhas) {
-        const QString nome = QString::fromUtf8(linha.nome);
-        const qsizetype igual = nome.indexOf(u'=');
-        const QString chave = igual < 0 ? nome : nome.left(igual);
+        const auto [chave, nomes] = chaveENome(linha.nome);
+        const bool porSecao = nomes != chave;
         for (int s = 0; s < 3; ++s) {
             const QString y = parte(linha.y, s);
             if (y.isEmpty()) erroTabela(linha.nome, "y missing for a section");
             if (y == QStringLiteral("-")) continue;
             ComponentSpec spec;
             spec.secao = Secao(s + 1);
-            spec.nome = igual < 0 ? nome + kSufixos[s] : nome.mid(igual + 1).split(u'/').value(s);
+            spec.nome = porSecao ? nomes.split(u'/').value(s) : chave + kSufixos[s];
             if (spec.nome.isEmpty() || spec.nome == QStringLiteral("-")) erroTabela(linha.nome, "no name");
             spec.chave = chave;
             spec.forma = linha.forma;
@@ -134,12 +141,9 @@ std::vector<ComponentSpec> ComChaves(const std::vector<ComponentSpec>& specs,
 std::vector<ComponentSpec> CamposEntrega(std::span<const LinhaEntrega> linhas) {
     std::vector<ComponentSpec> specs;
     for (const LinhaEntrega& linha : linhas) {
-        const QString nome = QString::fromUtf8(linha.nome);
-        const qsizetype igual = nome.indexOf(u'=');
         ComponentSpec spec;
         spec.secao = Entrega;
-        spec.chave = igual < 0 ? nome : nome.left(igual);
-        spec.nome = igual < 0 ? nome : nome.mid(igual + 1);
+        std::tie(spec.chave, spec.nome) = chaveENome(linha.nome);
         spec.forma = linha.forma;
         spec.texto = QString::fromUtf8(linha.texto);
         aplicarFonte(spec, QString::fromUtf8(linha.fonte));

@@ -10,6 +10,17 @@ namespace revivavi::testing {
 
 inline TDateTime dia(int ano, int mes, int d) { return zeldu::toDateSerial(QDate(ano, mes, d)); }
 
+inline void preencherEndereco(TBolEndereco& e, const char* rua, const char* numero, const char* complemento,
+                              const char* bairro, const char* cidade, const char* cep) {
+    e.Rua = QString::fromUtf8(rua);
+    e.Numero = QString::fromUtf8(numero);
+    e.Complemento = QString::fromUtf8(complemento);
+    e.Bairro = QString::fromUtf8(bairro);
+    e.Cidade = QString::fromUtf8(cidade);
+    e.Estado = QStringLiteral("PR");
+    e.CEP = QString::fromUtf8(cep);
+}
+
 // Bank 237 unless another is given; the account and codes fit every bank the tests print.
 inline void preencherTituloBoleto(TBolTitulo& t, const QString& banco = QStringLiteral("237")) {
     TBolCedente& c = t.Cedente();
@@ -19,13 +30,8 @@ inline void preencherTituloBoleto(TBolTitulo& t, const QString& banco = QStringL
     c.NumeroCPFCGC = QStringLiteral("12345678000195");
     c.CodigoCedente = QStringLiteral("123456");
     c.DigitoCodigoCedente = QStringLiteral("7");
-    c.Endereco().Rua = QStringLiteral("Rua das Indústrias");
-    c.Endereco().Numero = QStringLiteral("100");
-    c.Endereco().Complemento = QStringLiteral("Galpão 2");
-    c.Endereco().Bairro = QStringLiteral("Distrito Industrial");
-    c.Endereco().Cidade = QStringLiteral("Cascavel");
-    c.Endereco().Estado = QStringLiteral("PR");
-    c.Endereco().CEP = QStringLiteral("85800000");
+    preencherEndereco(c.Endereco(), "Rua das Indústrias", "100", "Galpão 2", "Distrito Industrial", "Cascavel",
+                      "85800000");
     TBolContaBancaria& conta = c.ContaBancaria();
     conta.Banco().setCodigo(banco);
     conta.CodigoAgencia = QStringLiteral("1234");
@@ -37,13 +43,7 @@ inline void preencherTituloBoleto(TBolTitulo& t, const QString& banco = QStringL
     s.Nome = QStringLiteral("José da Conceição");
     s.TipoInscricao = tiPessoaFisica;
     s.NumeroCPFCGC = QStringLiteral("12345678909");
-    s.Endereco().Rua = QStringLiteral("Av. Brasil");
-    s.Endereco().Numero = QStringLiteral("500");
-    s.Endereco().Complemento = QStringLiteral("ap 12");
-    s.Endereco().Bairro = QStringLiteral("Centro");
-    s.Endereco().Cidade = QStringLiteral("Toledo");
-    s.Endereco().Estado = QStringLiteral("PR");
-    s.Endereco().CEP = QStringLiteral("85900123");
+    preencherEndereco(s.Endereco(), "Av. Brasil", "500", "ap 12", "Centro", "Toledo", "85900123");
 
     t.Carteira = QStringLiteral("09");
     t.NossoNumero = QStringLiteral("12345");
