@@ -69,7 +69,10 @@ QString nomePagina(const QString& saida, int pagina, int total) {
     if (total == 1) return saida;
     const QFileInfo info(saida);
     const QString base = info.suffix().isEmpty() ? saida : saida.chopped(info.suffix().size() + 1);
-    return QStringLiteral("%1-%2.%3").arg(base).arg(pagina).arg(info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix());
+    return QStringLiteral("%1-%2.%3")
+        .arg(base)
+        .arg(pagina)
+        .arg(info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix());
 }
 
 void gravarPng(const QImage& imagem, const QString& caminho) {
@@ -91,7 +94,8 @@ void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out) {
     for (const auto& boleto : boletos) {
         for (int pagina = 0; pagina < boleto->PageCount(); ++pagina) {
             const QString caminho = nomePagina(o.saida, ++numero, total);
-            gravarPng(slips::PageImage(*boleto, pagina, o.dpi).convertToFormat(QImage::Format_Grayscale8), caminho);
+            gravarPng(slips::PageImage(*boleto, pagina, o.dpi).convertToFormat(QImage::Format_Grayscale8),
+                      caminho);
             out << caminho << '\n';
         }
     }

@@ -60,11 +60,13 @@ struct Chave {
 };
 
 template <class Dono>
-void lerObjeto(const Json& j, Dono& dono, const std::vector<Chave<Dono>>& chaves, const std::string& caminho) {
+void lerObjeto(const Json& j, Dono& dono, const std::vector<Chave<Dono>>& chaves,
+               const std::string& caminho) {
     if (!j.is_object()) falha(caminho, QStringLiteral("esperado um objeto"));
     for (const auto& [nome, valor] : j.items()) {
         const std::string caminhoChave = caminho.empty() ? nome : caminho + "." + nome;
-        const auto chave = std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) { return nome == c.nome; });
+        const auto chave =
+            std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) { return nome == c.nome; });
         if (chave == chaves.end()) falha(caminhoChave, QStringLiteral("chave desconhecida"));
         chave->ler(dono, valor, caminhoChave);
     }
@@ -93,29 +95,59 @@ Chave<Dono> enumeracaoDe(const char* nome, E Base::*m, const std::array<const ch
 
 template <class Dono, class Filho, class Acesso>
 Chave<Dono> objetoDe(const char* nome, Acesso acesso, const std::vector<Chave<Filho>>& chaves) {
-    return {nome, [acesso, &chaves](Dono& d, const Json& j, const std::string& c) { lerObjeto(j, acesso(d), chaves, c); }};
+    return {nome, [acesso, &chaves](Dono& d, const Json& j, const std::string& c) {
+                lerObjeto(j, acesso(d), chaves, c);
+            }};
 }
 
 constexpr std::array<const char*, 3> kTiposInscricao = {"tiPessoaFisica", "tiPessoaJuridica", "tiOutro"};
 constexpr std::array<const char*, 2> kAceites = {"adSim", "adNao"};
 constexpr std::array<const char*, 2> kComprovantes = {"aSim", "aNao"};
 constexpr std::array<const char*, 2> kFichas = {"tSim", "tNao"};
-constexpr std::array<const char*, 31> kEspecies = {
-    "edAluguel", "edApoliceSeguro", "edCheque", "edContrato", "edContribuicaoConfederativa", "edCosseguros",
-    "edDividaAtivaEstado", "edDividaAtivaMunicipio", "edDividaAtivaUniao", "edDuplicataMercantil",
-    "edDuplicataMercantialIndicacao", "edDuplicataRural", "edDuplicataServico", "edDuplicataServicoIndicacao",
-    "edFatura", "edLetraCambio", "edMensalidadeEscolar", "edNotaCreditoComercial", "edNotaCreditoExportacao",
-    "edNotaCreditoIndustrial", "edNotaCreditoRural", "edNotaDebito", "edNotaPromissoria", "edNotaPromissoriaRural",
-    "edNotaSeguro", "edOutros", "edParcelaConsorcio", "edRecibo", "edTriplicataMercantil", "edTriplicataServico",
-    "edWarrant"};
+constexpr std::array<const char*, 31> kEspecies = {"edAluguel",
+                                                   "edApoliceSeguro",
+                                                   "edCheque",
+                                                   "edContrato",
+                                                   "edContribuicaoConfederativa",
+                                                   "edCosseguros",
+                                                   "edDividaAtivaEstado",
+                                                   "edDividaAtivaMunicipio",
+                                                   "edDividaAtivaUniao",
+                                                   "edDuplicataMercantil",
+                                                   "edDuplicataMercantialIndicacao",
+                                                   "edDuplicataRural",
+                                                   "edDuplicataServico",
+                                                   "edDuplicataServicoIndicacao",
+                                                   "edFatura",
+                                                   "edLetraCambio",
+                                                   "edMensalidadeEscolar",
+                                                   "edNotaCreditoComercial",
+                                                   "edNotaCreditoExportacao",
+                                                   "edNotaCreditoIndustrial",
+                                                   "edNotaCreditoRural",
+                                                   "edNotaDebito",
+                                                   "edNotaPromissoria",
+                                                   "edNotaPromissoriaRural",
+                                                   "edNotaSeguro",
+                                                   "edOutros",
+                                                   "edParcelaConsorcio",
+                                                   "edRecibo",
+                                                   "edTriplicataMercantil",
+                                                   "edTriplicataServico",
+                                                   "edWarrant"};
 static_assert(kEspecies.size() == std::size_t(edWarrant) + 1, "one name per document species");
 
 const std::vector<Chave<TBolEndereco>>& chavesEndereco() {
     using E = TBolEndereco;
     static const std::vector<Chave<E>> chaves = {
-        textoDe<E>("Rua", &E::Rua),       textoDe<E>("Numero", &E::Numero), textoDe<E>("Complemento", &E::Complemento),
-        textoDe<E>("Bairro", &E::Bairro), textoDe<E>("Cidade", &E::Cidade), textoDe<E>("Estado", &E::Estado),
-        textoDe<E>("CEP", &E::CEP),       textoDe<E>("EMail", &E::EMail),
+        textoDe<E>("Rua", &E::Rua),
+        textoDe<E>("Numero", &E::Numero),
+        textoDe<E>("Complemento", &E::Complemento),
+        textoDe<E>("Bairro", &E::Bairro),
+        textoDe<E>("Cidade", &E::Cidade),
+        textoDe<E>("Estado", &E::Estado),
+        textoDe<E>("CEP", &E::CEP),
+        textoDe<E>("EMail", &E::EMail),
     };
     return chaves;
 }
@@ -123,7 +155,8 @@ const std::vector<Chave<TBolEndereco>>& chavesEndereco() {
 const std::vector<Chave<TBolContaBancaria>>& chavesConta() {
     using C = TBolContaBancaria;
     static const std::vector<Chave<C>> chaves = {
-        {"Banco", [](C& conta, const Json& j, const std::string& c) { conta.Banco().setCodigo(texto(j, c)); }},
+        {"Banco",
+         [](C& conta, const Json& j, const std::string& c) { conta.Banco().setCodigo(texto(j, c)); }},
         textoDe<C>("CodigoAgencia", &C::CodigoAgencia),
         textoDe<C>("DigitoAgencia", &C::DigitoAgencia),
         textoDe<C>("PostoAgencia", &C::PostoAgencia),
@@ -156,9 +189,10 @@ std::vector<Chave<Pessoa>> chavesPessoa() {
         textoDe<Pessoa>("Nome", &Pessoa::Nome),
         textoDe<Pessoa>("EnderecoCedente", &Pessoa::EnderecoCedente),
         textoDe<Pessoa>("RazaoSocial", &Pessoa::RazaoSocial),
-        objetoDe<Pessoa, TBolEndereco>("Endereco", [](Pessoa& p) -> auto& { return p.Endereco(); }, chavesEndereco()),
-        objetoDe<Pessoa, TBolContaBancaria>("ContaBancaria", [](Pessoa& p) -> auto& { return p.ContaBancaria(); },
-                                            chavesConta()),
+        objetoDe<Pessoa, TBolEndereco>(
+            "Endereco", [](Pessoa & p) -> auto& { return p.Endereco(); }, chavesEndereco()),
+        objetoDe<Pessoa, TBolContaBancaria>(
+            "ContaBancaria", [](Pessoa & p) -> auto& { return p.ContaBancaria(); }, chavesConta()),
     };
 }
 
@@ -213,16 +247,20 @@ const std::vector<Chave<TBolTitulo>>& chavesTitulo() {
          [](T& t, const Json& j, const std::string& c) {
              if (!j.is_array()) falha(c, QStringLiteral("esperada uma lista de textos"));
              QStringList linhas;
-             for (std::size_t i = 0; i < j.size(); ++i) linhas << texto(j[i], c + "[" + std::to_string(i) + "]");
+             for (std::size_t i = 0; i < j.size(); ++i)
+                 linhas << texto(j[i], c + "[" + std::to_string(i) + "]");
              t.Instrucoes = linhas;
          }},
         textoDe<T>("Parcela", &T::Parcela),
         membro<T>("CobrancaRegistrada", &T::CobrancaRegistrada, inteiro),
         textoDe<T>("DataJuliana", &T::DataJuliana),
         membro<T>("GeraObsevacaoPadraoVariaveis", &T::GeraObsevacaoPadraoVariaveis, inteiro),
-        objetoDe<T, TBolCedente>("Cedente", [](T& t) -> auto& { return t.Cedente(); }, chavesCedente()),
-        objetoDe<T, TBolPessoa>("Sacado", [](T& t) -> auto& { return t.Sacado(); }, chavesSacado()),
-        objetoDe<T, TBolPessoa>("SacadoAvalista", [](T& t) -> auto& { return t.SacadoAvalista(); }, chavesSacado()),
+        objetoDe<T, TBolCedente>(
+            "Cedente", [](T & t) -> auto& { return t.Cedente(); }, chavesCedente()),
+        objetoDe<T, TBolPessoa>(
+            "Sacado", [](T & t) -> auto& { return t.Sacado(); }, chavesSacado()),
+        objetoDe<T, TBolPessoa>(
+            "SacadoAvalista", [](T & t) -> auto& { return t.SacadoAvalista(); }, chavesSacado()),
         {"EmissaoQrCode",
          [](T& t, const Json& j, const std::string& c) {
              static const std::vector<Chave<TEmissaoQrCode>> pix = {
@@ -231,7 +269,8 @@ const std::vector<Chave<TBolTitulo>>& chavesTitulo() {
          }},
         {"QRCodePix",
          [](T& t, const Json& j, const std::string& c) {
-             static const std::vector<Chave<TQrCodePIX>> pix = {textoDe<TQrCodePIX>("QrCode", &TQrCodePIX::QrCode)};
+             static const std::vector<Chave<TQrCodePIX>> pix = {
+                 textoDe<TQrCodePIX>("QrCode", &TQrCodePIX::QrCode)};
              lerObjeto(j, t.QRCodePix(), pix, c);
          }},
     };
@@ -248,15 +287,16 @@ void LerTitulosJson(const QByteArray& json, TBolTituloList& titulos) {
         throw Exception(QStringLiteral("JSON inválido: ") + QString::fromUtf8(e.what()));
     }
     std::vector<std::unique_ptr<TBolTitulo>> lidos;
-    const std::vector<Chave<Json>> raiz = {
-        {"Titulos", [&](Json&, const Json& lista, const std::string& c) {
-             if (!lista.is_array()) falha(c, QStringLiteral("esperada uma lista de títulos"));
-             for (std::size_t i = 0; i < lista.size(); ++i) {
-                 auto titulo = std::make_unique<TBolTitulo>();
-                 lerObjeto(lista[i], *titulo, chavesTitulo(), c + "[" + std::to_string(i) + "]");
-                 lidos.push_back(std::move(titulo));
-             }
-         }}};
+    const std::vector<Chave<Json>> raiz = {{"Titulos", [&](Json&, const Json& lista, const std::string& c) {
+                                                if (!lista.is_array())
+                                                    falha(c, QStringLiteral("esperada uma lista de títulos"));
+                                                for (std::size_t i = 0; i < lista.size(); ++i) {
+                                                    auto titulo = std::make_unique<TBolTitulo>();
+                                                    lerObjeto(lista[i], *titulo, chavesTitulo(),
+                                                              c + "[" + std::to_string(i) + "]");
+                                                    lidos.push_back(std::move(titulo));
+                                                }
+                                            }}};
     lerObjeto(documento, documento, raiz, "");
     for (const auto& titulo : lidos) titulos.Add(*titulo);
 }

@@ -43,7 +43,8 @@ void preencher(TBolTitulo& t, const char* banco, int sequencia) {
     t.Instrucoes = {QStringLiteral("Não receber após 30 dias do vencimento")};
     t.EmissaoQrCode().Gerar = 1;
     t.QRCodePix().QrCode = QStringLiteral(
-        "00020101021226850014br.gov.bcb.pix2563qrpix.exemplo.com.br/qr/v2/9d36b84f-c70b-478f-b95c-12729b90ca25520400"
+        "00020101021226850014br.gov.bcb.pix2563qrpix.exemplo.com.br/qr/v2/"
+        "9d36b84f-c70b-478f-b95c-12729b90ca25520400"
         "00530398654071234.505802BR5919FRIGORIFICO EXEMPLO6008CASCAVEL61088580000062070503***63048300");
 }
 

@@ -47,7 +47,8 @@ QStringList linhasGeradas(const TBolTitulo& t) {
     if (t.ValorMoraJuros != Currency()) {
         QString linha = QStringLiteral("Cobrar juros de ") + dinheiro(t.ValorMoraJuros) +
                         QStringLiteral(" por dia de atraso");
-        if (t.DataMoraJuros != 0) linha += QStringLiteral(" para pagamento a partir de ") + Data(t.DataMoraJuros);
+        if (t.DataMoraJuros != 0)
+            linha += QStringLiteral(" para pagamento a partir de ") + Data(t.DataMoraJuros);
         linhas << linha;
     }
     return linhas;
@@ -55,15 +56,16 @@ QStringList linhasGeradas(const TBolTitulo& t) {
 
 QStringList linhasCessao(const TBolTitulo& t, LinhasCessao cessao) {
     const TBolCedente& c = t.Cedente();
-    if (cessao == LinhasCessao::Nenhuma || c.ContaBancaria().BancoCorrespondente != QStringLiteral("320")) return {};
+    if (cessao == LinhasCessao::Nenhuma || c.ContaBancaria().BancoCorrespondente != QStringLiteral("320"))
+        return {};
     const TBolEndereco& e = c.Endereco();
     QStringList linhas;
     if (cessao == LinhasCessao::Tres) {
         linhas << QStringLiteral("Titulo cedido fiduciariamente, não pagar diretamente a ") + c.RazaoSocial;
     }
     linhas << c.RazaoSocial + QStringLiteral(" CNPJ: ") + c.NumeroCPFCGC;
-    linhas << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") + e.CEP.Text() + u' ' + e.Bairro +
-                  u' ' + e.Cidade + u' ' + e.Estado.Text();
+    linhas << e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral(" - ") + e.CEP.Text() + u' ' +
+                  e.Bairro + u' ' + e.Cidade + u' ' + e.Estado.Text();
     return linhas;
 }
 
@@ -89,18 +91,12 @@ SlipImage* SecaoBoleto::ImagemSeHouver(const QString& chave) const {
     return dynamic_cast<SlipImage*>(banda_.FindByKey(chave));
 }
 
-void SecaoBoleto::Esconder(const char* chave) const {
-    SlipComponent* c = banda_.FindByKey(QString::fromUtf8(chave));
-    if (c == nullptr) throw std::logic_error(std::string("slip band has no field ") + chave);
-    c->Visible = false;
-    banda_.SendToBack(*c);
-}
-
 void VerificarNossoNumero(const TBolTitulo& titulo) {
     const QString& nossoNumero = titulo.NossoNumero;
     if (!nossoNumero.isEmpty()) {
         const auto numero = zeldu::TryStrToFloat(nossoNumero);
-        if (!numero) throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(nossoNumero));
+        if (!numero)
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(nossoNumero));
         if (*numero != 0) return;
     }
     throw Exception(QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(nossoNumero));
@@ -120,8 +116,10 @@ ValoresBoleto CalcularValores(const TBolTitulo& titulo, const RegrasValores& reg
     v.carteira = titulo.Carteira;
     v.cip = conta.CIP;
     // A bank without rules of its own prints the values as they stand.
-    if (const TBolBancoPlugin* banco = TBolBancoRegistro::Instance().Find(CodigoBancoRegras(conta.Banco().Codigo()))) {
-        TBolCaixasBoleto caixas{v.agenciaCodigoCedente, v.nossoNumero, v.carteira, v.especieDocumento, v.usoBanco};
+    if (const TBolBancoPlugin* banco =
+            TBolBancoRegistro::Instance().Find(CodigoBancoRegras(conta.Banco().Codigo()))) {
+        TBolCaixasBoleto caixas{v.agenciaCodigoCedente, v.nossoNumero, v.carteira, v.especieDocumento,
+                                v.usoBanco};
         banco->FormatarBoleto(titulo, caixas);
         v.agenciaCodigoCedente = caixas.AgenciaCodigoCedente;
         v.nossoNumero = caixas.NossoNumero;
@@ -131,7 +129,8 @@ ValoresBoleto CalcularValores(const TBolTitulo& titulo, const RegrasValores& reg
     }
     const QStringList geradas =
         titulo.GeraObsevacaoPadraoVariaveis == 1 ? linhasGeradas(titulo) : QStringList();
-    v.instrucoes = regras.instrucoesDoTituloPrimeiro ? titulo.Instrucoes + geradas : geradas + titulo.Instrucoes;
+    v.instrucoes =
+        regras.instrucoesDoTituloPrimeiro ? titulo.Instrucoes + geradas : geradas + titulo.Instrucoes;
     v.instrucoes << linhasCessao(titulo, regras.cessao);
     return v;
 }
@@ -159,8 +158,9 @@ QString ValorSePositivo(const Currency& valor) { return valor > Currency() ? val
 QString NomeCedenteEntrega(const TBolTitulo& titulo) {
     const TBolCedente& c = titulo.Cedente();
     const QString nome = c.Nome.toUpper();
-    return c.ContaBancaria().BancoCorrespondente == QStringLiteral("707") ? nome + QStringLiteral(" / BANCO DAYCOVAL S.A")
-                                                                          : nome;
+    return c.ContaBancaria().BancoCorrespondente == QStringLiteral("707")
+               ? nome + QStringLiteral(" / BANCO DAYCOVAL S.A")
+               : nome;
 }
 
 QString NomeCedenteComCorrespondente(const TBolTitulo& titulo) {
@@ -174,7 +174,8 @@ QString NomeCedenteComCorrespondente(const TBolTitulo& titulo) {
 
 QString TituloInstrucoesGeral(const TBolTitulo& titulo) {
     const bool avalista = titulo.Cedente().ContaBancaria().BoletoResponsabilidade == QStringLiteral("S");
-    return QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do ") +
+    return QStringLiteral(
+               "Instruções (Todas as informações deste bloqueto são de exclusiva responsabilidade do ") +
            (avalista ? QStringLiteral("Sacador/Avalista.)") : QStringLiteral("beneficiário.)"));
 }
 
@@ -227,7 +228,8 @@ void PreencherFicha(const SecaoBoleto& s, const TBolTitulo& titulo, const Textos
     };
     for (const auto& [chave, texto] : kCaixas) s.Texto(chave, t.*texto);
     s.Rotulo("txtLocalPagamento").FontSize = t.fonteLocalPagamento;
-    for (const char* vazia : {"txtQuantidadeMoeda", "txtValorMoeda", "txtValorDescontoAbatimentoB", "txtValorMoraMulta"})
+    for (const char* vazia :
+         {"txtQuantidadeMoeda", "txtValorMoeda", "txtValorDescontoAbatimentoB", "txtValorMoraMulta"})
         s.Texto(vazia, QString());
     s.Memo("txtInstrucoes").Lines = t.instrucoes;
 
@@ -238,8 +240,8 @@ void PreencherFicha(const SecaoBoleto& s, const TBolTitulo& titulo, const Textos
     s.Texto("txtSacadoRuaNumeroComplemento",
             (e.Rua + QStringLiteral(", ") + e.Numero + QStringLiteral("   ") + e.Complemento).toUpper());
     const QString separador = QStringLiteral("    ");
-    s.Texto("txtSacadoCEPBairroCidadeEstado", (AplicarMascara(kMascaraCEP, e.CEP) + separador + e.Bairro + separador +
-                                               e.Cidade + separador + e.Estado.Text())
+    s.Texto("txtSacadoCEPBairroCidadeEstado", (AplicarMascara(kMascaraCEP, e.CEP) + separador + e.Bairro +
+                                               separador + e.Cidade + separador + e.Estado.Text())
                                                   .toUpper());
 }
 
@@ -286,8 +288,9 @@ void PreencherAvalista(const SecaoBoleto& s, const TBolTitulo& titulo) {
     s.Texto("txtSacadoAvalistaNome", avalista.Nome.toUpper());
     // A person's CPF in the company mask would lose digits; each document is shown in its own mask.
     const bool cpf = avalista.TipoInscricao == tiPessoaFisica;
-    s.Texto("txtSacadoAvalistaCPFCGC", cpf ? QStringLiteral("CPF: ") + AplicarMascara(kMascaraCPF, avalista.NumeroCPFCGC)
-                                           : QStringLiteral("CNPJ: ") + AplicarMascara(kMascaraCNPJ, avalista.NumeroCPFCGC));
+    s.Texto("txtSacadoAvalistaCPFCGC",
+            cpf ? QStringLiteral("CPF: ") + AplicarMascara(kMascaraCPF, avalista.NumeroCPFCGC)
+                : QStringLiteral("CNPJ: ") + AplicarMascara(kMascaraCNPJ, avalista.NumeroCPFCGC));
 }
 
 void PreencherLinhaDigitavelRecibo(const SecaoBoleto& s, const TBolTitulo& titulo, const QString& linha) {
@@ -312,7 +315,8 @@ void PreencherLinhaDigitavelRecibo(const SecaoBoleto& s, const TBolTitulo& titul
 void PreencherCodigoBarras(const SecaoBoleto& s, const TBolCobCodBar& codigo) {
     s.Texto("txtLinhaDigitavel", codigo.LinhaDigitavel());
     // One bit per pixel keeps the bars sharp and lossless in a PDF.
-    s.Imagem("imgCodigoBarras").Picture = codigo.Imagem().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    s.Imagem("imgCodigoBarras").Picture =
+        codigo.Imagem().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
 }
 
 std::vector<Secao> SecoesImpressas(TJanelaBoleto& janela, const TBolTitulo& titulo) {

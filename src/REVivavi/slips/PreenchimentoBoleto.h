@@ -22,7 +22,6 @@ class SecaoBoleto {
     SlipImage& Imagem(const char* chave) const;
     SlipImage* ImagemSeHouver(const QString& chave) const;
     void Texto(const char* chave, const QString& texto) const { Rotulo(chave).Caption = texto; }
-    void Esconder(const char* chave) const;
 
   private:
     SlipBand& banda_;
@@ -43,14 +42,14 @@ struct ValoresBoleto {
 // The lines a window adds for titles assigned in trust to the correspondent bank 320.
 enum class LinhasCessao {
     Nenhuma,
-    Tres,            // the notice not to pay the payee directly, the assignor and its address
-    SemAviso         // the assignor and its address only
+    Tres,     // the notice not to pay the payee directly, the assignor and its address
+    SemAviso  // the assignor and its address only
 };
 
 struct RegrasValores {
-    bool agenciaSoCodigoCedente;     // the agency/payee box shows the payee code alone
-    bool digitoNossoNumero;          // the nosso número gets its check digit when the account asks for it
-    bool instrucoesDoTituloPrimeiro; // the title's own lines come before the generated ones
+    bool agenciaSoCodigoCedente;      // the agency/payee box shows the payee code alone
+    bool digitoNossoNumero;           // the nosso número gets its check digit when the account asks for it
+    bool instrucoesDoTituloPrimeiro;  // the title's own lines come before the generated ones
     LinhasCessao cessao;
 };
 

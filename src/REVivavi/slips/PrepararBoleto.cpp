@@ -83,13 +83,15 @@ QString tituloLocalPagamento(const Contexto& t, const QString& nomeMostrado) {
         t.banco237Com("707")) {
         return QStringLiteral("Local de Pagamento");
     }
-    return QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência ") + nomeMostrado + u')';
+    return QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência ") +
+           nomeMostrado + u')';
 }
 
 // The code labels as the banks print them, some with a fixed check digit.
 QString rotuloCodigo(const Contexto& t, Secao secao) {
     if (t.banco237Com("229")) return QStringLiteral("237-2");
-    if (t.banco == QStringLiteral("094")) return secao == Entrega ? QStringLiteral("094-9") : QStringLiteral("094-1");
+    if (t.banco == QStringLiteral("094"))
+        return secao == Entrega ? QStringLiteral("094-9") : QStringLiteral("094-1");
     if (t.banco == QStringLiteral("748")) return QStringLiteral("748-X");
     if (t.banco237Com("707")) return QStringLiteral("237-4");
     if (t.banco == QStringLiteral("329")) return QStringLiteral("329-8");
@@ -101,7 +103,8 @@ void cabecalho(const SecaoBoleto& s, const Contexto& t) {
     SlipLabel& nome = s.Rotulo("txtNomeBanco");
     nome.Caption = t.nomeBanco;
     const Cabecalho* regra = cabecalhoDoBanco(t.banco);
-    const QString chaveLogo = regra && regra->logo ? QStringLiteral("logo") + QLatin1String(regra->logo) : QString();
+    const QString chaveLogo =
+        regra && regra->logo ? QStringLiteral("logo") + QLatin1String(regra->logo) : QString();
     for (SlipComponent* c : s.banda().Fields()) {
         if (c->key().startsWith(QStringLiteral("logo")) && c->key() != chaveLogo) {
             static_cast<SlipImage*>(c)->Picture = QImage();
@@ -148,7 +151,8 @@ TextosFicha textosFicha(const Contexto& t, const ValoresBoleto& v) {
     textos.tituloInstrucoes = TituloInstrucoesGeral(titulo);
     if (t.banco == QStringLiteral("399")) textos.especieDocumento = QStringLiteral("PD");
     textos.especieMoeda = especieMoeda(t);
-    if (t.banco == QStringLiteral("033") && v.carteira == QStringLiteral("101")) textos.carteira = QStringLiteral("RCR");
+    if (t.banco == QStringLiteral("033") && v.carteira == QStringLiteral("101"))
+        textos.carteira = QStringLiteral("RCR");
     if (t.banco == QStringLiteral("399") && titulo.CobrancaRegistrada == 0) textos.codigoBaixa.clear();
     if (t.banco == QStringLiteral("341") && titulo.CobrancaRegistrada == 0) {
         textos.carteira.clear();
@@ -162,15 +166,16 @@ TextosFicha textosFicha(const Contexto& t, const ValoresBoleto& v) {
 }  // namespace
 
 void PrepararBoleto(TBolTitulo& titulo, TBoleto& boleto) {
-    const ValoresBoleto valores =
-        CalcularValores(titulo, {.agenciaSoCodigoCedente = titulo.Cedente().ContaBancaria().Banco().Codigo() ==
-                                                           QStringLiteral("399"),
-                                 .digitoNossoNumero = true,
-                                 .instrucoesDoTituloPrimeiro =
-                                     titulo.Cedente().ContaBancaria().Banco().Codigo() == QStringLiteral("329"),
-                                 .cessao = LinhasCessao::Tres});
+    const ValoresBoleto valores = CalcularValores(
+        titulo,
+        {.agenciaSoCodigoCedente = titulo.Cedente().ContaBancaria().Banco().Codigo() == QStringLiteral("399"),
+         .digitoNossoNumero = true,
+         .instrucoesDoTituloPrimeiro =
+             titulo.Cedente().ContaBancaria().Banco().Codigo() == QStringLiteral("329"),
+         .cessao = LinhasCessao::Tres});
     const TBolBanco& banco = titulo.Cedente().ContaBancaria().Banco();
-    Contexto t{titulo, banco.Codigo(), titulo.Cedente().ContaBancaria().BancoCorrespondente, banco.Nome(), {}};
+    Contexto t{
+        titulo, banco.Codigo(), titulo.Cedente().ContaBancaria().BancoCorrespondente, banco.Nome(), {}};
     boleto.ReportTitle = TituloRelatorio(titulo, t.nomeBanco);
     if (titulo.EmissaoQrCode().Gerar == 1 && !titulo.QRCodePix().QrCode.isEmpty()) {
         t.qrCode = ImagemQrCode(titulo.QRCodePix().QrCode);
@@ -181,7 +186,8 @@ void PrepararBoleto(TBolTitulo& titulo, TBoleto& boleto) {
         const SecaoBoleto s(boleto, secao);
         cabecalho(s, t);
         if (secao == Entrega) {
-            PreencherEntrega(s, titulo, valores, {localPagamento(t), NomeCedenteEntrega(titulo), especieMoeda(t)});
+            PreencherEntrega(s, titulo, valores,
+                             {localPagamento(t), NomeCedenteEntrega(titulo), especieMoeda(t)});
             continue;
         }
         PreencherFicha(s, titulo, textosFicha(t, valores));

@@ -1,7 +1,7 @@
 // Filling of the bank-021 window: the general window's boxes with the bank's logo, the CIP box and the
 // ASBACE key in every slip section.
-#include "REVivavi/slips/PrepararBoleto.h"
 #include "REVivavi/slips/PreenchimentoBoleto.h"
+#include "REVivavi/slips/PrepararBoleto.h"
 
 namespace revivavi::slips {
 
@@ -20,8 +20,9 @@ void PrepararBoleto021(TBolTitulo& titulo, TBoleto021& boleto) {
         const SecaoBoleto s(boleto, secao);
         s.Texto("txtCodigoBanco", CodigoComDigito(titulo));
         if (secao == Entrega) {
-            PreencherEntrega(s, titulo, valores,
-                             {titulo.LocalPagamento.toUpper(), titulo.Cedente().Nome.toUpper(), QStringLiteral("R$")});
+            PreencherEntrega(
+                s, titulo, valores,
+                {titulo.LocalPagamento.toUpper(), titulo.Cedente().Nome.toUpper(), QStringLiteral("R$")});
             continue;
         }
         TextosFicha textos = TextosPadrao(titulo, valores);

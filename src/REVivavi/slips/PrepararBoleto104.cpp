@@ -1,7 +1,7 @@
 // Filling of the bank-104 window: the bank's logo and never its name, its own instruction captions and
 // the typeable line always on the payer's receipt.
-#include "REVivavi/slips/PrepararBoleto.h"
 #include "REVivavi/slips/PreenchimentoBoleto.h"
+#include "REVivavi/slips/PrepararBoleto.h"
 
 namespace revivavi::slips {
 namespace {
@@ -30,8 +30,9 @@ void PrepararBoleto104(TBolTitulo& titulo, TBoleto104& boleto) {
         s.Texto("lblLocalPagamento", QStringLiteral("Local de Pagamento"));
         s.Texto("txtCodigoBanco", CodigoComDigito(titulo));
         if (secao == Entrega) {
-            PreencherEntrega(s, titulo, valores,
-                             {titulo.LocalPagamento.toUpper(), NomeCedenteEntrega(titulo), QStringLiteral("R$")});
+            PreencherEntrega(
+                s, titulo, valores,
+                {titulo.LocalPagamento.toUpper(), NomeCedenteEntrega(titulo), QStringLiteral("R$")});
             continue;
         }
         TextosFicha textos = TextosPadrao(titulo, valores);

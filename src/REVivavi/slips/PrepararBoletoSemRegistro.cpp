@@ -1,7 +1,7 @@
 // Filling of the window of bank 399's unregistered titles: no check digit on the nosso número, the
 // installment box, the payee's address lines on the payer's receipt and empty registration boxes.
-#include "REVivavi/slips/PrepararBoleto.h"
 #include "REVivavi/slips/PreenchimentoBoleto.h"
+#include "REVivavi/slips/PrepararBoleto.h"
 
 namespace revivavi::slips {
 namespace {
@@ -22,19 +22,22 @@ void PrepararBoletoSemRegistro(TBolTitulo& titulo, TBoletoSemRegistro& boleto) {
                                                            .instrucoesDoTituloPrimeiro = false,
                                                            .cessao = LinhasCessao::SemAviso});
     const QString nomeBanco = titulo.Cedente().ContaBancaria().Banco().Nome();
-    boleto.ReportTitle = QStringLiteral("Cobrança - ") + titulo.NumeroDocumento + QStringLiteral(" - ") + nomeBanco +
-                         QStringLiteral(" - Sacado: ") + titulo.Sacado().Nome;
+    boleto.ReportTitle = QStringLiteral("Cobrança - ") + titulo.NumeroDocumento + QStringLiteral(" - ") +
+                         nomeBanco + QStringLiteral(" - Sacado: ") + titulo.Sacado().Nome;
     const auto codigoBarras = titulo.CodigoBarra();
     const QString especieMoeda = QStringLiteral("REAL");
 
     for (Secao secao : SecoesImpressas(boleto, titulo)) {
         const SecaoBoleto s(boleto, secao);
         s.Texto("txtNomeBanco", nomeBanco);
-        if (secao == Ficha) s.Imagem("logo").Picture = SecaoBoleto(boleto, Compensacao).Imagem("logo").Picture;
-        s.Texto("lblLocalPagamento", QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)"));
+        if (secao == Ficha)
+            s.Imagem("logo").Picture = SecaoBoleto(boleto, Compensacao).Imagem("logo").Picture;
+        s.Texto("lblLocalPagamento",
+                QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)"));
         s.Texto("txtCodigoBanco", CodigoComDigito(titulo));
         if (secao == Entrega) {
-            PreencherEntrega(s, titulo, valores, {titulo.LocalPagamento.toUpper(), NomeCedenteEntrega(titulo), especieMoeda});
+            PreencherEntrega(s, titulo, valores,
+                             {titulo.LocalPagamento.toUpper(), NomeCedenteEntrega(titulo), especieMoeda});
             continue;
         }
         s.Texto("txtParcela", titulo.Parcela);

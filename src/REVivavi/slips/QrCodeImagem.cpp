@@ -14,7 +14,9 @@ QImage ImagemQrCode(const QString& texto) {
         QRcode_encodeData(int(dados.size()), reinterpret_cast<const unsigned char*>(dados.constData()), 0,
                           QR_ECLEVEL_M),
         &QRcode_free);
-    if (!codigo) throw Exception(QStringLiteral("O QR Code do PIX não pôde ser gerado (texto de %1 caracteres)").arg(texto.size()));
+    if (!codigo)
+        throw Exception(QStringLiteral("O QR Code do PIX não pôde ser gerado (texto de %1 caracteres)")
+                            .arg(texto.size()));
     const int modulos = codigo->width;
     QImage imagem(modulos + 2, modulos + 2, QImage::Format_Mono);
     imagem.setColorCount(2);

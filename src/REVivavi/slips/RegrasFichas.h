@@ -9,10 +9,10 @@
 namespace revivavi::slips {
 
 struct ColunasFichas {
-    int carteira;        // the rule left of the carteira box (and of the document number above it)
-    int moeda;           // the rule left of the currency box
-    bool caixaCIP;       // a rule closing the CIP box at x 97
-    bool fichaDobrada;   // the registration copy's carteira rule drawn twice, at x 126 and 127
+    int carteira;       // the rule left of the carteira box (and of the document number above it)
+    int moeda;          // the rule left of the currency box
+    bool caixaCIP;      // a rule closing the CIP box at x 97
+    bool fichaDobrada;  // the registration copy's carteira rule drawn twice, at x 126 and 127
 };
 
 std::vector<ComponentSpec> RegrasFichas(Secao secao, const ColunasFichas& colunas);

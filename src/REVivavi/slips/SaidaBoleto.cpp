@@ -1,5 +1,7 @@
 #include "REVivavi/slips/SaidaBoleto.h"
 
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,7 +9,6 @@
 #include <QPainter>
 #include <QSaveFile>
 #include <QTemporaryDir>
-#include <unistd.h>
 
 #include "REVivavi/BolErros.h"
 #include "REVivavi/slips/PrepararBoleto.h"
@@ -84,7 +85,8 @@ QString PastaTemporariaBoletos() {
     if (pasta.isEmpty() || !pastaPropria(pasta)) {
         QTemporaryDir nova(QDir::tempPath() + QStringLiteral("/zeldu-boletos-XXXXXX"));
         if (!nova.isValid()) {
-            throw Exception(QStringLiteral("Não foi possível criar a pasta temporária dos boletos: ") + nova.errorString());
+            throw Exception(QStringLiteral("Não foi possível criar a pasta temporária dos boletos: ") +
+                            nova.errorString());
         }
         nova.setAutoRemove(false);
         pasta = nova.path();
@@ -109,7 +111,8 @@ QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QStr
         SlipPdfDocument documento(arquivo, boleto.ReportTitle);
         documento.Add(boleto);
         documento.Finish();
-        if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError) throw Exception(arquivo.errorString());
+        if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
+            throw Exception(arquivo.errorString());
         arquivo.close();
     } catch (const std::exception& e) {
         arquivo.remove();
@@ -134,13 +137,15 @@ int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho) {
     if (titulos.Count() == 0) throw Exception(QStringLiteral("Nenhum título para os boletos"));
     QSaveFile arquivo(caminho);
     if (!arquivo.open(QIODevice::WriteOnly)) {
-        throw Exception(QStringLiteral("Não foi possível criar o arquivo PDF %1: %2").arg(caminho, arquivo.errorString()));
+        throw Exception(QStringLiteral("Não foi possível criar o arquivo PDF %1: %2")
+                            .arg(caminho, arquivo.errorString()));
     }
     SlipPdfDocument documento(arquivo, QStringLiteral("Boletos"));
     for (int i = 0; i < titulos.Count(); ++i) documento.Add(*BoletoDaLista(titulos, i));
     documento.Finish();
     if (!arquivo.commit()) {
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2").arg(caminho, arquivo.errorString()));
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
+                            .arg(caminho, arquivo.errorString()));
     }
     return documento.PageCount();
 }

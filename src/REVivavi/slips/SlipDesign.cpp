@@ -90,12 +90,6 @@ void WindowDesign::RemoverLinhas(std::initializer_list<Secao> secoes) {
     });
 }
 
-const ComponentSpec* WindowDesign::Procurar(const QString& nome) const {
-    for (const ComponentSpec& c : componentes)
-        if (c.nome == nome) return &c;
-    return nullptr;
-}
-
 std::vector<ComponentSpec> Grade(std::span<const LinhaGrade> linhas) {
     std::vector<ComponentSpec> specs;
     for (const LinhaGrade& linha : linhas) {

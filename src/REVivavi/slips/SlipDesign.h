@@ -48,7 +48,7 @@ struct LinhaGrade {
     const char* texto;
     const char* x;
     const char* largura;
-    const char* fonte;  // points, "b" for bold ("10b"); "-" for images
+    const char* fonte;        // points, "b" for bold ("10b"); "-" for images
     const char* alinhamento;  // L, C, R
     const char* y;
     const char* altura = nullptr;  // none: the font's line height
@@ -87,7 +87,6 @@ struct WindowDesign {
     void Remover(std::initializer_list<const char*> nomes);
     // Drops the rules and cut lines of the sections, for a window that draws its own.
     void RemoverLinhas(std::initializer_list<Secao> secoes);
-    const ComponentSpec* Procurar(const QString& nome) const;
 };
 
 // The line height of an Arial text of that size, in units.

@@ -34,19 +34,35 @@ const WindowDesign& TBoleto021::Design() {
         d.alturas[Recibo] = 367;
         d.alturas[Compensacao] = 378;
         d.Remover({"txtNomeBanco", "txtNomeBanco2", "txtNomeBanco3", "txtNomeBancoEntrega", "QRMemo1",
-                   "txtLinhaDigitavel4", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco3", "imgNomeBancoEntrega"});
+                   "txtLinhaDigitavel4", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco3",
+                   "imgNomeBancoEntrega"});
         d.Substituir(ComChaves(EntregaJanelaGeral(), {"txtSacadoNomeEntrega"}));
         d.Substituir(CamposEntrega(kEntrega021));
-        d.Substituir(ComChaves(GradeJanelaGeral(),
-                               {"lblReciboSacado", "txtLinhaDigitavel", "lblLocalPagamento", "lblDataDocumento",
-                                "txtDataDocumento", "lblNumeroDocumento", "txtNumeroDocumento", "txtAceite", "lblCIP",
-                                "txtCIP", "lblCarteira", "txtCarteira", "lblEspecieMoeda", "txtEspecieMoeda",
-                                "lblQuantidadeMoeda", "lblValorMoeda", "lblValorDescontoAbatimento",
-                                "lblOutrasDeducoes", "lblValorMoraMulta", "imgCodigoBarras"}));
+        d.Substituir(ComChaves(GradeJanelaGeral(), {"lblReciboSacado",
+                                                    "txtLinhaDigitavel",
+                                                    "lblLocalPagamento",
+                                                    "lblDataDocumento",
+                                                    "txtDataDocumento",
+                                                    "lblNumeroDocumento",
+                                                    "txtNumeroDocumento",
+                                                    "txtAceite",
+                                                    "lblCIP",
+                                                    "txtCIP",
+                                                    "lblCarteira",
+                                                    "txtCarteira",
+                                                    "lblEspecieMoeda",
+                                                    "txtEspecieMoeda",
+                                                    "lblQuantidadeMoeda",
+                                                    "lblValorMoeda",
+                                                    "lblValorDescontoAbatimento",
+                                                    "lblOutrasDeducoes",
+                                                    "lblValorMoraMulta",
+                                                    "imgCodigoBarras"}));
         d.Substituir(Grade(kGrade021));
         d.RemoverLinhas({Recibo, Ficha, Compensacao});
         for (Secao secao : {Recibo, Ficha, Compensacao}) {
-            d.Adicionar(RegrasFichas(secao, {.carteira = 126, .moeda = 181, .caixaCIP = true, .fichaDobrada = false}));
+            d.Adicionar(RegrasFichas(
+                secao, {.carteira = 126, .moeda = 181, .caixaCIP = true, .fichaDobrada = false}));
         }
         d.Adicionar({LinhaDeCorte(Recibo, 1, 343), LinhaDeCorte(Ficha, 1, 333)});
         return d;

@@ -64,7 +64,9 @@ const QLine kRegrasEntrega104[] = {
 
 }  // namespace
 
-QString SiteBanco104() { return zeldu::Settings::value(QStringLiteral("boleto104.site"), QStringLiteral("www.caixa.gov.br")); }
+QString SiteBanco104() {
+    return zeldu::Settings::value(QStringLiteral("boleto104.site"), QStringLiteral("www.caixa.gov.br"));
+}
 
 const WindowDesign& TBoleto104::Design() {
     static const WindowDesign design = [] {
@@ -72,15 +74,17 @@ const WindowDesign& TBoleto104::Design() {
         d.Adicionar(EntregaJanelaGeral());
         d.Adicionar(GradeJanelaGeral());
         // No CIP box, no QR image and no choice of the typeable line on the payer's receipt.
-        d.Remover({"lblReciboPagador", "txtLinhaDigitavel", "QRLabel1", "QRLabel2", "QRLabel3", "txtCIP", "txtCip2",
-                   "txtCIP3", "ImgQRCode", "ImgQRCode2", "ImgQRCode3"});
+        d.Remover({"lblReciboPagador", "txtLinhaDigitavel", "QRLabel1", "QRLabel2", "QRLabel3", "txtCIP",
+                   "txtCip2", "txtCIP3", "ImgQRCode", "ImgQRCode2", "ImgQRCode3"});
         d.Substituir(CamposEntrega(kEntrega104));
         d.Substituir(Grade(kGrade104));
         d.Adicionar(Segmentos(Entrega, kRegrasEntrega104));
         for (Secao secao : {Recibo, Ficha, Compensacao}) {
-            d.Adicionar(RegrasFichas(secao, {.carteira = 111, .moeda = 169, .caixaCIP = false, .fichaDobrada = false}));
+            d.Adicionar(RegrasFichas(
+                secao, {.carteira = 111, .moeda = 169, .caixaCIP = false, .fichaDobrada = false}));
         }
-        d.Adicionar({LinhaDeCorte(Entrega, 1, 173), LinhaDeCorte(Recibo, 1, 380), LinhaDeCorte(Ficha, 1, 333)});
+        d.Adicionar(
+            {LinhaDeCorte(Entrega, 1, 173), LinhaDeCorte(Recibo, 1, 380), LinhaDeCorte(Ficha, 1, 333)});
         return d;
     }();
     return design;

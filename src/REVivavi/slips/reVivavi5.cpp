@@ -158,7 +158,8 @@ QString nomeLogo(const QString& palavra, Secao secao) {
         case Entrega:
             return QStringLiteral("imgNomeBancoEntrega") + palavra;
         case Recibo:
-            return QStringLiteral("imgNomeBanco") + palavra + (comUm(palavra) ? QStringLiteral("1") : QString());
+            return QStringLiteral("imgNomeBanco") + palavra +
+                   (comUm(palavra) ? QStringLiteral("1") : QString());
         case Ficha:
             return palavra == QStringLiteral("Fibra") ? QStringLiteral("imgNomebancoFibra2")
                                                       : QStringLiteral("imgNomeBanco") + palavra + u'2';
@@ -168,8 +169,8 @@ QString nomeLogo(const QString& palavra, Secao secao) {
     return QString();
 }
 
-ComponentSpec logo(Secao secao, const QString& nome, const QString& chave, const QString& palavra, QRect caixa,
-                   bool esticado) {
+ComponentSpec logo(Secao secao, const QString& nome, const QString& chave, const QString& palavra,
+                   QRect caixa, bool esticado) {
     ComponentSpec spec;
     spec.secao = secao;
     spec.nome = nome;
@@ -191,12 +192,12 @@ std::vector<ComponentSpec> logos(bool sobre) {
     std::vector<ComponentSpec> specs;
     const QString padrao = QStringLiteral("HSBC");
     if (!sobre) {
-        specs.push_back(logo(Entrega, QStringLiteral("imgNomeBancoEntrega"), QStringLiteral("logoPadrao"), padrao,
-                             QRect(17, 4, 108, 27), false));
+        specs.push_back(logo(Entrega, QStringLiteral("imgNomeBancoEntrega"), QStringLiteral("logoPadrao"),
+                             padrao, QRect(17, 4, 108, 27), false));
         const char* nomes[] = {"imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"};
         for (int s = 0; s < 3; ++s) {
-            specs.push_back(logo(Secao(s + 1), QString::fromUtf8(nomes[s]), QStringLiteral("logoPadrao"), padrao,
-                                 QRect(4, 4, 120, 27), false));
+            specs.push_back(logo(Secao(s + 1), QString::fromUtf8(nomes[s]), QStringLiteral("logoPadrao"),
+                                 padrao, QRect(4, 4, 120, 27), false));
         }
     }
     for (const LogoJanelaGeral& l : kLogosJanelaGeral) {
@@ -204,8 +205,8 @@ std::vector<ComponentSpec> logos(bool sobre) {
         for (Secao secao : {Entrega, Recibo, Ficha, Compensacao}) {
             if (secao == Entrega && !l.naEntrega) continue;
             if (sobreONome(palavra, secao) != sobre) continue;
-            const bool tamanhoProprio =
-                palavra == QStringLiteral("Itau") || (palavra == QStringLiteral("Sicredi") && secao == Recibo);
+            const bool tamanhoProprio = palavra == QStringLiteral("Itau") ||
+                                        (palavra == QStringLiteral("Sicredi") && secao == Recibo);
             const int largura = secao == Entrega && palavra == QStringLiteral("Voiter") ? 96 : 130;
             specs.push_back(logo(secao, nomeLogo(palavra, secao), QStringLiteral("logo") + palavra, palavra,
                                  QRect(2, 1, largura, 32), !tamanhoProprio));
@@ -228,9 +229,11 @@ const WindowDesign& TBoleto::Design() {
         d.Adicionar(logos(true));
         d.Adicionar(Segmentos(Entrega, kRegrasEntrega));
         for (Secao secao : {Recibo, Ficha, Compensacao}) {
-            d.Adicionar(RegrasFichas(secao, {.carteira = 126, .moeda = 181, .caixaCIP = true, .fichaDobrada = true}));
+            d.Adicionar(
+                RegrasFichas(secao, {.carteira = 126, .moeda = 181, .caixaCIP = true, .fichaDobrada = true}));
         }
-        d.Adicionar({LinhaDeCorte(Entrega, 1, 173), LinhaDeCorte(Recibo, 1, 343), LinhaDeCorte(Ficha, -1, 333)});
+        d.Adicionar(
+            {LinhaDeCorte(Entrega, 1, 173), LinhaDeCorte(Recibo, 1, 343), LinhaDeCorte(Ficha, -1, 333)});
         return d;
     }();
     return design;

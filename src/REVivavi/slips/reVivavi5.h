@@ -12,10 +12,10 @@ struct LogoJanelaGeral {
     bool naEntrega;  // the delivery receipt has one too
 };
 inline constexpr LogoJanelaGeral kLogosJanelaGeral[] = {
-    {"Real", true},     {"Sicredi", true}, {"Itau", true},   {"Voiter", true},   {"Santander", true},
-    {"ABC", true},      {"Original", true}, {"Sicoob", true}, {"Daycoval", false}, {"Fibra", false},
-    {"Pine", true},     {"QI", true},      {"Industrial", true}, {"UY3", true},  {"Finaxis", true},
-    {"BMP", true},      {"Cresol", true},  {"C6Bank", true}, {"BTG", true},      {"Sofisa", true},
+    {"Real", true}, {"Sicredi", true},  {"Itau", true},       {"Voiter", true},    {"Santander", true},
+    {"ABC", true},  {"Original", true}, {"Sicoob", true},     {"Daycoval", false}, {"Fibra", false},
+    {"Pine", true}, {"QI", true},       {"Industrial", true}, {"UY3", true},       {"Finaxis", true},
+    {"BMP", true},  {"Cresol", true},   {"C6Bank", true},     {"BTG", true},       {"Sofisa", true},
 };
 
 // The general window's field grid and delivery receipt, the layout the other windows are drawn from.

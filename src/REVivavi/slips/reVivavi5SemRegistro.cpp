@@ -127,7 +127,8 @@ const WindowDesign& TBoletoSemRegistro::Design() {
     static const WindowDesign design = [] {
         WindowDesign d{{187, 388, 339, 378}, {}};
         for (const ComponentSpec& spec : TBoleto104::Design().componentes)
-            if (spec.secao == Entrega && spec.nome != QStringLiteral("imgNomeBancoEntrega")) d.componentes.push_back(spec);
+            if (spec.secao == Entrega && spec.nome != QStringLiteral("imgNomeBancoEntrega"))
+                d.componentes.push_back(spec);
         d.Substituir(CamposEntrega(kEntrega));
         d.Adicionar(Grade(kGrade));
         for (Secao secao : {Recibo, Ficha, Compensacao}) d.Adicionar(Regras(secao, kRegras[secao - Recibo]));
@@ -141,7 +142,8 @@ QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& 
     double soma = 0;
     for (const QString& valor : {Valor1, Valor2, Valor3}) {
         const auto numero = zeldu::TryStrToFloat(valor);
-        if (!numero) throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
+        if (!numero)
+            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
         soma += *numero;
     }
     return zeldu::FloatToStr(soma);

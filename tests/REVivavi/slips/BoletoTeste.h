@@ -30,7 +30,9 @@ inline slips::SlipLabel& rotulo(const slips::SlipReport& janela, const char* nom
     return *r;
 }
 
-inline QString texto(const slips::SlipReport& janela, const char* nome) { return rotulo(janela, nome).Caption; }
+inline QString texto(const slips::SlipReport& janela, const char* nome) {
+    return rotulo(janela, nome).Caption;
+}
 
 inline slips::SlipMemo& memo(const slips::SlipReport& janela, const char* nome) {
     auto* m = janela.Find<slips::SlipMemo>(QString::fromUtf8(nome));
@@ -77,7 +79,8 @@ inline QString executar(const QString& programa, const QStringList& argumentos) 
 
 // The page count pdfinfo reads, or -1.
 inline int paginasPdf(const QString& pdf) {
-    const auto encontrado = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(executar("pdfinfo", {pdf}));
+    const auto encontrado =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(executar("pdfinfo", {pdf}));
     return encontrado.hasMatch() ? encontrado.captured(1).toInt() : -1;
 }
 

@@ -29,7 +29,8 @@ TEST_F(JanelasBoleto, AnUnfilledWindowHoldsItsDesignTexts) {
     const QStringList linhas = {"Linha 1", "Linha 2", "Linha 3", "Linha 4", "Linha 5",
                                 "Linha 6", "Linha 7", "Linha 8", "Linha 9"};
     EXPECT_EQ(memo(boleto, "txtInstrucoes2").Lines, linhas);
-    EXPECT_EQ(texto(boleto, "lblAutenticacaoMecanica3"), QStringLiteral("Autenticação mecânica - Ficha de Compensação"));
+    EXPECT_EQ(texto(boleto, "lblAutenticacaoMecanica3"),
+              QStringLiteral("Autenticação mecânica - Ficha de Compensação"));
 }
 
 TEST_F(JanelasBoleto, BandsInPrintOrderWithTheirHeights) {
@@ -118,19 +119,20 @@ TEST_F(JanelasBoleto, EachWindowHasOnlyItsOwnFields) {
     TBoleto104 caixa;
     TBoleto021 banestes;
     TBoletoSemRegistro semRegistro;
-    for (const char* nome : {"ImgQRCode", "txtCIP", "txtCip2", "QRLabel2", "lblReciboPagador", "txtLinhaDigitavel",
-                             "txtEnderecoCedente3"}) {
+    for (const char* nome : {"ImgQRCode", "txtCIP", "txtCip2", "QRLabel2", "lblReciboPagador",
+                             "txtLinhaDigitavel", "txtEnderecoCedente3"}) {
         EXPECT_NE(geral.Find(nome), nullptr) << nome;
     }
-    for (const char* nome : {"ImgQRCode", "ImgQRCode3", "txtCIP", "txtCip2", "lblReciboPagador", "txtLinhaDigitavel",
-                             "txtChaveASBACE1"}) {
+    for (const char* nome : {"ImgQRCode", "ImgQRCode3", "txtCIP", "txtCip2", "lblReciboPagador",
+                             "txtLinhaDigitavel", "txtChaveASBACE1"}) {
         EXPECT_EQ(caixa.Find(nome), nullptr) << nome;
     }
-    for (const char* nome : {"txtNomeBanco", "txtNomeBanco3", "txtNomeBancoEntrega", "QRMemo1", "txtLinhaDigitavel4",
-                             "imgNomeBanco", "ImgQRCode2"}) {
+    for (const char* nome : {"txtNomeBanco", "txtNomeBanco3", "txtNomeBancoEntrega", "QRMemo1",
+                             "txtLinhaDigitavel4", "imgNomeBanco", "ImgQRCode2"}) {
         EXPECT_EQ(banestes.Find(nome), nullptr) << nome;
     }
-    for (const char* nome : {"txtCIP", "txtCip2", "lblReciboPagador", "txtLinhaDigitavel", "txtChaveASBACE3"}) {
+    for (const char* nome :
+         {"txtCIP", "txtCip2", "lblReciboPagador", "txtLinhaDigitavel", "txtChaveASBACE3"}) {
         EXPECT_NE(banestes.Find(nome), nullptr) << nome;
     }
     for (const char* nome : {"txtEnderecoCedente", "ImgQRCode", "txtCIP", "txtLinhaDigitavel", "QRMemo1"}) {
@@ -141,12 +143,27 @@ TEST_F(JanelasBoleto, EachWindowHasOnlyItsOwnFields) {
 
 TEST_F(JanelasBoleto, GeneralWindowHoldsEveryBanksLogoInEverySection) {
     TBoleto boleto;
-    for (const char* nome :
-         {"imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03", "imgNomeBancoEntrega", "imgNomeBancoItau",
-          "imgNomeBancoItau2", "imgNomeBancoItau3", "imgNomeBancoEntregaItau", "imgNomeBancoDaycoval1",
-          "imgNomeBancoDaycoval2", "imgNomeBancoDaycoval3", "imgNomeBancoFibra1", "imgNomebancoFibra2",
-          "imgNomeBancoFibra3", "imgNomeBancoPine1", "imgNomeBancoEntregaPine", "imgNomeBancoUY32",
-          "imgNomeBancoBTG1", "imgNomeBancoSofisa3", "imgNomeBancoEntregaC6Bank", "imgNomeBancoEntregaVoiter"}) {
+    for (const char* nome : {"imgNomeBanco",
+                             "imgNomeBanco2",
+                             "imgNomeBanco03",
+                             "imgNomeBancoEntrega",
+                             "imgNomeBancoItau",
+                             "imgNomeBancoItau2",
+                             "imgNomeBancoItau3",
+                             "imgNomeBancoEntregaItau",
+                             "imgNomeBancoDaycoval1",
+                             "imgNomeBancoDaycoval2",
+                             "imgNomeBancoDaycoval3",
+                             "imgNomeBancoFibra1",
+                             "imgNomebancoFibra2",
+                             "imgNomeBancoFibra3",
+                             "imgNomeBancoPine1",
+                             "imgNomeBancoEntregaPine",
+                             "imgNomeBancoUY32",
+                             "imgNomeBancoBTG1",
+                             "imgNomeBancoSofisa3",
+                             "imgNomeBancoEntregaC6Bank",
+                             "imgNomeBancoEntregaVoiter"}) {
         SCOPED_TRACE(nome);
         const SlipImage& logo = imagem(boleto, nome);
         EXPECT_FALSE(logo.Picture.isNull());
@@ -207,8 +224,9 @@ TEST_F(JanelasBoleto, TheTitlePicksItsWindow) {
         TipoJanela janela;
     };
     const Caso casos[] = {
-        {"399", 0, TipoJanela::SemRegistro399}, {"399", 1, TipoJanela::Geral}, {"104", 0, TipoJanela::Banco104},
-        {"104", 1, TipoJanela::Banco104},       {"021", 1, TipoJanela::Banco021}, {"237", 0, TipoJanela::Geral},
+        {"399", 0, TipoJanela::SemRegistro399}, {"399", 1, TipoJanela::Geral},
+        {"104", 0, TipoJanela::Banco104},       {"104", 1, TipoJanela::Banco104},
+        {"021", 1, TipoJanela::Banco021},       {"237", 0, TipoJanela::Geral},
         {"341", 1, TipoJanela::Geral},
     };
     for (const Caso& caso : casos) {
@@ -229,7 +247,7 @@ TEST_F(JanelasBoleto, PagesByWindowAndOptionalSections) {
         int paginaDaCompensacao;
     };
     const Caso casos[] = {
-        {"237", 1, false, false, 1, 0}, {"237", 1, true, false, 1, 0}, {"237", 1, false, true, 1, 0},
+        {"237", 1, false, false, 1, 0}, {"237", 1, true, false, 1, 0},  {"237", 1, false, true, 1, 0},
         {"237", 1, true, true, 2, 1},   {"104", 1, false, false, 1, 0}, {"104", 1, true, false, 1, 0},
         {"104", 1, false, true, 2, 1},  {"104", 1, true, true, 2, 1},   {"021", 1, false, false, 1, 0},
         {"021", 1, true, false, 1, 0},  {"021", 1, false, true, 1, 0},  {"021", 1, true, true, 2, 1},
@@ -237,7 +255,8 @@ TEST_F(JanelasBoleto, PagesByWindowAndOptionalSections) {
         {"399", 0, true, true, 2, 1},
     };
     for (const Caso& caso : casos) {
-        SCOPED_TRACE(std::string(caso.banco) + (caso.entrega ? " entrega" : "") + (caso.ficha ? " ficha" : ""));
+        SCOPED_TRACE(std::string(caso.banco) + (caso.entrega ? " entrega" : "") +
+                     (caso.ficha ? " ficha" : ""));
         TBolTitulo titulo;
         preencherTituloBoleto(titulo, caso.banco);
         titulo.CobrancaRegistrada = caso.registrada;

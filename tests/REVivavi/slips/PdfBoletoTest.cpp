@@ -22,7 +22,8 @@ QSet<QString> codigosLidos(const QString& pdf, const QDir& pasta) {
     executar("pdftoppm", {"-r", "200", "-gray", pdf, pasta.filePath("pagina")});
     QSet<QString> lidos;
     for (const QString& pagina : pasta.entryList({"pagina*.pgm"}, QDir::Files, QDir::Name)) {
-        for (const QString& linha : executar("zbarimg", {"-q", pasta.filePath(pagina)}).split(u'\n', Qt::SkipEmptyParts))
+        for (const QString& linha :
+             executar("zbarimg", {"-q", pasta.filePath(pagina)}).split(u'\n', Qt::SkipEmptyParts))
             lidos.insert(linha);
     }
     return lidos;
@@ -34,7 +35,8 @@ QString textoPix() {
     campos.CidadeRecebedor = QStringLiteral("CASCAVEL");
     campos.CEPRecebedor = QStringLiteral("85800000");
     campos.Valor = 1234 * pix::kCurrencyScale + 5000;
-    return pix::GerarBRCodeDinamico(campos, QStringLiteral("qrpix.exemplo.com.br/qr/v2/9d36b84f-c70b-478f-b95c-12729b90ca25"));
+    return pix::GerarBRCodeDinamico(
+        campos, QStringLiteral("qrpix.exemplo.com.br/qr/v2/9d36b84f-c70b-478f-b95c-12729b90ca25"));
 }
 
 class PdfBoleto : public TesteBoleto {};
@@ -71,7 +73,9 @@ TEST_F(PdfBoleto, EachWindowsPdfReadsBack) {
 
         const QString info = executar("pdfinfo", {pdf});
         EXPECT_EQ(paginasPdf(pdf), caso.paginas);
-        EXPECT_TRUE(info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)"))) << info.toStdString();
+        EXPECT_TRUE(
+            info.contains(QRegularExpression("Page size:\\s+595(\\.\\d+)? x 842(\\.\\d+)? pts \\(A4\\)")))
+            << info.toStdString();
 
         const auto codigo = titulo.CodigoBarra();
         const QString texto = executar("pdftotext", {"-layout", pdf, "-"});
@@ -80,9 +84,11 @@ TEST_F(PdfBoleto, EachWindowsPdfReadsBack) {
         EXPECT_TRUE(texto.contains(QStringLiteral("1.234,50"))) << texto.toStdString();
 
         const QSet<QString> lidos = codigosLidos(pdf, QDir(pasta.path()));
-        EXPECT_TRUE(lidos.contains("I2/5:" + codigo->Codigo)) << QStringList(lidos.values()).join(u'\n').toStdString();
+        EXPECT_TRUE(lidos.contains("I2/5:" + codigo->Codigo))
+            << QStringList(lidos.values()).join(u'\n').toStdString();
         EXPECT_EQ(codigo->Codigo.size(), 44);
-        EXPECT_EQ(lidos.contains("QR-Code:" + pix), caso.qrCode) << QStringList(lidos.values()).join(u'\n').toStdString();
+        EXPECT_EQ(lidos.contains("QR-Code:" + pix), caso.qrCode)
+            << QStringList(lidos.values()).join(u'\n').toStdString();
     }
 }
 

@@ -38,7 +38,8 @@ TEST_F(PrepararBoletoGeral, EachSectionShowsOnlyItsBanksLogoWithTheLabelsOfTheBa
         const char* codigo;          // "": code and check digit
         const char* codigoEntrega;
     };
-    const QString qualquer = QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência %1)");
+    const QString qualquer =
+        QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer Agência %1)");
     // clang-format off
     const Caso casos[] = {
         {"341", "", {"imgNomeBancoEntregaItau", "imgNomeBancoItau", "imgNomeBancoItau2", "imgNomeBancoItau3"}, true,
@@ -76,7 +77,8 @@ TEST_F(PrepararBoletoGeral, EachSectionShowsOnlyItsBanksLogoWithTheLabelsOfTheBa
         SCOPED_TRACE(std::string(caso.banco) + "/" + caso.correspondente);
         TBolTitulo t;
         preencherTituloBoleto(t, caso.banco);
-        if (QLatin1String(caso.banco) == QLatin1String("748")) t.Cedente().CodigoCedente = QStringLiteral("12345");
+        if (QLatin1String(caso.banco) == QLatin1String("748"))
+            t.Cedente().CodigoCedente = QStringLiteral("12345");
         t.Cedente().ContaBancaria().BancoCorrespondente = QString::fromUtf8(caso.correspondente);
         t.ImprimeComprovanteEntrega = aSim;
         t.ImprimeFichaRegistro = tSim;
@@ -84,14 +86,17 @@ TEST_F(PrepararBoletoGeral, EachSectionShowsOnlyItsBanksLogoWithTheLabelsOfTheBa
         PrepararBoleto(t, b);
         const TBolBanco& banco = t.Cedente().ContaBancaria().Banco();
         const QString nome = caso.nomeVazio ? QString() : banco.Nome();
-        const QString codigo = *caso.codigo ? QString::fromUtf8(caso.codigo) : banco.Codigo() + u'-' + banco.Digito();
-        const QString codigoEntrega =
-            *caso.codigoEntrega ? QString::fromUtf8(caso.codigoEntrega) : banco.Codigo() + u'-' + banco.Digito();
-        const QString local = caso.localPagamento ? QString::fromUtf8(caso.localPagamento) : qualquer.arg(nome);
+        const QString codigo =
+            *caso.codigo ? QString::fromUtf8(caso.codigo) : banco.Codigo() + u'-' + banco.Digito();
+        const QString codigoEntrega = *caso.codigoEntrega ? QString::fromUtf8(caso.codigoEntrega)
+                                                          : banco.Codigo() + u'-' + banco.Digito();
+        const QString local =
+            caso.localPagamento ? QString::fromUtf8(caso.localPagamento) : qualquer.arg(nome);
         const char* nomes[] = {"txtNomeBancoEntrega", "txtNomeBanco", "txtNomeBanco2", "txtNomeBanco3"};
         const char* locais[] = {"lblLocalPagamentoEntrega", "lblLocalPagamento", "lblLocalPagamento2",
                                 "lblLocalPagamento3"};
-        const char* codigos[] = {"txtCodigoBancoEntrega", "txtCodigoBanco", "txtCodigoBanco2", "txtCodigoBanco3"};
+        const char* codigos[] = {"txtCodigoBancoEntrega", "txtCodigoBanco", "txtCodigoBanco2",
+                                 "txtCodigoBanco3"};
         for (int s = 0; s < 4; ++s) {
             SCOPED_TRACE(s);
             const SlipBand& banda = b.Banda(Secao(s));
@@ -133,7 +138,8 @@ TEST_F(PrepararBoletoGeral, NameLabelFontsForBanksWithoutLogo) {
         const char* nomes[] = {"txtNomeBancoEntrega", "txtNomeBanco", "txtNomeBanco2", "txtNomeBanco3"};
         for (int s = 0; s < 4; ++s) {
             const SlipLabel& rotulo = testing::rotulo(b, nomes[s]);
-            EXPECT_EQ(rotulo.Caption, caso.nome ? QString::fromUtf8(caso.nome) : t.Cedente().ContaBancaria().Banco().Nome());
+            EXPECT_EQ(rotulo.Caption,
+                      caso.nome ? QString::fromUtf8(caso.nome) : t.Cedente().ContaBancaria().Banco().Nome());
             EXPECT_EQ(rotulo.FontSize, caso.fonte);
             EXPECT_EQ(rotulo.Bounds.top(), caso.topos[s]);
         }
@@ -335,7 +341,8 @@ TEST_F(PrepararBoletoGeral, TheBoxesOfTheSlipSections) {
     EXPECT_EQ(texto(boleto, "txtCIP"), "865");
     EXPECT_EQ(texto(boleto, "txtCip2"), "865");
     EXPECT_EQ(texto(boleto, "txtCIP3"), "865");
-    EXPECT_EQ(boleto.ReportTitle, QStringLiteral(" Cobrança - NF4321  BRADESCO S.A. - Sacado: José da Conceição"));
+    EXPECT_EQ(boleto.ReportTitle,
+              QStringLiteral(" Cobrança - NF4321  BRADESCO S.A. - Sacado: José da Conceição"));
     const auto codigo = titulo.CodigoBarra();
     EXPECT_EQ(texto(boleto, "txtLinhaDigitavel3"), codigo->LinhaDigitavel());
     EXPECT_EQ(imagem(boleto, "imgCodigoBarras3").Picture.size(), codigo->Imagem().size());
@@ -347,7 +354,8 @@ TEST_F(PrepararBoletoGeral, TheDeliveryReceipt) {
     preparar();
     EXPECT_EQ(texto(boleto, "txtLocalPagamentoEntrega"), QStringLiteral("PAGÁVEL EM QUALQUER AGÊNCIA"));
     EXPECT_EQ(texto(boleto, "txtDataVencimentoEntrega"), "05/03/2026");
-    EXPECT_EQ(texto(boleto, "txtNomeCedenteEntrega"), QStringLiteral("FRIGORÍFICO EXEMPLO LTDA / BANCO DAYCOVAL S.A"));
+    EXPECT_EQ(texto(boleto, "txtNomeCedenteEntrega"),
+              QStringLiteral("FRIGORÍFICO EXEMPLO LTDA / BANCO DAYCOVAL S.A"));
     EXPECT_EQ(texto(boleto, "txtAgenciaCodigoCedenteEntrega"), texto(boleto, "txtAgenciaCodigoCedente"));
     EXPECT_EQ(texto(boleto, "txtNumeroDocumentoEntrega"), "NF4321");
     EXPECT_EQ(texto(boleto, "txtDataProcessamentoEntrega"), "10/02/2026");
@@ -390,9 +398,9 @@ TEST_F(PrepararBoletoGeral, BankRulesOnTheBoxes) {
         t.ValorOutrosCreditos = Currency::FromCents(300);
         TBoleto b;
         PrepararBoleto(t, b);
-        for (const char* campo : {"txtCarteira", "txtValorDescontoAbatimento", "txtValorCobrado",
-                                  "txtValorMoraMultaB", "lblOutrasDeducoes", "lblOutrosAcrescimos", "txtCarteira3",
-                                  "lblOutrosAcrescimos3"}) {
+        for (const char* campo :
+             {"txtCarteira", "txtValorDescontoAbatimento", "txtValorCobrado", "txtValorMoraMultaB",
+              "lblOutrasDeducoes", "lblOutrosAcrescimos", "txtCarteira3", "lblOutrosAcrescimos3"}) {
             EXPECT_EQ(texto(b, campo), "") << campo;
         }
         t.CobrancaRegistrada = 1;
@@ -469,7 +477,8 @@ TEST_F(PrepararBoletoGeral, PayerAndGuarantorDocuments) {
         PrepararBoleto(t, b);
         EXPECT_EQ(texto(b, "txtSacadoCPFCGC"), QString::fromUtf8(caso.sacado));
         for (const char* sufixo : {"", "3"}) {
-            EXPECT_EQ(texto(b, ("txtSacadoAvalistaNome" + std::string(sufixo)).c_str()), QStringLiteral("AVALISTA SÃO JORGE"));
+            EXPECT_EQ(texto(b, ("txtSacadoAvalistaNome" + std::string(sufixo)).c_str()),
+                      QStringLiteral("AVALISTA SÃO JORGE"));
             EXPECT_EQ(texto(b, ("txtSacadoAvalistaCPFCGC" + std::string(sufixo)).c_str()),
                       QString::fromUtf8(caso.avalista));
             EXPECT_EQ(texto(b, ("lblSacadoAvalista" + std::string(sufixo)).c_str()), "Sacador / Avalista ");

@@ -23,7 +23,8 @@ class JanelaPropria : public TesteBoleto {
     QStringList campos(const char* base, bool comEntrega = false) {
         QStringList textos;
         if (comEntrega) textos << texto(boleto, (base + std::string("Entrega")).c_str());
-        for (const char* sufixo : {"", "2", "3"}) textos << texto(boleto, (base + std::string(sufixo)).c_str());
+        for (const char* sufixo : {"", "2", "3"})
+            textos << texto(boleto, (base + std::string(sufixo)).c_str());
         return textos;
     }
     TBolTitulo titulo;
@@ -50,20 +51,25 @@ TEST_F(Boleto104, TheBanksLogoAndNeverItsNameNorAQrCode) {
     EXPECT_EQ(campos("lblLocalPagamento", true), QStringList(4, QStringLiteral("Local de Pagamento")));
     EXPECT_EQ(campos("txtCodigoBanco", true), QStringList(4, QStringLiteral("104-0")));
     EXPECT_EQ(campos("txtEspecieMoeda", true), QStringList(4, QStringLiteral("R$")));
-    EXPECT_EQ(boleto.ReportTitle, QStringLiteral(" Cobrança - NF4321  Caixa Econ. Federal - Sacado: José da Conceição"));
+    EXPECT_EQ(boleto.ReportTitle,
+              QStringLiteral(" Cobrança - NF4321  Caixa Econ. Federal - Sacado: José da Conceição"));
 }
 
 TEST_F(Boleto104, InstructionCaptionsByWhoAnswersForTheTexts) {
     preparar();
-    EXPECT_EQ(campos("lblInstrucoes"), QStringList(3, QStringLiteral("Instruções (Texto de Responsabilidade do Beneficiário)")));
+    EXPECT_EQ(campos("lblInstrucoes"),
+              QStringList(3, QStringLiteral("Instruções (Texto de Responsabilidade do Beneficiário)")));
     TBolTitulo avalista;
     avalista.Assign(titulo);
     avalista.Cedente().ContaBancaria().BoletoResponsabilidade = QStringLiteral("S");
     TBoleto104 b;
     PrepararBoleto104(avalista, b);
-    EXPECT_EQ(texto(b, "lblInstrucoes"), QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista)"));
-    EXPECT_EQ(texto(b, "lblInstrucoes2"), QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista.)"));
-    EXPECT_EQ(texto(b, "lblInstrucoes3"), QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista)"));
+    EXPECT_EQ(texto(b, "lblInstrucoes"),
+              QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista)"));
+    EXPECT_EQ(texto(b, "lblInstrucoes2"),
+              QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista.)"));
+    EXPECT_EQ(texto(b, "lblInstrucoes3"),
+              QStringLiteral("Instruções (Texto de Responsabilidade do Sacador/Avalista)"));
 }
 
 TEST_F(Boleto104, TypeableLineOnBothSlipsAndTheCustomerServiceLines) {
@@ -80,7 +86,8 @@ TEST_F(Boleto104, TypeableLineOnBothSlipsAndTheCustomerServiceLines) {
                            "Para pessoas com deficiência auditiva ou de fala: 0800 726 2492",
                            "Ouvidoria: 0800 725 7474    www.exemplo.gov.br"}));
     preparar();
-    EXPECT_EQ(memo(boleto, "QRMemo1").Lines.last(), QStringLiteral("Ouvidoria: 0800 725 7474    www.caixa.gov.br"));
+    EXPECT_EQ(memo(boleto, "QRMemo1").Lines.last(),
+              QStringLiteral("Ouvidoria: 0800 725 7474    www.caixa.gov.br"));
 }
 
 TEST_F(Boleto104, InstructionsAndPayeeLikeTheOtherWindows) {
@@ -139,8 +146,9 @@ TEST_F(Boleto021, LogoCipAndTheCaptionItKeeps) {
     }
     EXPECT_EQ(texto(boleto, "txtCIP") + texto(boleto, "txtCip2") + texto(boleto, "txtCIP3"), "321321321");
     EXPECT_EQ(campos("lblLocalPagamento"),
-              QStringList(3, QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer agência até o "
-                                            "vencimento)")));
+              QStringList(
+                  3, QStringLiteral("Local de Pagamento (Pagável preferencialmente em qualquer agência até o "
+                                    "vencimento)")));
     EXPECT_EQ(texto(boleto, "lblLocalPagamentoEntrega"), "Local de Pagamento");
     EXPECT_EQ(campos("txtCodigoBanco", true), QStringList(4, QStringLiteral("021-3")));
     EXPECT_EQ(rotulo(boleto, "txtLocalPagamento2").FontSize, 8);
@@ -198,15 +206,17 @@ TEST_F(BoletoSemRegistro, RegistrationBoxesStayEmptyAndTheNossoNumeroHasNoDigit)
 TEST_F(BoletoSemRegistro, HeaderOfTheBankInEverySection) {
     preparar();
     EXPECT_EQ(campos("txtNomeBanco", true), QStringList(4, QStringLiteral("HSBC")));
-    EXPECT_EQ(campos("lblLocalPagamento", true),
-              QStringList(4, QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)")));
+    EXPECT_EQ(
+        campos("lblLocalPagamento", true),
+        QStringList(4, QStringLiteral("Local de Pagamento (Pagar preferencialmente em agência do HSBC)")));
     EXPECT_EQ(campos("txtCodigoBanco", true), QStringList(4, QStringLiteral("399-9")));
     for (const char* logo : {"imgNomeBancoEntrega", "imgNomeBanco", "imgNomeBanco2", "imgNomeBanco03"})
         EXPECT_FALSE(imagem(boleto, logo).Picture.isNull()) << logo;
     EXPECT_EQ(boleto.ReportTitle, QStringLiteral("Cobrança - NF4321 - HSBC - Sacado: José da Conceição"));
-    EXPECT_EQ(campos("lblInstrucoes"),
-              QStringList(3, QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva "
-                                            "responsabilidade do beneficiário.)")));
+    EXPECT_EQ(
+        campos("lblInstrucoes"),
+        QStringList(3, QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva "
+                                      "responsabilidade do beneficiário.)")));
 }
 
 TEST_F(BoletoSemRegistro, PayeeNameDocumentAndAddressLines) {
@@ -217,11 +227,13 @@ TEST_F(BoletoSemRegistro, PayeeNameDocumentAndAddressLines) {
     const QString comCnpj = QStringLiteral("FRIGORÍFICO EXEMPLO LTDA      CNPJ: 12345678000195");
     EXPECT_EQ(campos("txtNomeCedente"), QStringList(3, comCnpj));
     EXPECT_EQ(texto(boleto, "txtNomeCedenteEntrega"), QStringLiteral("FRIGORÍFICO EXEMPLO LTDA"));
-    EXPECT_EQ(texto(boleto, "txtCedenteRuaNumeroComplementoBairro"), QStringLiteral("Rua das Indústrias, 100 - Distrito"));
+    EXPECT_EQ(texto(boleto, "txtCedenteRuaNumeroComplementoBairro"),
+              QStringLiteral("Rua das Indústrias, 100 - Distrito"));
     EXPECT_EQ(texto(boleto, "txtCedenteCEPEstado"), QStringLiteral("Galpão 2"));
     EXPECT_EQ(memo(boleto, "txtInstrucoes").Lines,
-              (QStringList{"Não receber após 30 dias do vencimento", "Frigorífico Exemplo Ltda CNPJ: 12345678000195",
-                           "Rua das Indústrias, 100 - Distrito, 100 - 85800000 Distrito Industrial Cascavel PR"}));
+              (QStringList{
+                  "Não receber após 30 dias do vencimento", "Frigorífico Exemplo Ltda CNPJ: 12345678000195",
+                  "Rua das Indústrias, 100 - Distrito, 100 - 85800000 Distrito Industrial Cascavel PR"}));
 
     const std::pair<const char*, QString> outros[] = {
         {"707", QStringLiteral("FRIGORÍFICO EXEMPLO LTDA / BANCO DAYCOVAL S.A")},

@@ -39,8 +39,10 @@ TEST_F(SaidaBoleto, PdfNameFromTheTitleAndTheClock) {
     const Caso casos[] = {
         {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "123", "55", "Tit1235515122026034512.pdf"},
         {QDateTime(QDate(2026, 12, 15), QTime(0, 0, 0)), "123", "55", "Tit1235515122026.pdf"},
-        {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "7", "../../etc/x", "Tit7____etc_x15122026034512.pdf"},
-        {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "7", "a\\b\nc...d", "Tit7a_b_c_.d15122026034512.pdf"},
+        {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "7", "../../etc/x",
+         "Tit7____etc_x15122026034512.pdf"},
+        {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "7", "a\\b\nc...d",
+         "Tit7a_b_c_.d15122026034512.pdf"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.documento);
@@ -91,7 +93,8 @@ TEST_F(SaidaBoleto, AFailedSaveRaisesAndLeavesNoFile) {
         GravarPDFNovo(*boleto, pasta.path(), longo);
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível criar o arquivo PDF"))) << e.what();
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível criar o arquivo PDF")))
+            << e.what();
     }
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
     EXPECT_THROW(GravarPDFNovo(*boleto, pasta.filePath("nao-existe"), "Tit1.pdf"), Exception);
@@ -116,7 +119,8 @@ TEST_F(SaidaBoleto, TheListPdfIsReplacedOnlyWhenEveryTitleIsWritten) {
         SalvarBoletosPDF(titulos, caminho);
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(), QStringLiteral("Título 2 (documento NF2): Nosso Número em branco ou Inválido ()!"));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Título 2 (documento NF2): Nosso Número em branco ou Inválido ()!"));
     }
     EXPECT_EQ(conteudo(caminho), "antigo");
 

@@ -27,12 +27,14 @@ using namespace slips;
 // Records the printer each print asks for and sends the print to a PDF file instead.
 class ImpressorasDeTeste : public ImpressorasSistema {
   public:
-    ImpressorasDeTeste(QStringList nomes, QString pasta) : nomes_(std::move(nomes)), pasta_(std::move(pasta)) {}
+    ImpressorasDeTeste(QStringList nomes, QString pasta)
+        : nomes_(std::move(nomes)), pasta_(std::move(pasta)) {}
     QStringList Nomes() const override { return nomes_; }
     void Preparar(QPrinter& impressora, const QString& nome) override {
         usadas << nome;
         impressora.setOutputFormat(QPrinter::PdfFormat);
-        impressora.setOutputFileName(QDir(pasta_).filePath(QStringLiteral("impressao%1.pdf").arg(usadas.size())));
+        impressora.setOutputFileName(
+            QDir(pasta_).filePath(QStringLiteral("impressao%1.pdf").arg(usadas.size())));
     }
     QStringList usadas;
 
@@ -67,7 +69,9 @@ class SaidaImpressao : public ::testing::Test {
         for (const auto& s : dialogos->shown()) n += s.kind == zeldu::ui::ScriptedDialogs::Kind::Modal;
         return n;
     }
-    static int arquivosNaPastaDosBoletos() { return int(QDir(PastaTemporariaBoletos()).entryList(QDir::Files).size()); }
+    static int arquivosNaPastaDosBoletos() {
+        return int(QDir(PastaTemporariaBoletos()).entryList(QDir::Files).size());
+    }
 
     zeldu::ScopedFixedClock relogio{QDateTime(QDate(2026, 2, 10), QTime(14, 30, 5))};
     zeldu::ui::ScopedScriptedDialogs dialogos;
@@ -132,7 +136,8 @@ TEST_F(SaidaImpressao, TheInstructionLinesReplaceTheCallersList) {
     titulo.ValorDesconto = Currency::FromCents(250);
     QStringList mensagens = {"antiga 1", "antiga 2"};
     GerarPDF(titulo, "", "A", mensagens);
-    EXPECT_EQ(mensagens, (QStringList{"Conceder desconto de R$ 2,50", "Não receber após 30 dias do vencimento"}));
+    EXPECT_EQ(mensagens,
+              (QStringList{"Conceder desconto de R$ 2,50", "Não receber após 30 dias do vencimento"}));
 }
 
 TEST_F(SaidaImpressao, AFailureReturnsNoPathAndTouchesNothing) {
@@ -159,7 +164,8 @@ TEST_F(SaidaImpressao, PreviewShowsEveryPageZoomedToFit) {
     });
     Visualizar(titulo);
     ASSERT_EQ(dialogos->shown().size(), 1u);
-    EXPECT_EQ(dialogos->shown()[0].caption, QStringLiteral(" Cobrança - NF4321  BRADESCO S.A. - Sacado: José da Conceição"));
+    EXPECT_EQ(dialogos->shown()[0].caption,
+              QStringLiteral(" Cobrança - NF4321  BRADESCO S.A. - Sacado: José da Conceição"));
     EXPECT_EQ(paginas, 2);
     EXPECT_EQ(zoom, QPrintPreviewWidget::FitInView);
 }

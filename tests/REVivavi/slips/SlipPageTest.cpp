@@ -85,7 +85,8 @@ TEST_F(SlipDrawing, AnEmptyLabelHidesNothingAndAFilledOneCoversWhatLiesUnder) {
     QImage preto(40, 20, QImage::Format_RGB32);
     preto.fill(Qt::black);
     for (int i = 0; i < 2; ++i) {
-        auto* figura = banda->Add(std::make_unique<SlipImage>(QStringLiteral("img%1").arg(i), "img", QRect(10 + 100 * i, 10, 40, 20)));
+        auto* figura = banda->Add(std::make_unique<SlipImage>(QStringLiteral("img%1").arg(i), "img",
+                                                              QRect(10 + 100 * i, 10, 40, 20)));
         figura->Picture = preto;
     }
     banda->Add(std::make_unique<SlipLabel>("vazio", "vazio", QRect(10, 10, 40, 20)));

@@ -30,8 +30,8 @@ inline void preencherTituloBoleto(TBolTitulo& t, const QString& banco = QStringL
     c.NumeroCPFCGC = QStringLiteral("12345678000195");
     c.CodigoCedente = QStringLiteral("123456");
     c.DigitoCodigoCedente = QStringLiteral("7");
-    preencherEndereco(c.Endereco(), "Rua das Indústrias", "100", "Galpão 2", "Distrito Industrial", "Cascavel",
-                      "85800000");
+    preencherEndereco(c.Endereco(), "Rua das Indústrias", "100", "Galpão 2", "Distrito Industrial",
+                      "Cascavel", "85800000");
     TBolContaBancaria& conta = c.ContaBancaria();
     conta.Banco().setCodigo(banco);
     conta.CodigoAgencia = QStringLiteral("1234");

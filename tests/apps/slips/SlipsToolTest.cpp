@@ -36,7 +36,8 @@ TEST_F(SlipsTool, PdfOfEveryTitle) {
 }
 
 TEST_F(SlipsTool, OneImageAPage) {
-    ASSERT_EQ(executar({"png", "--titles", kTitulos, "--out", pasta.filePath("boleto.png"), "--dpi", "50"}), 0)
+    ASSERT_EQ(executar({"png", "--titles", kTitulos, "--out", pasta.filePath("boleto.png"), "--dpi", "50"}),
+              0)
         << erros.toStdString();
     const QStringList nomes = {pasta.filePath("boleto-1.png"), pasta.filePath("boleto-2.png"),
                                pasta.filePath("boleto-3.png")};
@@ -59,7 +60,8 @@ TEST_F(SlipsTool, ASinglePageKeepsTheNameGiven) {
     ASSERT_TRUE(um.open(QIODevice::WriteOnly));
     um.write(json);
     um.close();
-    ASSERT_EQ(executar({"png", "--titles", arquivo, "--out", pasta.filePath("slip.png")}), 0) << erros.toStdString();
+    ASSERT_EQ(executar({"png", "--titles", arquivo, "--out", pasta.filePath("slip.png")}), 0)
+        << erros.toStdString();
     EXPECT_EQ(QImage(pasta.filePath("slip.png")).size(), QSize(794, 1123));
 }
 
@@ -75,7 +77,8 @@ TEST_F(SlipsTool, BadTitlesFailAndLeaveTheOutputAlone) {
     f.write(R"({"Titulos": [{"NumeroDocumento": "NF9", "Cedente": {"ContaBancaria": {"Banco": "237"}}}]})");
     f.close();
     EXPECT_EQ(executar({"pdf", "--titles", ruim, "--out", pdf}), 1);
-    EXPECT_EQ(erros, QStringLiteral("slips: Título 1 (documento NF9): Nosso Número em branco ou Inválido ()!\n"));
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Título 1 (documento NF9): Nosso Número em branco ou Inválido ()!\n"));
     ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
     EXPECT_EQ(antigo.readAll(), "antigo");
     EXPECT_EQ(executar({"png", "--titles", ruim, "--out", pasta.filePath("p.png")}), 1);

@@ -55,21 +55,28 @@ TEST(TitulosJson, ReadsEveryMemberASlipPrints) {
     EXPECT_EQ(t.SacadoAvalista().Nome, "Avalista");
     EXPECT_EQ(t.EmissaoQrCode().Gerar, 1);
     EXPECT_EQ(t.QRCodePix().QrCode, "000201");
-    EXPECT_EQ(titulos.GetItem(1).LocalPagamento, QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
+    EXPECT_EQ(titulos.GetItem(1).LocalPagamento,
+              QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
 }
 
 TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
     const std::pair<const char*, const char*> casos[] = {
         {R"({"Titulos": [{"NossoNumero": 1}]})", "Titulos[0].NossoNumero: esperado um texto"},
         {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})", "Titulos[1].Cedente.Nomee: chave desconhecida"},
-        {R"({"Titulos": [{"DataVencimento": "05/03/2026"}]})", "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd"},
-        {R"({"Titulos": [{"DataVencimento": "2026-02-30"}]})", "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd"},
-        {R"({"Titulos": [{"ValorDocumento": "1.234,50"}]})", "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\""},
+        {R"({"Titulos": [{"DataVencimento": "05/03/2026"}]})",
+         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd"},
+        {R"({"Titulos": [{"DataVencimento": "2026-02-30"}]})",
+         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd"},
+        {R"({"Titulos": [{"ValorDocumento": "1.234,50"}]})",
+         "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\""},
         {R"({"Titulos": [{"ValorDocumento": 12.5}]})", "Titulos[0].ValorDocumento: esperado um texto"},
-        {R"({"Titulos": [{"AceiteDocumento": "sim"}]})", "Titulos[0].AceiteDocumento: nome desconhecido \"sim\""},
-        {R"({"Titulos": [{"CobrancaRegistrada": "0"}]})", "Titulos[0].CobrancaRegistrada: esperado um número inteiro"},
+        {R"({"Titulos": [{"AceiteDocumento": "sim"}]})",
+         "Titulos[0].AceiteDocumento: nome desconhecido \"sim\""},
+        {R"({"Titulos": [{"CobrancaRegistrada": "0"}]})",
+         "Titulos[0].CobrancaRegistrada: esperado um número inteiro"},
         {R"({"Titulos": [{"Instrucoes": "a"}]})", "Titulos[0].Instrucoes: esperada uma lista de textos"},
-        {R"({"Titulos": [{"EmissaoQrCode": {"ClientSecret": "s"}}]})", "Titulos[0].EmissaoQrCode.ClientSecret: chave desconhecida"},
+        {R"({"Titulos": [{"EmissaoQrCode": {"ClientSecret": "s"}}]})",
+         "Titulos[0].EmissaoQrCode.ClientSecret: chave desconhecida"},
         {R"({"Titulos": {}})", "Titulos: esperada uma lista de títulos"},
         {R"({"NumeroArquivo": 1})", "NumeroArquivo: chave desconhecida"},
         {R"([])", ": esperado um objeto"},

@@ -26,7 +26,8 @@ std::unique_ptr<ImpressorasSistema>& instalada() {
 
 ImpressorasSistema& ImpressorasSistema::instance() { return *instalada(); }
 
-std::unique_ptr<ImpressorasSistema> ImpressorasSistema::install(std::unique_ptr<ImpressorasSistema> impressoras) {
+std::unique_ptr<ImpressorasSistema> ImpressorasSistema::install(
+    std::unique_ptr<ImpressorasSistema> impressoras) {
     std::swap(instalada(), impressoras);
     return impressoras;
 }

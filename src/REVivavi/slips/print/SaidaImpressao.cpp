@@ -99,7 +99,8 @@ QString GerarPDF(TBolTitulo& titulo, const QString& Operacao, const QString& Ori
     return caminho;
 }
 
-QString GerarArquivoPDF(SlipReport& boleto, const QString& pasta, const QString& nome, const QString& OrigemGeracao) {
+QString GerarArquivoPDF(SlipReport& boleto, const QString& pasta, const QString& nome,
+                        const QString& OrigemGeracao) {
     if (OrigemGeracao != QStringLiteral("A")) SelecionarImpressoraPDF(boleto);
     return GravarPDFNovo(boleto, pasta, nome);
 }

@@ -25,7 +25,8 @@ QString GerarPDF(TBolTitulo& titulo, const QString& Operacao, const QString& Ori
                  QStringList& MensagemInstrucao);
 // Unless OrigemGeracao is "A", first sets the report's printer to the system's first PDF printer. Then
 // writes the PDF as GravarPDFNovo does and returns its path.
-QString GerarArquivoPDF(SlipReport& boleto, const QString& pasta, const QString& nome, const QString& OrigemGeracao);
+QString GerarArquivoPDF(SlipReport& boleto, const QString& pasta, const QString& nome,
+                        const QString& OrigemGeracao);
 // The first printer, in the system's order, whose name holds "PDF" in any letter case becomes this
 // report's printer; no other report and no later print is affected. None found: the printer stays.
 void SelecionarImpressoraPDF(SlipReport& boleto);
