@@ -13,5 +13,5 @@ $SUDO apt-get install -y --no-install-recommends \
   nlohmann-json3-dev libcpp-httplib-dev \
   libqrencode-dev libxlsxwriter-dev libgsf-1-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
-  zbar-tools poppler-utils fonts-dejavu-core \
+  zbar-tools poppler-utils fonts-dejavu-core fonts-liberation2 \
   clang-format

@@ -1,0 +1,130 @@
+#include "SlipsTool.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "REVivavi/BolErros.h"
+#include "REVivavi/slips/SaidaBoleto.h"
+#include "REVivavi/slips/page/SlipRender.h"
+#include "TitulosJson.h"
+
+namespace zeldu::slipstool {
+namespace {
+
+using namespace revivavi;
+
+const char* const kUso =
+    "uso: slips pdf --titles ARQUIVO.json --out ARQUIVO.pdf\n"
+    "     slips png --titles ARQUIVO.json --out NOME.png [--dpi N]\n";
+
+struct Opcoes {
+    QString comando;
+    QString titulos;
+    QString saida;
+    int dpi = 96;
+};
+
+Opcoes lerArgumentos(const QStringList& argumentos) {
+    if (argumentos.isEmpty()) throw std::invalid_argument("falta o comando (pdf ou png)");
+    Opcoes o;
+    o.comando = argumentos[0];
+    if (o.comando != QStringLiteral("pdf") && o.comando != QStringLiteral("png")) {
+        throw std::invalid_argument("comando desconhecido: " + o.comando.toStdString());
+    }
+    for (qsizetype i = 1; i < argumentos.size(); i += 2) {
+        const QString& nome = argumentos[i];
+        if (i + 1 >= argumentos.size()) throw std::invalid_argument("falta o valor de " + nome.toStdString());
+        const QString& valor = argumentos[i + 1];
+        if (nome == QStringLiteral("--titles")) {
+            o.titulos = valor;
+        } else if (nome == QStringLiteral("--out")) {
+            o.saida = valor;
+        } else if (nome == QStringLiteral("--dpi") && o.comando == QStringLiteral("png")) {
+            bool ok = false;
+            o.dpi = valor.toInt(&ok);
+            if (!ok || o.dpi < 30 || o.dpi > 600) throw std::invalid_argument("--dpi vai de 30 a 600");
+        } else {
+            throw std::invalid_argument("opção desconhecida: " + nome.toStdString());
+        }
+    }
+    if (o.titulos.isEmpty()) throw std::invalid_argument("falta --titles");
+    if (o.saida.isEmpty()) throw std::invalid_argument("falta --out");
+    return o;
+}
+
+void lerTitulos(const QString& arquivo, TBolTituloList& titulos) {
+    QFile f(arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        throw Exception(QStringLiteral("Não foi possível ler %1: %2").arg(arquivo, f.errorString()));
+    }
+    slipstool::LerTitulosJson(f.readAll(), titulos);
+    if (titulos.Count() == 0) throw Exception(QStringLiteral("%1 não tem títulos").arg(arquivo));
+}
+
+QString nomePagina(const QString& saida, int pagina, int total) {
+    if (total == 1) return saida;
+    const QFileInfo info(saida);
+    const QString base = info.suffix().isEmpty() ? saida : saida.chopped(info.suffix().size() + 1);
+    return QStringLiteral("%1-%2.%3")
+        .arg(base)
+        .arg(pagina)
+        .arg(info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix());
+}
+
+void gravarPng(const QImage& imagem, const QString& caminho) {
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly) || !imagem.save(&arquivo, "PNG") || !arquivo.commit()) {
+        throw Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.errorString()));
+    }
+}
+
+void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out) {
+    // Every title is filled before anything is written, so a bad title leaves no images behind.
+    std::vector<std::unique_ptr<slips::TJanelaBoleto>> boletos;
+    int total = 0;
+    for (int i = 0; i < titulos.Count(); ++i) {
+        boletos.push_back(slips::BoletoDaLista(titulos, i));
+        total += boletos.back()->PageCount();
+    }
+    int numero = 0;
+    for (const auto& boleto : boletos) {
+        for (int pagina = 0; pagina < boleto->PageCount(); ++pagina) {
+            const QString caminho = nomePagina(o.saida, ++numero, total);
+            gravarPng(slips::PageImage(*boleto, pagina, o.dpi).convertToFormat(QImage::Format_Grayscale8),
+                      caminho);
+            out << caminho << '\n';
+        }
+    }
+}
+
+}  // namespace
+
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    Opcoes opcoes;
+    try {
+        opcoes = lerArgumentos(arguments);
+    } catch (const std::invalid_argument& e) {
+        err << "slips: " << e.what() << '\n' << kUso;
+        return 2;
+    }
+    try {
+        TBolTituloList titulos;
+        lerTitulos(opcoes.titulos, titulos);
+        if (opcoes.comando == QStringLiteral("pdf")) {
+            const int paginas = slips::SalvarBoletosPDF(titulos, opcoes.saida);
+            out << opcoes.saida << " (" << titulos.Count() << " boletos, " << paginas << " páginas)\n";
+        } else {
+            paginasPng(titulos, opcoes, out);
+        }
+    } catch (const std::exception& e) {
+        err << "slips: " << QString::fromUtf8(e.what()) << '\n';
+        return 1;
+    }
+    return 0;
+}
+
+}  // namespace zeldu::slipstool

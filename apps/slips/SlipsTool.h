@@ -1,0 +1,20 @@
+#pragma once
+// The slips command: the bank slips of titles given in JSON (see TitulosJson.h), without a host.
+//
+//   slips pdf --titles FILE.json --out FILE.pdf
+//   slips png --titles FILE.json --out NAME.png [--dpi N]
+//
+// pdf writes every title's slip into one PDF of A4 pages; FILE.pdf is replaced only once the new one is
+// complete. png writes each page as an image of N dots per inch (96 when not given, 30 to 600): NAME.png
+// when the titles take one page, NAME-1.png, NAME-2.png, ... when they take more. Every file written is
+// named on the standard output.
+#include <QStringList>
+#include <QTextStream>
+
+namespace zeldu::slipstool {
+
+// Runs the command; returns the process exit code (0 done, 1 the titles or the output failed, 2 bad
+// arguments).
+int run(const QStringList& arguments, QTextStream& out, QTextStream& err);
+
+}  // namespace zeldu::slipstool

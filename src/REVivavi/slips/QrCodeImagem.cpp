@@ -1,0 +1,34 @@
+#include "REVivavi/slips/QrCodeImagem.h"
+
+#include <qrencode.h>
+
+#include <memory>
+
+#include "REVivavi/BolErros.h"
+
+namespace revivavi::slips {
+
+QImage ImagemQrCode(const QString& texto) {
+    const QByteArray dados = QByteArrayLiteral("\xEF\xBB\xBF") + texto.toUtf8();
+    const std::unique_ptr<QRcode, decltype(&QRcode_free)> codigo(
+        QRcode_encodeData(int(dados.size()), reinterpret_cast<const unsigned char*>(dados.constData()), 0,
+                          QR_ECLEVEL_M),
+        &QRcode_free);
+    if (!codigo)
+        throw Exception(QStringLiteral("O QR Code do PIX não pôde ser gerado (texto de %1 caracteres)")
+                            .arg(texto.size()));
+    const int modulos = codigo->width;
+    QImage imagem(modulos + 2, modulos + 2, QImage::Format_Mono);
+    imagem.setColorCount(2);
+    imagem.setColor(0, qRgb(255, 255, 255));
+    imagem.setColor(1, qRgb(0, 0, 0));
+    imagem.fill(0);
+    for (int y = 0; y < modulos; ++y) {
+        for (int x = 0; x < modulos; ++x) {
+            if (codigo->data[y * modulos + x] & 1) imagem.setPixel(x + 1, y + 1, 1);
+        }
+    }
+    return imagem;
+}
+
+}  // namespace revivavi::slips

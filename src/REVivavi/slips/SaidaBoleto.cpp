@@ -1,0 +1,171 @@
+#include "REVivavi/slips/SaidaBoleto.h"
+
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMutex>
+#include <QPainter>
+#include <QSaveFile>
+#include <QTemporaryDir>
+
+#include "REVivavi/BolErros.h"
+#include "REVivavi/slips/PrepararBoleto.h"
+#include "REVivavi/slips/page/SlipRender.h"
+#include "platform/core/Clock.h"
+#include "platform/core/FormatSettings.h"
+
+namespace revivavi::slips {
+namespace {
+
+template <class Janela>
+std::unique_ptr<TJanelaBoleto> preenchida(TBolTitulo& titulo, void (*preparar)(TBolTitulo&, Janela&)) {
+    auto janela = std::make_unique<Janela>();
+    preparar(titulo, *janela);
+    return janela;
+}
+
+bool proibidoNoNome(QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F; }
+
+bool pastaPropria(const QString& pasta) {
+    const QFileInfo info(pasta);
+    return info.isDir() && !info.isSymLink() && info.ownerId() == ::geteuid();
+}
+
+QString comSufixo(const QString& nome, int numero) {
+    if (numero == 1) return nome;
+    const qsizetype ponto = nome.lastIndexOf(u'.');
+    return nome.left(ponto) + QStringLiteral("-%1").arg(numero) + nome.mid(ponto);
+}
+
+}  // namespace
+
+TipoJanela JanelaDoTitulo(const TBolTitulo& titulo) {
+    const QString& banco = titulo.Cedente().ContaBancaria().Banco().Codigo();
+    if (banco == QStringLiteral("399") && titulo.CobrancaRegistrada == 0) return TipoJanela::SemRegistro399;
+    if (banco == QStringLiteral("104")) return TipoJanela::Banco104;
+    if (banco == QStringLiteral("021")) return TipoJanela::Banco021;
+    return TipoJanela::Geral;
+}
+
+std::unique_ptr<TJanelaBoleto> BoletoPreenchido(TBolTitulo& titulo) {
+    switch (JanelaDoTitulo(titulo)) {
+        case TipoJanela::SemRegistro399:
+            return preenchida<TBoletoSemRegistro>(titulo, PrepararBoletoSemRegistro);
+        case TipoJanela::Banco104:
+            return preenchida<TBoleto104>(titulo, PrepararBoleto104);
+        case TipoJanela::Banco021:
+            return preenchida<TBoleto021>(titulo, PrepararBoleto021);
+        case TipoJanela::Geral:
+            break;
+    }
+    return preenchida<TBoleto>(titulo, PrepararBoleto);
+}
+
+QStringList LinhasInstrucoes(const TJanelaBoleto& boleto) {
+    return boleto.Find<SlipMemo>(QStringLiteral("txtInstrucoes"))->Lines;
+}
+
+QString NomeArquivoPDF(const TBolTitulo& titulo) {
+    QString digitos;
+    for (QChar c : zeldu::DateTimeToStr(zeldu::Clock::now()))
+        if (c.isDigit()) digitos += c;
+    QString nome = QStringLiteral("Tit") + titulo.NossoNumero + titulo.NumeroDocumento + digitos;
+    for (QChar& c : nome)
+        if (proibidoNoNome(c)) c = u'_';
+    while (nome.contains(QStringLiteral(".."))) nome.replace(QStringLiteral(".."), QStringLiteral("_"));
+    return nome + QStringLiteral(".pdf");
+}
+
+QString PastaTemporariaBoletos() {
+    static QMutex mutex;
+    static QString pasta;
+    QMutexLocker trava(&mutex);
+    if (pasta.isEmpty() || !pastaPropria(pasta)) {
+        QTemporaryDir nova(QDir::tempPath() + QStringLiteral("/zeldu-boletos-XXXXXX"));
+        if (!nova.isValid()) {
+            throw Exception(QStringLiteral("Não foi possível criar a pasta temporária dos boletos: ") +
+                            nova.errorString());
+        }
+        nova.setAutoRemove(false);
+        pasta = nova.path();
+    }
+    return pasta;
+}
+
+QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QString& nome) {
+    constexpr int kTentativas = 1000;
+    QFile arquivo;
+    for (int numero = 1; numero <= kTentativas; ++numero) {
+        arquivo.setFileName(QDir(pasta).filePath(comSufixo(nome, numero)));
+        // Created only when no file of the name exists, so nothing already there is opened or followed.
+        if (arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        if (!QFileInfo::exists(arquivo.fileName())) break;
+    }
+    if (!arquivo.isOpen()) {
+        throw Exception(QStringLiteral("Não foi possível criar o arquivo PDF %1: %2")
+                            .arg(QDir(pasta).filePath(nome), arquivo.errorString()));
+    }
+    try {
+        SlipPdfDocument documento(arquivo, boleto.ReportTitle);
+        documento.Add(boleto);
+        documento.Finish();
+        if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
+            throw Exception(arquivo.errorString());
+        arquivo.close();
+    } catch (const std::exception& e) {
+        arquivo.remove();
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
+                            .arg(arquivo.fileName(), QString::fromUtf8(e.what())));
+    }
+    return arquivo.fileName();
+}
+
+std::unique_ptr<TJanelaBoleto> BoletoDaLista(TBolTituloList& titulos, int indice) {
+    TBolTitulo& titulo = titulos.GetItem(indice);
+    try {
+        return BoletoPreenchido(titulo);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Título %1 (documento %2): %3")
+                            .arg(indice + 1)
+                            .arg(titulo.NumeroDocumento, QString::fromUtf8(e.what())));
+    }
+}
+
+int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho) {
+    if (titulos.Count() == 0) throw Exception(QStringLiteral("Nenhum título para os boletos"));
+    QSaveFile arquivo(caminho);
+    if (!arquivo.open(QIODevice::WriteOnly)) {
+        throw Exception(QStringLiteral("Não foi possível criar o arquivo PDF %1: %2")
+                            .arg(caminho, arquivo.errorString()));
+    }
+    SlipPdfDocument documento(arquivo, QStringLiteral("Boletos"));
+    for (int i = 0; i < titulos.Count(); ++i) documento.Add(*BoletoDaLista(titulos, i));
+    documento.Finish();
+    if (!arquivo.commit()) {
+        throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
+                            .arg(caminho, arquivo.errorString()));
+    }
+    return documento.PageCount();
+}
+
+QImage ImagemBoleto(TBolTitulo& titulo) {
+    TBoleto boleto;
+    PrepararBoleto(titulo, boleto);
+    return PageImage(boleto, 0, 96).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+QImage ImagemFichaCompensacao(TBolTitulo& titulo) {
+    const QImage pagina = ImagemBoleto(titulo);
+    const int largura = pagina.width();
+    const int altura = pagina.height();
+    QImage ficha(largura, altura - 719, QImage::Format_RGB32);
+    ficha.fill(Qt::white);
+    QPainter painter(&ficha);
+    painter.drawImage(QRectF(0, 0, largura, altura - 719), pagina, QRectF(35, 720, 762 - 35, altura - 720));
+    painter.end();
+    return ficha.convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+}
+
+}  // namespace revivavi::slips

@@ -1,0 +1,166 @@
+#include "REVivavi/slips/page/SlipRender.h"
+
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPagedPaintDevice>
+#include <QPainter>
+
+#include "platform/core/Exception.h"
+
+namespace revivavi::slips {
+namespace {
+
+constexpr double kUnitsPerInch = 96;
+
+// Point sizes are turned into pixels with the device's resolution and then scaled again by the
+// painter's transform to units, so they are handed over already divided by that scale.
+QFont slipFont(double points, bool bold, const QPaintDevice& device) {
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(points * kUnitsPerInch / device.logicalDpiY());
+    font.setBold(bold);
+    return font;
+}
+
+void drawLabel(QPainter& painter, const SlipLabel& label) {
+    const QRectF box(label.Bounds);
+    if (!label.Caption.isEmpty()) {
+        painter.setFont(slipFont(label.FontSize, label.Bold, *painter.device()));
+        const int flags = int(label.Alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
+        // The white ground covers the text, as an auto-sized label does, not the whole box: a caption
+        // placed over a value's box leaves the value readable.
+        painter.fillRect(painter.boundingRect(box, flags, label.Caption), Qt::white);
+        painter.drawText(box, flags, label.Caption);
+    }
+    if (label.FrameLeft) painter.drawLine(box.topLeft(), box.bottomLeft());
+    if (label.FrameRight) painter.drawLine(box.topRight(), box.bottomRight());
+}
+
+void drawMemo(QPainter& painter, const SlipMemo& memo) {
+    const QRectF box(memo.Bounds);
+    painter.fillRect(box, Qt::white);
+    painter.save();
+    painter.setClipRect(box);
+    painter.setFont(slipFont(memo.FontSize, false, *painter.device()));
+    painter.drawText(box, int(memo.Alignment) | Qt::AlignTop | Qt::TextWordWrap,
+                     memo.Lines.join(QLatin1Char('\n')));
+    painter.restore();
+}
+
+void drawImage(QPainter& painter, const SlipImage& image) {
+    if (image.Picture.isNull()) return;
+    if (image.Stretch) {
+        painter.drawImage(QRectF(image.Bounds), image.Picture);
+        return;
+    }
+    painter.save();
+    painter.setClipRect(image.Bounds);
+    painter.drawImage(image.Bounds.topLeft(), image.Picture);
+    painter.restore();
+}
+
+void drawRule(QPainter& painter, const SlipLine& rule) {
+    QPen pen(Qt::black, 1);
+    pen.setCapStyle(Qt::FlatCap);
+    if (rule.Dotted) pen.setStyle(Qt::DotLine);
+    painter.save();
+    painter.setPen(pen);
+    painter.drawLine(rule.Line);
+    painter.restore();
+}
+
+void drawBand(QPainter& painter, const SlipBand& band) {
+    for (const SlipComponent* field : band.Fields()) {
+        if (!field->Visible) continue;
+        switch (field->kind()) {
+            case SlipComponent::Kind::Label:
+                drawLabel(painter, static_cast<const SlipLabel&>(*field));
+                break;
+            case SlipComponent::Kind::Memo:
+                drawMemo(painter, static_cast<const SlipMemo&>(*field));
+                break;
+            case SlipComponent::Kind::Image:
+                drawImage(painter, static_cast<const SlipImage&>(*field));
+                break;
+            case SlipComponent::Kind::Line:
+                break;
+        }
+    }
+    for (const SlipLine* rule : band.Rules())
+        if (rule->Visible) drawRule(painter, *rule);
+}
+
+}  // namespace
+
+void DrawPage(const SlipReport& report, int page, QPainter& painter) {
+    const QPaintDevice& device = *painter.device();
+    painter.save();
+    painter.scale(device.logicalDpiX() / kUnitsPerInch, device.logicalDpiY() / kUnitsPerInch);
+    painter.translate(SlipReport::kLeftMarginMm * SlipReport::kUnitsPerMm,
+                      SlipReport::kTopMarginMm * SlipReport::kUnitsPerMm);
+    painter.setPen(QPen(Qt::black, 1));
+    for (const BandPlacement& placement : report.Layout()) {
+        if (placement.page != page) continue;
+        painter.save();
+        painter.translate(0, placement.top);
+        drawBand(painter, *placement.band);
+        painter.restore();
+    }
+    painter.restore();
+}
+
+SlipPageWriter::SlipPageWriter(QPagedPaintDevice& device) : device_(device) {
+    device_.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(&device_)) {
+        throw zeldu::Exception(QStringLiteral("Não foi possível abrir o destino da impressão do boleto"));
+    }
+}
+
+SlipPageWriter::~SlipPageWriter() {
+    if (painter_->isActive()) painter_->end();
+}
+
+void SlipPageWriter::Add(const SlipReport& report) {
+    const int count = report.PageCount();
+    for (int page = 0; page < count; ++page) {
+        if (pages_ > 0 && !device_.newPage()) {
+            throw zeldu::Exception(QStringLiteral("Não foi possível iniciar uma nova página do boleto"));
+        }
+        DrawPage(report, page, *painter_);
+        ++pages_;
+    }
+}
+
+void SlipPageWriter::Finish() {
+    if (!painter_->end()) {
+        throw zeldu::Exception(QStringLiteral("Não foi possível concluir a impressão do boleto"));
+    }
+}
+
+namespace {
+QPdfWriter& titled(QPdfWriter& writer, const QString& title) {
+    writer.setTitle(title);
+    writer.setCreator(QStringLiteral("zeldu_ext"));
+    writer.setResolution(1200);
+    return writer;
+}
+}  // namespace
+
+SlipPdfDocument::SlipPdfDocument(QIODevice& device, const QString& title)
+    : writer_(&device), pages_(titled(writer_, title)) {}
+
+QImage PageImage(const SlipReport& report, int page, double dotsPerInch) {
+    const double inchesPerMm = 1 / 25.4;
+    QImage image(qRound(SlipReport::kPageWidthMm * inchesPerMm * dotsPerInch),
+                 qRound(SlipReport::kPageHeightMm * inchesPerMm * dotsPerInch), QImage::Format_RGB32);
+    const int dotsPerMeter = qRound(dotsPerInch / 0.0254);
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    DrawPage(report, page, painter);
+    return image;
+}
+
+}  // namespace revivavi::slips

@@ -1,0 +1,171 @@
+// Slip output without a screen: PDF file names and the private folder, new files that never replace
+// old ones, PDFs of a title list and the slip images.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "BoletoTeste.h"
+#include "REVivavi/BolErros.h"
+#include "REVivavi/slips/PrepararBoleto.h"
+#include "REVivavi/slips/SaidaBoleto.h"
+#include "REVivavi/slips/page/SlipRender.h"
+#include "TitulosBoleto.h"
+
+namespace revivavi::testing {
+namespace {
+
+using namespace slips;
+
+class SaidaBoleto : public TesteBoleto {
+  protected:
+    SaidaBoleto() { preencherTituloBoleto(titulo); }
+    static QByteArray conteudo(const QString& caminho) {
+        QFile f(caminho);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    TBolTitulo titulo;
+};
+
+TEST_F(SaidaBoleto, PdfNameFromTheTitleAndTheClock) {
+    struct Caso {
+        QDateTime agora;
+        const char* nossoNumero;
+        const char* documento;
+        const char* nome;
+    };
+    const Caso casos[] = {
+        {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "123", "55", "Tit1235515122026034512.pdf"},
+        {QDateTime(QDate(2026, 12, 15), QTime(0, 0, 0)), "123", "55", "Tit1235515122026.pdf"},
+        {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "7", "../../etc/x",
+         "Tit7____etc_x15122026034512.pdf"},
+        {QDateTime(QDate(2026, 12, 15), QTime(3, 45, 12)), "7", "a\\b\nc...d",
+         "Tit7a_b_c_.d15122026034512.pdf"},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        zeldu::ScopedFixedClock agora(caso.agora);
+        titulo.NossoNumero = QString::fromUtf8(caso.nossoNumero);
+        titulo.NumeroDocumento = QString::fromUtf8(caso.documento);
+        EXPECT_EQ(NomeArquivoPDF(titulo), QString::fromUtf8(caso.nome));
+    }
+}
+
+TEST_F(SaidaBoleto, ThePrivateFolderIsOnlyTheUsers) {
+    const QString pasta = PastaTemporariaBoletos();
+    const QFileInfo info(pasta);
+    ASSERT_TRUE(info.isDir());
+    EXPECT_FALSE(info.isSymLink());
+    EXPECT_TRUE(pasta.startsWith(QDir::tempPath()));
+    const auto outros = QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                        QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther;
+    EXPECT_EQ(info.permissions() & outros, QFileDevice::Permissions());
+    EXPECT_EQ(PastaTemporariaBoletos(), pasta);
+    // A folder that went away is made again.
+    ASSERT_TRUE(QDir(pasta).removeRecursively());
+    const QString nova = PastaTemporariaBoletos();
+    EXPECT_TRUE(QFileInfo(nova).isDir());
+    QDir(nova).removeRecursively();
+}
+
+TEST_F(SaidaBoleto, ANewPdfNeverReplacesAnEarlierOne) {
+    QTemporaryDir pasta;
+    const auto boleto = BoletoPreenchido(titulo);
+    const QString primeiro = GravarPDFNovo(*boleto, pasta.path(), "Tit1.pdf");
+    EXPECT_EQ(primeiro, pasta.filePath("Tit1.pdf"));
+    const QByteArray antes = conteudo(primeiro);
+    EXPECT_TRUE(antes.startsWith("%PDF-"));
+    titulo.ValorDocumento = Currency::FromCents(99);
+    const QString segundo = GravarPDFNovo(*BoletoPreenchido(titulo), pasta.path(), "Tit1.pdf");
+    EXPECT_EQ(segundo, pasta.filePath("Tit1-2.pdf"));
+    EXPECT_EQ(GravarPDFNovo(*boleto, pasta.path(), "Tit1.pdf"), pasta.filePath("Tit1-3.pdf"));
+    EXPECT_EQ(conteudo(primeiro), antes);
+    EXPECT_TRUE(conteudo(segundo).startsWith("%PDF-"));
+}
+
+TEST_F(SaidaBoleto, AFailedSaveRaisesAndLeavesNoFile) {
+    QTemporaryDir pasta;
+    const auto boleto = BoletoPreenchido(titulo);
+    const QString longo = "Tit" + QString(300, u'9') + ".pdf";
+    try {
+        GravarPDFNovo(*boleto, pasta.path(), longo);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Não foi possível criar o arquivo PDF")))
+            << e.what();
+    }
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
+    EXPECT_THROW(GravarPDFNovo(*boleto, pasta.filePath("nao-existe"), "Tit1.pdf"), Exception);
+}
+
+TEST_F(SaidaBoleto, TheListPdfIsReplacedOnlyWhenEveryTitleIsWritten) {
+    QTemporaryDir pasta;
+    const QString caminho = pasta.filePath("boletos.pdf");
+    {
+        QFile antigo(caminho);
+        ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+        antigo.write("antigo");
+    }
+    TBolTituloList titulos;
+    titulos.Add(titulo);
+    TBolTitulo ruim;
+    preencherTituloBoleto(ruim, "104");
+    ruim.NumeroDocumento = QStringLiteral("NF2");
+    ruim.NossoNumero.clear();
+    titulos.Add(ruim);
+    try {
+        SalvarBoletosPDF(titulos, caminho);
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Título 2 (documento NF2): Nosso Número em branco ou Inválido ()!"));
+    }
+    EXPECT_EQ(conteudo(caminho), "antigo");
+
+    titulos.GetItem(1).NossoNumero = QStringLiteral("777");
+    titulos.GetItem(1).ImprimeFichaRegistro = tSim;
+    EXPECT_EQ(SalvarBoletosPDF(titulos, caminho), 3);
+    EXPECT_TRUE(conteudo(caminho).startsWith("%PDF-"));
+
+    TBolTituloList vazia;
+    EXPECT_THROW(SalvarBoletosPDF(vazia, pasta.filePath("vazio.pdf")), Exception);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("vazio.pdf")));
+    EXPECT_THROW(SalvarBoletosPDF(titulos, pasta.filePath("nao-existe/b.pdf")), Exception);
+}
+
+TEST_F(SaidaBoleto, TheSlipImageIsTheGeneralWindowsFirstPageWhateverTheBank) {
+    TBolTitulo caixa;
+    preencherTituloBoleto(caixa, "104");
+    const QImage imagem = ImagemBoleto(caixa);
+    EXPECT_EQ(imagem.size(), QSize(794, 1123));
+    EXPECT_EQ(imagem.format(), QImage::Format_Mono);
+    TBoleto geral;
+    PrepararBoleto(caixa, geral);
+    EXPECT_EQ(imagem, PageImage(geral, 0, 96).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+    TBoleto104 propria;
+    PrepararBoleto104(caixa, propria);
+    EXPECT_NE(imagem, PageImage(propria, 0, 96).convertToFormat(QImage::Format_Mono, Qt::ThresholdDither));
+}
+
+TEST_F(SaidaBoleto, TheCompensationSlipImageIsTheLowerPartOfThePage) {
+    for (TImprimeFichaRegistro ficha : {tNao, tSim}) {
+        titulo.ImprimeFichaRegistro = ficha;
+        const QImage imagem = ImagemFichaCompensacao(titulo);
+        EXPECT_EQ(imagem.size(), QSize(794, 1123 - 719));
+        EXPECT_EQ(imagem.format(), QImage::Format_Mono);
+    }
+    // With the registration copy on the page, the crop starts just above the compensation slip: the
+    // stretched top rows hold the slip's header, and some ink is there.
+    titulo.ImprimeFichaRegistro = tSim;
+    const QImage imagem = ImagemFichaCompensacao(titulo);
+    int tinta = 0;
+    for (int y = 0; y < 60; ++y)
+        for (int x = 0; x < imagem.width(); ++x)
+            if (qGray(imagem.pixel(x, y)) < 128) ++tinta;
+    EXPECT_GT(tinta, 200);
+}
+
+}  // namespace
+}  // namespace revivavi::testing

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include "REVivavi/slips/BoletoTeste.h"
+#include "SlipsTool.h"
+
+namespace zeldu::slipstool {
+namespace {
+
+const QString kTitulos = QStringLiteral(ZELDU_TEST_FIXTURES "/slips/titulos.json");
+
+class SlipsTool : public revivavi::testing::TesteBoleto {
+  protected:
+    int executar(const QStringList& argumentos) {
+        saida.clear();
+        erros.clear();
+        QTextStream out(&saida);
+        QTextStream err(&erros);
+        return run(argumentos, out, err);
+    }
+    QTemporaryDir pasta;
+    QString saida;
+    QString erros;
+};
+
+TEST_F(SlipsTool, PdfOfEveryTitle) {
+    const QString pdf = pasta.filePath("boletos.pdf");
+    ASSERT_EQ(executar({"pdf", "--titles", kTitulos, "--out", pdf}), 0) << erros.toStdString();
+    // The bank-104 title prints its registration copy: the three slip sections take two pages.
+    EXPECT_EQ(revivavi::testing::paginasPdf(pdf), 3);
+    EXPECT_EQ(saida, pdf + QStringLiteral(" (2 boletos, 3 páginas)\n"));
+}
+
+TEST_F(SlipsTool, OneImageAPage) {
+    ASSERT_EQ(executar({"png", "--titles", kTitulos, "--out", pasta.filePath("boleto.png"), "--dpi", "50"}),
+              0)
+        << erros.toStdString();
+    const QStringList nomes = {pasta.filePath("boleto-1.png"), pasta.filePath("boleto-2.png"),
+                               pasta.filePath("boleto-3.png")};
+    EXPECT_EQ(saida, nomes.join(u'\n') + u'\n');
+    for (const QString& nome : nomes) {
+        const QImage pagina(nome);
+        EXPECT_EQ(pagina.size(), QSize(413, 585)) << nome.toStdString();
+    }
+}
+
+TEST_F(SlipsTool, ASinglePageKeepsTheNameGiven) {
+    QFile fonte(kTitulos);
+    ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));
+    QByteArray json = fonte.readAll();
+    // Only the first title: one page.
+    const qsizetype segundo = json.indexOf("},\n    {");
+    json = json.left(segundo + 1) + "\n  ]\n}\n";
+    const QString arquivo = pasta.filePath("um.json");
+    QFile um(arquivo);
+    ASSERT_TRUE(um.open(QIODevice::WriteOnly));
+    um.write(json);
+    um.close();
+    ASSERT_EQ(executar({"png", "--titles", arquivo, "--out", pasta.filePath("slip.png")}), 0)
+        << erros.toStdString();
+    EXPECT_EQ(QImage(pasta.filePath("slip.png")).size(), QSize(794, 1123));
+}
+
+TEST_F(SlipsTool, BadTitlesFailAndLeaveTheOutputAlone) {
+    const QString pdf = pasta.filePath("boletos.pdf");
+    QFile antigo(pdf);
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    const QString ruim = pasta.filePath("ruim.json");
+    QFile f(ruim);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(R"({"Titulos": [{"NumeroDocumento": "NF9", "Cedente": {"ContaBancaria": {"Banco": "237"}}}]})");
+    f.close();
+    EXPECT_EQ(executar({"pdf", "--titles", ruim, "--out", pdf}), 1);
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Título 1 (documento NF9): Nosso Número em branco ou Inválido ()!\n"));
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), "antigo");
+    EXPECT_EQ(executar({"png", "--titles", ruim, "--out", pasta.filePath("p.png")}), 1);
+    EXPECT_FALSE(QFile::exists(pasta.filePath("p.png")));
+    EXPECT_EQ(executar({"pdf", "--titles", pasta.filePath("nenhum.json"), "--out", pdf}), 1);
+    EXPECT_TRUE(erros.startsWith(QStringLiteral("slips: Não foi possível ler"))) << erros.toStdString();
+    EXPECT_EQ(executar({"pdf", "--titles", kTitulos, "--out", pasta.filePath("nao-existe/b.pdf")}), 1);
+}
+
+TEST_F(SlipsTool, BadArguments) {
+    const QStringList casos[] = {
+        {},
+        {"zip", "--titles", "a", "--out", "b"},
+        {"pdf", "--out", "b"},
+        {"pdf", "--titles", "a"},
+        {"pdf", "--titles", "a", "--out"},
+        {"pdf", "--titles", "a", "--out", "b", "--dpi", "100"},
+        {"png", "--titles", "a", "--out", "b", "--dpi", "10"},
+        {"png", "--titles", "a", "--out", "b", "--dpi", "x"},
+    };
+    for (const QStringList& argumentos : casos) {
+        SCOPED_TRACE(argumentos.join(u' ').toStdString());
+        EXPECT_EQ(executar(argumentos), 2);
+        EXPECT_TRUE(erros.contains(QStringLiteral("uso: slips pdf"))) << erros.toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace zeldu::slipstool
