@@ -21,9 +21,10 @@ void execute(oracle::Connection& connection, const QString& sql,
 }
 
 // The printing tables, with their demo orders when they are new (also in a database made before
-// they existed), in one transaction so a failure leaves no half of the orders.
+// they existed), in one transaction so a failure leaves no half of the orders. Other areas share
+// some of these tables, so a table only printing has tells whether they are new.
 void addPrintingTables(oracle::Connection& connection) {
-    const bool fresh = !oracle::tableExists(connection, QStringLiteral("ZELDU_VEN.PEDIDO"));
+    const bool fresh = !oracle::tableExists(connection, QStringLiteral("ZELDU_PCP.LOTE_ENTRADA"));
     const bool ownTransaction = !connection.inTransaction();
     if (ownTransaction) connection.startTransaction();
     try {
@@ -46,8 +47,10 @@ HostSession::HostSession(const QString& databasePath) {
     created_ = !file.exists();
     try {
         connection_ = oracle::openConnection(databasePath);
-        oracle::createSchema(*connection_);
-        if (created_) oracle::loadDemoData(*connection_);
+        // An area new to an existing database comes with its demo rows too.
+        const QStringList newAreas = oracle::createSchema(*connection_);
+        if (created_ || !newAreas.isEmpty())
+            oracle::loadDemoData(*connection_, created_ ? QStringList() : newAreas);
         addPrintingTables(*connection_);
     } catch (const std::exception& error) {
         connection_.reset();

@@ -116,8 +116,8 @@ void criaTabelasImpressao(oracle::Connection& conexao) {
 }
 
 void insereDadosDemonstracao(oracle::Connection& conexao, const QDateTime& emissao) {
-    // The configuration and the companies may already come with the rest of the application's demo
-    // data; they are added only when missing.
+    // The configuration, the companies and their sales parameters may already come with the rest of
+    // the application's demo data; they are added only when missing.
     const QStringList seFaltar{
         "INSERT INTO ZELDU.CONFIG_ZELDU (CALCULO_FATURAMENTO) SELECT 'METODO_A' FROM DUAL"
         " WHERE NOT EXISTS (SELECT 1 FROM ZELDU.CONFIG_ZELDU)",
@@ -127,6 +127,14 @@ void insereDadosDemonstracao(oracle::Connection& conexao, const QDateTime& emiss
         "INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE)"
         " SELECT 2, 'ABATEDOURO VIZINHO SA', 5678, 'XANXERE' FROM DUAL"
         " WHERE NOT EXISTS (SELECT 1 FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2)",
+        "INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 1 FROM DUAL"
+        " WHERE NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1)",
+        "INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 2 FROM DUAL"
+        " WHERE NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2)",
+        "UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1, SOMA_FRETE_NOTA = 0 WHERE "
+        "CODIGO_EMPRESA = 1",
+        "UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0, SOMA_FRETE_NOTA = 0 WHERE "
+        "CODIGO_EMPRESA = 2",
     };
     for (const QString& comando : seFaltar) executa(conexao, comando);
 
@@ -136,9 +144,6 @@ void insereDadosDemonstracao(oracle::Connection& conexao, const QDateTime& emiss
         QStringList valores;
     };
     const Linhas linhas[] = {
-        {"ZELDU_VEN.PARAMETROS",
-         "CODIGO_EMPRESA, IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA",
-         {"1, 1, 0", "2, 0, 0"}},
         {"ZELDU_VEN.PRODUTO",
          "SEQUENCIAL_PRODUTO, DESCRICAO, COMESTIVEL, NATUREZA_VOLUME",
          {"501, 'CARNE BOVINA CONGELADA - TRASEIRO', 1, 'CAIXAS'",

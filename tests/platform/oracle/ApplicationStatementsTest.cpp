@@ -8,6 +8,7 @@
 //   -- @statement <id> <description>
 //   -- @pending <why>                    optional
 //   -- @fixture <file under fixtures/oracle>   optional, applied after the demo data
+//   -- @clock dd/mm/yyyy hh:mm:ss        optional, what SYSDATE reads while the statement runs
 //   -- @bind NAME=TYPE:VALUE             as oraclesql's --bind, repeatable
 //   -- @expect <TSV header>              the result's columns, then one "-- @row <TSV>" per row
 //   -- @affected <n>                     for DML: rows changed
@@ -18,6 +19,7 @@
 
 #include "OracleSqlTool.h"
 #include "OracleTestSupport.h"
+#include "platform/core/Clock.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/Fixture.h"
 #include "platform/oracle/OpenConnection.h"
@@ -32,6 +34,7 @@ struct ApplicationStatement {
     QString pending;
     bool isPending = false;
     QString fixture;
+    std::optional<QDateTime> clock;
     std::map<QString, Variant> binds;
     std::optional<QString> header;
     QStringList rows;
@@ -72,6 +75,8 @@ std::vector<ApplicationStatement> loadStatements() {
             current.pending = value;
         } else if (key == QLatin1String("fixture"))
             current.fixture = value;
+        else if (key == QLatin1String("clock"))
+            current.clock = QDateTime::fromString(value, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
         else if (key == QLatin1String("bind")) {
             const int eq = value.indexOf(u'=');
             current.binds[value.left(eq).toUpper()] = oraclesql::parseBind(value.mid(eq + 1));
@@ -111,6 +116,8 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
         }
         GTEST_SKIP() << "pending: " << s.pending.toStdString();
     }
+    std::optional<ScopedFixedClock> clock;
+    if (s.clock) clock.emplace(*s.clock);
     if (!s.fixture.isEmpty()) applyScript(*db, readFile(fixturePath(s.fixture)));
     std::unique_ptr<Statement> st;
     try {
