@@ -5,13 +5,13 @@
 //
 // CALCULAR_FRETE(romaneio)
 //   Refuses an unknown or closed romaneio, one without its expense-control row, without vehicle,
-//   whose vehicle has no fleet type, whose carrier has no freight calculation for the company, or
-//   for which the price table has no price. The calculation is the carrier's transhipment one
-//   (ID_CALCULO_TRANSBORDO) when the romaneio carries a transhipment (TRANSBORDO_CARGA = 1) or has
-//   transhipment romaneios (POSSUI_ROMANEIO_TRANSBORDO = 1), else its normal one (ID_CALCULO_FRETE).
-//   The freight is, for a distance table (TIPO_CALCULO_FRETE = 1): the tariff of the band of the
-//   vehicle's fleet type holding the forecast distance (the routed km when not 0, else the sector's
-//   distance; the lower band when two share a limit); for a table by sector: the entry of the
+//   whose vehicle has no fleet type, whose carrier has no freight calculation for the company (or
+//   one whose expense type does not exist), or for which the price table has no price. The calculation is the
+//   carrier's transhipment one (ID_CALCULO_TRANSBORDO) when the romaneio carries a transhipment
+//   (TRANSBORDO_CARGA = 1) or has transhipment romaneios (POSSUI_ROMANEIO_TRANSBORDO = 1), else its normal
+//   one (ID_CALCULO_FRETE). The freight is, for a distance table (TIPO_CALCULO_FRETE = 1): the tariff of the
+//   band of the vehicle's fleet type holding the forecast distance (the routed km when not 0, else the
+//   sector's distance; the lower band when two share a limit); for a table by sector: the entry of the
 //   romaneio's sector (without one, the sector of its orders' customers that lies farthest) and the
 //   vehicle's fleet type, whose value is
 //     'K'   the largest value of the kilogram bands holding the net weight of its orders,
@@ -224,6 +224,11 @@ Variant calcularFrete(ServerCall& call) {
     if (!isSet(fleetType))
         refuse(QStringLiteral("O veículo %1 não tem tipo de frota.").arg(r.vehicle.toString()));
     const Calculation c = readCalculation(sql, r);
+    if (!isSet(sql.value(
+            QStringLiteral("SELECT 1 FROM ZELDU_FRO.TIPO_DESPESA WHERE SEQUENCIAL_TIPO_DESPESA = :TIPO"),
+            {{"TIPO", c.expenseType}})))
+        refuse(QStringLiteral("O tipo de despesa %1 do cálculo de frete não existe.")
+                   .arg(c.expenseType.toString()));
     const auto freight =
         c.byDistance ? distancePrice(sql, r, c, fleetType) : tablePrice(sql, r, c, fleetType);
     if (!freight)

@@ -156,11 +156,14 @@ TEST_F(PkgRomaneio, ARefusedCalculationSaysWhyAndChangesNothing) {
           "UPDATE ZELDU_VEN.ROMANEIO SET DATA_FECHAMENTO_FRETE = NULL WHERE SEQUENCIAL_ROMANEIO = 1007"},
          1007,
          "ORA-20001: Não há preço de frete para o romaneio 1007 na tabela 1 - Tabela Goiás carga fechada."},
+        {{"UPDATE ZELDU_VEN.CALCULO_FRETE SET ID_TIPO_DESPESA = 77 WHERE ID_CALCULO_FRETE = 3"},
+         1012,
+         "ORA-20001: O tipo de despesa 77 do cálculo de frete não existe."},
     };
     // Control rows for the romaneios past the second check, so each case stops at its own rule.
     run("INSERT INTO ZELDU_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, SEQUENCIAL_ROMANEIO) SELECT "
         "ZELDU_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, SEQUENCIAL_ROMANEIO FROM ZELDU_VEN.ROMANEIO WHERE "
-        "SEQUENCIAL_ROMANEIO IN (1006, 1011, 1013, 1014)");
+        "SEQUENCIAL_ROMANEIO IN (1006, 1011, 1012, 1013, 1014)");
     for (const Case& c : cases) {
         for (const char* sql : c.setup) run(QString::fromUtf8(sql));
         const QStringList before = freightRows();
