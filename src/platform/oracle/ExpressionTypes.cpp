@@ -198,6 +198,12 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
     // ( expr )
     if (head.isSymbol("(") && matchingParen(tokens_, sig.front()) == sig.back())
         return kindOf(sig.front() + 1, sig.back());
+    // a scalar sub-query: the kind of its one column
+    if (head.isWord("SELECT")) {
+        const int block = blockAt(sig.front());
+        const auto columns = block >= 0 ? outputColumns(block) : std::nullopt;
+        return columns && columns->size() == 1 ? columns->front().kind : ColumnKind::Unknown;
+    }
     // expr + n / expr - n at the top level keeps the left side's kind for dates.
     for (size_t k = 1; k < sig.size(); ++k) {
         const int i = sig[k];
