@@ -9,22 +9,12 @@
 #include <functional>
 #include <stdexcept>
 
+#include "support/Files.h"
 #include "support/FullDisk.h"
 
 using namespace zeldu;
 
 namespace {
-
-QByteArray read(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
-}
-
-void writeBytes(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 // More than the draft holds back before it writes, so the bytes reach the file at once.
 bool writesContent(QIODevice& device) { return device.write(QByteArray(200 * 1024, 'x')) == 200 * 1024; }
@@ -33,7 +23,7 @@ TEST(WholeFile, WritesANewFileAndReplacesAnExistingOneKeepingItsPermissions) {
     QTemporaryDir dir;
     const QString target = dir.filePath("novo.txt");
     writeWholeFile(target, [](QIODevice& d) { return d.write("primeiro") == 8; });
-    EXPECT_EQ(read(target), "primeiro");
+    EXPECT_EQ(readFile(target), "primeiro");
     const mode_t mask = ::umask(0);
     ::umask(mask);
     struct stat created {};
@@ -42,7 +32,7 @@ TEST(WholeFile, WritesANewFileAndReplacesAnExistingOneKeepingItsPermissions) {
 
     ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
     writeWholeFile(target, [](QIODevice& d) { return d.write("segundo") == 7; });
-    EXPECT_EQ(read(target), "segundo");
+    EXPECT_EQ(readFile(target), "segundo");
     struct stat replaced {};
     ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &replaced), 0);
     EXPECT_EQ(replaced.st_mode & 0777, 0640u);
@@ -72,7 +62,7 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
         {"a device", QStringLiteral("/dev/null"), writesContent, "não é um arquivo comum"},
     };
     for (const auto& c : cases) {
-        writeBytes(target, "earlier report");
+        ASSERT_TRUE(writeFile(target, "earlier report"));
         try {
             writeWholeFile(c.target, c.write);
             ADD_FAILURE() << c.name << ": no error";
@@ -81,7 +71,7 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
             EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.reason)))
                 << c.name << ": " << error.what();
         }
-        EXPECT_EQ(read(target), "earlier report") << c.name;
+        EXPECT_EQ(readFile(target), "earlier report") << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"anterior.pdf"}) << c.name;
     }
 }
@@ -89,7 +79,7 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
 TEST(WholeFile, AWriterThatThrowsOrADraftNeverCommittedLeavesNothing) {
     QTemporaryDir dir;
     const QString target = dir.filePath("a.txt");
-    writeBytes(target, "earlier");
+    ASSERT_TRUE(writeFile(target, "earlier"));
     EXPECT_THROW(writeWholeFile(target,
                                 [](QIODevice& d) -> bool {
                                     d.write("half");
@@ -101,7 +91,7 @@ TEST(WholeFile, AWriterThatThrowsOrADraftNeverCommittedLeavesNothing) {
         draft.write(writesContent);
         EXPECT_TRUE(QFile::exists(draft.path()));
     }
-    EXPECT_EQ(read(target), "earlier");
+    EXPECT_EQ(readFile(target), "earlier");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
 }
 

@@ -14,6 +14,7 @@
 
 #include "platform/ui/SpreadsheetFiles.h"
 #include "platform/ui/SpreadsheetWriters.h"
+#include "support/Files.h"
 #include "support/FullDisk.h"
 
 namespace zeldu::ui {
@@ -150,17 +151,6 @@ TEST(XlsxWriter, WritesAWorkbookWithSharedTextsAndNumbers) {
     EXPECT_TRUE(sheet.contains("<v>45721</v>"));
 }
 
-void writeEarlier(const QString& path) {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    old.write("previous");
-}
-
-QByteArray contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 using Writer = void (*)(const SheetData&, const QString&);
 const struct {
     const char* extension;
@@ -189,7 +179,7 @@ TEST(SpreadsheetWriters, ASheetNameExcelRefusesIsRefusedClearly) {
     for (const auto& writer : kWriters) {
         const QString path = dir.filePath(QStringLiteral("grid.%1").arg(writer.extension));
         for (const auto& c : cases) {
-            writeEarlier(path);
+            ASSERT_TRUE(writeFile(path, "previous"));
             SheetData sheet = sample();
             sheet.name = c.name;
             try {
@@ -199,7 +189,7 @@ TEST(SpreadsheetWriters, ASheetNameExcelRefusesIsRefusedClearly) {
                 EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.reason)))
                     << writer.extension << ": " << error.what();
             }
-            EXPECT_EQ(contents(path), "previous") << writer.extension << " " << c.name.toStdString();
+            EXPECT_EQ(readFile(path), "previous") << writer.extension << " " << c.name.toStdString();
         }
         SheetData fits = sample();
         fits.name = QStringLiteral("Relação de fretes - março 2025").leftJustified(31, u'.');
@@ -240,12 +230,12 @@ TEST(SpreadsheetWriters, AFullDiskIsAnErrorAndKeepsTheEarlierFile) {
     for (int i = 0; i < 200; ++i) sheet.rows.push_back({i, QStringLiteral("linha %1").arg(i), i * 1.5, QVariant()});
     for (const auto& writer : kWriters) {
         const QString path = dir.filePath(QStringLiteral("grid.%1").arg(writer.extension));
-        writeEarlier(path);
+        ASSERT_TRUE(writeFile(path, "previous"));
         {
             FullDisk full;
             EXPECT_THROW(writer.write(sheet, path), SpreadsheetError) << writer.extension;
         }
-        EXPECT_EQ(contents(path), "previous") << writer.extension;
+        EXPECT_EQ(readFile(path), "previous") << writer.extension;
     }
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"grid.xls", "grid.xlsx"}));
 }
@@ -276,36 +266,23 @@ TEST(SpreadsheetWriters, ARowWiderThanTheFormatHoldsIsRefused) {
 TEST(SpreadsheetWriters, AFailedExportLeavesTheExistingFileAlone) {
     QTemporaryDir dir;
     const QString path = dir.filePath("old.xls");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("previous");
-    old.close();
+    ASSERT_TRUE(writeFile(path, "previous"));
     SheetData tooLong;
     tooLong.headers = {"A"};
     tooLong.rows.resize(70000, {1});
     EXPECT_THROW(writeXls(tooLong, path), SpreadsheetError);
-    QFile check(path);
-    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), "previous");
+    EXPECT_EQ(readFile(path), "previous");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no partial file left
     EXPECT_THROW(writeXlsx(sample(), dir.filePath("no/such/folder/x.xlsx")), SpreadsheetError);
 }
 
 TEST(SpreadsheetWriters, AnExistingFileIsReplaced) {
     QTemporaryDir dir;
-    for (const char* name : {"a.xls", "a.xlsx"}) {
-        const QString path = dir.filePath(name);
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("previous");
-        old.close();
-        if (QString(name).endsWith("x"))
-            writeXlsx(sample(), path);
-        else
-            writeXls(sample(), path);
-        QFile check(path);
-        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-        EXPECT_NE(check.readAll(), "previous") << name;
+    for (const auto& writer : kWriters) {
+        const QString path = dir.filePath(QStringLiteral("a.%1").arg(writer.extension));
+        ASSERT_TRUE(writeFile(path, "previous"));
+        writer.write(sample(), path);
+        EXPECT_NE(readFile(path), "previous") << writer.extension;
     }
 }
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
@@ -10,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/WholeFile.h"
 #include "platform/report/banded/BandedReport.h"
+#include "support/Files.h"
 #include "support/FullDisk.h"
 
 namespace zeldu::report {
@@ -139,16 +139,12 @@ TEST(BandedReport, APdfThatCannotBeWrittenIsAnErrorAndKeepsTheEarlierFile) {
     BandedReport report = statement(rows);
     QTemporaryDir dir;
     const QString pdf = dir.filePath("inconsistencias.pdf");
-    QFile earlier(pdf);
-    ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
-    earlier.write("earlier report");
-    earlier.close();
+    ASSERT_TRUE(writeFile(pdf, "earlier report"));
     {
         FullDisk full;
         EXPECT_THROW(report.printToPdf(pdf), FileWriteError);
     }
-    ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
-    EXPECT_EQ(earlier.readAll(), "earlier report");
+    EXPECT_EQ(readFile(pdf), "earlier report");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"inconsistencias.pdf"});
 }
 

@@ -10,6 +10,7 @@
 
 #include "platform/core/WholeFile.h"
 #include "platform/report/textmode/RDRender.h"
+#include "support/Files.h"
 #include "support/FullDisk.h"
 
 using namespace zeldu;
@@ -93,11 +94,8 @@ TEST_F(RDPdf, AFailedSaveIsAnErrorAndKeepsTheEarlierFile) {
         {"a missing folder", dir.filePath("falta/x.pdf"), false},
     };
     for (const auto& c : cases) {
-        for (const char* earlier : {"anterior.pdf", "anterior.txt"}) {
-            QFile file(dir.filePath(earlier));
-            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-            file.write("earlier report");
-        }
+        for (const char* earlier : {"anterior.pdf", "anterior.txt"})
+            ASSERT_TRUE(writeFile(dir.filePath(earlier), "earlier report"));
         try {
             std::optional<FullDisk> full;
             if (c.fullDisk) full.emplace();
@@ -106,11 +104,8 @@ TEST_F(RDPdf, AFailedSaveIsAnErrorAndKeepsTheEarlierFile) {
         } catch (const FileWriteError& error) {
             EXPECT_TRUE(error.Message().contains(c.file)) << c.name << ": " << error.what();
         }
-        for (const char* earlier : {"anterior.pdf", "anterior.txt"}) {
-            QFile file(dir.filePath(earlier));
-            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-            EXPECT_EQ(file.readAll(), "earlier report") << c.name;
-        }
+        for (const char* earlier : {"anterior.pdf", "anterior.txt"})
+            EXPECT_EQ(readFile(dir.filePath(earlier)), "earlier report") << c.name;
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
                   QStringList({"anterior.pdf", "anterior.txt"}))
             << c.name;
