@@ -33,7 +33,7 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
             }
             break;
         }
-        addScope(0, n, target, end + 1);
+        if (target < n) addScope(0, n, target, end + 1);  // "UPDATE" may end the text
     }
     for (size_t b = 0; b < blocks_.size(); ++b) {
         if (blocks_[b].from < 0) continue;
@@ -121,8 +121,7 @@ std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outpu
     const QueryBlock& block = blocks_[blockIndex];
     const Scope* scope = scopeOfBlock(blockIndex);
     std::optional<std::vector<OutputColumn>> out = std::vector<OutputColumn>();
-    int listStart = nextSignificant(tokens_, block.select + 1);
-    if (tokens_[listStart].isWord("DISTINCT") || tokens_[listStart].isWord("ALL")) ++listStart;
+    const int listStart = block.listStart(tokens_);
     const int listEnd = block.from >= 0 ? block.from : block.end;
     for (auto [a, b] : splitTopLevel(tokens_, listStart, listEnd, ",")) {
         if (!out) break;
