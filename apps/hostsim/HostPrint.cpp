@@ -7,6 +7,7 @@
 
 #include "ExtensionLibrary.h"
 #include "HeadlessDialogs.h"
+#include "platform/core/EAbort.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/WholeFile.h"
 #include "platform/hostwin/HostPrintSetup.h"
@@ -14,7 +15,6 @@
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 #include "platform/oracle/Connection.h"
 #include "platform/report/textmode/RDRender.h"
-#include "platform/core/EAbort.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -100,12 +100,14 @@ QString alreadyStamped(const PrintRequest& request) {
     QStringList orders;
     for (int order : request.orders) orders << QString::number(order);
     if (orders.isEmpty()) {
-        return QStringLiteral("Atenção: a impressão %1 já foi feita e o que ela grava no banco de dados "
-                              "(o carimbo dos lotes de produção) já está gravado.")
+        return QStringLiteral(
+                   "Atenção: a impressão %1 já foi feita e o que ela grava no banco de dados "
+                   "(o carimbo dos lotes de produção) já está gravado.")
             .arg(request.exportName);
     }
-    return QStringLiteral("Atenção: a impressão %1 já foi feita e os lotes de produção dos pedidos %2 já "
-                          "foram carimbados e gravados no banco de dados.")
+    return QStringLiteral(
+               "Atenção: a impressão %1 já foi feita e os lotes de produção dos pedidos %2 já "
+               "foram carimbados e gravados no banco de dados.")
         .arg(request.exportName, orders.join(QStringLiteral(", ")));
 }
 
@@ -126,7 +128,8 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, QTextStre
     try {
         for (size_t i = 0; i < printed.size(); ++i) {
             FileDraft& draft = *outputs.drafts[i];
-            draft.write([&](QIODevice& file) { return escreveRelatorio(*printed[i].second, draft.target(), file); });
+            draft.write(
+                [&](QIODevice& file) { return escreveRelatorio(*printed[i].second, draft.target(), file); });
         }
         for (size_t i = 0; i < printed.size(); ++i) outputs.drafts[i]->commit();
     } catch (const FileWriteError& error) {

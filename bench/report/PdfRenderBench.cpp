@@ -25,11 +25,13 @@ TRDprint reportOf(int placements) {
     TRDprint report;
     report.TamanhoQteColunas = 160;
     report.Abrir();
-    const int fontSets[] = {FonteRD::Comprimido17, FonteRD::Comprimido20, FonteRD::Normal, FonteRD::Expandido};
+    const int fontSets[] = {FonteRD::Comprimido17, FonteRD::Comprimido20, FonteRD::Normal,
+                            FonteRD::Expandido};
     for (int i = 0; i < placements; ++i) {
         const int line = i % 60 + 1;
         if (i > 0 && line == 1) report.NovaPagina();
-        report.ImpF(line, 8 + (i % 4) * 30, QStringLiteral("CARNE BOVINA CONGELADA %1").arg(i), fontSets[i % 4]);
+        report.ImpF(line, 8 + (i % 4) * 30, QStringLiteral("CARNE BOVINA CONGELADA %1").arg(i),
+                    fontSets[i % 4]);
     }
     report.Fechar();
     return report;

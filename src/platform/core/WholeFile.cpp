@@ -87,8 +87,8 @@ FileDraft::FileDraft(const QString& target) : target_(target) {
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate =
             info.absoluteDir().filePath(QStringLiteral(".%1.%2.partial").arg(info.fileName(), randomTag()));
-        const int fd = ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                              0666);
+        const int fd =
+            ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) fail(systemReason());
         if (replaces) (void)::fchmod(fd, existing.st_mode & 07777);
@@ -123,7 +123,8 @@ void FileDraft::commit() {
         errno = syncError;
         fail(systemReason());
     }
-    if (::rename(draft.constData(), QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) != 0)
+    if (::rename(draft.constData(), QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) !=
+        0)
         fail(systemReason());
     committed_ = true;
 }

@@ -7,7 +7,8 @@
 
 namespace zeldu::ui {
 
-void writeSpreadsheetFile(const QString& fileName, const std::function<void(const QString& draftPath)>& write) {
+void writeSpreadsheetFile(const QString& fileName,
+                          const std::function<void(const QString& draftPath)>& write) {
     try {
         FileDraft draft(fileName);
         write(draft.path());
@@ -34,16 +35,18 @@ void checkSheetName(const QString& name) {
     const QString quoted = QStringLiteral("\"%1\"").arg(name);
     if (name.isEmpty()) throw SpreadsheetError(QStringLiteral("O nome da planilha não pode ficar vazio."));
     if (name.size() > kMaxSheetName) {
-        throw SpreadsheetError(QStringLiteral("O nome da planilha %1 tem %2 caracteres; o Excel aceita até %3.")
-                                   .arg(quoted)
-                                   .arg(name.size())
-                                   .arg(kMaxSheetName));
+        throw SpreadsheetError(
+            QStringLiteral("O nome da planilha %1 tem %2 caracteres; o Excel aceita até %3.")
+                .arg(quoted)
+                .arg(name.size())
+                .arg(kMaxSheetName));
     }
     for (QChar ch : name) {
         if (kRefused.contains(ch)) {
             throw SpreadsheetError(
-                QStringLiteral("O nome da planilha %1 contém \"%2\", que o Excel não aceita em nomes de planilha "
-                               "(nenhum de [ ] : * ? / \\).")
+                QStringLiteral(
+                    "O nome da planilha %1 contém \"%2\", que o Excel não aceita em nomes de planilha "
+                    "(nenhum de [ ] : * ? / \\).")
                     .arg(quoted, ch));
         }
     }

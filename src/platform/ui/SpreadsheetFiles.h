@@ -12,7 +12,8 @@ namespace zeldu::ui {
 // Writes the file whole or not at all: `write` writes the draft at the path it is given (and throws
 // SpreadsheetError when it cannot); the draft replaces the file only when it was written whole.
 // SpreadsheetError when the file cannot be written; an existing file then stays as it was.
-void writeSpreadsheetFile(const QString& fileName, const std::function<void(const QString& draftPath)>& write);
+void writeSpreadsheetFile(const QString& fileName,
+                          const std::function<void(const QString& draftPath)>& write);
 
 // Refuses, with SpreadsheetError, a sheet that does not fit the format: more rows (the title row
 // included) or columns (the widest row's or the titles') than it holds.

@@ -267,7 +267,8 @@ QByteArray buildBiff8Workbook(const SheetData& sheet) {
 
 void writeXls(const SheetData& sheet, const QString& fileName) {
     const QByteArray workbook = buildBiff8Workbook(sheet);
-    writeSpreadsheetFile(fileName, [&](const QString& draftPath) { writeCompoundFile(draftPath, fileName, workbook); });
+    writeSpreadsheetFile(fileName,
+                         [&](const QString& draftPath) { writeCompoundFile(draftPath, fileName, workbook); });
 }
 
 }  // namespace zeldu::ui

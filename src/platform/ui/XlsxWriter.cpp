@@ -30,7 +30,8 @@ class XlsxSheetWriter {
     }
 
     void writeSheet(lxw_worksheet* ws, const SheetData& sheet) {
-        for (int c = 0; c < sheet.headers.size(); ++c) writeText(ws, 0, lxw_col_t(c), sheet.headers.at(c), bold_);
+        for (int c = 0; c < sheet.headers.size(); ++c)
+            writeText(ws, 0, lxw_col_t(c), sheet.headers.at(c), bold_);
         for (size_t r = 0; r < sheet.rows.size(); ++r) {
             const auto& row = sheet.rows[r];
             for (size_t c = 0; c < row.size(); ++c) writeCell(ws, lxw_row_t(r + 1), lxw_col_t(c), row[c]);
@@ -65,8 +66,10 @@ class XlsxSheetWriter {
                 const QDateTime value = cellDateTime(cell);
                 const QDate d = value.date();
                 const QTime t = value.time();
-                lxw_datetime dt{d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-                check(worksheet_write_datetime(ws, row, col, &dt, kind == CellKind::Date ? dateFormat_ : dateTimeFormat_),
+                lxw_datetime dt{d.year(), d.month(),  d.day(),
+                                t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
+                check(worksheet_write_datetime(ws, row, col, &dt,
+                                               kind == CellKind::Date ? dateFormat_ : dateTimeFormat_),
                       row, col);
                 return;
             }
@@ -93,11 +96,12 @@ class XlsxSheetWriter {
 
 void writeWorkbook(const SheetData& sheet, const QString& fileName, const QString& draftPath) {
     Workbook workbook(workbook_new(QFile::encodeName(draftPath).constData()));
-    if (!workbook) throw SpreadsheetError(QStringLiteral("Não foi possível criar o arquivo %1").arg(fileName));
+    if (!workbook)
+        throw SpreadsheetError(QStringLiteral("Não foi possível criar o arquivo %1").arg(fileName));
     lxw_worksheet* ws = workbook_add_worksheet(workbook.get(), sheet.name.toUtf8().constData());
     if (!ws) {
-        throw SpreadsheetError(
-            QStringLiteral("Não foi possível criar a planilha \"%1\" do arquivo %2").arg(sheet.name, fileName));
+        throw SpreadsheetError(QStringLiteral("Não foi possível criar a planilha \"%1\" do arquivo %2")
+                                   .arg(sheet.name, fileName));
     }
     XlsxSheetWriter(workbook.get(), fileName).writeSheet(ws, sheet);
     // Closing writes the file and frees the workbook, whatever it returns.
@@ -113,7 +117,8 @@ void writeWorkbook(const SheetData& sheet, const QString& fileName, const QStrin
 void writeXlsx(const SheetData& sheet, const QString& fileName) {
     checkSheetSize(sheet, kMaxRows, kMaxColumns, QStringLiteral("XLSX"));
     checkSheetName(sheet.name);
-    writeSpreadsheetFile(fileName, [&](const QString& draftPath) { writeWorkbook(sheet, fileName, draftPath); });
+    writeSpreadsheetFile(fileName,
+                         [&](const QString& draftPath) { writeWorkbook(sheet, fileName, draftPath); });
 }
 
 }  // namespace zeldu::ui

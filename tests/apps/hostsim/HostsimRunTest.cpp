@@ -189,11 +189,14 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("saida.pdf")));
     ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("guia-RDprint2.pdf")));
     for (const char* name : {"saida.pdf", "guia.pdf"}) {
-        const HostRun folderOutput = runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101",
-                                                 "--output", folder.filePath(QString::fromUtf8(name))});
+        const HostRun folderOutput =
+            runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101", "--output",
+                        folder.filePath(QString::fromUtf8(name))});
         EXPECT_EQ(folderOutput.exitCode, 1) << name;
-        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("Nada foi impresso."))) << folderOutput.err.toStdString();
-        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("é uma pasta"))) << folderOutput.err.toStdString();
+        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("Nada foi impresso.")))
+            << folderOutput.err.toStdString();
+        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("é uma pasta")))
+            << folderOutput.err.toStdString();
     }
     auto connection = zeldu::oracle::openConnection(database());
     auto stamped = connection->prepare(
@@ -208,9 +211,9 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
 // full disk.
 TEST_F(Hostsim, AReportThatCannotBeSavedAfterThePrintSaysTheLotsWereStamped) {
     const QString output = folder.filePath(QStringLiteral("certificado.pdf"));
-    const HostRun run = runHostsim(
-        {"--database", ":memory:", "print", kQuenrat, "--orders", "101", "--output", output},
-        zeldu::FullDisk::applyInChild);
+    const HostRun run =
+        runHostsim({"--database", ":memory:", "print", kQuenrat, "--orders", "101", "--output", output},
+                   zeldu::FullDisk::applyInChild);
     EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
     EXPECT_TRUE(run.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output)))
         << run.err.toStdString();

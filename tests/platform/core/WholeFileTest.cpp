@@ -1,5 +1,3 @@
-#include "platform/core/WholeFile.h"
-
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -9,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/core/WholeFile.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
 
@@ -72,7 +71,8 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
                 << c.name << ": " << error.what();
         }
         EXPECT_EQ(readFile(target), "earlier report") << c.name;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"anterior.pdf"}) << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"anterior.pdf"})
+            << c.name;
     }
 }
 

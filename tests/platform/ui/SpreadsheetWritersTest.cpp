@@ -204,7 +204,8 @@ TEST(SpreadsheetWriters, ATextLongerThanACellHoldsIsCutVisibly) {
     EXPECT_EQ(cellTextWithin(longText, 32767), QString(32766, u'a') + QChar(0x2026));
     EXPECT_EQ(cellTextWithin(QStringLiteral("curto"), 32767), QStringLiteral("curto"));
     const QString emoji = QString(4, u'a') + QString::fromUtf8("😀") + QStringLiteral("fim");
-    EXPECT_EQ(cellTextWithin(emoji, 6), QStringLiteral("aaaa") + QChar(0x2026)) << "a surrogate pair stays whole";
+    EXPECT_EQ(cellTextWithin(emoji, 6), QStringLiteral("aaaa") + QChar(0x2026))
+        << "a surrogate pair stays whole";
 
     SheetData sheet = sample();
     sheet.rows.push_back({3, longText, 0.0, QVariant()});
@@ -227,7 +228,8 @@ TEST(SpreadsheetWriters, ATextLongerThanACellHoldsIsCutVisibly) {
 TEST(SpreadsheetWriters, AFullDiskIsAnErrorAndKeepsTheEarlierFile) {
     QTemporaryDir dir;
     SheetData sheet = sample();
-    for (int i = 0; i < 200; ++i) sheet.rows.push_back({i, QStringLiteral("linha %1").arg(i), i * 1.5, QVariant()});
+    for (int i = 0; i < 200; ++i)
+        sheet.rows.push_back({i, QStringLiteral("linha %1").arg(i), i * 1.5, QVariant()});
     for (const auto& writer : kWriters) {
         const QString path = dir.filePath(QStringLiteral("grid.%1").arg(writer.extension));
         ASSERT_TRUE(writeFile(path, "previous"));
@@ -248,7 +250,8 @@ TEST(SpreadsheetWriters, ARowWiderThanTheFormatHoldsIsRefused) {
         const char* file;
         size_t cells;
         const char* limit;
-    } cases[] = {{writeXls, "largo.xls", 257, "256 colunas"}, {writeXlsx, "largo.xlsx", 16385, "16.384 colunas"}};
+    } cases[] = {{writeXls, "largo.xls", 257, "256 colunas"},
+                 {writeXlsx, "largo.xlsx", 16385, "16.384 colunas"}};
     for (const auto& c : cases) {
         SheetData sheet;
         sheet.headers = {"A"};

@@ -8,10 +8,10 @@
 #include <stdexcept>
 
 #include "platform/core/Clock.h"
+#include "platform/core/DisplayFormat.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/WholeFile.h"
 #include "platform/report/banded/ReportRenderer.h"
-#include "platform/core/DisplayFormat.h"
 
 namespace zeldu::report {
 
