@@ -79,6 +79,8 @@ FileDraft::FileDraft(const QString& target) : target_(target) {
     if (info.isDir()) fail(QStringLiteral("é uma pasta"));
     // A device or a pipe is never replaced by a regular file.
     if (info.exists() && !info.isFile()) fail(QStringLiteral("não é um arquivo comum"));
+    // A file its owner made read-only is kept, as writing it in place would fail.
+    if (info.exists() && !info.isWritable()) fail(QStringLiteral("o arquivo é somente leitura"));
     if (!info.absoluteDir().exists()) fail(QStringLiteral("a pasta %1 não existe").arg(info.absolutePath()));
     // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
     struct stat existing {};

@@ -19,7 +19,8 @@ class FileWriteError : public Exception {
 };
 
 // A draft of one target. Creating it proves the target can be written (the folder exists and takes a
-// new file, the target is not a folder); the draft is removed unless commit() succeeds.
+// new file; the target, if it exists, is a regular file that is not read-only); the draft is removed
+// unless commit() succeeds.
 class FileDraft {
   public:
     explicit FileDraft(const QString& target);  // FileWriteError when the target cannot be written

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -74,6 +75,32 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"anterior.pdf"})
             << c.name;
     }
+}
+
+// Permissions bind every user but root, who cannot run this test.
+TEST(WholeFile, AReadOnlyFileOrFolderIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root writes regardless of permissions";
+    QTemporaryDir dir;
+    const QString file = dir.filePath("protegido.pdf");
+    ASSERT_TRUE(QDir(dir.path()).mkdir("fechada"));
+    const QString folder = dir.filePath("fechada");
+    ASSERT_TRUE(writeFile(file, "kept"));
+    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const struct {
+        QString target;
+        const char* reason;
+    } cases[] = {{file, "somente leitura"}, {folder + "/novo.pdf", "Permission denied"}};
+    for (const auto& c : cases) {
+        try {
+            writeWholeFile(c.target, writesContent);
+            ADD_FAILURE() << "written: " << c.target.toStdString();
+        } catch (const FileWriteError& error) {
+            EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.reason))) << error.what();
+        }
+    }
+    EXPECT_EQ(readFile(file), "kept");
+    EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
 TEST(WholeFile, AWriterThatThrowsOrADraftNeverCommittedLeavesNothing) {
