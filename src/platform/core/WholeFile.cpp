@@ -59,8 +59,10 @@ class DraftDevice : public QIODevice {
         qsizetype done = 0;
         while (error_ == 0 && done < pending_.size()) {
             const ssize_t written = ::write(fd_, pending_.constData() + done, size_t(pending_.size() - done));
-            if (written >= 0)
+            if (written > 0)
                 done += written;
+            else if (written == 0)
+                error_ = ENOSPC;  // nothing more goes in
             else if (errno != EINTR)
                 error_ = errno;
         }
