@@ -293,6 +293,14 @@ TEST_F(RewriteTest, SessionCommandsAreNotRewrittenAsSql) {
     EXPECT_THROW(dialect.translate("   "), OracleError);
 }
 
+// The scans of the select list and of the DML target read past the last token when the statement
+// ends right after its keyword.
+TEST_F(RewriteTest, AStatementEndingAfterItsKeywordIsRefused) {
+    for (const char* sql :
+         {"select", "select ", "select /* sem lista */", "UPDATE ", "DELETE FROM", "insert into"})
+        EXPECT_THROW(db->prepare(QString::fromUtf8(sql)), OracleError) << sql;
+}
+
 TEST_F(RewriteTest, RewritesAreCachedByText) {
     auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
     const QString sql = "select placa from zeldu_ven.romaneio";
