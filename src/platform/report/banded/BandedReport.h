@@ -1,7 +1,9 @@
 #pragma once
 // A banded report: a title on the first page, a page header and a page footer on every page,
 // group headers and footers around the rows of each group, one detail band per row (its memos grow
-// with their text, and the band with them) and a summary after the last row. Rendered with
+// with their text, and the band with them) and a summary after the last row. Groups nest in the
+// order their bands first appear (the first group band found is the outermost group); a header and
+// a footer with the same group field belong to one group. Rendered with
 // QPainter to a PDF file or to a printer, on A4 portrait or landscape. Positions are millimetres
 // from the band's top left corner.
 #include <QFont>
@@ -36,6 +38,8 @@ enum class ElementKind {
     SystemDate,  // the printing date and time, in the element's format
     PageNumber,  // the page number
     Line,        // a horizontal line across the element's width
+    Sum,         // the sum of a numeric field over the band's rows: a group band's group, the
+                 // summary's (and any other band's) whole report, a detail band's own row
 };
 
 struct ReportElement {
@@ -55,6 +59,11 @@ struct ReportBand {
     double heightMm = 5;
     std::vector<ReportElement> elements;
     QString groupField;  // group bands: the field whose change starts a new group
+    // Group header: every group after the first starts on a new page.
+    bool newPageOnBreak = false;
+    // Group header or footer: the group's header, rows and footer go to the next page when they do
+    // not fit on what is left of this one but fit on a page of their own.
+    bool keepTogether = false;
 };
 
 class BandedReport {

@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 #include <QPagedPaintDevice>
 #include <QPainter>
+#include <algorithm>
 #include <stdexcept>
 
 namespace zeldu::report {
@@ -19,8 +20,20 @@ const ReportBand* ReportRenderer::band(BandKind kind) const {
     return nullptr;
 }
 
-QString ReportRenderer::textOf(const ReportElement& element, int row) const {
+double ReportRenderer::sumOf(const QString& field, Scope scope) const {
+    double sum = 0;
+    if (!pipeline_) return sum;
+    for (int row = std::max(scope.first, 0); row <= scope.last && row < pipeline_->rowCount(); ++row) {
+        const QVariant value = pipeline_->value(row, field);
+        if (!value.isNull() && value.isValid()) sum += value.toDouble();
+    }
+    return sum;
+}
+
+QString ReportRenderer::textOf(const ReportElement& element, int row, Scope scope) const {
     switch (element.kind) {
+        case ElementKind::Sum:
+            return formatReportValue(QVariant(sumOf(element.text, scope)), element.format);
         case ElementKind::Label:
             return element.text;
         case ElementKind::Field:
@@ -46,14 +59,14 @@ double ReportRenderer::heightOf(const ReportBand& band, int row) const {
         const QFontMetricsF metrics(e.font, &device_);
         const QRectF box(0, 0, toPx(e.rectMm.width()), 1e9);
         const double textMm =
-            metrics.boundingRect(box, Qt::TextWordWrap | int(e.alignment), textOf(e, row)).height() * 25.4 /
+            metrics.boundingRect(box, Qt::TextWordWrap | int(e.alignment), textOf(e, row, {row, row})).height() * 25.4 /
             dpi_;
         height = std::max(height, e.rectMm.top() + std::max(e.rectMm.height(), textMm));
     }
     return height;
 }
 
-void ReportRenderer::draw(const ReportBand& band, int row) {
+void ReportRenderer::draw(const ReportBand& band, int row, Scope scope) {
     const double grownBy = heightOf(band, row) - band.heightMm;
     for (const auto& e : band.elements) {
         QRectF rect(toPx(report_.marginsMm.left() + e.rectMm.left()), toPx(yMm_ + e.rectMm.top()),
@@ -66,7 +79,7 @@ void ReportRenderer::draw(const ReportBand& band, int row) {
         painter_->setFont(e.font);
         const int flags =
             int(e.alignment) | (e.kind == ElementKind::Memo ? Qt::TextWordWrap : Qt::TextSingleLine);
-        painter_->drawText(rect, flags, textOf(e, row));
+        painter_->drawText(rect, flags, textOf(e, row, scope));
     }
     yMm_ += band.heightMm + grownBy;
 }
@@ -77,34 +90,95 @@ void ReportRenderer::startPage() {
     yMm_ = report_.marginsMm.top();
     if (page_ == 1)
         if (const ReportBand* title = band(BandKind::Title))
-            draw(*title, pipeline_ && pipeline_->rowCount() ? 0 : -1);
-    if (const ReportBand* header = band(BandKind::PageHeader)) draw(*header, -1);
+            draw(*title, pipeline_ && pipeline_->rowCount() ? 0 : -1, allRows());
+    if (const ReportBand* header = band(BandKind::PageHeader)) draw(*header, -1, allRows());
 }
 
 void ReportRenderer::finishPage() {
     const ReportBand* footer = band(BandKind::PageFooter);
     if (!footer) return;
     yMm_ = pageHeightMm_ - report_.marginsMm.bottom() - footer->heightMm;
-    draw(*footer, -1);
+    draw(*footer, -1, allRows());
 }
 
-void ReportRenderer::place(const ReportBand* b, int row) {
-    if (!b) return;
+double ReportRenderer::pageRoom() const {
     const ReportBand* footer = band(BandKind::PageFooter);
-    const double bottom = pageHeightMm_ - report_.marginsMm.bottom() - (footer ? footer->heightMm : 0);
-    const double height = heightOf(*b, row);
+    const ReportBand* header = band(BandKind::PageHeader);
+    return pageHeightMm_ - report_.marginsMm.bottom() - (footer ? footer->heightMm : 0) -
+           report_.marginsMm.top() - (header ? header->heightMm : 0);
+}
+
+double ReportRenderer::roomLeft() const {
+    const ReportBand* footer = band(BandKind::PageFooter);
+    return pageHeightMm_ - report_.marginsMm.bottom() - (footer ? footer->heightMm : 0) - yMm_;
+}
+
+void ReportRenderer::place(const ReportBand* b, int row, Scope scope) {
+    if (!b) return;
     // A band taller than a whole page is drawn anyway (cut at the page end) rather than looping.
-    const double top =
-        report_.marginsMm.top() + (band(BandKind::PageHeader) ? band(BandKind::PageHeader)->heightMm : 0);
-    if (yMm_ + height > bottom && yMm_ > top + 0.001) {
+    if (heightOf(*b, row) > roomLeft() && roomLeft() < pageRoom() - 0.001) {
         finishPage();
         startPage();
     }
-    draw(*b, row);
+    draw(*b, row, scope);
 }
 
-QVariant ReportRenderer::groupValue(const ReportBand& group, int row) const {
-    return pipeline_ ? pipeline_->value(row, group.groupField) : QVariant();
+std::vector<ReportRenderer::Group> ReportRenderer::groups() const {
+    std::vector<Group> out;
+    for (const auto& b : report_.bands) {
+        if ((b.kind != BandKind::GroupHeader && b.kind != BandKind::GroupFooter) || b.groupField.isEmpty())
+            continue;
+        auto found = std::find_if(out.begin(), out.end(), [&](const Group& g) { return g.field == b.groupField; });
+        if (found == out.end()) found = out.insert(out.end(), Group{b.groupField});
+        (b.kind == BandKind::GroupHeader ? found->header : found->footer) = &b;
+    }
+    return out;
+}
+
+int ReportRenderer::breakLevel(const std::vector<Group>& groups, int row) const {
+    if (row == 0) return 0;
+    for (int level = 0; level < int(groups.size()); ++level)
+        if (pipeline_->value(row, groups[level].field) != pipeline_->value(row - 1, groups[level].field))
+            return level;
+    return int(groups.size());
+}
+
+int ReportRenderer::groupEnd(const std::vector<Group>& groups, int level, int first) const {
+    int last = first;
+    while (last + 1 < pipeline_->rowCount() && breakLevel(groups, last + 1) > level) ++last;
+    return last;
+}
+
+double ReportRenderer::groupHeight(const std::vector<Group>& groups, int level, int first, int last) const {
+    double height = 0;
+    for (int row = first; row <= last; ++row) {
+        const int broken = row == first ? level : breakLevel(groups, row);
+        for (int inner = std::max(broken, level); inner < int(groups.size()); ++inner) {
+            if (groups[inner].header) height += heightOf(*groups[inner].header, row);
+            if (groups[inner].footer) height += heightOf(*groups[inner].footer, row);
+        }
+        if (const ReportBand* detail = band(BandKind::Detail)) height += heightOf(*detail, row);
+    }
+    return height;
+}
+
+void ReportRenderer::startGroup(std::vector<Group>& groups, int level, int row) {
+    Group& group = groups[level];
+    group.first = row;
+    const Scope scope{row, groupEnd(groups, level, row)};
+    const bool freshPage = roomLeft() >= pageRoom() - 0.001;
+    if (group.header && group.header->newPageOnBreak && row > 0 && !freshPage) {
+        finishPage();
+        startPage();
+    } else if (((group.header && group.header->keepTogether) || (group.footer && group.footer->keepTogether)) &&
+               !freshPage) {
+        const double height = groupHeight(groups, level, scope.first, scope.last);
+        if (height > roomLeft() && height <= pageRoom()) {
+            finishPage();
+            startPage();
+        }
+    }
+    place(group.header, row, scope);
 }
 
 int ReportRenderer::run() {
@@ -116,19 +190,20 @@ int ReportRenderer::run() {
         throw std::runtime_error("Não foi possível abrir o dispositivo de impressão");
     page_ = 0;
     startPage();
-    const ReportBand* groupHeader = band(BandKind::GroupHeader);
-    const ReportBand* groupFooter = band(BandKind::GroupFooter);
-    const ReportBand* groupBand = groupHeader ? groupHeader : groupFooter;
+    std::vector<Group> levels = groups();
     const int rows = pipeline_ ? pipeline_->rowCount() : 0;
+    const auto closeGroups = [&](int downTo, int lastRow) {
+        for (int level = int(levels.size()) - 1; level >= downTo; --level)
+            place(levels[level].footer, lastRow, {levels[level].first, lastRow});
+    };
     for (int row = 0; row < rows; ++row) {
-        const bool newGroup = groupBand && !groupBand->groupField.isEmpty() &&
-                              (row == 0 || groupValue(*groupBand, row) != groupValue(*groupBand, row - 1));
-        if (newGroup && row > 0) place(groupFooter, row - 1);
-        if (newGroup) place(groupHeader, row);
-        place(band(BandKind::Detail), row);
+        const int broken = breakLevel(levels, row);
+        if (row > 0) closeGroups(broken, row - 1);
+        for (int level = broken; level < int(levels.size()); ++level) startGroup(levels, level, row);
+        place(band(BandKind::Detail), row, {row, row});
     }
-    if (rows > 0 && groupBand && !groupBand->groupField.isEmpty()) place(groupFooter, rows - 1);
-    place(band(BandKind::Summary), rows > 0 ? rows - 1 : -1);
+    if (rows > 0) closeGroups(0, rows - 1);
+    place(band(BandKind::Summary), rows > 0 ? rows - 1 : -1, allRows());
     finishPage();
     painter_->end();
     return page_;

@@ -5,6 +5,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include "platform/core/Clock.h"
 #include "platform/core/WholeFile.h"
@@ -146,6 +147,80 @@ TEST(BandedReport, APdfThatCannotBeWrittenIsAnErrorAndKeepsTheEarlierFile) {
     }
     EXPECT_EQ(readFile(pdf), "earlier report");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"inconsistencias.pdf"});
+}
+
+// Two nested groups with sums: each footer sums the rows of its own group, the summary every row;
+// the outer group starts each of its groups on a new page.
+TEST(BandedReport, NestedGroupsSumTheirOwnRowsAndTheOuterGroupStartsANewPage) {
+    app();
+    Rows rows;
+    // carrier A: plate P1 10 + 20, plate P2 5; carrier B: plate P1 7.
+    const std::vector<std::tuple<QString, QString, double>> data = {
+        {"A", "P1", 10}, {"A", "P1", 20}, {"A", "P2", 5}, {"B", "P1", 7}};
+    for (const auto& [carrier, plate, value] : data)
+        rows.rows.push_back({{"CARRIER", carrier}, {"PLATE", plate}, {"VALUE", value}});
+    BandedReport report;
+    ReportBand carrierHeader{BandKind::GroupHeader, 6, {label("Carrier", {0, 0, 20, 6}),
+                                                        of(ElementKind::Field, "CARRIER", {22, 0, 20, 6})},
+                             "CARRIER"};
+    carrierHeader.newPageOnBreak = true;
+    ReportBand plateFooter{BandKind::GroupFooter, 6, {label("PLATETOTAL", {0, 0, 30, 6}),
+                                                      of(ElementKind::Sum, "VALUE", {32, 0, 30, 6}, ",0.00")},
+                           "PLATE"};
+    plateFooter.keepTogether = true;
+    report.bands = {
+        carrierHeader,
+        plateFooter,
+        {BandKind::Detail, 5, {of(ElementKind::Field, "VALUE", {40, 0, 30, 5}, "0.0")}},
+        {BandKind::GroupFooter, 6, {label("CARRIERTOTAL", {0, 0, 30, 6}),
+                                    of(ElementKind::Sum, "VALUE", {32, 0, 30, 6}, ",0.00")}, "CARRIER"},
+        {BandKind::Summary, 6, {label("GRANDTOTAL", {0, 0, 30, 6}),
+                                of(ElementKind::Sum, "VALUE", {32, 0, 30, 6}, ",0.00")}},
+    };
+    report.setPipeline(&rows);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("nested.pdf");
+    EXPECT_EQ(report.printToPdf(pdf), 2);
+    const QStringList pages = run("pdftotext", {"-layout", pdf, "-"}).split('\f');
+    ASSERT_GE(pages.size(), 2);
+    const auto numbers = [](const QString& text, const QString& tag) {
+        QStringList out;
+        QRegularExpression re(tag + "\\s+([0-9.,]+)");
+        for (auto it = re.globalMatch(text); it.hasNext();) out << it.next().captured(1);
+        return out;
+    };
+    EXPECT_EQ(numbers(pages[0], "PLATETOTAL"), (QStringList{"30,00", "5,00"}));
+    EXPECT_EQ(numbers(pages[0], "CARRIERTOTAL"), QStringList{"35,00"});
+    EXPECT_FALSE(pages[0].contains("GRANDTOTAL"));
+    EXPECT_EQ(numbers(pages[1], "PLATETOTAL"), QStringList{"7,00"});
+    EXPECT_EQ(numbers(pages[1], "CARRIERTOTAL"), QStringList{"7,00"});
+    EXPECT_EQ(numbers(pages[1], "GRANDTOTAL"), QStringList{"42,00"});
+    // Plate P1 of carrier B is a new plate group although its plate equals the last one of A.
+    EXPECT_EQ(pages[1].count("PLATETOTAL"), 1);
+}
+
+// A group kept together moves to the next page whole rather than being split.
+TEST(BandedReport, AGroupKeptTogetherMovesWholeToTheNextPage) {
+    app();
+    Rows rows;
+    // 50 rows of 5 mm in group X nearly fill an A4 page (277 mm inside the margins); group Y's 10
+    // rows and footer (56 mm) do not fit in the 21 mm left after them.
+    for (int i = 0; i < 60; ++i)
+        rows.rows.push_back({{"G", i < 50 ? "X" : "Y"}, {"N", QString("row%1").arg(i)}});
+    BandedReport report;
+    ReportBand footer{BandKind::GroupFooter, 6, {label("END", {0, 0, 20, 6}), of(ElementKind::Field, "G", {22, 0, 10, 6})},
+                      "G"};
+    footer.keepTogether = true;
+    report.bands = {{BandKind::Detail, 5, {of(ElementKind::Field, "N", {0, 0, 30, 5})}}, footer};
+    report.setPipeline(&rows);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("keep.pdf");
+    EXPECT_EQ(report.printToPdf(pdf), 2);
+    const QStringList pages = run("pdftotext", {"-layout", pdf, "-"}).split('\f');
+    EXPECT_TRUE(pages[0].contains("row49"));
+    EXPECT_FALSE(pages[0].contains("row50"));
+    EXPECT_TRUE(pages[1].contains("row50"));
+    EXPECT_TRUE(pages[1].contains("row59"));
 }
 
 }  // namespace
