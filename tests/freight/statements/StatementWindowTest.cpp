@@ -1,0 +1,80 @@
+// The statement window driven headless through its widgets, as the list window opens it.
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <QTest>
+
+#include "freight/statements/StatementFixture.h"
+#include "freight/statements/U_FechamentoFreteVendasEnviarEmail.h"
+
+namespace zeldu::freight {
+namespace {
+
+using testing::StatementTest;
+
+QString marcas(TF_FechamentoFreteVendasEnviarEmail& w) {
+    QString out;
+    const ui::DataSetModel& model = *w.View_Transportadora->model();
+    for (int row = 0; row < model.rowCount(); ++row) out += model.rawValue(row, 3).toString();
+    return out;
+}
+
+TEST_F(StatementTest, TheWindowOffersTheSendersAndTheMarkedCarriersAndSends) {
+    marca();
+    double empresaAoFechar = -1;
+    TF_FechamentoFreteVendasEnviarEmail* aberta = nullptr;
+    dialogs->answerModal([&](QDialog& dialog) {
+        auto& w = static_cast<TF_FechamentoFreteVendasEnviarEmail&>(dialog);
+        aberta = F_FechamentoFreteVendasEnviarEmail;
+        EXPECT_EQ(w.windowTitle(), "Enviar E-mail Fechamento de Frete");
+        EXPECT_FALSE(w.component<QToolButton>("B_Novo")->isVisible());
+        EXPECT_FALSE(w.component<QToolButton>("B_Grava")->isVisible());
+        auto* enviar = w.component<QToolButton>("Spd_EnviarEmail");
+        EXPECT_TRUE(enviar->isEnabled());
+        EXPECT_EQ(w.component<QComboBox>("cmbRemetente")->currentText(), "fretes@zeldu.com.br");
+        auto* grade = w.component<ui::TcxGrid>("View_Transportadora");
+        ASSERT_EQ(grade->model()->rowCount(), 2);
+        EXPECT_EQ(grade->model()->cellText(0, 1), "Rodoviária Serra Azul Ltda");  // by name
+        EXPECT_EQ(grade->model()->cellText(1, 2), "fretes@rapidocerrado.com.br");
+        EXPECT_EQ(marcas(w), "11");
+
+        w.component<QToolButton>("b_DesmarcarTodos")->click();
+        EXPECT_EQ(marcas(w), "00");
+        enviar->click();
+        w.component<QToolButton>("b_InverterSelecao")->click();
+        EXPECT_EQ(marcas(w), "11");
+
+        // Typing a new address in the grid offers to store it; No keeps the entity as it was.
+        QTableView* view = grade->view();
+        const QModelIndex celula = grade->model()->index(0, 2);
+        view->setCurrentIndex(celula);
+        view->edit(celula);
+        auto* editor = view->findChild<QLineEdit*>();
+        ASSERT_NE(editor, nullptr);
+        editor->setText("nova@serraazul.com.br");
+        QTest::keyClick(editor, Qt::Key_Return);
+
+        enviar->click();
+        w.component<QToolButton>("B_Sair")->click();
+        empresaAoFechar = w.V_CODIGO_EMPRESA;
+    });
+    dialogs->answerMessage(ui::mrOk).answerMessage(ui::mrNo).answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    MostraEnvioFechamento(1);
+    EXPECT_NE(aberta, nullptr);
+    EXPECT_EQ(F_FechamentoFreteVendasEnviarEmail, nullptr);
+    EXPECT_EQ(empresaAoFechar, 0);
+    EXPECT_EQ(shownTexts(),
+              (QStringList{"Atenção! É necessário informar a(s) Transportadora(s) que deseja enviar o Fechamento de "
+                           "Frete de Vendas.",
+                           "Deseja autalizar o E-mail \"nova@serraazul.com.br\" no Cadastro de Entidade?",
+                           "Deseja Enviar o Fechamento de Frete de Vendas para a(s) Transportadora(s) Selecionada(s)?",
+                           "E-mail(s) enviado(s) com sucesso!"}));
+    // Carrier 102's entity still has its own address, which the message goes to.
+    EXPECT_EQ(rows("SELECT CHAVE, DESTINATARIO FROM ZELDU.NOTIFICACAO ORDER BY CHAVE"),
+              (QStringList{"101|fretes@rapidocerrado.com.br;financeiro@rapidocerrado.com.br",
+                           "102|logistica@serraazul.com.br"}));
+    EXPECT_TRUE(dialogs->scriptUsedUp());
+}
+
+}  // namespace
+}  // namespace zeldu::freight
