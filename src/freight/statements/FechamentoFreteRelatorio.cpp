@@ -27,13 +27,13 @@ struct Coluna {
 };
 const std::vector<Coluna>& colunas() {
     static const std::vector<Coluna> c = {
-        {"Data Viagem", "DATA_VIAGE", 18, QStringLiteral("dd/mm/yyyy")},
-        {"Data Retorno", "DATA_RETORNO", 18, {}},
+        {"Data Viagem", "DATA_VIAGE", 20, QStringLiteral("dd/mm/yyyy")},
+        {"Data Retorno", "DATA_RETORNO", 20, {}},
         {"Placa", "PLACA_VEICULO", 17, {}},
         {"T. Frota", "TIPO_FROTA", 17, {}},
         {"N. Frota", "FROTA", 13, {}},
         {"Romaneio", "SEQUENCIAL_ROMANEIO", 15, {}},
-        {"Setor Entrega", "SETOR_ENTREGA", 32, {}},
+        {"Setor Entrega", "SETOR_ENTREGA", 28, {}},
         {"KM / Frete", "TIPO_FRETE_1", 26, {}},
         {"Valor Frete", "VALOR_FRETE", 20, kValor},
         {"Comp. Frete", "VALOR_COMPLEMENTO", 20, kValor},
@@ -86,9 +86,12 @@ ReportBand cabecalhoTransportadora() {
         b.elements.push_back(rotulo(QString::fromUtf8(dados[i].first), {0, y, 30, 4.5}, 8, true));
         b.elements.push_back(campo(ElementKind::Field, QString::fromLatin1(dados[i].second), {30, y, 150, 4.5}));
     }
-    for (int i = 0; i < int(colunas().size()); ++i)
-        b.elements.push_back(rotulo(QString::fromUtf8(colunas()[i].titulo), {inicio(i), 37, colunas()[i].largura, 5},
-                                    7, true));
+    for (int i = 0; i < int(colunas().size()); ++i) {
+        ReportElement titulo = rotulo(QString::fromUtf8(colunas()[i].titulo),
+                                      {inicio(i), 37, colunas()[i].largura - 1, 5}, 7, true);
+        if (i >= kPrimeiroValor) titulo.alignment = Qt::AlignRight | Qt::AlignVCenter;
+        b.elements.push_back(titulo);
+    }
     b.elements.push_back(linha(0, 42.5, inicio(int(colunas().size()))));
     return b;
 }
