@@ -49,25 +49,14 @@ TF_FechamentoFreteVendasEnviarEmail::TF_FechamentoFreteVendasEnviarEmail(QWidget
 
     View_Transportadora = new TcxGrid(this);
     View_Transportadora->setObjectName(QStringLiteral("View_Transportadora"));
-    std::vector<TColumn> colunas(4);
-    colunas[0].FieldName = QStringLiteral("SEQUENCIAL_TRANSPORTADORA");
-    colunas[0].Caption = QStringLiteral("Código");
-    colunas[0].ReadOnly = true;
-    colunas[1].FieldName = QStringLiteral("RAZAO_SOCIAL");
-    colunas[1].Caption = QStringLiteral("Transportadora");
-    colunas[1].ReadOnly = true;
-    colunas[1].Width = 300;
-    colunas[2].FieldName = QStringLiteral("EMAIL");
-    colunas[2].Caption = QStringLiteral("E-mail");
-    colunas[2].Width = 260;
-    colunas[2].Color = kCorEditavel;
-    colunas[3].FieldName = QStringLiteral("SELECIONADO");
-    colunas[3].Caption = QStringLiteral("Enviar");
-    colunas[3].CheckBox = true;
-    colunas[3].ValueChecked = Variant::fromString(QStringLiteral("1"));
-    colunas[3].ValueUnchecked = Variant::fromString(QStringLiteral("0"));
-    colunas[3].Color = kCorEditavel;
-    View_Transportadora->setColumns(colunas);
+    const Variant sim = Variant::fromString(QStringLiteral("1")), nao = Variant::fromString(QStringLiteral("0"));
+    View_Transportadora->setColumns(
+        {{.FieldName = QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), .Caption = QStringLiteral("Código"), .ReadOnly = true},
+         {.FieldName = QStringLiteral("RAZAO_SOCIAL"), .Caption = QStringLiteral("Transportadora"), .ReadOnly = true,
+          .Width = 300},
+         {.FieldName = QStringLiteral("EMAIL"), .Caption = QStringLiteral("E-mail"), .Color = kCorEditavel, .Width = 260},
+         {.FieldName = QStringLiteral("SELECIONADO"), .Caption = QStringLiteral("Enviar"), .CheckBox = true,
+          .ValueChecked = sim, .ValueUnchecked = nao, .Color = kCorEditavel}});
     View_Transportadora->setDataSource(&Ds_Transportadora);
     layout()->addWidget(View_Transportadora);
 
