@@ -19,6 +19,13 @@ namespace {
 // The columns the person fills: the address and the mark.
 const QColor kCorEditavel(0xFF, 0xFF, 0xCC);  // 13434879, $00CCFFFF in the window's BGR
 
+TColumn coluna(const char* campo, const char* titulo) {
+    TColumn c;
+    c.FieldName = QString::fromLatin1(campo);
+    c.Caption = QString::fromUtf8(titulo);
+    return c;
+}
+
 QToolButton* botaoMarca(QWidget* parent, const char* nome, const char* texto, const char* dica) {
     QToolButton* b = makeSpeedButton(parent, QString::fromLatin1(nome), QString::fromUtf8(texto), QString::fromUtf8(dica));
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -49,14 +56,16 @@ TF_FechamentoFreteVendasEnviarEmail::TF_FechamentoFreteVendasEnviarEmail(QWidget
 
     View_Transportadora = new TcxGrid(this);
     View_Transportadora->setObjectName(QStringLiteral("View_Transportadora"));
-    const Variant sim = Variant::fromString(QStringLiteral("1")), nao = Variant::fromString(QStringLiteral("0"));
-    View_Transportadora->setColumns(
-        {{.FieldName = QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), .Caption = QStringLiteral("Código"), .ReadOnly = true},
-         {.FieldName = QStringLiteral("RAZAO_SOCIAL"), .Caption = QStringLiteral("Transportadora"), .ReadOnly = true,
-          .Width = 300},
-         {.FieldName = QStringLiteral("EMAIL"), .Caption = QStringLiteral("E-mail"), .Color = kCorEditavel, .Width = 260},
-         {.FieldName = QStringLiteral("SELECIONADO"), .Caption = QStringLiteral("Enviar"), .CheckBox = true,
-          .ValueChecked = sim, .ValueUnchecked = nao, .Color = kCorEditavel}});
+    std::vector<TColumn> colunas = {coluna("SEQUENCIAL_TRANSPORTADORA", "Código"), coluna("RAZAO_SOCIAL", "Transportadora"),
+                                    coluna("EMAIL", "E-mail"), coluna("SELECIONADO", "Enviar")};
+    colunas[0].ReadOnly = colunas[1].ReadOnly = true;
+    colunas[1].Width = 300;
+    colunas[2].Width = 260;
+    colunas[2].Color = colunas[3].Color = kCorEditavel;
+    colunas[3].CheckBox = true;
+    colunas[3].ValueChecked = Variant::fromString(QStringLiteral("1"));
+    colunas[3].ValueUnchecked = Variant::fromString(QStringLiteral("0"));
+    View_Transportadora->setColumns(colunas);
     View_Transportadora->setDataSource(&Ds_Transportadora);
     layout()->addWidget(View_Transportadora);
 
