@@ -239,23 +239,22 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
                               "Frete: ") +
                pasta.errorString());
     QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    QStringList gerados;
-    const auto apagaGerados = [&] {
-        for (const QString& arquivo : gerados) QFile::remove(arquivo);
-    };
+    // The statements this send wrote go once the send has reported, whatever its outcome.
+    struct ApagaGerados {
+        QStringList arquivos;
+        ~ApagaGerados() {
+            for (const QString& arquivo : arquivos) QFile::remove(arquivo);
+        }
+    } gerados;
     try {
-        enviaTransportadoras(pasta.path(), gerados);
+        enviaTransportadoras(pasta.path(), gerados.arquivos);
     } catch (const EAbort&) {
-        apagaGerados();
         throw;
     } catch (const std::exception&) {
-        apagaGerados();
         mensagem(QStringLiteral("ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma "
                                 "o E-mail não será enviado. Por favor, informe o setor responsável."),
                  MsgDlgType::Error);
-        return;
     }
-    apagaGerados();
 }
 
 void FechamentoFreteEnviarEmailLogic::enviaTransportadoras(const QString& pasta, QStringList& gerados) {
