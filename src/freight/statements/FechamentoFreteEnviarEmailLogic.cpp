@@ -56,6 +56,15 @@ FechamentoFreteEnviarEmailLogic::FechamentoFreteEnviarEmailLogic() {
     prepara(Qr_Dados_Empresa, "Qr_Dados_Empresa", sql::kDadosEmpresa);
     prepara(Qr_FechamentoFrete, "Qr_FechamentoFrete", sql::kFechamentoFrete);
     prepara(Qr_GravaEmailEntidade, "Qr_GravaEmailEntidade", sql::kGravaEmailEntidade);
+    // The parameters these queries take whenever they open.
+    Qr_Remetente.BeforeOpen = [](TDataSet& q) {
+        static_cast<TQuery&>(q).ParamByName(QStringLiteral("id_processo_notificacao")).SetAsInteger(kProcessoFechamentoFrete);
+        static_cast<TQuery&>(q).ParamByName(QStringLiteral("username")).SetAsString(UsuarioBanco().trimmed());
+    };
+    for (TQuery* q : {&Qr_DadosEmail, &Qr_Dados_Empresa})
+        q->BeforeOpen = [this](TDataSet& d) {
+            static_cast<TQuery&>(d).ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(V_CODIGO_EMPRESA);
+        };
     RxMemoryEmailTransportadora.SetName(QStringLiteral("RxMemoryEmailTransportadora"));
     RxMemoryEmailTransportadora.AddFieldDef(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), TFieldType::ftFloat);
     RxMemoryEmailTransportadora.AddFieldDef(QStringLiteral("RAZAO_SOCIAL"), TFieldType::ftString, 100);
@@ -68,8 +77,6 @@ FechamentoFreteEnviarEmailLogic::~FechamentoFreteEnviarEmailLogic() = default;
 
 void FechamentoFreteEnviarEmailLogic::AbreRemetentes() {
     Qr_Remetente.Close();
-    Qr_Remetente.ParamByName(QStringLiteral("id_processo_notificacao")).SetAsInteger(kProcessoFechamentoFrete);
-    Qr_Remetente.ParamByName(QStringLiteral("username")).SetAsString(UsuarioBanco().trimmed());
     Qr_Remetente.Open();
     Qr_Remetente.First();
 }
@@ -174,7 +181,6 @@ void FechamentoFreteEnviarEmailLogic::verificaTransportadorasMarcadas() {
 
 void FechamentoFreteEnviarEmailLogic::verificaModeloEmail() {
     Qr_DadosEmail.Close();
-    Qr_DadosEmail.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(V_CODIGO_EMPRESA);
     Qr_DadosEmail.Open();
     if (Qr_DadosEmail.IsEmpty()) {
         TQuery motivo(QStringLiteral("Qr_Motivo"));
@@ -225,7 +231,6 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
     verificaModeloEmail();
     LimpaClausula(kChaveArquivosGerados);
     Qr_Dados_Empresa.Close();
-    Qr_Dados_Empresa.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(V_CODIGO_EMPRESA);
     Qr_Dados_Empresa.Open();
     if (mensagem(QStringLiteral("Deseja Enviar o Fechamento de Frete de Vendas para a(s) Transportadora(s) "
                                 "Selecionada(s)?"),
