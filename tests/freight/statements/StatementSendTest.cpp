@@ -282,6 +282,34 @@ TEST_F(StatementTest, ACorrectedAddressIsStoredWhenThePersonAgrees) {
               QStringList{"LO|expresso@semcorreio.com.br"});
 }
 
+// The statement's recipient check: every piece between ";" must be a valid address, and an empty
+// piece passes.
+TEST_F(StatementTest, TheRecipientsAreCheckedPieceByPiece) {
+    const struct {
+        const char* destinatarios;
+        const char* recusado;  // empty: passes
+    } casos[] = {
+        {"fretes@rapido.com.br", ""},
+        {" fretes@rapido.com.br;contas@rapido.com.br ", ""},
+        {"fretes@rapido.com.br;", ""},
+        {"fretes@rapido.com.br;;contas@rapido.com.br", ""},
+        {"fretes@rapido.com.br;contas rapido.com.br", "contas rapido.com.br"},
+        {"fretes@rapido", "fretes@rapido"},
+    };
+    FechamentoFreteEnviarEmailLogic envio;
+    for (const auto& caso : casos) {
+        dialogs->clear();
+        outbox::TListaObjetos<outbox::TNotificacoes> lista;
+        lista.AddObject("1", std::make_unique<outbox::TNotificacoes>())->destinatario =
+            Variant(QString::fromUtf8(caso.destinatarios));
+        EXPECT_EQ(envio.ValidaEmailsNotificacoes(lista), *caso.recusado == 0) << caso.destinatarios;
+        if (*caso.recusado)
+            EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Atenção! O E-mail \"%1\" para o envio do Fechamento de "
+                                                               "Frete de Vendas é inválido.")
+                                                    .arg(QString::fromUtf8(caso.recusado))});
+    }
+}
+
 TEST_F(StatementTest, MarksAreSetClearedAndInverted) {
     marca();
     FechamentoFreteEnviarEmailLogic envio;
