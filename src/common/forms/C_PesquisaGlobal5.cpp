@@ -43,15 +43,14 @@ const SearchDialogVariant& pesquisaGlobalXE() {
     return v;
 }
 
+// TF_PesquisaGlobal2 by its differences from TF_PesquisaGlobal5.
 SearchDialogVariant variant2() {
-    SearchDialogVariant v;
-    v.objectName = QStringLiteral("F_PesquisaGlobal2");
+    SearchDialogVariant v = variant5(QStringLiteral("F_PesquisaGlobal2"), QStringLiteral("Query"), QString(kDataBase));
     v.size = QSize(705, 440);
-    v.operators = {QStringLiteral("Contendo"), QStringLiteral("Iniciado"), QStringLiteral("Finalizado"),
-                   QStringLiteral("="),        QStringLiteral("<"),        QStringLiteral("<="),
-                   QStringLiteral(">"),        QStringLiteral(">="),       QStringLiteral("<>")};
+    v.operators.move(2, 0);  // "Contendo" first
     v.searchButtonName = QStringLiteral("B_Pesquisa");
     v.searchButtonCaption = QStringLiteral("&Pesquisar");
+    v.searchButtonHint.clear();
     v.searchButtonOnSearchBar = true;
     v.pesquisar1Caption = QStringLiteral("&Pesquisar");
     v.localizar1Caption = QStringLiteral("&Localizar");
@@ -60,8 +59,6 @@ SearchDialogVariant variant2() {
     v.confirmsSingleRow = false;
     v.showSelectsSearchText = false;
     v.keyPreview = true;
-    v.queryName = QStringLiteral("Query");
-    v.databaseName = QString(kDataBase);
     return v;
 }
 
