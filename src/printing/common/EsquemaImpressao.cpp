@@ -1,34 +1,24 @@
 // The printing area of the stand-in schema. The clause table, the configuration row and the
-// companies belong to the core area, which is created first; this area only adds its own tables.
+// companies belong to the core area, the orders, products and invoices to the sales area, the
+// romaneios, vehicles and clients to the freight area, all created first; this area only adds its
+// own tables.
 // The indexes are those an Oracle schema has on the join columns: the batch stamp joins the order
 // items by order and product, their lots by item and the production lots by item lot once per
 // printed row, so without them a print grows with the square of its rows.
 #include "printing/common/EsquemaImpressao.h"
 
 #include "platform/oracle/Schema.h"
-#include "platform/oracle/ServerPackages.h"
 
 namespace zeldu::printing {
 
 namespace {
 
 const char* const kDdl = R"sql(
-CREATE TABLE ZELDU_VEN.PARAMETROS (
-  CODIGO_EMPRESA             NUMBER PRIMARY KEY,
-  IMPRIME_DADOS_CERTIFICADO  NUMBER,
-  SOMA_FRETE_NOTA            NUMBER
+CREATE TABLE ZELDU_VEN.ITEM_PEDIDO_LOTE (
+  ID_ITEM_PEDIDO_LOTE     NUMBER PRIMARY KEY,
+  SEQUENCIAL_ITEM_PEDIDO  NUMBER
 );
-CREATE TABLE ZELDU_VEN.PRODUTO (
-  SEQUENCIAL_PRODUTO     NUMBER PRIMARY KEY,
-  DESCRICAO              VARCHAR2(120),
-  COMESTIVEL             NUMBER,
-  NATUREZA_VOLUME        VARCHAR2(30),
-  CODIGO_PRODUTO         NUMBER,
-  DESCRICAO_CERTIFICADO  VARCHAR2(120),
-  DESCRICAO_FATURAMENTO  VARCHAR2(120),
-  ESPECIE_VOLUME         VARCHAR2(30),
-  SIF                    NUMBER
-);
+CREATE INDEX ZELDU_VEN_ITEM_PEDIDO_LOTE_ITEM ON ZELDU_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO);
 CREATE TABLE ZELDU_VEN.COMPOSICAO_CERTIFICADO (
   SEQUENCIAL_PRODUTO  NUMBER,
   DESCRICAO           VARCHAR2(120),
@@ -36,32 +26,6 @@ CREATE TABLE ZELDU_VEN.COMPOSICAO_CERTIFICADO (
   PERCENTUAL          NUMBER
 );
 CREATE INDEX ZELDU_VEN_COMPOSICAO_CERTIFICADO_PRODUTO ON ZELDU_VEN.COMPOSICAO_CERTIFICADO (SEQUENCIAL_PRODUTO);
-CREATE TABLE ZELDU_VEN.PEDIDO (
-  SEQUENCIAL_PEDIDO       NUMBER PRIMARY KEY,
-  CODIGO_EMPRESA          NUMBER,
-  SEQUENCIAL_ROMANEIO     NUMBER,
-  CONSIGNATARIO           VARCHAR2(100),
-  DESTINO                 VARCHAR2(100),
-  REMETENTE               VARCHAR2(100),
-  EMBARCADOR              VARCHAR2(100),
-  PONTO_EMBARQUE          VARCHAR2(100),
-  MARCA                   VARCHAR2(100),
-  ESTABELECIMENTO_ORIGEM  VARCHAR2(100),
-  PLACA_VEICULO           VARCHAR2(20),
-  MEIO_TRANSPORTE         VARCHAR2(60),
-  OBSERVACAO_CERTIFICADO  VARCHAR2(4000)
-);
-CREATE TABLE ZELDU_VEN.ITEM_PEDIDO (
-  SEQUENCIAL_ITEM_PEDIDO  NUMBER PRIMARY KEY,
-  SEQUENCIAL_PEDIDO       NUMBER,
-  SEQUENCIAL_PRODUTO      NUMBER
-);
-CREATE INDEX ZELDU_VEN_ITEM_PEDIDO_PEDIDO ON ZELDU_VEN.ITEM_PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO);
-CREATE TABLE ZELDU_VEN.ITEM_PEDIDO_LOTE (
-  ID_ITEM_PEDIDO_LOTE     NUMBER PRIMARY KEY,
-  SEQUENCIAL_ITEM_PEDIDO  NUMBER
-);
-CREATE INDEX ZELDU_VEN_ITEM_PEDIDO_LOTE_ITEM ON ZELDU_VEN.ITEM_PEDIDO_LOTE (SEQUENCIAL_ITEM_PEDIDO);
 CREATE TABLE ZELDU_PCP.LOTE_ENTRADA (
   ID_LOTE_ENTRADA      NUMBER PRIMARY KEY,
   ID_ITEM_PEDIDO_LOTE  NUMBER,
@@ -70,18 +34,6 @@ CREATE TABLE ZELDU_PCP.LOTE_ENTRADA (
   NUMERO_DOCUMENTO     NUMBER
 );
 CREATE INDEX ZELDU_PCP_LOTE_ENTRADA_ITEM_LOTE ON ZELDU_PCP.LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE);
-CREATE TABLE ZELDU_MAT.NOTA_SAIDA (
-  SEQUENCIAL_NOTA_SAIDA  NUMBER PRIMARY KEY,
-  SEQUENCIAL_PEDIDO      NUMBER,
-  NOTA_SAIDA             NUMBER,
-  SITUACAO               VARCHAR2(1),
-  DATA_EMISSAO           DATE,
-  CODIGO_EMPRESA         NUMBER,
-  CODIGO_CLIENTE         NUMBER,
-  SEQUENCIAL_ROMANEIO    NUMBER,
-  MARCA                  VARCHAR2(60)
-);
-CREATE INDEX ZELDU_MAT_NOTA_SAIDA_PEDIDO ON ZELDU_MAT.NOTA_SAIDA (SEQUENCIAL_PEDIDO);
 CREATE TABLE ZELDU_VEN.ITEM_SAIDA_PRODUTO (
   SEQUENCIAL_NOTA_SAIDA  NUMBER,
   SEQUENCIAL_PRODUTO     NUMBER,
@@ -89,32 +41,11 @@ CREATE TABLE ZELDU_VEN.ITEM_SAIDA_PRODUTO (
   PESO                   NUMBER
 );
 CREATE INDEX ZELDU_VEN_ITEM_SAIDA_PRODUTO_NOTA ON ZELDU_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO);
--- The romaneio, its vehicle and the invoice's client as the per-invoice certificates read them;
--- the freight closing reads these tables too, with more columns of its own.
-CREATE TABLE ZELDU_VEN.ROMANEIO (
-  SEQUENCIAL_ROMANEIO  NUMBER PRIMARY KEY,
-  CODIGO_VEICULO       NUMBER,
-  PLACA_VEICULO        VARCHAR2(10),
-  DATA_SAIDA           DATE,
-  NUMERO_LACRE         VARCHAR2(30)
-);
-CREATE TABLE ZELDU_FRO.EQUIPAMENTO (
-  CODIGO_EQUIPAMENTO  NUMBER PRIMARY KEY,
-  NUMERO_PLACA        VARCHAR2(10),
-  DESCRICAO           VARCHAR2(100)
-);
-CREATE TABLE ZELDU_FIN.CLIENTE (
-  CODIGO_CLIENTE  NUMBER PRIMARY KEY,
-  RAZAO_SOCIAL    VARCHAR2(100),
-  ENDERECO        VARCHAR2(60),
-  NUMERO          VARCHAR2(10),
-  CIDADE          VARCHAR2(40),
-  UF              VARCHAR2(2)
-);
 )sql";
 
-// The configuration and the companies come with the core area's demo data when that is loaded
-// too; they are added here only when missing, so the printing demo stands on its own.
+// The configuration, the companies and their sales parameters come with other areas' demo data
+// when that is loaded too; they are added here only when missing, so the printing demo stands on
+// its own.
 const char* const kDemoData = R"sql(
 INSERT INTO ZELDU.CONFIG_ZELDU (CALCULO_FATURAMENTO) SELECT 'METODO_A' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM ZELDU.CONFIG_ZELDU);
@@ -124,8 +55,12 @@ INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE, UF, EN
 INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE, UF)
   SELECT 2, 'ABATEDOURO VIZINHO SA', 5678, 'XANXERE', 'SC' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2);
-INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA) VALUES (1, 1, 0);
-INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA) VALUES (2, 0, 0);
+INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 1 FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1);
+INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 2 FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2);
+UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1, SOMA_FRETE_NOTA = 0 WHERE CODIGO_EMPRESA = 1;
+UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0, SOMA_FRETE_NOTA = 0 WHERE CODIGO_EMPRESA = 2;
 INSERT INTO ZELDU_VEN.PRODUTO (SEQUENCIAL_PRODUTO, DESCRICAO, COMESTIVEL, NATUREZA_VOLUME, CODIGO_PRODUTO,
     DESCRICAO_CERTIFICADO, DESCRICAO_FATURAMENTO, ESPECIE_VOLUME, SIF)
   VALUES (501, 'CARNE BOVINA CONGELADA - TRASEIRO', 1, 'CAIXAS', 1501, 'TRASEIRO BOVINO CONGELADO', 'CARNE BOVINA CONGELADA - TRASEIRO', 'CAIXAS', 1234);
@@ -207,20 +142,8 @@ INSERT INTO ZELDU_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PROD
 INSERT INTO ZELDU_VEN.ITEM_SAIDA_PRODUTO (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PRODUTO, QUANTIDADE, PESO) VALUES (7103, 504, 10, 1850.75);
 )sql";
 
-// The vehicle's description as the fleet keeps it; NULL for a code without a vehicle.
-Variant descricaoEquipamento(oracle::ServerCall& chamada) {
-    auto consulta = chamada.session.prepare(
-        QStringLiteral("SELECT DESCRICAO FROM ZELDU_FRO.EQUIPAMENTO WHERE CODIGO_EQUIPAMENTO = :CODIGO"));
-    consulta->bind(QStringLiteral("CODIGO"), chamada.arg(0));
-    consulta->execute();
-    return consulta->next() ? consulta->value(0) : Variant::null();
-}
-const oracle::ServerRoutineRegistration kDescricaoEquipamento(oracle::ServerRoutineRegistration::Function,
-                                                              "ZELDU_FRO.DESCRICAO_EQUIPAMENTO",
-                                                              descricaoEquipamento);
-
-// After the core area, whose clause table, configuration and companies these tables refer to.
-const oracle::SchemaAreaRegistration kImpressao({kAreaEsquemaImpressao, 10, "ZELDU_VEN.PEDIDO", kDdl,
+// After the core and sales areas, whose clause table, companies and orders these tables refer to.
+const oracle::SchemaAreaRegistration kImpressao({kAreaEsquemaImpressao, 20, "ZELDU_PCP.LOTE_ENTRADA", kDdl,
                                                  kDemoData});
 
 }  // namespace

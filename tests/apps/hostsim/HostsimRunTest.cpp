@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/oracle/OpenConnection.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -17,8 +19,9 @@ struct HostRun {
     QString err;
 };
 
-HostRun runHostsim(const QStringList& arguments) {
+HostRun runHostsim(const QStringList& arguments, std::function<void()> inChild = {}) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
@@ -143,6 +146,39 @@ TEST_F(Hostsim, PrintsToAPdfWhoseTextCanBeFound) {
     EXPECT_TRUE(text.contains(QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"))) << text.toStdString();
 }
 
+// Every certificate layout prints the demo orders to a text dump and to a PDF, on the report
+// component its form is printed on.
+TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
+    const struct {
+        const char* exportName;
+        const char* component;
+        const char* placement;  // one text of the print, where its form places it
+    } layouts[] = {
+        {"ex_impressao_certificado_sanitario_quenrat_lumbrec", "RDprint1",
+         R"(p1 L20 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_hollam", "RDprint1", R"(p1 L18 C12 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_fenwic", "RDprint1", R"(p1 L40 C106 F64 "FRIGORIFICO FENWIC LTDA")"},
+        {"ex_impressao_certificado_sanitario_mirrasco", "RDprint2", R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_mirrasconorte", "RDprint2", R"(C9 F64 "FIGADO BOVINO CONGELADO")"},
+        {"ex_impressao_certificado_sanitario_tolvane", "RDprint2", R"(p1 L13 C9 F64 "*****)"},
+    };
+    for (const auto& layout : layouts) {
+        const QString name = QString::fromUtf8(layout.exportName);
+        const QString text = folder.filePath(name + QStringLiteral(".txt"));
+        const HostRun run = runHostsim({"--database", database(), "print", name, "--orders", "101,102,103",
+                                        "--output", text});
+        ASSERT_EQ(run.exitCode, 0) << name.toStdString() << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(layout.component))) << run.out.toStdString();
+        EXPECT_TRUE(readText(text).contains(QString::fromUtf8(layout.placement))) << readText(text).toStdString();
+
+        const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+        const HostRun toPdf =
+            runHostsim({"--database", database(), "print", name, "--orders", "101,102,103", "--output", pdf});
+        ASSERT_EQ(toPdf.exitCode, 0) << name.toStdString() << "\n" << toPdf.err.toStdString();
+        EXPECT_TRUE(readText(pdf).startsWith(QStringLiteral("%PDF-"))) << name.toStdString();
+    }
+}
+
 // A print that cannot run or that raised says why, ends with an error and leaves the output file
 // as it was (here: an earlier report that must survive).
 TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
@@ -159,7 +195,7 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     } cases[] = {
         {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
         {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
-        {{"print", "ex_impressao_certificado_sanitario_hollam", "--orders", "101"}, 1, "não disponível"},
+        {{"print", "ex_impressao_certificado_sanitario_doravin", "--orders", "101"}, 1, "não disponível"},
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane"}, 1, "não disponível"},
         {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
         {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},
@@ -182,12 +218,43 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     EXPECT_EQ(nowhere.exitCode, 1);
     EXPECT_TRUE(nowhere.err.contains(QStringLiteral("A pasta do arquivo de saída não existe")))
         << nowhere.err.toStdString();
+    // So is an output that is a folder, for the first report or the second one beside it.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("saida.pdf")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("guia-RDprint2.pdf")));
+    for (const char* name : {"saida.pdf", "guia.pdf"}) {
+        const HostRun folderOutput =
+            runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101", "--output",
+                        folder.filePath(QString::fromUtf8(name))});
+        EXPECT_EQ(folderOutput.exitCode, 1) << name;
+        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("Nada foi impresso.")))
+            << folderOutput.err.toStdString();
+        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("é uma pasta")))
+            << folderOutput.err.toStdString();
+    }
     auto connection = zeldu::oracle::openConnection(database());
     auto stamped = connection->prepare(
         QStringLiteral("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"));
     stamped->execute();
     ASSERT_TRUE(stamped->next());
     EXPECT_EQ(stamped->value(0).toInt(), 0);
+}
+
+// A save that fails only after the print (a full disk) is an error that says the lots were stamped,
+// and leaves no partial report. The database lives in memory here, so only the report meets the
+// full disk.
+TEST_F(Hostsim, AReportThatCannotBeSavedAfterThePrintSaysTheLotsWereStamped) {
+    const QString output = folder.filePath(QStringLiteral("certificado.pdf"));
+    const HostRun run =
+        runHostsim({"--database", ":memory:", "print", kQuenrat, "--orders", "101", "--output", output},
+                   zeldu::FullDisk::applyInChild);
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output)))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "os lotes de produção dos pedidos 101 já foram carimbados e gravados no banco de dados")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("Páginas impressas")));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ void inserePedido(PrintingDatabase& db, const PedidoTeste& p) {
                        .arg(numeroDescricao)
                        .arg(100 * numeroDescricao + 0.5));
         const int item = produto * 10;
-        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ITEM_PEDIDO VALUES (%1, %2, %3)")
+        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                                  "SEQUENCIAL_PRODUTO) VALUES (%1, %2, %3)")
                        .arg(item)
                        .arg(n)
                        .arg(produto));
