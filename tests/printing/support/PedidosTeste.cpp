@@ -28,7 +28,7 @@ void inserePedido(PrintingDatabase& db, const PedidoTeste& p) {
                  texto(p.pontoEmbarque), texto(p.marca), texto(p.estabelecimento), texto(p.placa),
                  texto(p.observacao)));
     db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, CODIGO_VEICULO, PLACA_VEICULO, "
-                              "NUMERO_LACRE) SELECT %1, 71, %2, 'L-RMN' FROM DUAL WHERE NOT EXISTS "
+                              "NUMERO_LACRE) SELECT %1, 11, %2, 'L-RMN' FROM DUAL WHERE NOT EXISTS "
                               "(SELECT 1 FROM ZELDU_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = %1)")
                    .arg(p.romaneio)
                    .arg(texto(p.placa)));

@@ -21,7 +21,7 @@ struct PedidoTeste {
     QString estabelecimento;
     QString placa = QStringLiteral("ABC1D23");
     QString uf = QStringLiteral("SC");  // the client's state; its city is the destination
-    int romaneio = 1;                   // created with vehicle 71 and seal "L-RMN" when missing
+    int romaneio = 1;                   // created with vehicle 11 and seal "L-RMN" when missing
     QString situacaoNota = QStringLiteral("I");
     QString remetente = QStringLiteral("FRIGORIFICO MODELO");
     QString embarcador = QStringLiteral("FRIGORIFICO MODELO");
