@@ -52,12 +52,6 @@ QString compactText(const Tokens& tokens, const std::vector<int>& item) {
     return text;
 }
 
-QString itemText(const Tokens& tokens, const std::vector<int>& item) {
-    QString text;
-    for (int i : item) text += tokens[i].text.toUpper();
-    return text;
-}
-
 }  // namespace
 
 void nameResultColumns(const Tokens& original, const Tokens& rewritten, Translation& out) {
@@ -73,8 +67,9 @@ void nameResultColumns(const Tokens& original, const Tokens& rewritten, Translat
             // SQLite names the column by its alias, as Oracle does.
         } else if (!isNameChain(original, item)) {
             name = compactText(original, item);
-        } else if (itemText(original, item) != itemText(rewritten, rewrittenItems[k])) {
-            // A pseudo-column or a function without arguments, which SQLite would name by its call.
+        } else if (!isNameChain(rewritten, rewrittenItems[k])) {
+            // A pseudo-column or a function without arguments, which SQLite would name by its call
+            // (a column stays a name, which SQLite gives as Oracle does).
             const QString last = original[item.back()].text.toUpper();
             name = last == QLatin1String("NEXTVAL") || last == QLatin1String("CURRVAL") ? last
                                                                                          : compactText(original, item);

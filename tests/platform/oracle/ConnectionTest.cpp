@@ -110,6 +110,11 @@ TEST_F(ConnectionTest, UnaliasedColumnsAreNamedByTheStatementsOwnText) {
                                   "Nome Livre"};
     ASSERT_EQ(st->columnCount(), int(expected.size()));
     for (int c = 0; c < st->columnCount(); ++c) EXPECT_EQ(st->columnName(c), expected[c]) << c;
+    // A column named through its schema and table is the column's name.
+    auto qualified = db->prepare("select zeldu.pessoa.codigo, zeldu.pessoa.codigo + 1 from zeldu.pessoa");
+    qualified->execute();
+    EXPECT_EQ(qualified->columnName(0), "CODIGO");
+    EXPECT_EQ(qualified->columnName(1), "ZELDU.PESSOA.CODIGO+1");
 }
 
 TEST_F(ConnectionTest, BlobsRoundTrip) {
