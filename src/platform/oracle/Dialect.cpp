@@ -150,6 +150,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     rewriteConcatenation(ctx);
     rewriteOuterJoins(ctx);
     rewriteRownum(ctx);
+    rewriteRowid(ctx);
     rewriteNullOrdering(ctx);
     rewriteCase(ctx);
     nameResultColumns(original, tokens, out);
