@@ -52,6 +52,7 @@ struct LayoutReserva {
     int deslocamentoColunas = 0;  // added to every column of the page, the lower block's too
     const PropriedadesPagina* propriedades = nullptr;  // written on RDprint1 before anything else
     ObservacaoLonga observacaoLonga = ObservacaoLonga::SemReserva;
+    bool colocaLinhaVazia = true;  // an observation line left blank still gets an empty text
 };
 
 inline constexpr int kPecasReservaveis = 8;
