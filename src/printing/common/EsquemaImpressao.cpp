@@ -1,5 +1,6 @@
 // The printing area of the stand-in schema. The clause table, the configuration row and the
-// companies belong to the core area, which is created first; this area only adds its own tables.
+// companies belong to the core area, the orders, products and invoices to the sales area, both
+// created first; this area only adds its own tables.
 // The indexes are those an Oracle schema has on the join columns: the batch stamp joins the order
 // items by order and product, their lots by item and the production lots by item lot once per
 // printed row, so without them a print grows with the square of its rows.
@@ -12,38 +13,6 @@ namespace zeldu::printing {
 namespace {
 
 const char* const kDdl = R"sql(
-CREATE TABLE ZELDU_VEN.PARAMETROS (
-  CODIGO_EMPRESA             NUMBER PRIMARY KEY,
-  IMPRIME_DADOS_CERTIFICADO  NUMBER,
-  SOMA_FRETE_NOTA            NUMBER
-);
-CREATE TABLE ZELDU_VEN.PRODUTO (
-  SEQUENCIAL_PRODUTO  NUMBER PRIMARY KEY,
-  DESCRICAO           VARCHAR2(120),
-  COMESTIVEL          NUMBER,
-  NATUREZA_VOLUME     VARCHAR2(30)
-);
-CREATE TABLE ZELDU_VEN.PEDIDO (
-  SEQUENCIAL_PEDIDO       NUMBER PRIMARY KEY,
-  CODIGO_EMPRESA          NUMBER,
-  SEQUENCIAL_ROMANEIO     NUMBER,
-  CONSIGNATARIO           VARCHAR2(100),
-  DESTINO                 VARCHAR2(100),
-  REMETENTE               VARCHAR2(100),
-  EMBARCADOR              VARCHAR2(100),
-  PONTO_EMBARQUE          VARCHAR2(100),
-  MARCA                   VARCHAR2(100),
-  ESTABELECIMENTO_ORIGEM  VARCHAR2(100),
-  PLACA_VEICULO           VARCHAR2(20),
-  MEIO_TRANSPORTE         VARCHAR2(60),
-  OBSERVACAO_CERTIFICADO  VARCHAR2(4000)
-);
-CREATE TABLE ZELDU_VEN.ITEM_PEDIDO (
-  SEQUENCIAL_ITEM_PEDIDO  NUMBER PRIMARY KEY,
-  SEQUENCIAL_PEDIDO       NUMBER,
-  SEQUENCIAL_PRODUTO      NUMBER
-);
-CREATE INDEX ZELDU_VEN_ITEM_PEDIDO_PEDIDO ON ZELDU_VEN.ITEM_PEDIDO (SEQUENCIAL_PEDIDO, SEQUENCIAL_PRODUTO);
 CREATE TABLE ZELDU_VEN.ITEM_PEDIDO_LOTE (
   ID_ITEM_PEDIDO_LOTE     NUMBER PRIMARY KEY,
   SEQUENCIAL_ITEM_PEDIDO  NUMBER
@@ -57,14 +26,6 @@ CREATE TABLE ZELDU_PCP.LOTE_ENTRADA (
   NUMERO_DOCUMENTO     NUMBER
 );
 CREATE INDEX ZELDU_PCP_LOTE_ENTRADA_ITEM_LOTE ON ZELDU_PCP.LOTE_ENTRADA (ID_ITEM_PEDIDO_LOTE);
-CREATE TABLE ZELDU_MAT.NOTA_SAIDA (
-  SEQUENCIAL_NOTA_SAIDA  NUMBER PRIMARY KEY,
-  SEQUENCIAL_PEDIDO      NUMBER,
-  NOTA_SAIDA             NUMBER,
-  SITUACAO               VARCHAR2(1),
-  DATA_EMISSAO           DATE
-);
-CREATE INDEX ZELDU_MAT_NOTA_SAIDA_PEDIDO ON ZELDU_MAT.NOTA_SAIDA (SEQUENCIAL_PEDIDO);
 CREATE TABLE ZELDU_VEN.ITEM_SAIDA_PRODUTO (
   SEQUENCIAL_NOTA_SAIDA  NUMBER,
   SEQUENCIAL_PRODUTO     NUMBER,
@@ -80,8 +41,9 @@ CREATE TABLE ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (
 );
 )sql";
 
-// The configuration and the companies come with the core area's demo data when that is loaded
-// too; they are added here only when missing, so the printing demo stands on its own.
+// The configuration, the companies and their sales parameters come with other areas' demo data
+// when that is loaded too; they are added here only when missing, so the printing demo stands on
+// its own.
 const char* const kDemoData = R"sql(
 INSERT INTO ZELDU.CONFIG_ZELDU (CALCULO_FATURAMENTO) SELECT 'METODO_A' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM ZELDU.CONFIG_ZELDU);
@@ -91,8 +53,12 @@ INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE, UF)
 INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE, UF)
   SELECT 2, 'ABATEDOURO VIZINHO SA', 5678, 'XANXERE', 'SC' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2);
-INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA) VALUES (1, 1, 0);
-INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA, IMPRIME_DADOS_CERTIFICADO, SOMA_FRETE_NOTA) VALUES (2, 0, 0);
+INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 1 FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1);
+INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 2 FROM DUAL
+  WHERE NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 2);
+UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 1, SOMA_FRETE_NOTA = 0 WHERE CODIGO_EMPRESA = 1;
+UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0, SOMA_FRETE_NOTA = 0 WHERE CODIGO_EMPRESA = 2;
 INSERT INTO ZELDU_VEN.PRODUTO (SEQUENCIAL_PRODUTO, DESCRICAO, COMESTIVEL, NATUREZA_VOLUME)
   VALUES (501, 'CARNE BOVINA CONGELADA - TRASEIRO', 1, 'CAIXAS');
 INSERT INTO ZELDU_VEN.PRODUTO (SEQUENCIAL_PRODUTO, DESCRICAO, COMESTIVEL, NATUREZA_VOLUME)
@@ -154,8 +120,8 @@ INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, SEQUENCIAL_PRODUTO, PE
 INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, SEQUENCIAL_PRODUTO, PESO, VOLUME) VALUES (3, 502, 845.25, 40);
 )sql";
 
-// After the core area, whose clause table, configuration and companies these tables refer to.
-const oracle::SchemaAreaRegistration kImpressao({kAreaEsquemaImpressao, 10, "ZELDU_VEN.PEDIDO", kDdl,
+// After the core and sales areas, whose clause table, companies and orders these tables refer to.
+const oracle::SchemaAreaRegistration kImpressao({kAreaEsquemaImpressao, 20, "ZELDU_PCP.LOTE_ENTRADA", kDdl,
                                                  kDemoData});
 
 }  // namespace
