@@ -52,7 +52,8 @@ class CatalogoRodapeAvulso {
   public:
     // Reads the consignee, destination, sender and shipper once; the other edits are read each
     // time a block is printed.
-    CatalogoRodapeAvulso(const hostwin::TF_CertificadoInspecaoAvulsa& janela, const RegrasRodapeAvulso& regras);
+    CatalogoRodapeAvulso(const hostwin::TF_CertificadoInspecaoAvulsa& janela,
+                         const RegrasRodapeAvulso& regras);
 
     // The edits' texts as typed, never trimmed.
     QString texto(ItemRodapeAvulso item, const PaginaLayout& pagina) const;

@@ -9,9 +9,9 @@ namespace zeldu::printing {
 inline constexpr PropriedadesPagina kPaginaTesquin{48, 136, LinhasPorPolegada::Oito, TamanhoFonte::S17cpp};
 // On RDprint2.
 inline constexpr PropriedadesPagina kPaginaVostrel{68, std::nullopt, LinhasPorPolegada::Oito,
-                                                    TamanhoFonte::S17cpp};
+                                                   TamanhoFonte::S17cpp};
 // On RDprint2: Lasmera, Doravin and DoravinKelvo.
 inline constexpr PropriedadesPagina kPaginaLasmeraDoravin{std::nullopt, std::nullopt, std::nullopt,
-                                                           TamanhoFonte::S17cpp};
+                                                          TamanhoFonte::S17cpp};
 
 }  // namespace zeldu::printing

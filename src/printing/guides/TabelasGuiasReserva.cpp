@@ -47,8 +47,8 @@ constexpr std::array<PosicaoRodape, 20> rodape(LinhasRodape l, ColunasRodape c) 
 }
 
 // ---- Tesquin: one form for both kinds of product.
-constexpr auto kRodapeTesquin = rodape({33, 36, 38, 40, 42, 44, 46, 49},
-                                       {25, 48, 75, 93, 122, 29, 90, 39, 32, 49, 88, 40, 80, 90, 130});
+constexpr auto kRodapeTesquin =
+    rodape({33, 36, 38, 40, 42, 44, 46, 49}, {25, 48, 75, 93, 122, 29, 90, 39, 32, 49, 88, 40, 80, 90, 130});
 constexpr ColunasItem kItensTesquin{8, 75, 93, 115, 15, 10};
 
 // ---- Quenrat: the edible form's block is a line lower and its vehicle a column to the right.

@@ -3,6 +3,8 @@
 
 namespace zeldu::printing {
 
-void ImprimeGuiaTransitoQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela) { imprimeComReserva(**janela, kGuiaQuenratBrunzo); }
+void ImprimeGuiaTransitoQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela) {
+    imprimeComReserva(**janela, kGuiaQuenratBrunzo);
+}
 
 }  // namespace zeldu::printing

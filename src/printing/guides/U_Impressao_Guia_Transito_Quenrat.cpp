@@ -3,6 +3,8 @@
 
 namespace zeldu::printing {
 
-void ImprimeGuiaTransitoQuenrat(hostwin::TF_CertificadoInspecao** janela) { imprimeComReserva(**janela, kGuiaQuenrat); }
+void ImprimeGuiaTransitoQuenrat(hostwin::TF_CertificadoInspecao** janela) {
+    imprimeComReserva(**janela, kGuiaQuenrat);
+}
 
 }  // namespace zeldu::printing

@@ -3,6 +3,8 @@
 
 namespace zeldu::printing {
 
-void ImprimeGuiaTransitoQuenratParvose(hostwin::TF_CertificadoInspecao** janela) { imprimeComReserva(**janela, kGuiaQuenratParvose); }
+void ImprimeGuiaTransitoQuenratParvose(hostwin::TF_CertificadoInspecao** janela) {
+    imprimeComReserva(**janela, kGuiaQuenratParvose);
+}
 
 }  // namespace zeldu::printing

@@ -3,6 +3,8 @@
 
 namespace zeldu::printing {
 
-void ImprimeGuiaTransitoTesquin(hostwin::TF_CertificadoInspecao** janela) { imprimeComReserva(**janela, kGuiaTesquin); }
+void ImprimeGuiaTransitoTesquin(hostwin::TF_CertificadoInspecao** janela) {
+    imprimeComReserva(**janela, kGuiaTesquin);
+}
 
 }  // namespace zeldu::printing

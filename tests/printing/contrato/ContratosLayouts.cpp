@@ -92,7 +92,7 @@ const std::vector<ContratoLayout>& contratosLayouts() {
          .resumos =
              {
                  {3, 0, false, areaQuenrat(16, 18), "p1: I16-18 X19-33 R"},
-                 {18, 121, true, areaQuenrat(16, 18), "p1: I16-31 O32-33 R | p2: I16-17 X18-31 O32-33 R"},
+                 {19, 250, true, areaQuenrat(16, 18), "p1: I16-30 O31-33 R | p2: I16-19 X20-30 O31-33 R"},
              }},
     };
     return contratos;

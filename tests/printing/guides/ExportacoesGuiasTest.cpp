@@ -28,11 +28,13 @@ const ExportacaoGuia kGuias[] = {
      &printing::ImprimeGuiaTransitoAvulsoTolvane},
     {"ex_impressao_guia_transito_mirrasco", "ImprimeGuiaTransitoMirrasco"},
     {"ex_impressao_guia_transito_mirrasconorte", "ImprimeGuiaTransitoMirrascoNorte"},
-    {"ex_impressao_guia_transito_tesquin", "ImprimeGuiaTransitoTesquin", &printing::ImprimeGuiaTransitoTesquin},
+    {"ex_impressao_guia_transito_tesquin", "ImprimeGuiaTransitoTesquin",
+     &printing::ImprimeGuiaTransitoTesquin},
     {"ex_impressao_guia_transito_tolvanetolvane", "ImprimeGuiaTransitoTolvane"},
     {"ex_ImpressaoGuiaTransitoPeldoro", "ImprimeGuiaTransitoPeldoro"},
     {"ex_impressao_guia_transito_vostrel", "ImprimeGuiaTransitoVostrel"},
-    {"ex_impressao_guia_transito_quenrat", "ImprimeGuiaTransitoQuenrat", &printing::ImprimeGuiaTransitoQuenrat},
+    {"ex_impressao_guia_transito_quenrat", "ImprimeGuiaTransitoQuenrat",
+     &printing::ImprimeGuiaTransitoQuenrat},
     {"ex_impressao_guia_transito_quenrat_parvose", "ImprimeGuiaTransitoQuenratParvose",
      &printing::ImprimeGuiaTransitoQuenratParvose},
     {"ex_ImpressaoGuiaTransitoQuenratBrunzo", "ImprimeGuiaTransitoQuenratBrunzo",
@@ -65,7 +67,8 @@ TEST(ExportacoesGuias, TheLibraryExportsEveryGuideToItsProcedure) {
         ASSERT_NE(e, nullptr) << guia.exportacao;
         EXPECT_EQ(e->procedure, guia.procedimento) << guia.exportacao;
         const bool janelaAvulsa = guia.procedimento.find("Avulso") != std::string_view::npos;
-        EXPECT_EQ(e->kind, janelaAvulsa ? ExportKind::StandaloneCertificatePrint : ExportKind::CertificatePrint)
+        EXPECT_EQ(e->kind,
+                  janelaAvulsa ? ExportKind::StandaloneCertificatePrint : ExportKind::CertificatePrint)
             << guia.exportacao;
     }
     // No guide export of the library is missing from the list above.
@@ -101,7 +104,8 @@ TEST(ExportacoesGuias, EachReachesItsProcedureOrNamesTheLayoutItLacks) {
                 ADD_FAILURE() << "returned without printing";
             } catch (const EPrintLayoutUnavailable& erro) {
                 const std::string texto = erro.what();
-                EXPECT_NE(texto.find(std::string(layoutOfProcedure(guia.procedimento))), std::string::npos) << texto;
+                EXPECT_NE(texto.find(std::string(layoutOfProcedure(guia.procedimento))), std::string::npos)
+                    << texto;
                 EXPECT_NE(texto.find(std::string(guia.procedimento)), std::string::npos) << texto;
                 EXPECT_NE(texto.find("guia de trânsito"), std::string::npos) << texto;
             }

@@ -31,8 +31,9 @@ class GuiaAvulsaTest : public ::testing::Test {
 
 TEST_F(GuiaAvulsaTest, RichCaseMatchesTheForm) {
     bancada.preparaProdutos(16);
-    janela.Memo1.SetText(QString("MANTER CONGELADO A -18 GRAUS DURANTE TODO O TRANSPORTE; ").repeated(3).left(150) +
-                         "\r\n" + QString("CARGA LACRADA NA ORIGEM E INSPECIONADA; ").repeated(4).left(140));
+    janela.Memo1.SetText(
+        QString("MANTER CONGELADO A -18 GRAUS DURANTE TODO O TRANSPORTE; ").repeated(3).left(150) + "\r\n" +
+        QString("CARGA LACRADA NA ORIGEM E INSPECIONADA; ").repeated(4).left(140));
     const std::pair<hostwin::TEdit*, const char*> edicoes[] = {
         {&janela.Edit8, "55101"},
         {&janela.Edit9, "1"},
@@ -74,7 +75,8 @@ TEST_F(GuiaAvulsaTest, RowsObservationAndFillOnTheForm) {
         // The "*" line leaves no line for the observation on the page: it goes on to the next one.
         {"thirteen products and a memo", 13, "o", "p1: I12-24 S25 R | p2: O12 X13-25 R"},
         {"fourteen products and a memo", 14, "o", "p1: I12-25 S26 R | p2: O12 X13-25 R"},
-        {"an observation over two pages", 12, QString(600, u'o'), "p1: I12-23 S24 O25 R | p2: O12-15 X16-25 R"},
+        {"an observation over two pages", 12, QString(600, u'o'),
+         "p1: I12-23 S24 O25 R | p2: O12-15 X16-25 R"},
     };
     for (const Case& c : cases) {
         bancada.preparaProdutos(c.produtos);

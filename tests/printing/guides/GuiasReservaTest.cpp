@@ -72,7 +72,8 @@ class GuiasReservaTest : public ::testing::Test {
 
 TEST_F(GuiasReservaTest, QuenratRichCaseMatchesTheForm) {
     inserePedido(db, pedido(201, 12, true, kObs201));
-    PedidoTeste b = pedido(202, 8, true, QString("PEDIDO 202 MANTER CONGELADO A -18 GRAUS; ").repeated(5).left(129) + "Z");
+    PedidoTeste b = pedido(202, 8, true,
+                           QString("PEDIDO 202 MANTER CONGELADO A -18 GRAUS; ").repeated(5).left(129) + "Z");
     b.primeiroNumeroDescricao = 13;
     b.pontoEmbarque = "SEARA - SC";
     b.marca = "FM2";
@@ -127,7 +128,8 @@ TEST_F(GuiasReservaTest, TesquinRichCaseMatchesTheForm) {
 }
 
 TEST_F(GuiasReservaTest, QuenratParvoseRichCaseMatchesTheForm) {
-    inserePedido(db, pedido(301, 8, false, QString("PEDIDO 301 SEBO PARA USO INDUSTRIAL; ").repeated(6).left(179)));
+    inserePedido(
+        db, pedido(301, 8, false, QString("PEDIDO 301 SEBO PARA USO INDUSTRIAL; ").repeated(6).left(179)));
     PedidoTeste b = pedido(302, 6, false, "PEDIDO 302");
     b.primeiroNumeroDescricao = 9;
     b.pontoEmbarque = "SEARA - SC";
@@ -149,7 +151,8 @@ TEST_F(GuiasReservaTest, QuenratBrunzoRichCaseMatchesTheForm) {
     PedidoTeste a = pedido(401, 20, true, "PEDIDO 401 CARGA PALETIZADA");
     a.estabelecimento = "ESTAB. 77";
     inserePedido(db, a);
-    PedidoTeste b = pedido(402, 15, true, QString("PEDIDO 402 TRANSPORTE REFRIGERADO; ").repeated(4).left(110));
+    PedidoTeste b =
+        pedido(402, 15, true, QString("PEDIDO 402 TRANSPORTE REFRIGERADO; ").repeated(4).left(110));
     b.primeiroNumeroDescricao = 21;
     b.placa = "DEF4G56";
     b.estabelecimento = "ESTAB. 77";
@@ -173,10 +176,17 @@ TEST(GuiasReservaObservacao, ReservedLinesByLength) {
     };
     const auto corta = ObservacaoLonga::CortaNaUltimaPeca;
     const Case cases[] = {
-        {0, 120, corta, {0, 34}},     {1, 120, corta, {1, 33}},    {120, 120, corta, {1, 33}},
-        {121, 120, corta, {2, 32}},   {960, 120, corta, {8, 26}},  {961, 120, corta, {8, 26}},
-        {131, 131, corta, {1, 33}},   {132, 131, corta, {2, 32}},  {1048, 131, corta, {8, 26}},
-        {1049, 131, corta, {8, 26}},  {961, 120, ObservacaoLonga::SemReserva, {0, 17}},
+        {0, 120, corta, {0, 34}},
+        {1, 120, corta, {1, 33}},
+        {120, 120, corta, {1, 33}},
+        {121, 120, corta, {2, 32}},
+        {960, 120, corta, {8, 26}},
+        {961, 120, corta, {8, 26}},
+        {131, 131, corta, {1, 33}},
+        {132, 131, corta, {2, 32}},
+        {1048, 131, corta, {8, 26}},
+        {1049, 131, corta, {8, 26}},
+        {961, 120, ObservacaoLonga::SemReserva, {0, 17}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(reservaObservacao(c.comprimento, 17, 18, c.largura, c.longa), c.esperado)
@@ -200,18 +210,21 @@ TEST_F(GuiasReservaTest, ThresholdsOfObservationAndPageBreaks) {
     const Case cases[] = {
         {"no observation, edible", quenrat, 17, 0, true, comestivel, "p1: I17-33 X34 R"},
         {"no observation, inedible", quenrat, 17, 0, false, area(17, 17), "p1: I17-33 R"},
-        {"a full inedible page and one row", quenrat, 18, 0, false, area(17, 17), "p1: I17-33 R | p2: I17 X18-33 R"},
+        {"a full inedible page and one row", quenrat, 18, 0, false, area(17, 17),
+         "p1: I17-33 R | p2: I17 X18-33 R"},
         {"one character", quenrat, 3, 1, true, comestivel, "p1: I17-19 X20-33 O34 R"},
         {"120 characters", quenrat, 3, 120, true, comestivel, "p1: I17-19 X20-33 O34 R"},
         {"121 characters", quenrat, 3, 121, true, comestivel, "p1: I17-19 X20-32 O33-34 R"},
         {"960 characters", quenrat, 3, 960, true, comestivel, "p1: I17-19 X20-26 O27-34 R"},
-        {"961 characters: cut to eight pieces", quenrat, 3, 961, true, comestivel, "p1: I17-19 X20-26 O27-34 R"},
+        {"961 characters: cut to eight pieces", quenrat, 3, 961, true, comestivel,
+         "p1: I17-19 X20-26 O27-34 R"},
         {"Tesquin: 131 characters", tesquin, 3, 131, true, areaTesquin, "p1: I17-19 X20-29 O30 R"},
         {"Tesquin: 132 characters", tesquin, 3, 132, true, areaTesquin, "p1: I17-19 X20-28 O29-30 R"},
         {"Tesquin: 1,048 characters", tesquin, 3, 1048, true, areaTesquin, "p1: I17-19 X20-22 O23-30 R"},
         {"Tesquin: 1,049 characters", tesquin, 3, 1049, true, areaTesquin, "p1: I17-19 X20-22 O23-30 R"},
         {"exactly N - R rows", quenrat, 16, 130, true, comestivel, "p1: I17-32 O33-34 R"},
-        {"N - R + 1 rows", quenrat, 17, 130, true, comestivel, "p1: I17-32 O33-34 R | p2: I17 X18-32 O33-34 R"},
+        {"N - R + 1 rows", quenrat, 17, 130, true, comestivel,
+         "p1: I17-32 O33-34 R | p2: I17 X18-32 O33-34 R"},
         {"a last page full of rows", quenrat, 34, 130, true, comestivel,
          "p1: I17-32 O33-34 R | p2: I17-34 R | p3: X17-32 O33-34 R"},
         {"N - R + 1 rows on the last page", quenrat, 33, 130, true, comestivel,
@@ -263,11 +276,19 @@ TEST_F(GuiasReservaTest, YearOfTheLastEdibleBlockMovesWhenTheCompanyPrintsItsDat
         {"Quenrat edible", ImprimeGuiaTransitoQuenrat, true, 1, 51, comDados},
         {"Quenrat edible, data not printed", ImprimeGuiaTransitoQuenrat, true, 0, 51, semDados},
         {"Quenrat inedible", ImprimeGuiaTransitoQuenrat, false, 1, 50, semDados},
-        {"QuenratParvose edible", ImprimeGuiaTransitoQuenratParvose, true, 1, 47,
+        {"QuenratParvose edible",
+         ImprimeGuiaTransitoQuenratParvose,
+         true,
+         1,
+         47,
          {"p1:64", "p1:101", "p1:117", "p1:150", "p2:64", "p2:101", "p2:117", "p2:148"}},
         {"QuenratBrunzo edible", ImprimeGuiaTransitoQuenratBrunzo, true, 1, 50, comDados},
         {"QuenratBrunzo inedible", ImprimeGuiaTransitoQuenratBrunzo, false, 1, 50, semDados},
-        {"Tesquin", ImprimeGuiaTransitoTesquin, true, 1, 49,
+        {"Tesquin",
+         ImprimeGuiaTransitoTesquin,
+         true,
+         1,
+         49,
          {"p1:33", "p1:73", "p1:83", "p1:123", "p2:33", "p2:73", "p2:83", "p2:123"}},
     };
     int numero = 700;
@@ -291,12 +312,34 @@ TEST_F(GuiasReservaTest, VehicleColumnByFormAndMoment) {
         QStringList esperado;
     };
     const Case cases[] = {
-        {"Quenrat edible", ImprimeGuiaTransitoQuenrat, true, 19, 0, 44, {"p1:37", "p1:107", "p2:37", "p2:107"}},
-        {"Quenrat inedible", ImprimeGuiaTransitoQuenrat, false, 18, 0, 44, {"p1:36", "p1:107", "p2:36", "p2:107"}},
+        {"Quenrat edible",
+         ImprimeGuiaTransitoQuenrat,
+         true,
+         19,
+         0,
+         44,
+         {"p1:37", "p1:107", "p2:37", "p2:107"}},
+        {"Quenrat inedible",
+         ImprimeGuiaTransitoQuenrat,
+         false,
+         18,
+         0,
+         44,
+         {"p1:36", "p1:107", "p2:36", "p2:107"}},
         // Between two rows of the inedible form only.
-        {"QuenratParvose inedible, break between rows", ImprimeGuiaTransitoQuenratParvose, false, 13, 0, 39,
+        {"QuenratParvose inedible, break between rows",
+         ImprimeGuiaTransitoQuenratParvose,
+         false,
+         13,
+         0,
+         39,
          {"p1:37", "p1:107", "p2:34", "p2:107"}},
-        {"QuenratParvose edible", ImprimeGuiaTransitoQuenratParvose, true, 13, 0, 39,
+        {"QuenratParvose edible",
+         ImprimeGuiaTransitoQuenratParvose,
+         true,
+         13,
+         0,
+         39,
          {"p1:34", "p1:107", "p2:34", "p2:107"}},
     };
     int numero = 720;
@@ -328,9 +371,15 @@ TEST_F(GuiasReservaTest, FirstRowTextsAndTheTemperature) {
         QStringList esperado;
     };
     const Case cases[] = {
-        {"consignee edit of blanks: the report's", [](auto& j) { j.edit_consignatario.SetText("  "); }, 40, 107,
+        {"consignee edit of blanks: the report's",
+         [](auto& j) { j.edit_consignatario.SetText("  "); },
+         40,
+         107,
          {"  "}},
-        {"sender edit of blanks: the report's", [](auto& j) { j.edit_remetente.SetText(" \r\n"); }, 38, 107,
+        {"sender edit of blanks: the report's",
+         [](auto& j) { j.edit_remetente.SetText(" \r\n"); },
+         38,
+         107,
          {"FRIGORIFICO MODELO"}},
         {"shipper typed", [](auto& j) { j.edit_embarcador.SetText("OUTRO"); }, 42, 107, {"OUTRO"}},
         {"temperature without a value", [](auto& j) { j.edGrau1.SetText(""); }, 36, 122, {" GRAUS"}},
@@ -368,8 +417,8 @@ TEST(GuiasReservaComandos, ProgramTagsOfTheStatements) {
         Procedimento procedimento;
         bool comTag;
     };
-    for (const Case& c : {Case{ImprimeGuiaTransitoQuenratBrunzo, true}, Case{ImprimeGuiaTransitoQuenrat, false},
-                          Case{ImprimeGuiaTransitoTesquin, false}}) {
+    for (const Case& c : {Case{ImprimeGuiaTransitoQuenratBrunzo, true},
+                          Case{ImprimeGuiaTransitoQuenrat, false}, Case{ImprimeGuiaTransitoTesquin, false}}) {
         host::testing::RecordingConnection conexao;
         oracle::createSchema(conexao.inner());
         oracle::loadDemoData(conexao.inner(), {QString::fromLatin1(kAreaEsquemaImpressao)});
