@@ -2,10 +2,11 @@
 
 #include "REVivavi/BolErros.h"
 #include "REVivavi/QtPrinters.h"
-#include "TitulosJson.h"
+#include "REVivavi/BolArquivo.h"
+#include "common/TitulosJson.h"
 #include "platform/core/DateSerial.h"
 
-namespace zeldu::slipstool {
+namespace zeldu::titulosjson {
 namespace {
 
 using namespace revivavi;
@@ -64,9 +65,9 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         {R"({"Titulos": [{"NossoNumero": 1}]})", "Titulos[0].NossoNumero: esperado um texto"},
         {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})", "Titulos[1].Cedente.Nomee: chave desconhecida"},
         {R"({"Titulos": [{"DataVencimento": "05/03/2026"}]})",
-         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd"},
+         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
         {R"({"Titulos": [{"DataVencimento": "2026-02-30"}]})",
-         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd"},
+         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
         {R"({"Titulos": [{"ValorDocumento": "1.234,50"}]})",
          "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\""},
         {R"({"Titulos": [{"ValorDocumento": 12.5}]})", "Titulos[0].ValorDocumento: esperado um texto"},
@@ -96,5 +97,179 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
     EXPECT_THROW(LerTitulosJson("{\"Titulos\": [", titulos), Exception);
 }
 
+// Every member the JSON carries comes back as it went in.
+TEST(TitulosJson, RoundTripOfEveryMember) {
+    const QByteArray entrada = R"({
+  "NumeroArquivo": 7,
+  "DataArquivo": "2026-03-01T10:20:30",
+  "TipoMovimento": "tmRemessaTeste",
+  "Titulos": [
+    {
+      "TipoOcorrencia": "toRemessaProtestar",
+      "OcorrenciaOriginal": "09",
+      "MotivoRejeicaoComando": "A1",
+      "SeuNumero": "NF-1",
+      "NossoNumero": "1",
+      "NumeroDocumento": "D1",
+      "Carteira": "14",
+      "AceiteDocumento": "adSim",
+      "EspecieDocumento": "edFatura",
+      "EmissaoBoleto": "ebBancoEmite",
+      "DataDocumento": "2026-01-01",
+      "DataVencimento": "2026-01-02",
+      "DataOcorrencia": "2026-01-03",
+      "DataCredito": "2026-01-04",
+      "DataAbatimento": "2026-01-05",
+      "DataDesconto": "2026-01-06",
+      "DataMoraJuros": "2026-01-07",
+      "DataProtesto": "2026-01-08",
+      "DataBaixa": "2026-01-09",
+      "ValorDocumento": "1.01",
+      "ValorDespesaCobranca": "2.02",
+      "ValorAbatimento": "3.03",
+      "ValorDesconto": "4.04",
+      "ValorMoraJuros": "5.05",
+      "ValorIOF": "6.06",
+      "ValorOutrasDespesas": "7.07",
+      "ValorOutrosCreditos": "-8.08",
+      "Instrucoes": [
+        "Linha 1",
+        "Linha 2"
+      ],
+      "Cedente": {
+        "TipoInscricao": "tiOutro",
+        "NumeroCPFCGC": "1",
+        "Nome": "Cedente",
+        "Endereco": {
+          "Rua": "R",
+          "Numero": "N",
+          "Complemento": "C",
+          "Bairro": "B",
+          "Cidade": "Ci",
+          "Estado": "SC",
+          "CEP": "89010000"
+        },
+        "ContaBancaria": {
+          "Banco": "104",
+          "CodigoAgencia": "57",
+          "DigitoAgencia": "3",
+          "NumeroConta": "1234",
+          "DigitoConta": "5",
+          "ImprimirDigitoBoleto": 1
+        },
+        "CodigoCedente": "123456",
+        "DigitoCodigoCedente": "7"
+      },
+      "Sacado": {
+        "TipoInscricao": "tiPessoaJuridica",
+        "Nome": "Sacado"
+      }
+    }
+  ]
+})";
+    TBolCobranca cobranca;
+    LerCobrancaJson(entrada, cobranca);
+    EXPECT_EQ(cobranca.Titulos().GetItem(0).ValorOutrosCreditos, -Currency::FromCents(808));
+    EXPECT_EQ(QByteArray::fromStdString(CobrancaParaJson(cobranca)), entrada);
+}
+
+
+// The members a slip prints besides those of the files, and the guarantor and PIX objects, come back
+// as they went in too.
+TEST(TitulosJson, RoundTripOfTheSlipMembers) {
+    const QByteArray entrada = R"({
+  "NumeroArquivo": 0,
+  "DataArquivo": "1899-12-30",
+  "TipoMovimento": "tmRetorno",
+  "Titulos": [
+    {
+      "LocalPagamento": "Em qualquer banco",
+      "ImprimeComprovanteEntrega": "aSim",
+      "ImprimeFichaRegistro": "tSim",
+      "DataProcessamento": "2026-01-10",
+      "DescontoAbatimento": "10.00",
+      "ValorCobrado": "11.50",
+      "Parcela": "1/2",
+      "CobrancaRegistrada": 0,
+      "DataJuliana": "0646",
+      "GeraObsevacaoPadraoVariaveis": 1,
+      "Cedente": {
+        "EnderecoCedente": "Rua A",
+        "RazaoSocial": "Frigorifico SA",
+        "Endereco": {
+          "EMail": "a@b.c"
+        },
+        "ContaBancaria": {
+          "PostoAgencia": "01",
+          "BancoCorrespondente": "707",
+          "CodigoAgenciaCorrespondente": "1",
+          "DigitoAgenciaCorrespondente": "2",
+          "NumeroContaCorrespondente": "3",
+          "DigitoContaCorrespondente": "4",
+          "CIP": "865",
+          "NomeCliente": "N",
+          "TipoConta": "T",
+          "UsoBanco": "U",
+          "TipoContrato": "TC",
+          "NumeroContrato": "NC",
+          "DigitoContrato": "DC",
+          "NossoNumeroRegraPadrao": 1,
+          "BoletoResponsabilidade": "S"
+        },
+        "CodigoConvenio": "1234567",
+        "IdentificacaoEmpresa": "IE",
+        "CodigoEmpresaBanco": "CE",
+        "LinhaDigitavelRecibPagador": "1",
+        "Cedente7posicoes": true
+      },
+      "SacadoAvalista": {
+        "TipoInscricao": "tiPessoaJuridica",
+        "Nome": "Avalista"
+      },
+      "EmissaoQrCode": {
+        "Gerar": 1
+      },
+      "QRCodePix": {
+        "QrCode": "000201"
+      }
+    }
+  ]
+})";
+    TBolCobranca cobranca;
+    LerCobrancaJson(entrada, cobranca);
+    EXPECT_EQ(QByteArray::fromStdString(CobrancaParaJson(cobranca)), entrada);
+}
+
+// Nothing of a document that fails is added or set.
+TEST(TitulosJson, AFileSetTakesNothingFromABadDocument) {
+    TBolCobranca cobranca;
+    cobranca.NumeroArquivo = 5;
+    EXPECT_THROW(LerCobrancaJson(R"({"NumeroArquivo": 7, "Titulos": [{}, {"ValorDocumento": 1}]})", cobranca),
+                 Exception);
+    EXPECT_EQ(cobranca.NumeroArquivo, 5);
+    EXPECT_EQ(cobranca.Titulos().Count(), 0);
+}
+
+// Money is read exactly, up to 13 digits of reais (the widest amount field of a file); more would not
+// fit what money holds.
+TEST(TitulosJson, AmountsUpToTheWidestField) {
+    const std::pair<const char*, qint64> lidos[] = {
+        {"9999999999999.99", 999999999999999}, {"-0.5", -50}, {"12", 1200}, {"0.07", 7}};
+    for (const auto& [texto, centavos] : lidos) {
+        TBolTituloList titulos;
+        LerTitulosJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", titulos);
+        EXPECT_EQ(titulos.GetItem(0).ValorDocumento, Currency::FromCents(centavos)) << texto;
+    }
+    for (const char* texto : {"10000000000000.00", "999999999999999.99", "1.234", ".5", "1."}) {
+        TBolTituloList titulos;
+        try {
+            LerTitulosJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", titulos);
+            ADD_FAILURE() << texto << ": no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"") << texto;
+        }
+    }
+}
+
 }  // namespace
-}  // namespace zeldu::slipstool
+}  // namespace zeldu::titulosjson
