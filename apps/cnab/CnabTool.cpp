@@ -1,11 +1,6 @@
 #include "CnabTool.h"
 
 #include <QFile>
-#include <QFileInfo>
-#include <QTemporaryDir>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <stdexcept>
 
 #include "REVivavi/BolArquivo.h"
@@ -16,6 +11,7 @@
 #include "common/TitulosJson.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/WholeFile.h"
 
 namespace zeldu::cnabtool {
 namespace {
@@ -111,15 +107,10 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
         if (banco.Codigo().isEmpty()) banco.setCodigo(opcoes.banco);
     }
     cobranca.LayoutArquivo = opcoes.layout;
-    // The bank writes into a folder of its own beside --out, and the file replaces --out only once it
-    // is what was asked for: a refused write leaves a file already there as it was.
-    const QFileInfo destino(opcoes.arquivo);
-    QTemporaryDir provisoria(destino.absolutePath() + QStringLiteral("/.cnab-XXXXXX"));
-    if (!provisoria.isValid()) {
-        throw Exception(
-            QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(opcoes.arquivo, provisoria.errorString()));
-    }
-    cobranca.NomeArquivo = provisoria.filePath(destino.fileName());
+    // The bank writes a draft beside --out, which replaces --out only once it is what was asked for: a
+    // refused write leaves a file already there as it was.
+    FileDraft rascunho(opcoes.arquivo);
+    cobranca.NomeArquivo = rascunho.path();
     if (!cobranca.GerarRemessa()) {
         throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa").arg(opcoes.banco));
     }
@@ -131,12 +122,7 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
                             .arg(opcoes.banco)
                             .arg(tamanho));
     }
-    // rename(2) replaces the file in one step.
-    if (std::rename(QFile::encodeName(cobranca.NomeArquivo).constData(),
-                    QFile::encodeName(opcoes.arquivo).constData()) != 0) {
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                            .arg(opcoes.arquivo, QString::fromLocal8Bit(std::strerror(errno))));
-    }
+    rascunho.commit();
     out << cobranca.Titulos().Count() << " títulos gravados em " << opcoes.arquivo << '\n';
     return 0;
 }
