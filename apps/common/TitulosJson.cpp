@@ -3,7 +3,9 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <span>
@@ -86,12 +88,20 @@ Chave<Dono> textoCurtoDe(const char* nome, ShortText<N> Base::*m) {
         [](const ShortText<N>& v) { return Json(v.Text().toStdString()); });
 }
 
+// A whole number that an int holds: a larger one would wrap around into another value.
+bool cabeEmInt(const Json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    if (!j.is_number_integer()) return false;
+    const std::int64_t valor = j.get<std::int64_t>();
+    return valor >= std::numeric_limits<int>::min() && valor <= std::numeric_limits<int>::max();
+}
+
 template <class Dono, class Base>
 Chave<Dono> inteiroDe(const char* nome, int Base::*m) {
     return membro<Dono, int>(
         nome, m,
         [](const Json& j, const std::string& c) {
-            if (!j.is_number_integer()) falha(c, QStringLiteral("esperado um número inteiro"));
+            if (!cabeEmInt(j)) falha(c, QStringLiteral("esperado um número inteiro"));
             return j.get<int>();
         },
         [](const int& v) { return Json(v); });
