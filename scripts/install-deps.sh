@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the benchmarks need.
+# Installs every Debian package the build, the tests and the benchmarks need (clang, its sanitizer
+# runtimes and libFuzzer, and llvm's symbolizer for the sanitizer and fuzz runs).
 set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
@@ -14,4 +15,4 @@ $SUDO apt-get install -y --no-install-recommends \
   libqrencode-dev libxlsxwriter-dev libgsf-1-dev \
   libgtest-dev libgmock-dev libbenchmark-dev \
   zbar-tools poppler-utils fonts-dejavu-core fonts-liberation2 \
-  clang-format
+  clang-format clang libclang-rt-14-dev llvm

@@ -2,20 +2,19 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryFile>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "ExtensionLibrary.h"
 #include "HeadlessDialogs.h"
+#include "platform/core/EAbort.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/WholeFile.h"
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 #include "platform/oracle/Connection.h"
 #include "platform/report/textmode/RDRender.h"
-#include "platform/core/EAbort.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -64,11 +63,6 @@ void callExport(Export print, Window** windowVariable, const QString& exportName
     }
 }
 
-struct PrintedReport {
-    const char* name;
-    TRDprint* report;
-};
-
 // The file a report goes to: the first printed report to the output itself, a second one beside it.
 QString reportFile(const QString& output, int index, const char* name) {
     if (index == 0) return output;
@@ -77,54 +71,74 @@ QString reportFile(const QString& output, int index, const char* name) {
         QStringLiteral("%1-%2.%3").arg(file.completeBaseName(), QLatin1String(name), file.suffix()));
 }
 
-// Renders every report to a temporary file beside its target and moves them all into place only
-// when every one was written, so a failed print leaves no partial output.
-void saveReports(const std::vector<PrintedReport>& reports, const QString& output, QTextStream& out) {
-    std::vector<std::unique_ptr<QTemporaryFile>> drafts;
-    std::vector<QString> targets;
-    for (const PrintedReport& printed : reports) {
-        const QString target = reportFile(output, int(targets.size()), printed.name);
-        const QFileInfo info(target);
-        auto draft = std::make_unique<QTemporaryFile>(
-            info.dir().filePath(QStringLiteral(".hostsim-XXXXXX.") + info.suffix()));
-        if (!draft->open()) {
-            throw HostError(
-                QStringLiteral("Não foi possível gravar %1: %2").arg(target, draft->errorString()));
+// The reports of the host's window and the drafts of the files they may go to, one per place in the
+// order of printing (the first printed report goes to the output, the second beside it; a window
+// has at most two reports). The drafts are made before the print, which stamps lots: an output that
+// cannot take a file (a folder of that name, a folder that refuses new files) stops the print before
+// anything is stamped.
+struct ReportOutputs {
+    std::vector<std::pair<const char*, TRDprint*>> reports;
+    std::vector<std::unique_ptr<FileDraft>> drafts;
+};
+
+ReportOutputs prepareOutputs(std::vector<std::pair<const char*, TRDprint*>> reports, const QString& output) {
+    ReportOutputs outputs{std::move(reports), {}};
+    for (const auto& [name, report] : outputs.reports) {
+        try {
+            outputs.drafts.push_back(
+                std::make_unique<FileDraft>(reportFile(output, int(outputs.drafts.size()), name)));
+        } catch (const FileWriteError& error) {
+            throw HostError(QStringLiteral("Nada foi impresso. %1.").arg(error.Message()));
         }
-        draft->close();
-        if (!salvaRelatorio(*printed.report, draft->fileName()))
-            throw HostError(QStringLiteral("Não foi possível gravar %1.").arg(target));
-        drafts.push_back(std::move(draft));
-        targets.push_back(target);
     }
-    for (size_t i = 0; i < drafts.size(); ++i) {
-        std::error_code error;
-        std::filesystem::rename(QFile::encodeName(drafts[i]->fileName()).toStdString(),
-                                QFile::encodeName(targets[i]).toStdString(), error);
-        if (error) {
-            throw HostError(QStringLiteral("Não foi possível gravar %1: %2")
-                                .arg(targets[i], QString::fromStdString(error.message())));
-        }
-        drafts[i]->setAutoRemove(false);
-        out << reports[i].name << ": " << reports[i].report->quantidadePaginas() << " página(s) em "
-            << targets[i] << '\n';
-    }
+    return outputs;
 }
 
-// The host closes its reports after the call and keeps what they hold for the preview.
-void closeAndSave(std::initializer_list<PrintedReport> candidates, const QString& exportName,
-                  const QString& output, QTextStream& out) {
-    std::vector<PrintedReport> printed;
+// What a print that cannot save its report must not hide: the export has already run, and the
+// layouts stamp the orders' production lots and commit inside it.
+QString alreadyStamped(const PrintRequest& request) {
+    QStringList orders;
+    for (int order : request.orders) orders << QString::number(order);
+    if (orders.isEmpty()) {
+        return QStringLiteral(
+                   "Atenção: a impressão %1 já foi feita e o que ela grava no banco de dados "
+                   "(o carimbo dos lotes de produção) já está gravado.")
+            .arg(request.exportName);
+    }
+    return QStringLiteral(
+               "Atenção: a impressão %1 já foi feita e os lotes de produção dos pedidos %2 já "
+               "foram carimbados e gravados no banco de dados.")
+        .arg(request.exportName, orders.join(QStringLiteral(", ")));
+}
+
+// The host closes its reports after the call and keeps what they hold for the preview. Every report
+// is written to its draft and the drafts replace their files only when all were written, so a failed
+// save leaves no partial output.
+void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, QTextStream& out) {
+    std::vector<std::pair<const char*, TRDprint*>> printed;
     int pages = 0;
-    for (const PrintedReport& candidate : candidates) {
-        candidate.report->Fechar();
-        if (candidate.report->placements().isEmpty()) continue;
-        printed.push_back(candidate);
-        pages += candidate.report->quantidadePaginas();
+    for (const auto& [name, report] : outputs.reports) {
+        report->Fechar();
+        if (report->placements().isEmpty()) continue;
+        printed.emplace_back(name, report);
+        pages += report->quantidadePaginas();
     }
     if (printed.empty())
-        throw HostError(QStringLiteral("A impressão %1 não colocou nenhum texto.").arg(exportName));
-    saveReports(printed, output, out);
+        throw HostError(QStringLiteral("A impressão %1 não colocou nenhum texto.").arg(request.exportName));
+    try {
+        for (size_t i = 0; i < printed.size(); ++i) {
+            FileDraft& draft = *outputs.drafts[i];
+            draft.write(
+                [&](QIODevice& file) { return escreveRelatorio(*printed[i].second, draft.target(), file); });
+        }
+        for (size_t i = 0; i < printed.size(); ++i) outputs.drafts[i]->commit();
+    } catch (const FileWriteError& error) {
+        throw HostError(QStringLiteral("%1. %2").arg(error.Message(), alreadyStamped(request)));
+    }
+    for (size_t i = 0; i < printed.size(); ++i) {
+        out << printed[i].first << ": " << printed[i].second->quantidadePaginas() << " página(s) em "
+            << outputs.drafts[i]->target() << '\n';
+    }
     out << "Páginas impressas: " << pages << '\n';
 }
 
@@ -145,10 +159,11 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
     preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
     hostwin::preparaImpressao(*window, preparation);
 
+    auto outputs = prepareOutputs({{"RDprint1", &window->RDprint1}, {"RDprint2", &window->RDprint2}},
+                                  request.outputPath);
     hostwin::TF_CertificadoInspecao* F_CertificadoInspecao = window.get();
     callExport(reinterpret_cast<CertificateExport>(entry), &F_CertificadoInspecao, request.exportName, out);
-    closeAndSave({{"RDprint1", &window->RDprint1}, {"RDprint2", &window->RDprint2}}, request.exportName,
-                 request.outputPath, out);
+    closeAndSave(outputs, request, out);
 }
 
 void printFromStandaloneWindow(void* entry, const PrintRequest& request, QTextStream& out) {
@@ -164,10 +179,11 @@ void printFromStandaloneWindow(void* entry, const PrintRequest& request, QTextSt
     window->RDprint1.TamanhoQteLinhas = std::max(window->RDprint1.TamanhoQteLinhas, page.linhasPagina);
     window->RDprint1.Abrir();
 
+    auto outputs = prepareOutputs({{"RDprint1", &window->RDprint1}}, request.outputPath);
     hostwin::TF_CertificadoInspecaoAvulsa* F_CertificadoInspecaoAvulsa = window.get();
     callExport(reinterpret_cast<StandaloneExport>(entry), &F_CertificadoInspecaoAvulsa, request.exportName,
                out);
-    closeAndSave({{"RDprint1", &window->RDprint1}}, request.exportName, request.outputPath, out);
+    closeAndSave(outputs, request, out);
 }
 
 }  // namespace

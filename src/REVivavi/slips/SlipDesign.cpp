@@ -196,13 +196,15 @@ void Construir(const WindowDesign& design, SlipReport& report) {
         }
         switch (spec.forma) {
             case Forma::Rotulo:
-            case Forma::RotuloComMoldura: {
+            case Forma::RotuloComMoldura:
+            case Forma::RotuloSobreLogo: {
                 auto* rotulo = banda.Add(std::make_unique<SlipLabel>(spec.nome, spec.chave, spec.caixa));
                 rotulo->Caption = spec.texto;
                 rotulo->FontSize = spec.fonte;
                 rotulo->Bold = spec.negrito;
                 rotulo->Alignment = spec.alinhamento;
                 rotulo->FrameLeft = rotulo->FrameRight = spec.forma == Forma::RotuloComMoldura;
+                rotulo->GroundFillsBox = spec.forma == Forma::RotuloSobreLogo;
                 break;
             }
             case Forma::Memo: {

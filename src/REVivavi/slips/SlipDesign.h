@@ -19,6 +19,7 @@ enum Secao : int { Entrega = 0, Recibo = 1, Ficha = 2, Compensacao = 3 };
 enum class Forma {
     Rotulo,
     RotuloComMoldura,  // frame sides left and right
+    RotuloSobreLogo,   // laid over the bank logos: its white ground fills the whole box
     Memo,
     Imagem,               // stretched into its box
     ImagemTamanhoProprio  // drawn at its own size

@@ -11,7 +11,7 @@ namespace {
 // clang-format off
 // Delivery receipt: name | design text | x | y | w | pt | align | height | kind
 const LinhaEntrega kEntrega[] = {
-    {"txtNomeBanco=txtNomeBancoEntrega", "txtNomeBanco", 3, 10, 137, "10b", 'C', 31},
+    {"txtNomeBanco=txtNomeBancoEntrega", "txtNomeBanco", 3, 10, 137, "10b", 'C', 31, Forma::RotuloSobreLogo},
     {"txtCodigoBanco=txtCodigoBancoEntrega", "000-0", 141, 7, 84, "16b", 'C', 30, Forma::RotuloComMoldura},
     {"QRLabel7", "Comprovante de Entrega", 229, 14, 481, "11", 'R'},
     {"QRLabel8", "Beneficiário", 3, 39, 294, "6", 'L'},
@@ -61,7 +61,7 @@ const QLine kRegrasEntrega[] = {
 
 // Field grid of the slip sections: name | design text | x | w | pt | align | y R/F/C | height | kind
 const LinhaGrade kGrade[] = {
-    {"txtNomeBanco", "txtNomeBanco", "5/0/-1", "128/136/136", "10b", "C", "6/1/6"},
+    {"txtNomeBanco", "txtNomeBanco", "5/0/-1", "128/136/136", "10b", "C", "6/1/6", nullptr, Forma::RotuloSobreLogo},
     {"txtCodigoBanco", "000-0", "136", "84", "18b", "C", "5/1/6", "30", Forma::RotuloComMoldura},
     {"lblReciboPagador", "Recibo do Pagador", "226", "481", "10", "R", "-6/-/-"},
     {"lblReciboSacado", "Recibo do Pagador", "225", "481", "11", "R", "12/-/-"},
@@ -76,9 +76,11 @@ const LinhaGrade kGrade[] = {
     {"lblNomeCedente", "Beneficiário", "2/3/2", "44/43/43", "6", "L", "63/61/65"},
     {"txtNomeCedente", "NOME DO BENEFICIARIO||NOME DO BENEFICIÁRIO", "48", "460/460/457", "8", "L", "61/59/63"},
     {"txtEnderecoCedente", "ENDERECO DO BENEFICIÁRIO", "2/3/2", "507/507/503", "5", "L", "74/72/76", "8"},
-    {"lblAgenciaCodigoCedente", "Agência/Código Beneficiario|Agência/Código Beneficiário|", "516", "190", "6", "L",
+    {"lblAgenciaCodigoCedente",
+     "Agência/Código Beneficiario|Agência/Código Beneficiário|Agência/Código Beneficiário", "516", "190", "6", "L",
      "61/59/61"},
-    {"txtAgenciaCodigoCedente", "Agência / Código Cedente|Agência / Código Beneficiário|", "510/511/510", "179",
+    {"txtAgenciaCodigoCedente",
+     "Agência / Código Cedente|Agência / Código Beneficiário|Agência / Código Beneficiário", "510/511/510", "179",
      "8", "R", "71/68/72"},
     {"lblDataDocumento", "Data do Documento", "2/3/2", "129", "6", "L", "84/81/85"},
     {"txtDataDocumento", "Data documento", "1/8/8", "117", "8", "C", "96/92/96"},

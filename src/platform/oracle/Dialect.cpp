@@ -160,6 +160,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     auto out = std::make_shared<Translation>();
     Tokens tokens = tokenize(oracleSql);
     checkWellFormed(tokens);
+    rewriteTriggerCorrelations(tokens);
     out->parameterNames = collectParameters(tokens);
     if (nextSignificant(tokens, 0) >= int(tokens.size()))
         throw OracleError(QStringLiteral("ORA-00900: comando SQL vazio"), 900);

@@ -33,7 +33,7 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
             }
             break;
         }
-        addScope(0, n, target, end + 1);
+        if (target < n) addScope(0, n, target, end + 1);  // "UPDATE" may end the text
     }
     for (size_t b = 0; b < blocks_.size(); ++b) {
         if (blocks_[b].from < 0) continue;
@@ -132,8 +132,7 @@ std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outpu
     const Scope* scope = scopeOfBlock(blockIndex);
     std::optional<std::vector<OutputColumn>> out = std::vector<OutputColumn>();
     std::vector<size_t> bareNulls;  // columns whose expression is just NULL
-    int listStart = nextSignificant(tokens_, block.select + 1);
-    if (tokens_[listStart].isWord("DISTINCT") || tokens_[listStart].isWord("ALL")) ++listStart;
+    const int listStart = block.listStart(tokens_);
     const int listEnd = block.from >= 0 ? block.from : block.end;
     for (auto [a, b] : splitTopLevel(tokens_, listStart, listEnd, ",")) {
         if (!out) break;
@@ -198,6 +197,12 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
     // ( expr )
     if (head.isSymbol("(") && matchingParen(tokens_, sig.front()) == sig.back())
         return kindOf(sig.front() + 1, sig.back());
+    // a scalar sub-query: the kind of its one column
+    if (head.isWord("SELECT")) {
+        const int block = blockAt(sig.front());
+        const auto columns = block >= 0 ? outputColumns(block) : std::nullopt;
+        return columns && columns->size() == 1 ? columns->front().kind : ColumnKind::Unknown;
+    }
     // expr + n / expr - n at the top level keeps the left side's kind for dates.
     for (size_t k = 1; k < sig.size(); ++k) {
         const int i = sig[k];

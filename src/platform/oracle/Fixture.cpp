@@ -1,5 +1,6 @@
 #include "platform/oracle/Fixture.h"
 
+#include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlTokenizer.h"
 
 namespace zeldu::oracle {
@@ -37,7 +38,7 @@ QStringList splitScript(const QString& script) {
         const Token& t = tokens[i];
         if (current.trimmed().isEmpty() && !t.isTrivia()) {
             if (isSlashLine(tokens, i)) continue;
-            inBlock = t.isWord("BEGIN") || t.isWord("DECLARE");
+            inBlock = t.isWord("BEGIN") || t.isWord("DECLARE") || isCreateTrigger(tokens, i);
         }
         if (inBlock) {
             if (isSlashLine(tokens, i)) {

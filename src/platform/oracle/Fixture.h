@@ -2,7 +2,7 @@
 // Scripts of statements for the stand-in database (schema DDL, demo data, test fixtures, the
 // oraclesql tool's --fixture file). A statement ends with ";" or with a line holding only "/"; an
 // anonymous block (BEGIN/DECLARE) ends only with such a line, as in SQL*Plus. Every statement goes
-// through the adapter.
+// through the adapter. A CREATE TRIGGER, whose body holds ";", also ends only with a "/" line.
 #include <QString>
 #include <QStringList>
 

@@ -8,6 +8,12 @@
 
 namespace zeldu::oracle {
 
+// The statement starting at token from is CREATE [OR REPLACE] TRIGGER (its body holds ";").
+bool isCreateTrigger(const Tokens& tokens, int from = 0);
+// In a CREATE TRIGGER, the body's correlation names :NEW.col and :OLD.col become SQLite's NEW.col
+// and OLD.col (they are not binds). Runs before the binds are collected; OR REPLACE is refused.
+void rewriteTriggerCorrelations(Tokens& tokens);
+
 struct RewriteContext {
     Tokens& tokens;
     Catalog& catalog;
@@ -22,7 +28,8 @@ void rewriteDmlTargets(RewriteContext& ctx);
 // schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;
 // SYSDATE; USER.
 void rewriteQualifiedNames(RewriteContext& ctx);
-// '' -> NULL; exact division that refuses a zero divisor; MINUS -> EXCEPT.
+// '' -> NULL; exact division that refuses a zero divisor; MINUS -> EXCEPT; a number written
+// against a word ("1and") gets a blank.
 void rewriteLiterals(RewriteContext& ctx);
 // a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
 void rewriteConcatenation(RewriteContext& ctx);

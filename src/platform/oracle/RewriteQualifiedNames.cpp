@@ -53,10 +53,19 @@ void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
     }
 }
 
+// The target of an UPDATE or DELETE inside a trigger's body: SQLite takes no alias there.
+bool isTriggerDmlTarget(const Tokens& tokens, int previous, bool inTrigger) {
+    if (!inTrigger) return false;
+    if (tokens[previous].isWord("UPDATE")) return true;
+    const int beforeFrom = previousSignificant(tokens, previous - 1);
+    return tokens[previous].isWord("FROM") && beforeFrom >= 0 && tokens[beforeFrom].isWord("DELETE");
+}
+
 }  // namespace
 
 void rewriteQualifiedNames(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
+    const bool inTrigger = isCreateTrigger(tokens);
     for (int i = 0; i < int(tokens.size()); ++i) {
         const Token& t = tokens[i];
         if (t.kind != TokenKind::Word) continue;
@@ -104,7 +113,8 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             continue;
         }
         QString replacement = quoteIdentifier(object);
-        if (prev >= 0 && startsTableContext(tokens[prev]) && !hasAlias(tokens, last + 1))
+        if (prev >= 0 && startsTableContext(tokens[prev]) && !hasAlias(tokens, last + 1) &&
+            !isTriggerDmlTarget(tokens, prev, inTrigger))
             replacement += QStringLiteral(" AS ") + second;
         replaceRange(tokens, i, last, replacement);
     }

@@ -138,8 +138,7 @@ void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Trans
         out.columnHints.push_back(column.kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown);
     // A bind shown as a column takes the kind of its value when the statement runs.
     const QueryBlock& top = blocks.front();
-    int listStart = nextSignificant(tokens, top.select + 1);
-    if (tokens[listStart].isWord("DISTINCT") || tokens[listStart].isWord("ALL")) ++listStart;
+    const int listStart = top.listStart(tokens);
     for (auto [a, b] : splitTopLevel(tokens, listStart, top.from >= 0 ? top.from : top.end, ",")) {
         const int head = nextSignificant(tokens, a);
         const int next = nextSignificant(tokens, head + 1);

@@ -57,7 +57,29 @@ Variant ServerPackages::callFunction(SqliteConnection& session, const QString& n
 
 void ServerPackages::callProcedure(SqliteConnection& session, const QString& name,
                                    const std::vector<Variant>& args) const {
-    call(procedures_, session, name, args, "procedimento");
+    ServerCallRecord record{name.toUpper(), args, QString()};
+    auto keep = [&] {
+        std::lock_guard lock(mutex_);
+        procedureCalls_.push_back(record);
+    };
+    try {
+        call(procedures_, session, name, args, "procedimento");
+    } catch (const OracleError& e) {
+        record.error = e.text();
+        keep();
+        throw;
+    }
+    keep();
+}
+
+std::vector<ServerCallRecord> ServerPackages::procedureCalls() const {
+    std::lock_guard lock(mutex_);
+    return procedureCalls_;
+}
+
+void ServerPackages::clearProcedureCalls() {
+    std::lock_guard lock(mutex_);
+    procedureCalls_.clear();
 }
 
 void ServerPackages::setFailure(const QString& qualifiedName, std::optional<QString> message) {

@@ -26,6 +26,14 @@ struct ServerCall {
 
 using ServerRoutine = std::function<Variant(ServerCall&)>;
 
+// One procedure call as a block made it: the routine, its arguments and, when it failed, the error
+// text it raised (empty on success).
+struct ServerCallRecord {
+    QString name;  // upper-case qualified name
+    std::vector<Variant> args;
+    QString error;
+};
+
 class ServerPackages {
   public:
     static ServerPackages& instance();
@@ -47,6 +55,11 @@ class ServerPackages {
     void setFailure(const QString& qualifiedName, std::optional<QString> message);
     void clearFailures();
 
+    // Tests: every procedure call since the last clear, in order, failed ones included (functions,
+    // which statements call row by row, are not kept).
+    std::vector<ServerCallRecord> procedureCalls() const;
+    void clearProcedureCalls();
+
   private:
     ServerPackages();
     Variant call(const std::map<QString, ServerRoutine>& routines, SqliteConnection& session,
@@ -56,6 +69,7 @@ class ServerPackages {
     std::map<QString, ServerRoutine> functions_;
     std::map<QString, ServerRoutine> procedures_;
     std::map<QString, QString> failures_;
+    mutable std::vector<ServerCallRecord> procedureCalls_;
 };
 
 // Registers routines from the file that defines them, at load time:

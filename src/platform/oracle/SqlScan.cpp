@@ -75,6 +75,12 @@ int QueryBlock::clauseEnd(int clauseStart) const {
     return best;
 }
 
+int QueryBlock::listStart(const Tokens& tokens) const {
+    const int first = nextSignificant(tokens, select + 1);
+    if (first >= int(tokens.size())) return int(tokens.size());
+    return tokens[first].isWord("DISTINCT") || tokens[first].isWord("ALL") ? first + 1 : first;
+}
+
 namespace {
 
 bool followedByWord(const Tokens& tokens, int i, const char* word) {

@@ -37,6 +37,8 @@ struct QueryBlock {
     bool endsAtSetOperator = false;  // UNION / MINUS / INTERSECT follows at the same depth
     // End (exclusive) of the clause that starts at clauseStart.
     int clauseEnd(int clauseStart) const;
+    // First token of the select list, past DISTINCT or ALL; the text's end when SELECT ends it.
+    int listStart(const Tokens& tokens) const;
 };
 
 // Query blocks in order of their SELECT keyword.

@@ -21,7 +21,9 @@ constexpr quint16 kBof = 0x0809, kEof = 0x000A, kCodepage = 0x0042, kWindow1 = 0
 constexpr quint16 kDateFormat = 164, kDateTimeFormat = 165;
 constexpr quint16 kCellXf = 15, kDateXf = 16, kDateTimeXf = 17, kHeaderXf = 18;
 constexpr int kMaxRecordData = 8224;
+// A label holds what one record holds; a longer text is cut, visibly (see cellTextWithin).
 constexpr int kMaxLabelChars = (kMaxRecordData - 9) / 2;
+constexpr qsizetype kMaxRows = 65536, kMaxColumns = 256;
 
 class Record {
   public:
@@ -148,7 +150,7 @@ void putGlobals(Stream& s, const QString& sheetName, qsizetype& sheetOffsetAt) {
     sheet.u32(0);  // patched once the sheet's position is known
     sheet.u8(0);
     sheet.u8(0);
-    sheet.text(sheetName.left(31), true);
+    sheet.text(sheetName, true);
     sheetOffsetAt = s.size() + 4;
     s.put(kBoundSheet, sheet);
     s.put(kEof, Record());
@@ -189,7 +191,7 @@ void putCell(Stream& s, quint16 row, quint16 col, const QVariant& cell) {
         }
         case CellKind::Text: {
             Record r = cellHeader(row, col, kCellXf);
-            r.text(cell.toString().left(kMaxLabelChars), false);
+            r.text(cellTextWithin(cell.toString(), kMaxLabelChars), false);
             s.put(kLabel, r);
         }
     }
@@ -214,7 +216,7 @@ void putSheet(Stream& s, const SheetData& sheet) {
     s.put(kWindow2, window2);
     for (int c = 0; c < sheet.headers.size(); ++c) {
         Record r = cellHeader(0, quint16(c), kHeaderXf);
-        r.text(sheet.headers.at(c).left(kMaxLabelChars), false);
+        r.text(cellTextWithin(sheet.headers.at(c), kMaxLabelChars), false);
         s.put(kLabel, r);
     }
     for (size_t r = 0; r < sheet.rows.size(); ++r)
@@ -223,39 +225,37 @@ void putSheet(Stream& s, const SheetData& sheet) {
     s.put(kEof, Record());
 }
 
-void writeCompoundFile(const QString& path, const QByteArray& workbook) {
+void writeCompoundFile(const QString& draftPath, const QString& fileName, const QByteArray& workbook) {
     static const bool initialised = [] {
         gsf_init();
         return true;
     }();
     (void)initialised;
     GError* error = nullptr;
-    GsfOutput* output = gsf_output_stdio_new(QFile::encodeName(path).constData(), &error);
+    GsfOutput* output = gsf_output_stdio_new(QFile::encodeName(draftPath).constData(), &error);
     if (!output) {
         const QString why = error ? QString::fromUtf8(error->message) : QString();
         if (error) g_error_free(error);
-        throw SpreadsheetError(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(path, why));
+        throw SpreadsheetError(QStringLiteral("Não foi possível criar o arquivo %1: %2").arg(fileName, why));
     }
     GsfOutfile* outfile = gsf_outfile_msole_new(output);
     g_object_unref(output);
-    GsfOutput* stream = gsf_outfile_new_child(outfile, "Workbook", FALSE);
-    const bool written = gsf_output_write(stream, size_t(workbook.size()),
-                                          reinterpret_cast<const guint8*>(workbook.constData()));
-    const bool streamClosed = gsf_output_close(stream);
-    g_object_unref(stream);
-    const bool fileClosed = gsf_output_close(GSF_OUTPUT(outfile));
-    g_object_unref(outfile);
+    GsfOutput* stream = outfile ? gsf_outfile_new_child(outfile, "Workbook", FALSE) : nullptr;
+    const bool written = stream && gsf_output_write(stream, size_t(workbook.size()),
+                                                    reinterpret_cast<const guint8*>(workbook.constData()));
+    const bool streamClosed = stream && gsf_output_close(stream);
+    if (stream) g_object_unref(stream);
+    const bool fileClosed = outfile && gsf_output_close(GSF_OUTPUT(outfile));
+    if (outfile) g_object_unref(outfile);
     if (!written || !streamClosed || !fileClosed)
-        throw SpreadsheetError(QStringLiteral("Erro ao gravar o arquivo %1").arg(path));
+        throw SpreadsheetError(QStringLiteral("Erro ao gravar o arquivo %1").arg(fileName));
 }
 
 }  // namespace
 
 QByteArray buildBiff8Workbook(const SheetData& sheet) {
-    if (sheet.rows.size() + 1 > 65536 || sheet.headers.size() > 256)
-        throw SpreadsheetError(
-            QStringLiteral("Dados excedem o tamanho máximo de uma planilha XLS "
-                           "(65.536 linhas e 256 colunas)"));
+    checkSheetSize(sheet, kMaxRows, kMaxColumns, QStringLiteral("XLS"));
+    checkSheetName(sheet.name);
     Stream s;
     qsizetype sheetOffsetAt = 0;
     putGlobals(s, sheet.name, sheetOffsetAt);
@@ -267,14 +267,8 @@ QByteArray buildBiff8Workbook(const SheetData& sheet) {
 
 void writeXls(const SheetData& sheet, const QString& fileName) {
     const QByteArray workbook = buildBiff8Workbook(sheet);
-    const QString temporary = temporaryNameBeside(fileName);
-    try {
-        writeCompoundFile(temporary, workbook);
-    } catch (...) {
-        QFile::remove(temporary);
-        throw;
-    }
-    replaceWithTemporary(temporary, fileName);
+    writeSpreadsheetFile(fileName,
+                         [&](const QString& draftPath) { writeCompoundFile(draftPath, fileName, workbook); });
 }
 
 }  // namespace zeldu::ui

@@ -57,26 +57,26 @@ constexpr ColunasItem kItensParvose{8, 85, 106, 130, 15, 10};
 
 }  // namespace
 
-const LayoutQuenrat kQuenrat{
+const LayoutReserva kQuenrat{
     "Quenrat",
-    {16, 18, kItensQuenratA, kRodapeQuenratA},
-    {19, 14, kItensQuenratB, kRodapeQuenratB},
+    {16, 18, kItensQuenratA, {kRodapeQuenratA}},
+    {19, 14, kItensQuenratB, {kRodapeQuenratB}},
     {.veiculo = {"ROD: ", "PLACAS"}, .dataEmissao = DataSemEdicao::DataEmissaoDaConsulta},
     {EscopoCarimbo::PorLinha, QStringLiteral("6111"), false},
 };
 
-const LayoutQuenrat kQuenratParvose{
+const LayoutReserva kQuenratParvose{
     "Quenrat_Parvose",
-    {17, 12, kItensParvose, kRodapeParvoseA},
-    {17, 12, kItensParvose, kRodapeParvoseB},
+    {17, 12, kItensParvose, {kRodapeParvoseA}},
+    {17, 12, kItensParvose, {kRodapeParvoseB}},
     {.veiculo = {"ROD: ", "PLACA_VEICULO"}, .dataEmissao = DataSemEdicao::Hoje},
     {EscopoCarimbo::PorLinha, QStringLiteral("6111"), false},
 };
 
-const LayoutQuenrat kQuenratBrunzo{
+const LayoutReserva kQuenratBrunzo{
     "QuenratBrunzo",
-    {16, 18, kItensQuenratA, kRodapeQuenratA},
-    {16, 18, kItensQuenratA, kRodapeQuenratA},
+    {16, 18, kItensQuenratA, {kRodapeQuenratA}},
+    {16, 18, kItensQuenratA, {kRodapeQuenratA}},
     {.veiculo = {"ROD: ", "PLACAS"}, .dataEmissao = DataSemEdicao::Hoje},
     {EscopoCarimbo::PorLinha, QStringLiteral("8274"), true},
 };

@@ -4,15 +4,15 @@
 namespace zeldu::printing {
 
 void ImprimeCertificadoSanitarioQuenrat(hostwin::TF_CertificadoInspecao** janela) {
-    imprimeQuenrat(**janela, kQuenrat);
+    imprimeComReserva(**janela, kQuenrat);
 }
 
 void ImprimeCertificadoSanitarioQuenratParvose(hostwin::TF_CertificadoInspecao** janela) {
-    imprimeQuenrat(**janela, kQuenratParvose);
+    imprimeComReserva(**janela, kQuenratParvose);
 }
 
 void ImprimeCertificadoSanitarioQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela) {
-    imprimeQuenrat(**janela, kQuenratBrunzo);
+    imprimeComReserva(**janela, kQuenratBrunzo);
 }
 
 }  // namespace zeldu::printing

@@ -35,7 +35,8 @@ void mostraMensagemErro(const QString& texto) {
 
 QStringList sqlVerificaComestiveis(EscopoComestiveis escopo, const QString& tag) {
     if (escopo == EscopoComestiveis::PrimeiroPedido) {
-        return {QStringLiteral("SELECT DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL "),
+        const QString marca = tag.isEmpty() ? QString() : QStringLiteral("/*PRG# %1*/ ").arg(tag);
+        return {QStringLiteral("SELECT %1DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ").arg(marca),
                 QStringLiteral("  FROM ZELDU_MAT.NOTA_SAIDA NOTA "),
                 QStringLiteral("     , ZELDU_VEN.ITEM_SAIDA_PRODUTO ITEM "),
                 QStringLiteral("     , ZELDU_VEN.PRODUTO PROD"),
@@ -43,7 +44,8 @@ QStringList sqlVerificaComestiveis(EscopoComestiveis escopo, const QString& tag)
                 QStringLiteral("   AND ITEM.SEQUENCIAL_PRODUTO    = PROD.SEQUENCIAL_PRODUTO "),
                 QStringLiteral("   AND NOTA.SEQUENCIAL_PEDIDO     = :SEQUENCIAL_PEDIDO")};
     }
-    return {QStringLiteral("SELECT /*PRG#%1*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ").arg(tag),
+    return {QStringLiteral("SELECT /*PRG#%1*/ DISTINCT NVL(PROD.COMESTIVEL, 0) COMESTIVEL ")
+                .arg(tag.isEmpty() ? kTagComestiveisTodos : tag),
             QStringLiteral("  FROM ZELDU_MAT.NOTA_SAIDA         NOTA,"),
             QStringLiteral("       ZELDU_VEN.ITEM_SAIDA_PRODUTO ITEM,"),
             QStringLiteral("       ZELDU_VEN.PRODUTO            PROD"),

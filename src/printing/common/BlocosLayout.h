@@ -22,14 +22,14 @@ enum class EscopoComestiveis {
     PrimeiroPedido,  // the order of the report query's current row
     TodosPedidos,    // every order of clause key 0
 };
-// The statement as its lines; `tag` is the program tag of the all-orders form, "8641" unless the
-// layout writes its own.
+// The statement as its lines; `tag` is the layout's program tag after SELECT. Empty: the first-order
+// form has none, the all-orders form "8641".
 inline const QString kTagComestiveisTodos = QStringLiteral("8641");
-QStringList sqlVerificaComestiveis(EscopoComestiveis escopo, const QString& tag = kTagComestiveisTodos);
+QStringList sqlVerificaComestiveis(EscopoComestiveis escopo, const QString& tag = QString());
 // COMESTIVEL of the first row. With no row: shows kSemProdutos and throws the silent abort
 // (zeldu::EAbort); nothing has been placed or stamped by then.
 int VerificaComestiveis(hostwin::TF_CertificadoInspecao& janela, EscopoComestiveis escopo,
-                        const QString& tag = kTagComestiveisTodos);
+                        const QString& tag = QString());
 
 // ---- batch stamp
 // "G" when the window's document choice is the transit guide (item 0), "C" otherwise.

@@ -23,7 +23,22 @@ TEST_F(JanelasBoleto, AnUnfilledWindowHoldsItsDesignTexts) {
     EXPECT_EQ(texto(boleto, "txtCodigoBanco3"), "000-0");
     EXPECT_EQ(texto(boleto, "txtNomeCedente"), "NOME DO BENEFICIARIO");
     EXPECT_EQ(texto(boleto, "txtNomeCedente3"), QStringLiteral("NOME DO BENEFICIÁRIO"));
-    EXPECT_EQ(texto(boleto, "lblAgenciaCodigoCedente2"), QStringLiteral("Agência/Código Beneficiário"));
+    // The payer's receipt's captions lack the accent; the registration copy's and the compensation
+    // slip's have it.
+    const std::pair<const char*, const char*> agencia[] = {
+        {"lblAgenciaCodigoCedente", "Agência/Código Beneficiario"},
+        {"lblAgenciaCodigoCedente2", "Agência/Código Beneficiário"},
+        {"lblAgenciaCodigoCedente3", "Agência/Código Beneficiário"},
+        {"txtAgenciaCodigoCedente", "Agência / Código Cedente"},
+        {"txtAgenciaCodigoCedente2", "Agência / Código Beneficiário"},
+        {"txtAgenciaCodigoCedente3", "Agência / Código Beneficiário"},
+    };
+    TBoleto104 caixa;
+    TBoleto021 banestes;
+    for (const SlipReport* janela : std::initializer_list<const SlipReport*>{&boleto, &caixa, &banestes}) {
+        for (const auto& [nome, design] : agencia)
+            EXPECT_EQ(texto(*janela, nome), QString::fromUtf8(design)) << nome;
+    }
     EXPECT_EQ(texto(boleto, "lblRecebidoComCheque"),
               QStringLiteral("Recebimento através do cheque núm.") + QString(29, u' ') + "do banco");
     const QStringList linhas = {"Linha 1", "Linha 2", "Linha 3", "Linha 4", "Linha 5",

@@ -6,6 +6,7 @@
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/slips/PrepararBoleto.h"
+#include "REVivavi/slips/page/SlipRender.h"
 #include "TitulosBoleto.h"
 
 namespace revivavi::testing {
@@ -543,6 +544,52 @@ TEST_F(PrepararBoletoGeral, TypeableLineOnThePayersReceiptWhenThePayeeAsks) {
         EXPECT_EQ(texto(b, "lblInstrucoes2"),
                   QStringLiteral("Instruções (Todas as informações deste bloqueto são de exclusiva "
                                  "responsabilidade do Sacador/Avalista.)"));
+    }
+}
+
+// Banks 399 and 356 keep their name in the label that lies over their logo: the label's white ground
+// hides the logo across the whole label box, so the name is not printed over the logo's own picture.
+TEST_F(PrepararBoletoGeral, TheBankNameHidesTheLogoUnderItsLabel) {
+    const char* nomes[] = {"txtNomeBancoEntrega", "txtNomeBanco", "txtNomeBanco2", "txtNomeBanco3"};
+    for (const char* banco : {"399", "356"}) {
+        SCOPED_TRACE(banco);
+        TBolTitulo t;
+        preencherTituloBoleto(t, banco);
+        t.ImprimeComprovanteEntrega = aSim;
+        t.ImprimeFichaRegistro = tSim;
+        TBoleto b;
+        PrepararBoleto(t, b);
+        // The same pages with every logo emptied.
+        TBoleto semLogo;
+        PrepararBoleto(t, semLogo);
+        for (SlipBand* banda : semLogo.Bands())
+            for (SlipComponent* c : banda->Fields())
+                if (c->key().startsWith(QStringLiteral("logo")))
+                    static_cast<SlipImage*>(c)->Picture = QImage();
+        for (const BandPlacement& lugar : b.Layout()) {
+            const auto secao = std::find(b.Bands().begin(), b.Bands().end(), lugar.band) - b.Bands().begin();
+            SCOPED_TRACE(secao);
+            // At 96 dots per inch a unit is a pixel; the band starts at the margins, at its top.
+            const QImage pagina = PageImage(b, lugar.page, 96);
+            const QImage paginaSemLogo = PageImage(semLogo, lugar.page, 96);
+            const QPoint origem(qRound(SlipReport::kLeftMarginMm * SlipReport::kUnitsPerMm),
+                                qRound(SlipReport::kTopMarginMm * SlipReport::kUnitsPerMm) + lugar.top);
+            const SlipLabel& nome = rotulo(b, nomes[secao]);
+            ASSERT_FALSE(nome.Caption.isEmpty());
+            // Inside the name's box (one pixel in from its edges) the page is the same with the logo
+            // and without it, and the name is printed there.
+            const QRect caixa = nome.Bounds.adjusted(1, 1, -1, -1).translated(origem);
+            int diferentes = 0;
+            int tinta = 0;
+            for (int y = caixa.top(); y <= caixa.bottom(); ++y) {
+                for (int x = caixa.left(); x <= caixa.right(); ++x) {
+                    diferentes += pagina.pixel(x, y) != paginaSemLogo.pixel(x, y);
+                    tinta += qGray(pagina.pixel(x, y)) < 128;
+                }
+            }
+            EXPECT_EQ(diferentes, 0);
+            EXPECT_GT(tinta, 20);
+        }
     }
 }
 

@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "platform/oracle/OpenConnection.h"
+#include "support/FullDisk.h"
 
 namespace {
 
@@ -17,8 +19,9 @@ struct HostRun {
     QString err;
 };
 
-HostRun runHostsim(const QStringList& arguments) {
+HostRun runHostsim(const QStringList& arguments, std::function<void()> inChild = {}) {
     QProcess process;
+    if (inChild) process.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     process.setProcessEnvironment(environment);
@@ -182,12 +185,43 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     EXPECT_EQ(nowhere.exitCode, 1);
     EXPECT_TRUE(nowhere.err.contains(QStringLiteral("A pasta do arquivo de saída não existe")))
         << nowhere.err.toStdString();
+    // So is an output that is a folder, for the first report or the second one beside it.
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("saida.pdf")));
+    ASSERT_TRUE(QDir(folder.path()).mkpath(QStringLiteral("guia-RDprint2.pdf")));
+    for (const char* name : {"saida.pdf", "guia.pdf"}) {
+        const HostRun folderOutput =
+            runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101", "--output",
+                        folder.filePath(QString::fromUtf8(name))});
+        EXPECT_EQ(folderOutput.exitCode, 1) << name;
+        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("Nada foi impresso.")))
+            << folderOutput.err.toStdString();
+        EXPECT_TRUE(folderOutput.err.contains(QStringLiteral("é uma pasta")))
+            << folderOutput.err.toStdString();
+    }
     auto connection = zeldu::oracle::openConnection(database());
     auto stamped = connection->prepare(
         QStringLiteral("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"));
     stamped->execute();
     ASSERT_TRUE(stamped->next());
     EXPECT_EQ(stamped->value(0).toInt(), 0);
+}
+
+// A save that fails only after the print (a full disk) is an error that says the lots were stamped,
+// and leaves no partial report. The database lives in memory here, so only the report meets the
+// full disk.
+TEST_F(Hostsim, AReportThatCannotBeSavedAfterThePrintSaysTheLotsWereStamped) {
+    const QString output = folder.filePath(QStringLiteral("certificado.pdf"));
+    const HostRun run =
+        runHostsim({"--database", ":memory:", "print", kQuenrat, "--orders", "101", "--output", output},
+                   zeldu::FullDisk::applyInChild);
+    EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("Não foi possível gravar o arquivo %1").arg(output)))
+        << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "os lotes de produção dos pedidos 101 já foram carimbados e gravados no banco de dados")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.out.contains(QStringLiteral("Páginas impressas")));
+    EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 }  // namespace

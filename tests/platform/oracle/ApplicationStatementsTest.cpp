@@ -8,9 +8,12 @@
 //   -- @statement <id> <description>
 //   -- @pending <why>                    optional
 //   -- @fixture <file under fixtures/oracle>   optional, applied after the demo data
+//   -- @clock dd/mm/yyyy hh:mm:ss        optional, what SYSDATE reads while the statement runs
 //   -- @bind NAME=TYPE:VALUE             as oraclesql's --bind, repeatable
 //   -- @expect <TSV header>              the result's columns, then one "-- @row <TSV>" per row
 //   -- @affected <n>                     for DML: rows changed
+//   -- @case <description>               optional, repeatable: the same statement once more, with
+//                                        the fixture, clock, binds and expectations that follow it
 //   <statement text>
 #include <gtest/gtest.h>
 
@@ -18,6 +21,7 @@
 
 #include "OracleSqlTool.h"
 #include "OracleTestSupport.h"
+#include "platform/core/Clock.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/Fixture.h"
 #include "platform/oracle/OpenConnection.h"
@@ -32,6 +36,7 @@ struct ApplicationStatement {
     QString pending;
     bool isPending = false;
     QString fixture;
+    std::optional<QDateTime> clock;
     std::map<QString, Variant> binds;
     std::optional<QString> header;
     QStringList rows;
@@ -47,42 +52,60 @@ QString readFile(const QString& path) {
     return QString::fromUtf8(file.readAll());
 }
 
+// Applies one "-- @key value" line to the case being read.
+void applyKey(ApplicationStatement& current, const QString& key, const QString& value) {
+    if (key == QLatin1String("pending")) {
+        current.isPending = true;
+        current.pending = value;
+    } else if (key == QLatin1String("fixture"))
+        current.fixture = value;
+    else if (key == QLatin1String("clock"))
+        current.clock = QDateTime::fromString(value, QStringLiteral("dd/MM/yyyy hh:mm:ss"));
+    else if (key == QLatin1String("bind")) {
+        const int eq = value.indexOf(u'=');
+        current.binds[value.left(eq).toUpper()] = oraclesql::parseBind(value.mid(eq + 1));
+    } else if (key == QLatin1String("expect"))
+        current.header = value;
+    else if (key == QLatin1String("row"))
+        current.rows << value;
+    else if (key == QLatin1String("affected"))
+        current.affected = value.toInt();
+    else
+        throw std::runtime_error("unknown key " + key.toStdString());
+}
+
 std::vector<ApplicationStatement> loadStatements() {
     std::vector<ApplicationStatement> out;
-    ApplicationStatement current;
+    std::vector<ApplicationStatement> cases;  // of the entry being read: the first, then one per @case
     QStringList sqlLines;
     for (const QString& line : readFile(fixturePath("application_statements.sql")).split(u'\n')) {
         if (line.trimmed() == QLatin1String("/")) {
-            current.sql = sqlLines.join(u'\n').trimmed();
-            out.push_back(current);
-            current = {};
+            for (ApplicationStatement& c : cases) {
+                c.sql = sqlLines.join(u'\n').trimmed();
+                out.push_back(c);
+            }
+            cases.clear();
             sqlLines.clear();
             continue;
         }
         if (!line.startsWith(QLatin1String("-- @"))) {
-            if (!current.id.isEmpty()) sqlLines << line;
+            if (!cases.empty()) sqlLines << line;
             continue;
         }
         const QString key = line.mid(4).section(u' ', 0, 0);
         const QString value = line.mid(4 + key.size() + 1);
-        if (key == QLatin1String("statement"))
-            current.id = value;
-        else if (key == QLatin1String("pending")) {
-            current.isPending = true;
-            current.pending = value;
-        } else if (key == QLatin1String("fixture"))
-            current.fixture = value;
-        else if (key == QLatin1String("bind")) {
-            const int eq = value.indexOf(u'=');
-            current.binds[value.left(eq).toUpper()] = oraclesql::parseBind(value.mid(eq + 1));
-        } else if (key == QLatin1String("expect"))
-            current.header = value;
-        else if (key == QLatin1String("row"))
-            current.rows << value;
-        else if (key == QLatin1String("affected"))
-            current.affected = value.toInt();
-        else
-            throw std::runtime_error("unknown key " + key.toStdString());
+        if (key == QLatin1String("statement")) {
+            cases = {ApplicationStatement{}};
+            cases.back().id = value;
+        } else if (key == QLatin1String("case")) {
+            if (cases.empty()) throw std::runtime_error("@case before @statement");
+            ApplicationStatement next;
+            next.id = cases.front().id.section(u' ', 0, 0) + u' ' + value;
+            cases.push_back(next);
+        } else {
+            if (cases.empty()) throw std::runtime_error("@" + key.toStdString() + " before @statement");
+            applyKey(cases.back(), key, value);
+        }
     }
     return out;
 }
@@ -111,6 +134,8 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
         }
         GTEST_SKIP() << "pending: " << s.pending.toStdString();
     }
+    std::optional<ScopedFixedClock> clock;
+    if (s.clock) clock.emplace(*s.clock);
     if (!s.fixture.isEmpty()) applyScript(*db, readFile(fixturePath(s.fixture)));
     std::unique_ptr<Statement> st;
     try {

@@ -98,6 +98,12 @@ TEST_F(RewriteTest, LiteralsDivisionAndMinus) {
         {"select a / (b / c) from t", "SELECT A * 1.0 / ORA_DIVISOR((B * 1.0 / ORA_DIVISOR(C))) FROM T"},
         {"select a from t minus select a from u", "SELECT A FROM T EXCEPT SELECT A FROM U"},
         {"select 'it''s' from t /* a/b */", "SELECT 'it''s' FROM T /* a/b */"},
+        // a code pasted between two pieces of text: the number ends at the first letter
+        {"select 1 from t where codigo_empresa = 1and id = 2",
+         "SELECT 1 FROM T WHERE CODIGO_EMPRESA = 1 AND ID = 2"},
+        {"select 1from t where x = 1.5or y = 2e3and z = 0",
+         "SELECT 1 FROM T WHERE X = 1.5 OR Y = 2e3 AND Z = 0"},
+        {"select a1, x.b2 from t x", "SELECT A1, X.B2 FROM T X"},
     });
 }
 
@@ -240,6 +246,42 @@ TEST_F(RewriteTest, MalformedTextGetsOraclesOwnError) {
         EXPECT_NO_THROW(db->prepare(QString::fromUtf8(sql))) << sql;
 }
 
+TEST_F(RewriteTest, Triggers) {
+    expectAll({
+        // the body's :NEW and :OLD are correlation names, not binds; WHEN names them without colon
+        {"CREATE TRIGGER ZELDU_VEN.TG AFTER INSERT ON ZELDU_VEN.ROMANEIO FOR EACH ROW WHEN (NEW.PLACA IS "
+         "NULL) "
+         "BEGIN INSERT INTO ZELDU_FRO.TIPO (CODIGO_TIPO, DESCRICAO) VALUES (:NEW.CODIGO_VEICULO, "
+         ":old.placa); END;",
+         "CREATE TRIGGER \"ZELDU_VEN.TG\" AFTER INSERT ON \"ZELDU_VEN.ROMANEIO\" FOR EACH ROW WHEN "
+         "(NEW.PLACA IS "
+         "NULL) BEGIN INSERT INTO \"ZELDU_FRO.TIPO\" (CODIGO_TIPO, DESCRICAO) VALUES (NEW.CODIGO_VEICULO, "
+         "OLD.PLACA); END"},
+        // SQLite takes no alias on the target of a trigger's UPDATE or DELETE
+        {"CREATE TRIGGER ZELDU_VEN.TG AFTER DELETE ON ZELDU_VEN.ROMANEIO FOR EACH ROW BEGIN "
+         "UPDATE ZELDU_FRO.EQUIPAMENTO SET CODIGO_TIPO = 0 WHERE CODIGO_EQUIPAMENTO = :OLD.CODIGO_VEICULO; "
+         "DELETE FROM ZELDU_FRO.TIPO WHERE CODIGO_TIPO = 9; END;",
+         "CREATE TRIGGER \"ZELDU_VEN.TG\" AFTER DELETE ON \"ZELDU_VEN.ROMANEIO\" FOR EACH ROW BEGIN UPDATE "
+         "\"ZELDU_FRO.EQUIPAMENTO\" SET CODIGO_TIPO = 0 WHERE CODIGO_EQUIPAMENTO = OLD.CODIGO_VEICULO; "
+         "DELETE FROM "
+         "\"ZELDU_FRO.TIPO\" WHERE CODIGO_TIPO = 9; END"},
+        // outside a trigger the same texts stay binds and aliases
+        {"UPDATE ZELDU_FRO.EQUIPAMENTO SET CODIGO_TIPO = :NEW WHERE CODIGO_EQUIPAMENTO = 1",
+         "UPDATE \"ZELDU_FRO.EQUIPAMENTO\" AS EQUIPAMENTO SET CODIGO_TIPO = ORA_BIND_NUMBER(:NEW) WHERE "
+         "CODIGO_EQUIPAMENTO = 1"},
+    });
+    auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
+    EXPECT_TRUE(
+        dialect
+            .translate("CREATE TRIGGER ZELDU_VEN.TG AFTER INSERT ON ZELDU_VEN.ROMANEIO FOR EACH ROW "
+                       "BEGIN DELETE FROM ZELDU_FRO.TIPO WHERE CODIGO_TIPO = :NEW.CODIGO_VEICULO; END;")
+            ->parameterNames.isEmpty());
+    expectRefused(
+        "CREATE OR REPLACE TRIGGER ZELDU_VEN.TG AFTER INSERT ON ZELDU_VEN.ROMANEIO FOR EACH ROW "
+        "BEGIN NULL; END;",
+        "CREATE OR REPLACE TRIGGER");
+}
+
 TEST_F(RewriteTest, SessionCommandsAreNotRewrittenAsSql) {
     auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
     auto role = dialect.translate("SET ROLE ZELDU_USER IDENTIFIED BY ABC");
@@ -249,6 +291,14 @@ TEST_F(RewriteTest, SessionCommandsAreNotRewrittenAsSql) {
     EXPECT_EQ(dialect.translate("BEGIN NULL; END;")->kind, TranslationKind::Block);
     EXPECT_THROW(dialect.translate("SET ROLE ZELDU_USER"), OracleError);
     EXPECT_THROW(dialect.translate("   "), OracleError);
+}
+
+// The scans of the select list and of the DML target read past the last token when the statement
+// ends right after its keyword.
+TEST_F(RewriteTest, AStatementEndingAfterItsKeywordIsRefused) {
+    for (const char* sql :
+         {"select", "select ", "select /* sem lista */", "UPDATE ", "DELETE FROM", "insert into"})
+        EXPECT_THROW(db->prepare(QString::fromUtf8(sql)), OracleError) << sql;
 }
 
 TEST_F(RewriteTest, RewritesAreCachedByText) {

@@ -23,6 +23,15 @@ TEST(Script, SplitsAtSemicolonsAndBlocksAtSlashLines) {
                            "insert into zeldu.a values (1 / 2)"}));
 }
 
+TEST(Script, ATriggerEndsOnlyAtASlashLine) {
+    const QString trigger =
+        "CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.A FOR EACH ROW\nBEGIN\n  INSERT INTO ZELDU.B VALUES "
+        "(:NEW.X);\n  DELETE FROM ZELDU.C;\nEND;";
+    EXPECT_EQ(splitScript("CREATE TABLE ZELDU.A (X NUMBER);\n" + trigger +
+                          "\n/\nINSERT INTO ZELDU.A VALUES (1);\n"),
+              (QStringList{"CREATE TABLE ZELDU.A (X NUMBER)", trigger, "INSERT INTO ZELDU.A VALUES (1)"}));
+}
+
 TEST(Script, AFailingStatementLeavesNothingAndIsNamed) {
     auto db = openConnection(":memory:");
     testing::runScript(*db, "CREATE TABLE ZELDU.A (X NUMBER(5) PRIMARY KEY);");

@@ -121,6 +121,10 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
          "WHERE ID = 1 UNION ALL SELECT DATA, DATA FROM ZELDU.T WHERE ID = 2) Z ORDER BY D) Y",
          {"2025-03-05 00:00:00|2025-03-05 14:30:00|0", "2025-03-06 00:00:00|2025-03-06 00:00:00|0"}},
         {"SELECT * FROM (SELECT DATA + 1 AMANHA FROM ZELDU.T WHERE ID = 2)", {"2025-03-07 00:00:00"}},
+        // a scalar sub-query of a date column is a date
+        {"SELECT T.ID, (SELECT MIN(U.DATA)DATA FROM ZELDU.T U WHERE U.ID >= T.ID) PRIMEIRA FROM ZELDU.T T "
+         "ORDER BY T.ID",
+         {"1|2025-03-05 14:30:00", "2|2025-03-06 00:00:00", "3|<null>"}},
         // a bare NULL in the first branches takes the type of the first branch that has one
         {"SELECT NULL D FROM DUAL UNION ALL SELECT T.DATA FROM ZELDU.T T WHERE T.ID = 2",
          {"<null>", "2025-03-06 00:00:00"}},

@@ -12,7 +12,10 @@
 #include <cstring>
 #include <map>
 
+#include "platform/ui/SpreadsheetFiles.h"
 #include "platform/ui/SpreadsheetWriters.h"
+#include "support/Files.h"
+#include "support/FullDisk.h"
 
 namespace zeldu::ui {
 namespace {
@@ -64,6 +67,14 @@ std::vector<BiffRecord> records(const QByteArray& stream, qsizetype from = 0) {
     return result;
 }
 
+// The records of the workbook's one sheet, found through its entry in the globals.
+std::vector<BiffRecord> sheetRecords(const QByteArray& stream) {
+    quint32 sheetAt = 0;
+    for (const auto& r : records(stream))
+        if (r.type == 0x0085) sheetAt = qFromLittleEndian<quint32>(r.data.constData());
+    return sheetAt ? records(stream, sheetAt) : std::vector<BiffRecord>{};
+}
+
 QString labelText(const QByteArray& data) {
     const quint16 count = qFromLittleEndian<quint16>(data.constData() + 6);
     QString text;
@@ -80,11 +91,8 @@ TEST(XlsWriter, WritesABiff8WorkbookWithEveryCell) {
     const auto globals = records(stream);
     ASSERT_EQ(globals.front().type, 0x0809);
     EXPECT_EQ(qFromLittleEndian<quint16>(globals.front().data.constData()), 0x0600);  // BIFF8
-    quint32 sheetAt = 0;
-    for (const auto& r : globals)
-        if (r.type == 0x0085) sheetAt = qFromLittleEndian<quint32>(r.data.constData());
-    ASSERT_GT(sheetAt, 0u);
-    const auto sheet = records(stream, sheetAt);
+    const auto sheet = sheetRecords(stream);
+    ASSERT_FALSE(sheet.empty());
     ASSERT_EQ(sheet.front().type, 0x0809);
     EXPECT_EQ(qFromLittleEndian<quint16>(sheet.front().data.constData() + 2), 0x0010);  // a worksheet
     std::map<std::pair<int, int>, QString> texts;
@@ -109,63 +117,175 @@ TEST(XlsWriter, WritesABiff8WorkbookWithEveryCell) {
     EXPECT_DOUBLE_EQ((numbers[{2, 3}]), 45722.5);
 }
 
+// One part of an .xlsx (a zip): xl/<folder>/<name>, or xl/<name> when folder is empty.
+QByteArray readXlsxPart(const QString& path, const char* folder, const char* name) {
+    gsf_init();
+    GError* error = nullptr;
+    GsfInput* input = gsf_input_stdio_new(QFile::encodeName(path).constData(), &error);
+    if (!input) return {};
+    GsfInfile* zip = gsf_infile_zip_new(input, &error);
+    g_object_unref(input);
+    if (!zip) return {};
+    QByteArray data;
+    if (GsfInput* xl = gsf_infile_child_by_name(zip, "xl")) {
+        if (*folder == 0) {
+            data = readMember(GSF_INFILE(xl), name);
+        } else if (GsfInput* sub = gsf_infile_child_by_name(GSF_INFILE(xl), folder)) {
+            data = readMember(GSF_INFILE(sub), name);
+            g_object_unref(sub);
+        }
+        g_object_unref(xl);
+    }
+    g_object_unref(zip);
+    return data;
+}
+
 TEST(XlsxWriter, WritesAWorkbookWithSharedTextsAndNumbers) {
     QTemporaryDir dir;
     const QString path = dir.filePath("grid.xlsx");
     writeXlsx(sample(), path);
-    gsf_init();
-    GError* error = nullptr;
-    GsfInput* input = gsf_input_stdio_new(QFile::encodeName(path).constData(), &error);
-    ASSERT_NE(input, nullptr);
-    GsfInfile* zip = gsf_infile_zip_new(input, &error);
-    g_object_unref(input);
-    ASSERT_NE(zip, nullptr);
-    GsfInput* xl = gsf_infile_child_by_name(zip, "xl");
-    ASSERT_NE(xl, nullptr);
-    const QByteArray strings = readMember(GSF_INFILE(xl), "sharedStrings.xml");
-    GsfInput* sheets = gsf_infile_child_by_name(GSF_INFILE(xl), "worksheets");
-    const QByteArray sheet = readMember(GSF_INFILE(sheets), "sheet1.xml");
-    g_object_unref(sheets);
-    g_object_unref(xl);
-    g_object_unref(zip);
+    const QByteArray strings = readXlsxPart(path, "", "sharedStrings.xml");
+    const QByteArray sheet = readXlsxPart(path, "worksheets", "sheet1.xml");
     EXPECT_TRUE(QString::fromUtf8(strings).contains("Transportes Ávila"));
     EXPECT_TRUE(sheet.contains("<v>1234.5</v>"));
     EXPECT_TRUE(sheet.contains("<v>45721</v>"));
 }
 
+using Writer = void (*)(const SheetData&, const QString&);
+const struct {
+    const char* extension;
+    Writer write;
+} kWriters[] = {{"xls", writeXls}, {"xlsx", writeXlsx}};
+
+// A name Excel refuses used to crash the .xlsx writer (the library returns no worksheet for it).
+TEST(SpreadsheetWriters, ASheetNameExcelRefusesIsRefusedClearly) {
+    const struct {
+        QString name;
+        const char* reason;
+    } cases[] = {
+        {QString(32, u'A'), "tem 32 caracteres; o Excel aceita até 31"},
+        {QString(), "não pode ficar vazio"},
+        {QStringLiteral("Fretes [março]"), "contém \"[\""},
+        {QStringLiteral("Fretes]"), "contém \"]\""},
+        {QStringLiteral("Hora 10:30"), "contém \":\""},
+        {QStringLiteral("Total*"), "contém \"*\""},
+        {QStringLiteral("Quem?"), "contém \"?\""},
+        {QStringLiteral("03/2025"), "contém \"/\""},
+        {QStringLiteral("03\\2025"), "contém \"\\\""},
+        {QStringLiteral("'Fretes"), "apóstrofo"},
+        {QStringLiteral("Fretes'"), "apóstrofo"},
+    };
+    QTemporaryDir dir;
+    for (const auto& writer : kWriters) {
+        const QString path = dir.filePath(QStringLiteral("grid.%1").arg(writer.extension));
+        for (const auto& c : cases) {
+            ASSERT_TRUE(writeFile(path, "previous"));
+            SheetData sheet = sample();
+            sheet.name = c.name;
+            try {
+                writer.write(sheet, path);
+                ADD_FAILURE() << writer.extension << ": accepted " << c.name.toStdString();
+            } catch (const SpreadsheetError& error) {
+                EXPECT_TRUE(QString::fromUtf8(error.what()).contains(QString::fromUtf8(c.reason)))
+                    << writer.extension << ": " << error.what();
+            }
+            EXPECT_EQ(readFile(path), "previous") << writer.extension << " " << c.name.toStdString();
+        }
+        SheetData fits = sample();
+        fits.name = QStringLiteral("Relação de fretes - março 2025").leftJustified(31, u'.');
+        EXPECT_NO_THROW(writer.write(fits, path)) << writer.extension;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"grid.xls", "grid.xlsx"}));
+}
+
+// Texts longer than a cell holds used to vanish from the .xlsx (the library refuses the cell).
+TEST(SpreadsheetWriters, ATextLongerThanACellHoldsIsCutVisibly) {
+    const QString longText = QString(40000, u'a');
+    EXPECT_EQ(cellTextWithin(longText, 32767), QString(32766, u'a') + QChar(0x2026));
+    EXPECT_EQ(cellTextWithin(QStringLiteral("curto"), 32767), QStringLiteral("curto"));
+    const QString emoji = QString(4, u'a') + QString::fromUtf8("😀") + QStringLiteral("fim");
+    EXPECT_EQ(cellTextWithin(emoji, 6), QStringLiteral("aaaa") + QChar(0x2026))
+        << "a surrogate pair stays whole";
+
+    SheetData sheet = sample();
+    sheet.rows.push_back({3, longText, 0.0, QVariant()});
+    QTemporaryDir dir;
+    const QString xlsx = dir.filePath("longo.xlsx");
+    writeXlsx(sheet, xlsx);
+    const QString strings = QString::fromUtf8(readXlsxPart(xlsx, "", "sharedStrings.xml"));
+    EXPECT_TRUE(strings.contains(QString(32766, u'a') + QChar(0x2026) + QStringLiteral("</t>")));
+    EXPECT_TRUE(QString::fromUtf8(readXlsxPart(xlsx, "worksheets", "sheet1.xml")).contains("r=\"B4\""))
+        << "the cut text keeps its cell";
+    const QString xls = dir.filePath("longo.xls");
+    writeXls(sheet, xls);
+    QString cut;
+    for (const auto& r : sheetRecords(readWorkbookStream(xls)))
+        if (r.type == 0x0204 && qFromLittleEndian<quint16>(r.data.constData()) == 3) cut = labelText(r.data);
+    EXPECT_EQ(cut, QString(4106, u'a') + QChar(0x2026));
+}
+
+// A file that cannot be written whole (a full disk) is an error, and the earlier file is kept.
+TEST(SpreadsheetWriters, AFullDiskIsAnErrorAndKeepsTheEarlierFile) {
+    QTemporaryDir dir;
+    SheetData sheet = sample();
+    for (int i = 0; i < 200; ++i)
+        sheet.rows.push_back({i, QStringLiteral("linha %1").arg(i), i * 1.5, QVariant()});
+    for (const auto& writer : kWriters) {
+        const QString path = dir.filePath(QStringLiteral("grid.%1").arg(writer.extension));
+        ASSERT_TRUE(writeFile(path, "previous"));
+        {
+            FullDisk full;
+            EXPECT_THROW(writer.write(sheet, path), SpreadsheetError) << writer.extension;
+        }
+        EXPECT_EQ(readFile(path), "previous") << writer.extension;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"grid.xls", "grid.xlsx"}));
+}
+
+// A row wider than the titles counts too: the .xls writer used to write columns past its last one.
+TEST(SpreadsheetWriters, ARowWiderThanTheFormatHoldsIsRefused) {
+    QTemporaryDir dir;
+    const struct {
+        Writer write;
+        const char* file;
+        size_t cells;
+        const char* limit;
+    } cases[] = {{writeXls, "largo.xls", 257, "256 colunas"},
+                 {writeXlsx, "largo.xlsx", 16385, "16.384 colunas"}};
+    for (const auto& c : cases) {
+        SheetData sheet;
+        sheet.headers = {"A"};
+        sheet.rows.push_back(std::vector<QVariant>(c.cells, QVariant(1)));
+        try {
+            c.write(sheet, dir.filePath(c.file));
+            ADD_FAILURE() << c.file;
+        } catch (const SpreadsheetError& error) {
+            EXPECT_TRUE(QString::fromUtf8(error.what()).contains(c.limit)) << error.what();
+        }
+    }
+    EXPECT_TRUE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
 TEST(SpreadsheetWriters, AFailedExportLeavesTheExistingFileAlone) {
     QTemporaryDir dir;
     const QString path = dir.filePath("old.xls");
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write("previous");
-    old.close();
+    ASSERT_TRUE(writeFile(path, "previous"));
     SheetData tooLong;
     tooLong.headers = {"A"};
     tooLong.rows.resize(70000, {1});
     EXPECT_THROW(writeXls(tooLong, path), SpreadsheetError);
-    QFile check(path);
-    ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-    EXPECT_EQ(check.readAll(), "previous");
+    EXPECT_EQ(readFile(path), "previous");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);  // no partial file left
     EXPECT_THROW(writeXlsx(sample(), dir.filePath("no/such/folder/x.xlsx")), SpreadsheetError);
 }
 
 TEST(SpreadsheetWriters, AnExistingFileIsReplaced) {
     QTemporaryDir dir;
-    for (const char* name : {"a.xls", "a.xlsx"}) {
-        const QString path = dir.filePath(name);
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("previous");
-        old.close();
-        if (QString(name).endsWith("x"))
-            writeXlsx(sample(), path);
-        else
-            writeXls(sample(), path);
-        QFile check(path);
-        ASSERT_TRUE(check.open(QIODevice::ReadOnly));
-        EXPECT_NE(check.readAll(), "previous") << name;
+    for (const auto& writer : kWriters) {
+        const QString path = dir.filePath(QStringLiteral("a.%1").arg(writer.extension));
+        ASSERT_TRUE(writeFile(path, "previous"));
+        writer.write(sample(), path);
+        EXPECT_NE(readFile(path), "previous") << writer.extension;
     }
 }
 

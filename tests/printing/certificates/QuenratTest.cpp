@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "../support/KitLayout.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
@@ -202,9 +204,9 @@ TEST_F(QuenratTest, LowerBlockShowsTheTotalsOfItsOwnPage) {
     EXPECT_EQ(quantidades, (QStringList{"    171,00", "     19,00"}));
 }
 
-TEST_F(QuenratTest, ObservationOnlyOnTheLastRowEndsThePrintAfterTheLastPage) {
-    // The first row has no observation, so no line of any page is kept for one; the last row's
-    // observation cannot be placed and must not start pages for ever.
+TEST_F(QuenratTest, ObservationOnlyOnTheLastRowGoesOnToAContinuationPage) {
+    // The first row has no observation, so no line of its pages is kept for one; the last row's
+    // observation keeps lines by its own length on one more page, and the print ends there.
     PedidoTeste a;
     a.numero = 601;
     inserePedido(db, a);
@@ -214,7 +216,11 @@ TEST_F(QuenratTest, ObservationOnlyOnTheLastRowEndsThePrintAfterTheLastPage) {
     inserePedido(db, b);
     prepara({601, 602});
     imprime(ImprimeCertificadoSanitarioQuenrat);
-    EXPECT_EQ(resumo(janela.RDprint1, 16, 18), "p1: I16-17 X18-33 R");
+    EXPECT_EQ(resumo(janela.RDprint1, 16, 18), "p1: I16-17 X18-33 R | p2: X16-32 O33 R");
+    const auto pagina2 = janela.RDprint1.placementsDaPagina(2);
+    EXPECT_TRUE(std::any_of(pagina2.begin(), pagina2.end(), [](const RDPlacement& pl) {
+        return pl.linha == 33 && pl.texto == "OBSERVACAO SO DO ULTIMO PEDIDO";
+    }));
 }
 
 TEST_F(QuenratTest, LastRowGivesTheLastPagesObservationAndLowerBlock) {

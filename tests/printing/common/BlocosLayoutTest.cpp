@@ -114,6 +114,8 @@ TEST(SqlBlocos, StatementsGoOutLineForLine) {
         "   AND NOTA.SEQUENCIAL_PEDIDO in (SELECT NUMERO FROM ZELDU.CLAUSULA_IN WHERE CHAVE=0)"};
     QStringList comestiveisGlumark = comestiveisDeTodos;
     comestiveisGlumark[0].replace("8641", "8936");
+    QStringList comestiveisDoPedidoComTag = comestiveisDoPedido;
+    comestiveisDoPedidoComTag[0] = "SELECT /*PRG# 8273*/ DISTINCT NVL(PROD.COMESTIVEL,0) COMESTIVEL ";
 
     struct Case {
         const char* nome;
@@ -124,6 +126,8 @@ TEST(SqlBlocos, StatementsGoOutLineForLine) {
          carimboPorLinha},
         {"edible check of the first order", sqlVerificaComestiveis(EscopoComestiveis::PrimeiroPedido),
          comestiveisDoPedido},
+        {"edible check of the first order, own tag",
+         sqlVerificaComestiveis(EscopoComestiveis::PrimeiroPedido, "8273"), comestiveisDoPedidoComTag},
         {"edible check of all orders", sqlVerificaComestiveis(EscopoComestiveis::TodosPedidos),
          comestiveisDeTodos},
         {"edible check of all orders, own tag",

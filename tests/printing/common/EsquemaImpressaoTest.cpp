@@ -25,7 +25,8 @@ QString valor(oracle::Connection& c, const QString& sql) {
 
 TEST(EsquemaImpressao, JoinsTheApplicationsTablesAndPrintsOverThem) {
     auto conexao = oracle::openConnection(":memory:");
-    EXPECT_EQ(oracle::createSchema(*conexao), (QStringList{"core", printing::kAreaEsquemaImpressao}));
+    EXPECT_EQ(oracle::createSchema(*conexao),
+              (QStringList{"core", "sales", "freight", printing::kAreaEsquemaImpressao}));
     oracle::loadDemoData(*conexao);
     EXPECT_TRUE(oracle::createSchema(*conexao).isEmpty());  // a second run changes nothing
     // The application's own company rows and configuration stay as they were.

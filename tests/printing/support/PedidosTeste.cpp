@@ -18,7 +18,10 @@ void inserePedido(PrintingDatabase& db, const PedidoTeste& p) {
         p.consignatario.contains(QStringLiteral("%1")) ? p.consignatario.arg(n) : p.consignatario;
     const QString destino = p.destino.contains(QStringLiteral("%1")) ? p.destino.arg(n) : p.destino;
     db.executa(
-        QStringLiteral("INSERT INTO ZELDU_VEN.PEDIDO VALUES (%1, 1, 1, %2, %3, %4, %5, %6, %7, %8, %9, "
+        QStringLiteral("INSERT INTO ZELDU_VEN.PEDIDO (SEQUENCIAL_PEDIDO, CODIGO_EMPRESA, SEQUENCIAL_ROMANEIO, "
+                       "CONSIGNATARIO, DESTINO, REMETENTE, EMBARCADOR, PONTO_EMBARQUE, MARCA, "
+                       "ESTABELECIMENTO_ORIGEM, PLACA_VEICULO, MEIO_TRANSPORTE, OBSERVACAO_CERTIFICADO) "
+                       "VALUES (%1, 1, 1, %2, %3, %4, %5, %6, %7, %8, %9, "
                        "'RODOVIARIO', %10)")
             .arg(n)
             .arg(texto(consignatario), texto(destino), texto(p.remetente), texto(p.embarcador),
@@ -26,7 +29,8 @@ void inserePedido(PrintingDatabase& db, const PedidoTeste& p) {
                  texto(p.observacao)));
     const int nota = 80000 + n;
     db.executa(QStringLiteral(
-                   "INSERT INTO ZELDU_MAT.NOTA_SAIDA VALUES (%1, %2, %3, 'I', "
+                   "INSERT INTO ZELDU_MAT.NOTA_SAIDA (SEQUENCIAL_NOTA_SAIDA, SEQUENCIAL_PEDIDO, NOTA_SAIDA, SITUACAO, "
+                   "DATA_EMISSAO) VALUES (%1, %2, %3, 'I', "
                    "(SELECT MIN(DATA_EMISSAO) FROM ZELDU_MAT.NOTA_SAIDA WHERE SEQUENCIAL_NOTA_SAIDA = 7101))")
                    .arg(nota)
                    .arg(n)
@@ -35,7 +39,8 @@ void inserePedido(PrintingDatabase& db, const PedidoTeste& p) {
     for (int i = 0; i < p.itens; ++i) {
         const int produto = primeiroProduto + i;
         const int numeroDescricao = p.primeiroNumeroDescricao + i;
-        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.PRODUTO VALUES (%1, 'PRODUTO %2', %3, 'CAIXAS')")
+        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.PRODUTO (SEQUENCIAL_PRODUTO, DESCRICAO, COMESTIVEL, NATUREZA_VOLUME) "
+                                  "VALUES (%1, 'PRODUTO %2', %3, 'CAIXAS')")
                        .arg(produto)
                        .arg(numeroDescricao, 2, 10, QChar(u'0'))
                        .arg(p.comestivel ? 1 : 0));
@@ -45,7 +50,8 @@ void inserePedido(PrintingDatabase& db, const PedidoTeste& p) {
                        .arg(numeroDescricao)
                        .arg(100 * numeroDescricao + 0.5));
         const int item = produto * 10;
-        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ITEM_PEDIDO VALUES (%1, %2, %3)")
+        db.executa(QStringLiteral("INSERT INTO ZELDU_VEN.ITEM_PEDIDO (SEQUENCIAL_ITEM_PEDIDO, SEQUENCIAL_PEDIDO, "
+                                  "SEQUENCIAL_PRODUTO) VALUES (%1, %2, %3)")
                        .arg(item)
                        .arg(n)
                        .arg(produto));

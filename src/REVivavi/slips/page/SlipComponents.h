@@ -26,13 +26,15 @@ class SlipComponent : public QObject {
     QString key_;
 };
 
-// One line of text on an opaque white ground that covers the text, as an auto-sized label does; an
-// empty caption draws nothing at all, so an emptied label never hides what lies under it.
+// One line of text on an opaque white ground that covers the text, as an auto-sized label does, or the
+// whole box for a label laid over a picture; an empty caption draws nothing at all, so an emptied label
+// never hides what lies under it.
 class SlipLabel : public SlipComponent {
   public:
     SlipLabel(const QString& name, const QString& key, const QRect& bounds)
         : SlipComponent(Kind::Label, name, key, bounds) {}
     QString Caption;
+    bool GroundFillsBox = false;
     double FontSize = 8;  // points
     bool Bold = false;
     Qt::Alignment Alignment = Qt::AlignLeft;

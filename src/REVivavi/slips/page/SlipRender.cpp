@@ -28,8 +28,10 @@ void drawLabel(QPainter& painter, const SlipLabel& label) {
         painter.setFont(slipFont(label.FontSize, label.Bold, *painter.device()));
         const int flags = int(label.Alignment) | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip;
         // The white ground covers the text, as an auto-sized label does, not the whole box: a caption
-        // placed over a value's box leaves the value readable.
-        painter.fillRect(painter.boundingRect(box, flags, label.Caption), Qt::white);
+        // placed over a value's box leaves the value readable. A label laid over a picture hides the
+        // picture across its whole box.
+        const QRectF texto = painter.boundingRect(box, flags, label.Caption);
+        painter.fillRect(label.GroundFillsBox ? texto.united(box) : texto, Qt::white);
         painter.drawText(box, flags, label.Caption);
     }
     if (label.FrameLeft) painter.drawLine(box.topLeft(), box.bottomLeft());

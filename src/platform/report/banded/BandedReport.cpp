@@ -8,9 +8,10 @@
 #include <stdexcept>
 
 #include "platform/core/Clock.h"
-#include "platform/core/FormatSettings.h"
-#include "platform/report/banded/ReportRenderer.h"
 #include "platform/core/DisplayFormat.h"
+#include "platform/core/FormatSettings.h"
+#include "platform/core/WholeFile.h"
+#include "platform/report/banded/ReportRenderer.h"
 
 namespace zeldu::report {
 
@@ -36,13 +37,18 @@ int BandedReport::render(QPagedPaintDevice& device) {
 }
 
 int BandedReport::printToPdf(const QString& fileName) {
-    QPdfWriter writer(fileName);
-    writer.setResolution(300);
-    writer.setPageLayout(
-        QPageLayout(QPageSize(QPageSize::A4), orientation, marginsMm, QPageLayout::Millimeter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    writer.setCreator(QStringLiteral("Zeldu"));
-    return render(writer);
+    int pages = 0;
+    writeWholeFile(fileName, [&](QIODevice& file) {
+        QPdfWriter writer(&file);
+        writer.setResolution(300);
+        writer.setPageLayout(
+            QPageLayout(QPageSize(QPageSize::A4), orientation, marginsMm, QPageLayout::Millimeter));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+        writer.setCreator(QStringLiteral("Zeldu"));
+        pages = render(writer);
+        return true;
+    });
+    return pages;
 }
 
 int BandedReport::print(QPrinter& printer) {

@@ -74,6 +74,8 @@ class BandedReport {
 
     // Draws every page; returns the number of pages.
     int render(QPagedPaintDevice& device);
+    // Writes the PDF whole or not at all: zeldu::FileWriteError when the file cannot be written, and
+    // an existing file of that name is then left as it was.
     int printToPdf(const QString& fileName);
     int print(QPrinter& printer);
     int pageCount() const { return pages_; }

@@ -1,6 +1,7 @@
-#include <QFile>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QIODevice>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPagedPaintDevice>
@@ -8,6 +9,7 @@
 #include <QPdfWriter>
 #include <algorithm>
 
+#include "platform/core/WholeFile.h"
 #include "platform/report/textmode/RDRender.h"
 
 namespace zeldu {
@@ -45,6 +47,15 @@ QFont fonteNoPasso(QPaintDevice& device, double cpi, double lpi) {
     return font;
 }
 
+bool ehArquivoPdf(const QString& arquivo) {
+    return arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+}
+
+bool escreveTexto(const TRDprint& report, QIODevice& destino) {
+    const QByteArray texto = dumpTexto(report).toUtf8();
+    return destino.write(texto) == texto.size();
+}
+
 }  // namespace
 
 bool renderizaPaginas(const TRDprint& report, QPagedPaintDevice& device) {
@@ -58,39 +69,52 @@ bool renderizaPaginas(const TRDprint& report, QPagedPaintDevice& device) {
     const double margemX = kMarginInches * dpiX;
     const double margemY = kMarginInches * dpiY;
     const double limiteDireito = margemX + report.TamanhoQteColunas * passoColuna;
-    for (int pagina = 1; pagina <= report.quantidadePaginas(); ++pagina) {
-        if (pagina > 1) device.newPage();
-        for (const auto& p : report.placementsDaPagina(pagina)) {
-            const double cpi = report.caracteresPorPolegada(p.fonte);
-            const QFont font = fonteNoPasso(device, cpi, report.linhasPorPolegada());
-            painter.setFont(font);
-            const double x = margemX + (p.coluna - 1) * passoColuna;
-            const double passoTexto = dpiX / cpi;
-            const int cabe = std::max(0, static_cast<int>((limiteDireito - x) / passoTexto + 1e-6));
-            QString texto = p.texto.left(cabe);
-            for (QChar& ch : texto)
-                if (ch.unicode() < 32) ch = u' ';
-            const double baseline = margemY + p.linha * alturaLinha - alturaLinha * 0.25;
-            painter.drawText(QPointF(x, baseline), texto);
+    // Fitting a face to a pitch measures glyphs twice: done once per font set, not per placement.
+    QHash<int, QFont> fontes;
+    int fonteAtual = -1;
+    // Placements are recorded page by page, so one pass draws them in order.
+    int pagina = 1;
+    for (const auto& p : report.placements()) {
+        for (; pagina < p.pagina; ++pagina) device.newPage();
+        const double cpi = report.caracteresPorPolegada(p.fonte);
+        if (p.fonte != fonteAtual) {
+            auto fonte = fontes.find(p.fonte);
+            if (fonte == fontes.end())
+                fonte = fontes.insert(p.fonte, fonteNoPasso(device, cpi, report.linhasPorPolegada()));
+            painter.setFont(*fonte);
+            fonteAtual = p.fonte;
         }
+        const double x = margemX + (p.coluna - 1) * passoColuna;
+        const double passoTexto = dpiX / cpi;
+        const int cabe = std::max(0, static_cast<int>((limiteDireito - x) / passoTexto + 1e-6));
+        QString texto = p.texto.left(cabe);
+        for (QChar& ch : texto)
+            if (ch.unicode() < 32) ch = u' ';
+        const double baseline = margemY + p.linha * alturaLinha - alturaLinha * 0.25;
+        painter.drawText(QPointF(x, baseline), texto);
     }
+    for (; pagina < report.quantidadePaginas(); ++pagina) device.newPage();
     return painter.end();
 }
 
-bool salvaPdf(const TRDprint& report, const QString& arquivo) {
-    QPdfWriter writer(arquivo);
+bool escrevePdf(const TRDprint& report, QIODevice& destino) {
+    QPdfWriter writer(&destino);
     writer.setResolution(720);
     writer.setCreator(QStringLiteral("zeldu_ext"));
     writer.setTitle(report.Titulo);
     return renderizaPaginas(report, writer);
 }
 
-bool salvaRelatorio(const TRDprint& report, const QString& arquivo) {
-    if (arquivo.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) return salvaPdf(report, arquivo);
-    QFile file(arquivo);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    const QByteArray texto = dumpTexto(report).toUtf8();
-    return file.write(texto) == texto.size() && file.flush();
+void salvaPdf(const TRDprint& report, const QString& arquivo) {
+    writeWholeFile(arquivo, [&](QIODevice& destino) { return escrevePdf(report, destino); });
+}
+
+bool escreveRelatorio(const TRDprint& report, const QString& arquivo, QIODevice& destino) {
+    return ehArquivoPdf(arquivo) ? escrevePdf(report, destino) : escreveTexto(report, destino);
+}
+
+void salvaRelatorio(const TRDprint& report, const QString& arquivo) {
+    writeWholeFile(arquivo, [&](QIODevice& destino) { return escreveRelatorio(report, arquivo, destino); });
 }
 
 }  // namespace zeldu

@@ -5,6 +5,7 @@
 
 #include "platform/report/textmode/TRDprint.h"
 
+class QIODevice;
 class QPagedPaintDevice;
 
 namespace zeldu {
@@ -25,10 +26,14 @@ QString dumpTexto(const TRDprint& report);
 // in a monospace face at its font set's pitch; columns follow the default font's pitch. Returns
 // false when the device cannot be painted on.
 bool renderizaPaginas(const TRDprint& report, QPagedPaintDevice& device);
-// Writes a PDF file; false when the file cannot be written.
-bool salvaPdf(const TRDprint& report, const QString& arquivo);
-// Writes the report by the file's extension: ".pdf" (any case) as PDF, anything else as the text
-// dump (UTF-8); false when the file cannot be written.
-bool salvaRelatorio(const TRDprint& report, const QString& arquivo);
+// The PDF of every page, written to the device (a file, a buffer).
+bool escrevePdf(const TRDprint& report, QIODevice& destino);
+// The report in the format its file's name asks for: ".pdf" (any case) as PDF, anything else as the
+// text dump (UTF-8), written to the device.
+bool escreveRelatorio(const TRDprint& report, const QString& arquivo, QIODevice& destino);
+// Write the file whole or not at all (see WholeFile.h): zeldu::FileWriteError, naming the file and
+// the reason, when it cannot be written; an existing file of that name is then left as it was.
+void salvaPdf(const TRDprint& report, const QString& arquivo);
+void salvaRelatorio(const TRDprint& report, const QString& arquivo);
 
 }  // namespace zeldu

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "platform/core/Clock.h"
+#include "platform/core/WholeFile.h"
 #include "platform/report/banded/BandedReport.h"
+#include "support/Files.h"
+#include "support/FullDisk.h"
 
 namespace zeldu::report {
 namespace {
@@ -126,6 +130,22 @@ TEST(BandedReport, LandscapeAndAnEmptyPipelineStillGiveOnePage) {
     const QString text = run("pdftotext", {pdf, "-"});
     EXPECT_TRUE(text.contains("Fim do relatório"));
     EXPECT_FALSE(text.contains("Transportadora:"));
+}
+
+// A full disk used to leave a PDF of 0 bytes, over the earlier file, with the pages reported printed.
+TEST(BandedReport, APdfThatCannotBeWrittenIsAnErrorAndKeepsTheEarlierFile) {
+    app();
+    Rows rows;
+    BandedReport report = statement(rows);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("inconsistencias.pdf");
+    ASSERT_TRUE(writeFile(pdf, "earlier report"));
+    {
+        FullDisk full;
+        EXPECT_THROW(report.printToPdf(pdf), FileWriteError);
+    }
+    EXPECT_EQ(readFile(pdf), "earlier report");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"inconsistencias.pdf"});
 }
 
 }  // namespace

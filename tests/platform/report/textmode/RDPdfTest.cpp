@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <optional>
 
+#include "platform/core/WholeFile.h"
 #include "platform/report/textmode/RDRender.h"
+#include "support/Files.h"
+#include "support/FullDisk.h"
 
 using namespace zeldu;
 
@@ -44,7 +49,7 @@ TEST_F(RDPdf, WritesOnePdfPagePerReportPageWithTheTexts) {
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath("certificado.pdf");
-    ASSERT_TRUE(salvaPdf(rd, pdf));
+    salvaPdf(rd, pdf);
     const QString info = run("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression("Pages:\\s+2"))) << info.toStdString();
     const QString page1 = run("pdftotext", {"-f", "1", "-l", "1", "-layout", pdf, "-"});
@@ -55,11 +60,56 @@ TEST_F(RDPdf, WritesOnePdfPagePerReportPageWithTheTexts) {
     EXPECT_TRUE(page2.contains("SEGUNDA PAGINA"));
 }
 
-TEST_F(RDPdf, UnwritablePathFails) {
+TEST_F(RDPdf, AnEmptyPageBetweenPagesStaysAPage) {
     TRDprint rd;
     rd.Abrir();
-    rd.ImpF(1, 1, "a", 64);
-    EXPECT_FALSE(salvaPdf(rd, "/nonexistent-dir/x/y.pdf"));
+    rd.ImpF(1, 1, "PRIMEIRA", 16);
+    rd.NovaPagina();
+    rd.NovaPagina();
+    rd.ImpF(1, 1, "TERCEIRA", 64);
+    rd.NovaPagina();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("paginas.pdf");
+    salvaPdf(rd, pdf);
+    EXPECT_TRUE(run("pdfinfo", {pdf}).contains(QRegularExpression("Pages:\\s+4")));
+    EXPECT_TRUE(run("pdftotext", {"-f", "3", "-l", "3", pdf, "-"}).contains("TERCEIRA"));
+}
+
+// A report that cannot be written whole is an error naming the file, and an earlier report of that
+// name is kept (a full disk used to give a report of 0 bytes, reported as saved, over the old one).
+TEST_F(RDPdf, AFailedSaveIsAnErrorAndKeepsTheEarlierFile) {
+    TRDprint rd;
+    rd.Abrir();
+    for (int linha = 1; linha <= 60; ++linha) rd.ImpF(linha, 1, QStringLiteral("LINHA %1").arg(linha), 64);
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("pasta.pdf"));
+    const struct {
+        const char* name;
+        QString file;
+        bool fullDisk;
+    } cases[] = {
+        {"pdf, full disk", dir.filePath("anterior.pdf"), true},
+        {"text, full disk", dir.filePath("anterior.txt"), true},
+        {"a folder of that name", dir.filePath("pasta.pdf"), false},
+        {"a missing folder", dir.filePath("falta/x.pdf"), false},
+    };
+    for (const auto& c : cases) {
+        for (const char* earlier : {"anterior.pdf", "anterior.txt"})
+            ASSERT_TRUE(writeFile(dir.filePath(earlier), "earlier report"));
+        try {
+            std::optional<FullDisk> full;
+            if (c.fullDisk) full.emplace();
+            salvaRelatorio(rd, c.file);
+            ADD_FAILURE() << c.name << ": reported as saved";
+        } catch (const FileWriteError& error) {
+            EXPECT_TRUE(error.Message().contains(c.file)) << c.name << ": " << error.what();
+        }
+        for (const char* earlier : {"anterior.pdf", "anterior.txt"})
+            EXPECT_EQ(readFile(dir.filePath(earlier)), "earlier report") << c.name;
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({"anterior.pdf", "anterior.txt"}))
+            << c.name;
+    }
 }
 
 TEST_F(RDPdf, SavesByTheFilesExtension) {
@@ -69,13 +119,12 @@ TEST_F(RDPdf, SavesByTheFilesExtension) {
     rd.Abrir();
     rd.ImpF(1, 3, "Março", 64);
     QTemporaryDir dir;
-    ASSERT_TRUE(salvaRelatorio(rd, dir.filePath("pagina.txt")));
+    salvaRelatorio(rd, dir.filePath("pagina.txt"));
     QFile texto(dir.filePath("pagina.txt"));
     ASSERT_TRUE(texto.open(QIODevice::ReadOnly));
     EXPECT_EQ(QString::fromUtf8(texto.readAll()), dumpTexto(rd));
-    ASSERT_TRUE(salvaRelatorio(rd, dir.filePath("pagina.PDF")));
+    salvaRelatorio(rd, dir.filePath("pagina.PDF"));
     QFile pdf(dir.filePath("pagina.PDF"));
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
-    EXPECT_FALSE(salvaRelatorio(rd, "/nonexistent-dir/x.txt"));
 }

@@ -1,0 +1,1 @@
+SELECT NVL(zeldu.pkg_zeldu.get_NO_INSERT,0) NO_INSERT, DECODE(:a, NULL, 'x', 1, 'um', 'outro') d, TO_CHAR(SYSDATE, 'DD/MM/YYYY') hoje, TRUNC(SYSDATE) - 1, USER, SUBSTR('abc', 0, 2) || NULL FROM DUAL

@@ -1,0 +1,1 @@
+select v.x from a g, b v where g.id(+) = v.id and g.y (+) = 1

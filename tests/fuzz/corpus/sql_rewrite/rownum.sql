@@ -1,0 +1,1 @@
+select a from t where rownum <= 5 order by a desc

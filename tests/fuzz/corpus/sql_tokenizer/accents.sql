@@ -1,0 +1,1 @@
+SELECT ç, "Ação", 'é' FROM DUAL

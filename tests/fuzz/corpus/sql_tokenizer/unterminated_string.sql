@@ -1,0 +1,1 @@
+select 'sem fim from dual
