@@ -1,7 +1,7 @@
 // Every printing procedure the library has built keeps the same contract with its host: a print
 // without edible products shows the message and stops before it places or stamps anything, the
-// production lots are stamped with the window's document choice, and its pages break as its Part
-// says. The procedures come from the library's own list, so a layout cannot join the exports
+// production lots are stamped with the window's document choice, and its pages break as its form
+// demands. The procedures come from the library's own list, so a layout cannot join the exports
 // without a row here.
 #include <gtest/gtest.h>
 
@@ -101,7 +101,7 @@ TEST_P(ContratoImpressao, StampsTheLotsByTheWindowsDocumentChoice) {
     }
 }
 
-TEST_P(ContratoImpressao, PagesBreakAsThePartSays) {
+TEST_P(ContratoImpressao, PagesBreakAsTheFormDemands) {
     int numero = 800;
     for (const CasoResumo& caso : GetParam().resumos) {
         PedidoTeste pedido;

@@ -1,4 +1,4 @@
-// One row per built printing procedure, from its Part: the block table of the certificate layouts
+// One row per built printing procedure, from its form: the block table of the certificate layouts
 // (component, edible-products check, batch stamp, F / N) and worked cases of its page breaks.
 #include "ContratosLayouts.h"
 

@@ -31,7 +31,7 @@
 // Every built printing procedure also runs through one contract test
 // (tests/printing/contrato): the no-products abort, the lot stamps by the window's document
 // choice and a few page summaries. A new layout adds its row to ContratosLayouts.cpp, written
-// from its Part's block table; the test fails for a built procedure without a row. Transit guides
+// from its form's block table; the test fails for a built procedure without a row. Transit guides
 // take the same window and the same bench; the stand-alone layouts take TF_CertificadoInspecaoAvulsa,
 // print on BancadaAvulsa and have contract rows of their own (ContratoAvulso).
 //
