@@ -179,6 +179,49 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
     }
 }
 
+// The transit guides print the same way: a guide of the certificate window from the demo orders,
+// and the stand-alone guide from the stand-alone window's grid (the demo's three products) and the
+// company's city, to text and to PDF.
+TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
+    const struct {
+        QStringList print;
+        const char* placement;  // in the text dump; its text in the PDF
+    } cases[] = {
+        {{"print", "ex_impressao_guia_transito_quenrat", "--orders", "101", "--document", "guide"},
+         R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_avulso_tolvane", "--document", "guide"},
+         R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - DIANTEIRO")"},
+    };
+    for (const auto& c : cases) {
+        for (const char* suffix : {"txt", "pdf"}) {
+            const QString output = folder.filePath(QStringLiteral("guia.") + QLatin1String(suffix));
+            const HostRun run =
+                runHostsim(QStringList{"--database", database()} + c.print + QStringList{"--output", output});
+            ASSERT_EQ(run.exitCode, 0) << c.print.join(u' ').toStdString() << run.err.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas: 1\n"))) << run.out.toStdString();
+            if (QLatin1String(suffix) == QLatin1String("txt")) {
+                EXPECT_TRUE(readText(output).contains(QString::fromUtf8(c.placement)))
+                    << readText(output).toStdString();
+                continue;
+            }
+            EXPECT_TRUE(readText(output).startsWith(QStringLiteral("%PDF-")));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-layout"), output, QStringLiteral("-")});
+            ASSERT_TRUE(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.placement).section(u'"', 1, 1)))
+                << text.toStdString();
+        }
+    }
+    // The stand-alone guide has no orders.
+    const HostRun withOrders =
+        runHostsim({"--database", database(), "print", "ex_impressao_guia_transito_avulso_tolvane",
+                    "--orders", "101", "--output", folder.filePath(QStringLiteral("g.txt"))});
+    EXPECT_EQ(withOrders.exitCode, 1);
+    EXPECT_TRUE(withOrders.err.contains(QStringLiteral("não tem pedidos"))) << withOrders.err.toStdString();
+}
+
 // A print that cannot run or that raised says why, ends with an error and leaves the output file
 // as it was (here: an earlier report that must survive).
 TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
