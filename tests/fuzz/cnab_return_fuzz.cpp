@@ -1,6 +1,7 @@
 // Every return reader against arbitrary bytes: it reads the file or refuses it with the engine's own
 // error, and never crashes, hangs or leaks. The first byte picks the reader: 0 bank 341, 1 bank 653,
 // 2 bank 104 (CNAB 240 or CNAB 400 by the length of the first record); the rest is the file.
+// fuzz-link: revivavi
 #include <cstddef>
 #include <cstdint>
 
