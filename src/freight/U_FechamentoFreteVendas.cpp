@@ -47,6 +47,11 @@ TColumn colunaMarcada(const QString& campo, const QString& titulo, Variant marca
     return c;
 }
 
+// A speed button whose caption is longer than the tool bar's standard width.
+void larguraDoTexto(QToolButton* button) {
+    button->setFixedWidth(std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 16));
+}
+
 }  // namespace
 
 TF_FechamentoFreteVendas::TF_FechamentoFreteVendas(QWidget* parent) : TF_Consult_Form5(parent) {
@@ -81,6 +86,7 @@ void TF_FechamentoFreteVendas::montaBotoes() {
     for (QToolButton* button : {b_Novo, b_Exclui, B_Historico, B_EnviarFechamento, btnExportaExcel})
         addToolBarButton(ToolBar, button);
     for (QToolButton* button : {b_detalhe, b_Exclui, B_Historico, B_EnviarFechamento}) button->setEnabled(false);
+    larguraDoTexto(B_EnviarFechamento);
 
     Novo1 = makeMenuItem(PopupMenu3, u"Novo1"_s, u"Novo"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
     Detalhes1 = makeMenuItem(PopupMenu3, u"Detalhes1"_s, u"Detalhes"_s, QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -204,6 +210,10 @@ void TF_FechamentoFreteVendas::montaGrade() {
             style.background = corDeBGR(kCorLinhaSelecionadaBGR);
         }
     });
+    // The focused row keeps the grid's own colours also where the view paints its selection.
+    grdRomaneio->view()->setStyleSheet(
+        u"QTableView { selection-background-color: %1; selection-color: white; }"_s.arg(
+            corDeBGR(kCorLinhaSelecionadaBGR).name()));
     grdRomaneio->setDataSource(&DS_Romaneio);
     grdRomaneio->OnDblClick = [this] { b_detalheClick(); };
     layout()->addWidget(grdRomaneio);
@@ -217,7 +227,10 @@ void TF_FechamentoFreteVendas::montaGrade() {
                                        u"Desmarcar Todos os Romaneios para enviar Fechamento por E-mail"_s);
     b_InverterSelecao = makeSpeedButton(rodape, u"b_InverterSelecao"_s, u"Inverter Marcação"_s,
                                         u"Inverter Marcação dos Romaneios para enviar Fechamento por E-mail"_s);
-    for (QToolButton* button : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) botoes->addWidget(button);
+    for (QToolButton* button : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) {
+        larguraDoTexto(button);
+        botoes->addWidget(button);
+    }
     botoes->addStretch();
     layout()->addWidget(rodape);
     bind(b_SelecionarTodos, &QToolButton::clicked, [this] { MarcaRomaneios(1); });
