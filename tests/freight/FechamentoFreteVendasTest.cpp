@@ -144,6 +144,27 @@ TEST_F(ListaAberta, MarcasNaoSaoGravadasEInverterDuasVezesRestaura) {
     EXPECT_FALSE(janela.Q_Romaneio.UpdatesPending());
 }
 
+TEST_F(ListaAberta, MarcaNaColunaEnviarFicaSoNaLista) {
+    localiza(janela, kSegunda, kSexta, false, true);
+    auto* modelo = child<ui::TcxGrid>(janela, "grdRomaneio")->model();
+    ASSERT_TRUE(modelo->setData(modelo->index(1, 9), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(janela.Q_Romaneio.State(), TDataSetState::dsBrowse) << "posted at once";
+    EXPECT_EQ(janela.Q_Romaneio.RowValue(1, janela.Q_Romaneio.FieldByName(QStringLiteral("SELECIONADO")).Index()).toInt(), 1);
+    // Only "Enviar" takes a click.
+    EXPECT_FALSE(modelo->flags(modelo->index(1, 0)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(modelo->setData(modelo->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+}
+
+TEST_F(ListaAberta, F3NaTransportadoraAbreAPesquisa) {
+    auto* edit = child<QLineEdit>(janela, "edtTransportadora");
+    edit->setFocus();
+    QStringList memo;
+    expectErrorWindow(&memo);
+    QTest::keyClick(edit, Qt::Key_F3);
+    ASSERT_EQ(memo.size(), 1);
+    EXPECT_TRUE(memo[0].contains(QStringLiteral("TF_PesquisaGlobal5"))) << memo[0].toStdString();
+}
+
 TEST_F(ListaAberta, DesmarcarTodosZeraAsMarcas) {
     localiza(janela, kSegunda, kSexta, false, true);
     child<QToolButton>(janela, "b_SelecionarTodos")->click();
