@@ -7,7 +7,9 @@
 #include <QVBoxLayout>
 
 #include "common/U_ZELDU.h"
+#include "common/forms/C_PesquisaGlobal5.h"
 #include "common/forms/WindowRoutines.h"
+#include "freight/FechamentoFreteVendasSql.h"
 #include "freight/U_FechamentoFreteVendasHistorico.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Components.h"
@@ -373,7 +375,8 @@ void TF_FechamentoFreteVendas::AbreEnvioFechamento(const Variant&) {
 }
 
 Variant TF_FechamentoFreteVendas::EscolheTransportadora() {
-    janelaAusente(u"de pesquisa"_s, u"TF_PesquisaGlobal5"_s);
+    // The code, searched by the name's beginning, without a first order.
+    return forms::F_PesquisaGlobal5->Open(sql::kPesquisaTransportadora, 1, 2, 1, forms::pgWordSearch, QString());
 }
 
 }  // namespace zeldu::freight

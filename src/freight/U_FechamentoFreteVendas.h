@@ -71,6 +71,7 @@ class TF_FechamentoFreteVendas : public forms::TF_Consult_Form5, public Fechamen
     // statement window (TF_FechamentoFreteVendasEnviarEmail) while the clause-table keys 80 and 90
     // hold the carriers and romaneios to send. The list query's modify statement already suits the
     // row's kind. Each raises an error naming its window where the window is not part of the library.
+    // The carrier picker is the global search dialog F_PesquisaGlobal5.
     virtual void AbreNovaViagem();
     virtual void AbreDetalheViagem(bool fechada);
     virtual void AbreDetalheRomaneio(bool fechado);

@@ -155,14 +155,25 @@ TEST_F(ListaAberta, MarcaNaColunaEnviarFicaSoNaLista) {
     EXPECT_FALSE(modelo->setData(modelo->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
 }
 
-TEST_F(ListaAberta, F3NaTransportadoraAbreAPesquisa) {
+TEST_F(ListaAberta, F3NaTransportadoraEscolheNaPesquisaESaiDoCampo) {
     auto* edit = child<QLineEdit>(janela, "edtTransportadora");
     edit->setFocus();
-    QStringList memo;
-    expectErrorWindow(&memo);
+    QStringList codigos;
+    dialogs->answerModal([&](QDialog& window) {
+        auto& pesquisa = static_cast<forms::TF_PesquisaGlobal5&>(window);
+        EXPECT_EQ(pesquisa.objectName(), QStringLiteral("F_PesquisaGlobal5"));
+        TQuery& q = pesquisa.Query;
+        for (q.First(); !q.Eof(); q.Next()) codigos << q.Fields().front()->AsString();
+        q.First();
+        while (!q.Eof() && q.Fields().front()->AsInteger() != 102) q.Next();
+        child<QToolButton>(pesquisa, "B_OK")->click();
+    });
     QTest::keyClick(edit, Qt::Key_F3);
-    ASSERT_EQ(memo.size(), 1);
-    EXPECT_TRUE(memo[0].contains(QStringLiteral("TF_PesquisaGlobal5"))) << memo[0].toStdString();
+    // "< Todas >" first, then every carrier.
+    EXPECT_EQ(codigos, (QStringList{"0", "101", "102", "103", "104"}));
+    EXPECT_EQ(edit->text(), QStringLiteral("102"));
+    EXPECT_EQ(child<QLabel>(janela, "lbl_Transportadora")->text(), QStringLiteral("Rodoviária Serra Azul Ltda"));
+    EXPECT_TRUE(dialogs->unanswered().empty());
 }
 
 TEST_F(ListaAberta, DesmarcarTodosZeraAsMarcas) {

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QToolButton>
 
+#include "common/forms/C_PesquisaGlobal5.h"
 #include "common/forms/FormsFixture.h"
 #include "freight/U_FechamentoFreteVendas.h"
 #include "platform/oracle/Schema.h"
@@ -17,7 +18,9 @@ class FreightWindowTest : public forms::testing::FormsTest {
     FreightWindowTest() {
         oracle::loadDemoData(*connection);
         sql("BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(1); END;");
+        forms::F_PesquisaGlobal5 = new forms::TF_PesquisaGlobal5;
     }
+    ~FreightWindowTest() override { delete std::exchange(forms::F_PesquisaGlobal5, nullptr); }
 
     template <typename T>
     T* child(QWidget& window, const char* name) {
