@@ -25,10 +25,12 @@ void BM_QuenratCertificate(benchmark::State& state) {
         state.ResumeTiming();
         bancada.imprime(printing::ImprimeCertificadoSanitarioQuenrat);
     }
-    if (bancada.janela.RDprint1.placements().size() < linhas * 4)
-        state.SkipWithError("rows were not printed");
+    const qsizetype colocados = bancada.janela.RDprint1.placements().size();
+    if (colocados < linhas * 4) state.SkipWithError("rows were not printed");
     state.counters["per_row"] = benchmark::Counter(
         double(linhas), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_placement"] = benchmark::Counter(
+        double(colocados), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_QuenratCertificate)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 

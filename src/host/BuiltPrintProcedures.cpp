@@ -15,6 +15,12 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenrat),
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratParvose),
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratBrunzo),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenratLumbrec),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioHollam),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioFenwic),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioMirrasco),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioMirrascoNorte),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioTolvane),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 

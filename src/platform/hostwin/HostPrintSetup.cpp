@@ -41,7 +41,7 @@ QStringList sqlRelatorioCertificado() {
         QStringLiteral("       SUM(ITEM.PESO) PESO, SUM(ITEM.QUANTIDADE) QUANTIDADE, PROD.NATUREZA_VOLUME,"),
         varios.arg(QStringLiteral("CONSIGNATARIO"), kPedidosImpressos),
         varios.arg(QStringLiteral("DESTINO"), kPedidosImpressos),
-        QStringLiteral("       PED.REMETENTE, PED.EMBARCADOR, PED.PONTO_EMBARQUE, PED.MARCA,"),
+        QStringLiteral("       PED.REMETENTE, PED.EMBARCADOR, PED.PONTO_EMBARQUE, PED.MARCA, PED.CODIGO_EMPRESA,"),
         QStringLiteral(
             "       PED.ESTABELECIMENTO_ORIGEM, EMP.SIF, PED.PLACA_VEICULO PLACAS, PED.PLACA_VEICULO,"),
         QStringLiteral(
@@ -62,7 +62,7 @@ QStringList sqlRelatorioCertificado() {
             "       PED.PONTO_EMBARQUE, PED.MARCA, PED.ESTABELECIMENTO_ORIGEM, EMP.SIF, PED.PLACA_VEICULO,"),
         QStringLiteral(
             "       PED.MEIO_TRANSPORTE, EMP.CIDADE, NOTA.DATA_EMISSAO, PED.OBSERVACAO_CERTIFICADO,"),
-        QStringLiteral("       NOTA.NOTA_SAIDA"),
+        QStringLiteral("       NOTA.NOTA_SAIDA, PED.CODIGO_EMPRESA"),
         QStringLiteral(" ORDER BY NOTA.SEQUENCIAL_PEDIDO, PROD.SEQUENCIAL_PRODUTO"),
     };
 }

@@ -9,5 +9,11 @@ namespace zeldu::printing {
 void ImprimeCertificadoSanitarioQuenrat(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioQuenratParvose(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioQuenratLumbrec(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioHollam(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioFenwic(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioMirrasco(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioMirrascoNorte(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioTolvane(hostwin::TF_CertificadoInspecao** janela);
 
 }  // namespace zeldu::printing

@@ -8,5 +8,8 @@ namespace zeldu::printing {
 extern const LayoutReserva kQuenrat;
 extern const LayoutReserva kQuenratParvose;
 extern const LayoutReserva kQuenratBrunzo;
+extern const LayoutReserva kQuenratLumbrec;
+extern const LayoutReserva kHollam;
+extern const LayoutReserva kFenwic;
 
 }  // namespace zeldu::printing

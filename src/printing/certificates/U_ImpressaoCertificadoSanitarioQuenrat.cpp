@@ -15,4 +15,12 @@ void ImprimeCertificadoSanitarioQuenratBrunzo(hostwin::TF_CertificadoInspecao** 
     imprimeComReserva(**janela, kQuenratBrunzo);
 }
 
+void ImprimeCertificadoSanitarioQuenratLumbrec(hostwin::TF_CertificadoInspecao** janela) {
+    imprimeComReserva(**janela, kQuenratLumbrec);
+}
+
+void ImprimeCertificadoSanitarioHollam(hostwin::TF_CertificadoInspecao** janela) { imprimeComReserva(**janela, kHollam); }
+
+void ImprimeCertificadoSanitarioFenwic(hostwin::TF_CertificadoInspecao** janela) { imprimeComReserva(**janela, kFenwic); }
+
 }  // namespace zeldu::printing

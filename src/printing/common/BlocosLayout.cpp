@@ -2,6 +2,8 @@
 
 #include <QtDebug>
 
+#include "common/U_ZELDU.h"
+#include "common/U_ZELDU_Texto.h"
 #include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
 #include "platform/core/EAbort.h"
@@ -123,6 +125,46 @@ void CarimbaLotes(hostwin::TF_CertificadoInspecao& janela, const FormaCarimbo& f
     bloco.ParamByName(QStringLiteral("TIPO_DOCUMENTO")).SetAsString(tipo);
     bloco.ParamByName(QStringLiteral("NUMERO_DOCUMENTO")).SetAsInteger(janela.NumeroDocumento);
     bloco.ExecSQL();
+}
+
+void TrocaSQLRelatorio(hostwin::TF_CertificadoInspecao& janela, const QStringList& sql) {
+    janela.Q_Relatorio.Close();
+    janela.Q_Relatorio.SQL().Assign(sql);
+    janela.Q_Relatorio.Open();
+}
+
+void RecarregaClausulaPedidos(hostwin::TF_CertificadoInspecao& janela) {
+    LimpaClausula(0);
+    TDataSet& pedidos = *janela.DBGrid2.DataSet;
+    if (janela.DBGrid2.SelectedRows.empty()) return;
+    const TBookmark atual = pedidos.GetBookmark();
+    for (TBookmark selecionado : janela.DBGrid2.SelectedRows) {
+        pedidos.GotoBookmark(selecionado);
+        InsereClausula(0, Variant::fromDouble(pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat()));
+    }
+    if (atual) pedidos.GotoBookmark(atual);
+}
+
+bool ImprimeDadosCertificado(const hostwin::TF_CertificadoInspecao& janela) {
+    return janela.Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).AsInteger() ==
+           1;
+}
+
+std::optional<RemetenteEmbarcador> RemetenteEmbarcadorMirrasco(const hostwin::TF_CertificadoInspecao& janela) {
+    if (janela.Q_Relatorio.FieldByName(QStringLiteral("REMETENTE")).AsString() != QStringLiteral("TRAVOLEN"))
+        return std::nullopt;
+    TQuery empresa;
+    empresa.SetDatabaseName(kDataBase);
+    empresa.SQL().Assign({QStringLiteral("Select Razao_Social"), QStringLiteral("  from zeldu_fis.empresa"),
+                          QStringLiteral(" where codigo_empresa = 3")});
+    empresa.Open();
+    return RemetenteEmbarcador{empresa.FieldByName(QStringLiteral("Razao_Social")).AsString(),
+                               QStringLiteral("FRIGORIFICO MIRRASCO LTDA")};
+}
+
+QString ObservacaoOBS(const QString& texto) {
+    const QString linha = LinhasEmUmaLinha(texto);
+    return TrimControle(linha).isEmpty() ? linha : QStringLiteral("OBS: ") + linha;
 }
 
 QString TextoSeNaoVazio(const hostwin::TEdit& edit, const QString& valor) {

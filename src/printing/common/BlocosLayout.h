@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 
@@ -48,6 +49,34 @@ QStringList sqlCarimbaLotes(const FormaCarimbo& forma);
 // Writes the document type and the window's NumeroDocumento into the production batches of the
 // scope whose S.I.F. code is the S.I.F. number of the order's company. Commits nothing.
 void CarimbaLotes(hostwin::TF_CertificadoInspecao& janela, const FormaCarimbo& forma);
+
+// ---- the report query
+// Puts the layout's own statement into the window's report query and opens it; the text stays there
+// after the print.
+void TrocaSQLRelatorio(hostwin::TF_CertificadoInspecao& janela, const QStringList& sql);
+// Clause key 0 emptied and refilled with SEQUENCIAL_PEDIDO of every order selected in DBGrid2;
+// Q_Pedidos is left on the row it was on. With no order selected the key stays empty.
+void RecarregaClausulaPedidos(hostwin::TF_CertificadoInspecao& janela);
+
+// ---- the company's options
+// IMPRIME_DADOS_CERTIFICADO of Q_Verifica_Imprime_Dados is 1 (it chooses a date or positions of
+// the date line in some forms).
+bool ImprimeDadosCertificado(const hostwin::TF_CertificadoInspecao& janela);
+
+// ---- the Mirrasco firm's sender and shipper
+struct RemetenteEmbarcador {
+    QString remetente;
+    QString embarcador;
+};
+// When REMETENTE of the report query's current row is exactly "TRAVOLEN": company 3's legal name
+// (empty when the company has no row) and the fixed shipper "FRIGORIFICO MIRRASCO LTDA". Otherwise
+// nothing.
+std::optional<RemetenteEmbarcador> RemetenteEmbarcadorMirrasco(const hostwin::TF_CertificadoInspecao& janela);
+
+// ---- observation text
+// The observation of the nested lower-block forms: the text's lines joined into one
+// (LinhasEmUmaLinha) with "OBS: " in front when the result is not blank.
+QString ObservacaoOBS(const QString& texto);
 
 // ---- override rules
 // The edit's text when it has any character, else the value.

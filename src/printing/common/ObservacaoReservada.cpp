@@ -12,7 +12,6 @@ namespace zeldu::printing {
 namespace {
 
 constexpr int kFonte = FonteRD::Comprimido17;
-constexpr int kColunaObservacao = 8;
 const QString kMarcaCorte = QStringLiteral("...");
 
 class MotorReserva {
@@ -44,9 +43,11 @@ class MotorReserva {
 };
 
 void MotorReserva::imprime() {
-    if (layout_.propriedades) aplicaPropriedades(janela_.RDprint1, *layout_.propriedades);
+    const bool propriedadesAntes = layout_.propriedades && !layout_.propriedadesAposVerificacao;
+    if (propriedadesAntes) aplicaPropriedades(janela_.RDprint1, *layout_.propriedades);
     const int comestivel =
         VerificaComestiveis(janela_, EscopoComestiveis::PrimeiroPedido, layout_.tagComestiveis);
+    if (layout_.propriedades && !propriedadesAntes) aplicaPropriedades(janela_.RDprint1, *layout_.propriedades);
     forma_ = comestivel == 1 ? &layout_.comestivel : &layout_.outros;
     rodape_.emplace(janela_, layout_.rodape, comestivel == 1);
     PaginaLayout pagina(janela_.RDprint1, forma_->primeiraLinha, forma_->linhasPorPagina,
@@ -93,7 +94,7 @@ void MotorReserva::imprime() {
             limiteFill = limiteNaContinuacao;
         }
         if (pagina.L <= limiteFill) {
-            pagina.impF(pagina.L, kColunaObservacao, RepeteCaractere(u'x', layout_.larguraPeca), kFonte);
+            pagina.impF(pagina.L, layout_.colunaObservacao, RepeteCaractere(u'x', layout_.larguraPeca), kFonte);
             ++pagina.L;
         } else {
             imprimePeca(pagina);  // an empty piece leaves the line blank
@@ -103,8 +104,9 @@ void MotorReserva::imprime() {
 }
 
 QString MotorReserva::montaObservacao() const {
-    QString observacao =
-        TrimControle(TrimControle(janela_.Memo1.Text()) + u' ' + campo("OBSERVACAO_CERTIFICADO"));
+    const QString memo = layout_.memo == MemoNaObservacao::Aparado ? TrimControle(janela_.Memo1.Text())
+                                                                    : janela_.Memo1.Text();
+    QString observacao = TrimControle(memo + u' ' + campo("OBSERVACAO_CERTIFICADO"));
     const int cabe = kPecasReservaveis * layout_.larguraPeca;
     if (layout_.observacaoLonga == ObservacaoLonga::CortaNaUltimaPeca && observacao.size() > cabe) {
         qWarning().noquote() << QStringLiteral("%1: a observação de %2 caracteres foi cortada em %3.")
@@ -120,7 +122,7 @@ QString MotorReserva::montaObservacao() const {
 void MotorReserva::imprimePeca(PaginaLayout& pagina) {
     const int largura = layout_.larguraPeca;
     const QString peca = RemoveQuebraLinha(janela_, TrimControle(observacao_.left(largura)));
-    pagina.impF(pagina.L, kColunaObservacao, peca, kFonte);
+    pagina.impF(pagina.L, layout_.colunaObservacao, peca, kFonte);
     observacao_.remove(0, largura);
     ++pagina.L;
 }
@@ -134,6 +136,7 @@ void MotorReserva::imprimeRodape(PaginaLayout& pagina, MomentoRodape momento) {
     TabelaRodape tabela = rodapes.padrao;
     if (momento == MomentoRodape::QuebraNosItens && !rodapes.quebraNosItens.empty())
         tabela = rodapes.quebraNosItens;
+    if (momento == MomentoRodape::UltimaPagina && !rodapes.ultimaPagina.empty()) tabela = rodapes.ultimaPagina;
     if (momento == MomentoRodape::UltimaPagina && imprimeDados && !rodapes.finalComDados.empty())
         tabela = rodapes.finalComDados;
     rodape_->imprime(tabela, pagina, momento);

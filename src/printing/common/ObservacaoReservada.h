@@ -26,7 +26,12 @@ struct RodapesReserva {
     TabelaRodape padrao;
     TabelaRodape quebraNosItens = {};  // at a page break between two rows
     TabelaRodape finalComDados = {};   // the last block, when IMPRIME_DADOS_CERTIFICADO is 1
+    TabelaRodape ultimaPagina = {};    // the last block otherwise
 };
+
+// The observation joins the memo and the row's certificate observation with one blank and is
+// trimmed; most forms trim the memo on its own first.
+enum class MemoNaObservacao { Aparado, ComoDigitado };
 
 struct FormaReserva {
     int primeiraLinha;    // F
@@ -52,6 +57,10 @@ struct LayoutReserva {
     int deslocamentoColunas = 0;  // added to every column of the page, the lower block's too
     const PropriedadesPagina* propriedades = nullptr;  // written on RDprint1 before anything else
     ObservacaoLonga observacaoLonga = ObservacaoLonga::SemReserva;
+    MemoNaObservacao memo = MemoNaObservacao::Aparado;
+    // The page settings go after the edible check, so a print that stops there leaves the host's.
+    bool propriedadesAposVerificacao = false;
+    int colunaObservacao = 8;  // observation pieces and "x" fill lines (the column base is added)
 };
 
 inline constexpr int kPecasReservaveis = 8;

@@ -2,6 +2,7 @@
 
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/db/TField.h"
 #include "printing/common/Formatos.h"
 #include "printing/common/Rotinas.h"
 #include "printing/common/RotinasJanela.h"
@@ -20,6 +21,10 @@ void PaginaLayout::continuaPagina() {
         else
             impF(linha, continuacao.coluna, texto);
     }
+    novaPagina();
+}
+
+void PaginaLayout::novaPagina() {
     L = F;
     rd_.NovaPagina();
     quantidadePagina = 0.0;
@@ -47,6 +52,21 @@ void AcumulaItem(PaginaLayout& pagina, double quantidade, double peso) {
     ++pagina.L;
 }
 
+void AcumulaItemRelatorio(PaginaLayout& pagina, hostwin::TF_CertificadoInspecao& janela,
+                          const TextosImpressos* impressos) {
+    TQuery& relatorio = janela.Q_Relatorio;
+    AcumulaItem(pagina, relatorio.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
+                relatorio.FieldByName(QStringLiteral("PESO")).AsFloat());
+    if (impressos) {
+        janela.ConsignatarioImpresso = impressos->consignatario;
+        janela.DestinoImpresso = impressos->destino;
+        janela.QuantidadeAcumulada = pagina.quantidadePagina;
+        janela.PesoAcumulado = pagina.pesoPagina;
+    }
+    relatorio.Next();
+    VerificaDiversos(janela);
+}
+
 void ImprimeObservacaoEmLaco(PaginaLayout& pagina, QString observacao, int largura, int coluna,
                              std::optional<QChar> preenchimento) {
     while (!observacao.isEmpty()) {
@@ -72,13 +92,19 @@ void ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_Certifi
 }
 
 void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
-                                 QString observacao, int largura, int coluna) {
-    while (!observacao.isEmpty() || !pagina.cheia()) {
+                                 QString observacao, int largura, int coluna, FimDaArea fim) {
+    const QString kCorte = QStringLiteral("...");
+    while (observacao.size() > 1 || !pagina.cheia()) {
+        if (fim == FimDaArea::Corta && pagina.cheia()) break;
         pagina.continuaSeCheia();
-        const QString pedaco = RemoveQuebraLinha(janela, TrimControle(observacao.left(largura)));
+        if (observacao.size() < largura)
+            observacao += RepeteTexto(QStringLiteral("X"), largura - int(observacao.size()));
+        QString pedaco = RemoveQuebraLinha(janela, TrimControle(observacao.left(largura)));
         observacao.remove(0, largura);
-        pagina.impF(pagina.L, coluna,
-                    pedaco + RepeteTexto(QStringLiteral("X"), largura - int(pedaco.size())));
+        const bool ultimaLinhaDaArea = pagina.L - pagina.F == pagina.N - 1;
+        if (fim == FimDaArea::Corta && ultimaLinhaDaArea && observacao.size() > 1)
+            pedaco = pedaco.left(largura - int(kCorte.size())) + kCorte;
+        pagina.impF(pagina.L, coluna, pedaco);
         ++pagina.L;
     }
 }

@@ -40,8 +40,10 @@ class PaginaLayout {
     Continuacao continuacao;
 
     bool cheia() const { return L - F >= N; }
-    // Lower block, "CONTINUA..." where the layout writes it, new page, L = F, page totals 0.
+    // Lower block, "CONTINUA..." where the layout writes it, then novaPagina.
     void continuaPagina();
+    // New page, L = F, page totals 0 (a layout that closes the page itself, without the mark).
+    void novaPagina();
     void continuaSeCheia() {
         if (cheia()) continuaPagina();
     }
@@ -66,6 +68,19 @@ void ImprimeItem(PaginaLayout& pagina, const ColunasItem& colunas, const QString
 // Page totals, K = L, L = L + 1.
 void AcumulaItem(PaginaLayout& pagina, double quantidade, double peso);
 
+// What the layouts whose lower block the window prints (or a printer of their own reading the
+// window) leave in the window after every item: the consignee and destination they print.
+struct TextosImpressos {
+    QString consignatario;
+    QString destino;
+};
+// AcumulaItem of the report query's current row: its QUANTIDADE and PESO join the page totals,
+// K = L, L = L + 1; with `impressos`, the window's ConsignatarioImpresso, DestinoImpresso,
+// QuantidadeAcumulada and PesoAcumulado (the page totals) are written; then the query moves to its
+// next row and VerificaDiversos runs on the window.
+void AcumulaItemRelatorio(PaginaLayout& pagina, hostwin::TF_CertificadoInspecao& janela,
+                          const TextosImpressos* impressos = nullptr);
+
 // Loop form: pieces of W characters at the column, each filled up to W with the fill character
 // when there is one; a full page continues first.
 void ImprimeObservacaoEmLaco(PaginaLayout& pagina, QString observacao, int largura, int coluna,
@@ -74,10 +89,15 @@ void ImprimeObservacaoEmLaco(PaginaLayout& pagina, QString observacao, int largu
 // when longer than W, the third when longer than 2W + 1; each trimmed and without line breaks.
 void ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
                                  const QString& observacao, int largura, int coluna);
-// Padded loop: pieces of W trimmed, without line breaks and filled with "X"; then lines of W "X"
-// until the page is full.
+// Padded loop, while the text has more than one character left or the page has room: the text,
+// filled up with "X" to W characters when shorter, gives its first W characters trimmed and without
+// line breaks to line L. So the last piece ends in "X" and the rest of the page gets lines of W "X".
+// A full page with text left continues on the next page; a form whose observation must stay in its
+// item area cuts the text there instead, and its last line ends in "..." to show the cut.
+enum class FimDaArea { ContinuaNaPagina, Corta };
 void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
-                                 QString observacao, int largura, int coluna);
+                                 QString observacao, int largura, int coluna,
+                                 FimDaArea fim = FimDaArea::ContinuaNaPagina);
 
 // Lines of the character to the end of the item area.
 void PreencheAteFimDaPagina(PaginaLayout& pagina, QChar caractere, int quantidade, int coluna,

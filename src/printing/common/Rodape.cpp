@@ -3,6 +3,7 @@
 #include <QDateTime>
 
 #include "common/U_Numerico.h"
+#include "common/U_ZELDU.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
@@ -32,13 +33,26 @@ QString CatalogoRodape::campo(const char* nome) const {
 }
 
 void CatalogoRodape::leCabecalho() {
-    cabecalho_.consignatario = TextoSeNaoBranco(janela_.edit_consignatario, campo("CONSIGNATARIO"));
-    cabecalho_.embarcador = TextoSeNaoBranco(janela_.edit_embarcador, campo("EMBARCADOR"));
-    cabecalho_.remetente = TextoSeNaoBranco(janela_.edit_remetente, campo("REMETENTE"));
+    const bool edicao = regras_.cabecalhoComEdicao;
+    const auto valor = [&](const hostwin::TEdit& edit, const char* nome) {
+        return edicao ? TextoSeNaoBranco(edit, campo(nome)) : campo(nome);
+    };
+    cabecalho_.consignatario = valor(janela_.edit_consignatario, "CONSIGNATARIO");
+    const std::optional<RemetenteEmbarcador> mirrasco =
+        regras_.remetenteMirrasco ? RemetenteEmbarcadorMirrasco(janela_) : std::nullopt;
+    if (mirrasco) {
+        cabecalho_.remetente = mirrasco->remetente;
+        cabecalho_.embarcador = mirrasco->embarcador;
+    } else {
+        cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
+        cabecalho_.remetente = valor(janela_.edit_remetente, "REMETENTE");
+    }
     if (janela_.edit_data_emissao.Date > 0) {
         cabecalho_.dataEmissao = janela_.edit_data_emissao.Date;
     } else if (regras_.dataEmissao == DataSemEdicao::Hoje) {
         cabecalho_.dataEmissao = toDateSerial(Clock::now());
+    } else if (regras_.dataEmissao == DataSemEdicao::HoraServidor) {
+        cabecalho_.dataEmissao = DataHoraServidor();
     } else {
         const QDateTime data = janela_.Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
         cabecalho_.dataEmissao = data.isValid() ? toDateSerial(data) : 0.0;
@@ -54,14 +68,35 @@ TextoRodape CatalogoRodape::texto(ItemRodape item, const PaginaLayout& pagina) c
     return textoDoCatalogo(item, pagina);
 }
 
+TextoRodape CatalogoRodape::textoDaData(ItemRodape item, DataDaLinha regra) const {
+    const bool hoje = regra == DataDaLinha::Hoje ||
+                      (regra == DataDaLinha::HojeSalvoImprimeDados && !ImprimeDadosCertificado(janela_));
+    const double data = hoje ? toDateSerial(Clock::now()) : cabecalho_.dataEmissao;
+    if (item == ItemRodape::Dia) return {TextoDia(data)};
+    if (item == ItemRodape::Mes) return {TextoMes(data)};
+    return {TextoAno(data, regras_.ano)};
+}
+
 TextoRodape CatalogoRodape::textoDoCatalogo(ItemRodape item, const PaginaLayout& pagina) const {
     const auto& j = janela_;
-    const auto dataDaLinha = [&] {
-        return regras_.dataDaLinha == DataDaLinha::Hoje ? toDateSerial(Clock::now()) : cabecalho_.dataEmissao;
+    const auto desdobra = [&](const hostwin::TEdit& edit, const QString& valor) {
+        return regras_.desdobramento ? TextoDesdobramento(j, edit, valor) : valor;
+    };
+    // The override first (where the form takes one there), then "DIVERSOS", then the value.
+    const auto diversos = [&](const hostwin::TEdit& edit, const QString& valor) -> QString {
+        if (regras_.diversos == PrioridadeDiversos::Edicao) return TextoDiversos(j, edit, valor);
+        return j.Diversos ? QStringLiteral("DIVERSOS") : valor;
+    };
+    const auto digitado = [&](const hostwin::TEdit& edit) {
+        return edit.text().isEmpty() ? TextoRodape::nenhum() : TextoRodape{edit.text()};
+    };
+    const auto semDigitado = [&](const hostwin::TEdit& edit, const QString& valor) {
+        return edit.text().isEmpty() ? TextoRodape{TextoDiversos(j, edit, valor)} : TextoRodape::nenhum();
     };
     switch (item) {
         case ItemRodape::Notas:
-            return {TextoSeNaoVazio(j.edit_notas, campo("NOTAS"))};
+            if (momento_ == MomentoRodape::QuebraDeNota) return {notaEncerrada_};
+            return {regras_.notasComEdicao ? TextoSeNaoVazio(j.edit_notas, campo("NOTAS")) : campo("NOTAS")};
         case ItemRodape::Serie:
             return {j.edSerie.text()};
         case ItemRodape::PesoPagina:
@@ -72,26 +107,34 @@ TextoRodape CatalogoRodape::textoDoCatalogo(ItemRodape item, const PaginaLayout&
             return seInformado(regras_.temperatura, j.edGrau1.text() != QStringLiteral("0"),
                                j.edGrau1.text() + u' ' + j.edGrau2.text());
         case ItemRodape::PontoEmbarque:
-            return {TextoDesdobramento(j, j.edtPontoEmbarque, campo("PONTO_EMBARQUE"))};
+            return {desdobra(j.edtPontoEmbarque, campo("PONTO_EMBARQUE"))};
         case ItemRodape::Remetente:
-            return {TextoDesdobramento(j, j.edtRemetente, cabecalho_.remetente)};
+            return {desdobra(j.edtRemetente, cabecalho_.remetente)};
         case ItemRodape::Marca:
-            return {TextoDesdobramento(j, j.edtMarca, campo("MARCA"))};
+            return {desdobra(j.edtMarca, campo("MARCA"))};
         case ItemRodape::Consignatario:
-            return {TextoDiversos(j, j.edit_consignatario, cabecalho_.consignatario)};
+            return {diversos(j.edit_consignatario, cabecalho_.consignatario)};
+        case ItemRodape::ConsignatarioDigitado:
+            return digitado(j.edit_consignatario);
+        case ItemRodape::ConsignatarioSemDigitado:
+            return semDigitado(j.edit_consignatario, cabecalho_.consignatario);
         case ItemRodape::EstabelecimentoOrigem: {
-            if (j.CheckBox2.Checked) return {j.edtEstabelecimentoOrigem.text()};
+            if (regras_.desdobramento && j.CheckBox2.Checked) return {j.edtEstabelecimentoOrigem.text()};
             const QString estabelecimento = campo("ESTABELECIMENTO_ORIGEM");
             if (!estabelecimento.isEmpty()) return {estabelecimento};
             if (!TrimControle(j.EdtSIF.text()).isEmpty()) return {QStringLiteral("SIF - ") + j.EdtSIF.text()};
             return {QStringLiteral("SIF - ") + campo("SIF")};
         }
         case ItemRodape::Embarcador:
-            return {TextoDesdobramento(j, j.edtEmbarcador, cabecalho_.embarcador)};
+            return {desdobra(j.edtEmbarcador, cabecalho_.embarcador)};
         case ItemRodape::Veiculo:
             return {QString::fromUtf8(regras_.veiculo.prefixo) + campo(regras_.veiculo.campo)};
         case ItemRodape::Destino:
-            return {TextoDiversos(j, j.edit_destino, campo("DESTINO"))};
+            return {diversos(j.edit_destino, campo("DESTINO"))};
+        case ItemRodape::DestinoDigitado:
+            return digitado(j.edit_destino);
+        case ItemRodape::DestinoSemDigitado:
+            return semDigitado(j.edit_destino, campo("DESTINO"));
         case ItemRodape::HoraLacre:
             return seInformado(regras_.horaLacre, j.AdrockDateTimeEdit3.Time != 0.0,
                                FormatDateTime(TFormatSettings::global().LongTimeFormat,
@@ -106,11 +149,11 @@ TextoRodape CatalogoRodape::textoDoCatalogo(ItemRodape item, const PaginaLayout&
             return {
                 AlinhaDireita(j.Q_Empresa.FieldByName(QStringLiteral("CIDADE")).AsString(), kLarguraCidade)};
         case ItemRodape::Dia:
-            return {TextoDia(dataDaLinha())};
         case ItemRodape::Mes:
-            return {TextoMes(dataDaLinha())};
         case ItemRodape::Ano:
-            return {TextoAno(dataDaLinha(), regras_.ano)};
+            return textoDaData(item, regras_.dataDaLinha);
+        case ItemRodape::NomeEmpresa:
+            return {j.Q_Empresa.FieldByName(QStringLiteral("NOME_EMPRESA")).AsString()};
     }
     return TextoRodape::nenhum();
 }
@@ -121,6 +164,12 @@ void CatalogoRodape::imprime(TabelaRodape tabela, PaginaLayout& pagina, MomentoR
         const TextoRodape texto = this->texto(posicao.item, pagina);
         if (texto.imprime) pagina.impF(posicao.linha, posicao.coluna, texto.texto, posicao.fonte);
     }
+}
+
+void CatalogoRodape::imprimeQuebraDeNota(TabelaRodape tabela, PaginaLayout& pagina,
+                                         const QString& notaEncerrada) {
+    notaEncerrada_ = notaEncerrada;
+    imprime(tabela, pagina, MomentoRodape::QuebraDeNota);
 }
 
 }  // namespace zeldu::printing

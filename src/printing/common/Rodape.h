@@ -31,7 +31,7 @@ enum class ItemRodape {
     PontoEmbarque,          // edtPontoEmbarque with the transfer split, else PONTO_EMBARQUE
     Remetente,              // edtRemetente with the transfer split, else the header sender
     Marca,                  // edtMarca with the transfer split, else MARCA
-    Consignatario,          // edit_consignatario, "DIVERSOS" or the header consignee
+    Consignatario,          // edit_consignatario, "DIVERSOS" or the header consignee (RegrasRodape::diversos)
     EstabelecimentoOrigem,  // split edit, ESTABELECIMENTO_ORIGEM, "SIF - " + EdtSIF or SIF
     Embarcador,             // edtEmbarcador with the transfer split, else the header shipper
     Veiculo,                // the layout's vehicle text (RegrasRodape::veiculo)
@@ -43,6 +43,14 @@ enum class ItemRodape {
     Dia,                    // the date line: "DD"
     Mes,                    // the month's name
     Ano,                    // "YYYY" or "YY" (RegrasRodape::ano)
+    // A form that prints the operator's override of the consignee (destination) at one place and
+    // "DIVERSOS" or the value at another splits the item in two: the override, placed only when
+    // it is not empty, and the rest, placed only when the override is empty.
+    ConsignatarioDigitado,
+    ConsignatarioSemDigitado,
+    DestinoDigitado,
+    DestinoSemDigitado,
+    NomeEmpresa,            // NOME_EMPRESA of Q_Empresa
 };
 
 struct PosicaoRodape {
@@ -63,18 +71,55 @@ constexpr std::array<PosicaoRodape, N> comColuna(std::array<PosicaoRodape, N> ta
     return tabela;
 }
 
+// The table with one more row at its end (a text some forms add to one of their lower blocks).
+template <std::size_t N>
+constexpr std::array<PosicaoRodape, N + 1> comLinha(const std::array<PosicaoRodape, N>& tabela,
+                                                    PosicaoRodape linha) {
+    std::array<PosicaoRodape, N + 1> resultado{};
+    for (std::size_t i = 0; i < N; ++i) resultado[i] = tabela[i];
+    resultado[N] = linha;
+    return resultado;
+}
+
+// The table where the row of `item` is split: the override (`digitado`) stays at the row's place
+// and the other texts (`semDigitado`) go to `colunaSemDigitado` of the same line.
+template <std::size_t N>
+constexpr std::array<PosicaoRodape, N + 1> comDigitadoSeparado(const std::array<PosicaoRodape, N>& tabela,
+                                                               ItemRodape item, ItemRodape digitado,
+                                                               ItemRodape semDigitado, int colunaSemDigitado) {
+    std::array<PosicaoRodape, N + 1> resultado{};
+    std::size_t j = 0;
+    for (const PosicaoRodape& posicao : tabela) {
+        if (posicao.item != item) {
+            resultado[j++] = posicao;
+            continue;
+        }
+        resultado[j++] = {digitado, posicao.linha, posicao.coluna, posicao.fonte};
+        resultado[j++] = {semDigitado, posicao.linha, colunaSemDigitado, posicao.fonte};
+    }
+    return resultado;
+}
+
 // Whether an entry with nothing to say (temperature "0", seal time 0, copies 0 or less) is placed.
 enum class Exibicao { SeInformado, Sempre };
-// The issue date when edit_data_emissao holds none.
-enum class DataSemEdicao { DataEmissaoDaConsulta, Hoje };
-// The date of the date line: the issue date, or the computer's date when the block is printed.
-enum class DataDaLinha { Emissao, Hoje };
+// The issue date when edit_data_emissao holds none: DATA_EMISSAO of the first row, the computer's
+// date, or the database server's date and time (DataHoraServidor).
+enum class DataSemEdicao { DataEmissaoDaConsulta, Hoje, HoraServidor };
+// The date of the date line: the issue date; the computer's date when the block is printed; or the
+// computer's date unless the company's IMPRIME_DADOS_CERTIFICADO is 1, when it is the issue date.
+enum class DataDaLinha { Emissao, Hoje, HojeSalvoImprimeDados };
+// At the consignee and the destination: the operator's override first, then "DIVERSOS" when the
+// window's Diversos is set, then the value; or "DIVERSOS" first and the override never (the forms
+// that put the override into the header consignee once, before the first item).
+enum class PrioridadeDiversos { Edicao, Diversos };
 
 // When a lower block is printed: some forms place a text elsewhere, or print another date, at a
 // page break than on the last page.
 enum class MomentoRodape {
     QuebraNosItens,         // a page break between two item rows
     QuebraNoPreenchimento,  // a page break while the observation and the fill go on
+    QuebraNaObservacao,     // a page break inside an observation printed after the fill line
+    QuebraDeNota,           // the end of one invoice's certificate, before the next invoice's rows
     UltimaPagina,           // the end of the print
 };
 
@@ -118,6 +163,18 @@ class RegrasProprias {
 };
 
 struct RegrasRodape {
+    // The header's consignee, sender and shipper: the edits when not blank, else the first row's
+    // values; or the first row's values alone.
+    bool cabecalhoComEdicao = true;
+    // The Mirrasco firm's sender and shipper when the first row's REMETENTE is "TRAVOLEN"
+    // (RemetenteEmbarcadorMirrasco); they win over the edits.
+    bool remetenteMirrasco = false;
+    // edit_notas replaces NOTAS when not empty.
+    bool notasComEdicao = true;
+    // With CheckBox2 ticked, the transfer-split edits replace loading point, sender, brand,
+    // establishment of origin and shipper.
+    bool desdobramento = true;
+    PrioridadeDiversos diversos = PrioridadeDiversos::Edicao;
     TextoDeCampo veiculo{"ROD: ", "PLACAS"};
     DataSemEdicao dataEmissao = DataSemEdicao::DataEmissaoDaConsulta;
     DataDaLinha dataDaLinha = DataDaLinha::Emissao;
@@ -145,6 +202,12 @@ class CatalogoRodape {
     // Places every row of the table, in order, on the page's report; the layout's own rules see
     // the moment through momento().
     void imprime(TabelaRodape tabela, PaginaLayout& pagina, MomentoRodape momento);
+    // The lower block that closes one invoice's certificate: the report query already stands on
+    // the next invoice's first row, so the invoice numbers are those of the invoice closed.
+    void imprimeQuebraDeNota(TabelaRodape tabela, PaginaLayout& pagina, const QString& notaEncerrada);
+    // The day, month or year of the date line under a rule (the layout's own rules may print
+    // another date at some moments).
+    TextoRodape textoDaData(ItemRodape item, DataDaLinha regra) const;
 
     hostwin::TF_CertificadoInspecao& janela() const { return janela_; }
     const RegrasRodape& regras() const { return regras_; }
@@ -159,6 +222,7 @@ class CatalogoRodape {
     const RegrasRodape& regras_;
     bool formaComestivel_;
     MomentoRodape momento_ = MomentoRodape::UltimaPagina;
+    QString notaEncerrada_;
     CabecalhoImpressao cabecalho_;
 };
 

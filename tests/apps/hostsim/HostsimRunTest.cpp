@@ -161,6 +161,39 @@ TEST_F(Hostsim, PrintsToAPdfWhoseTextCanBeFound) {
     EXPECT_TRUE(text.contains(QStringLiteral("SUPERMERCADO BOA COMPRA LTDA"))) << text.toStdString();
 }
 
+// Every certificate layout prints the demo orders to a text dump and to a PDF, on the report
+// component its form is printed on.
+TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
+    const struct {
+        const char* exportName;
+        const char* component;
+        const char* placement;  // one text of the print, where its form places it
+    } layouts[] = {
+        {"ex_impressao_certificado_sanitario_quenrat_lumbrec", "RDprint1",
+         R"(p1 L20 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_hollam", "RDprint1", R"(p1 L18 C12 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_fenwic", "RDprint1", R"(p1 L40 C106 F64 "FRIGORIFICO FENWIC LTDA")"},
+        {"ex_impressao_certificado_sanitario_mirrasco", "RDprint2", R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_mirrasconorte", "RDprint2", R"(C9 F64 "FIGADO BOVINO CONGELADO")"},
+        {"ex_impressao_certificado_sanitario_tolvane", "RDprint2", R"(p1 L13 C9 F64 "*****)"},
+    };
+    for (const auto& layout : layouts) {
+        const QString name = QString::fromUtf8(layout.exportName);
+        const QString text = folder.filePath(name + QStringLiteral(".txt"));
+        const HostRun run = runHostsim({"--database", database(), "print", name, "--orders", "101,102,103",
+                                        "--output", text});
+        ASSERT_EQ(run.exitCode, 0) << name.toStdString() << "\n" << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QString::fromUtf8(layout.component))) << run.out.toStdString();
+        EXPECT_TRUE(readText(text).contains(QString::fromUtf8(layout.placement))) << readText(text).toStdString();
+
+        const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
+        const HostRun toPdf =
+            runHostsim({"--database", database(), "print", name, "--orders", "101,102,103", "--output", pdf});
+        ASSERT_EQ(toPdf.exitCode, 0) << name.toStdString() << "\n" << toPdf.err.toStdString();
+        EXPECT_TRUE(readText(pdf).startsWith(QStringLiteral("%PDF-"))) << name.toStdString();
+    }
+}
+
 // A print that cannot run or that raised says why, ends with an error and leaves the output file
 // as it was (here: an earlier report that must survive).
 TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
@@ -177,7 +210,7 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     } cases[] = {
         {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
         {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
-        {{"print", "ex_impressao_certificado_sanitario_hollam", "--orders", "101"}, 1, "não disponível"},
+        {{"print", "ex_impressao_certificado_sanitario_doravin", "--orders", "101"}, 1, "não disponível"},
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane"}, 1, "não disponível"},
         {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
         {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},

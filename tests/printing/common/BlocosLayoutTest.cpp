@@ -4,6 +4,7 @@
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/core/EAbort.h"
 #include "printing/common/BlocosLayout.h"
+#include "printing/common/PaginaLayout.h"
 
 using namespace zeldu;
 using namespace zeldu::printing;
@@ -182,4 +183,54 @@ TEST(RegrasDeTexto, OverrideRules) {
     EXPECT_EQ(TextoDesdobramento(janela, janela.edtMarca, "MARCA"), "");
     janela.CheckBox2.Checked = false;
     EXPECT_EQ(TextoDesdobramento(janela, janela.edtMarca, "MARCA"), "MARCA");
+}
+
+TEST_F(BlocosLayoutTest, ClauseKeyZeroTakesTheOrdersSelectedInTheGrid) {
+    prepara({101, 102, 103});
+    // Rows 1 and 3 selected, the grid on row 2: the key holds those two orders, the grid stays.
+    janela.Q_Pedidos.First();
+    const TBookmark primeiro = janela.Q_Pedidos.GetBookmark();
+    janela.Q_Pedidos.Next();
+    const TBookmark segundo = janela.Q_Pedidos.GetBookmark();
+    janela.Q_Pedidos.Next();
+    janela.DBGrid2.SelectedRows = {primeiro, janela.Q_Pedidos.GetBookmark()};
+    janela.Q_Pedidos.GotoBookmark(segundo);
+    RecarregaClausulaPedidos(janela);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 0 AND NUMERO IN (101, 103)"), "2");
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 0"), "2");
+    EXPECT_EQ(janela.Q_Pedidos.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 102);
+    janela.DBGrid2.SelectedRows.clear();
+    RecarregaClausulaPedidos(janela);
+    EXPECT_EQ(db.valor("SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 0"), "0");
+}
+
+TEST_F(BlocosLayoutTest, ReportQueryTakesTheLayoutsStatementAndKeepsIt) {
+    prepara({101, 102});
+    TrocaSQLRelatorio(janela, {"SELECT NOTA_SAIDA NOTAS FROM ZELDU_MAT.NOTA_SAIDA", " ORDER BY NOTA_SAIDA DESC"});
+    EXPECT_TRUE(janela.Q_Relatorio.Active());
+    EXPECT_EQ(janela.Q_Relatorio.FieldByName("NOTAS").AsInteger(), 55103);
+    EXPECT_EQ(janela.Q_Relatorio.SQL().Count(), 2);
+}
+
+TEST_F(BlocosLayoutTest, ItemAccumulationWritesTheWindowsFieldsWhenAsked) {
+    prepara({101, 102});
+    PaginaLayout pagina(janela.RDprint1, 16, 18);
+    AcumulaItemRelatorio(pagina, janela);  // order 101, product 501: 120 boxes, 2.400,5 kg
+    EXPECT_EQ(janela.QuantidadeAcumulada, 0.0);
+    EXPECT_TRUE(janela.DiversosVerificado);
+    const TextosImpressos impressos{"CONSIGNATARIO IMPRESSO", "DESTINO IMPRESSO"};
+    AcumulaItemRelatorio(pagina, janela, &impressos);  // product 502: 80 boxes, 1.650,25 kg
+    EXPECT_EQ(janela.ConsignatarioImpresso, "CONSIGNATARIO IMPRESSO");
+    EXPECT_EQ(janela.DestinoImpresso, "DESTINO IMPRESSO");
+    EXPECT_EQ(janela.QuantidadeAcumulada, 200.0);
+    EXPECT_DOUBLE_EQ(janela.PesoAcumulado, 4050.75);
+    EXPECT_EQ(pagina.K, 17);
+    EXPECT_EQ(pagina.L, 18);
+    EXPECT_EQ(janela.Q_Relatorio.FieldByName("SEQUENCIAL_PEDIDO").AsInteger(), 102);
+}
+
+TEST(ObservacaoOBS, JoinsTheLinesAndLeadsWithTheWordWhenThereIsText) {
+    EXPECT_EQ(ObservacaoOBS("  manter\r\n congelado  "), "OBS: manter congelado");
+    EXPECT_EQ(ObservacaoOBS(" \r\n "), "");
+    EXPECT_EQ(ObservacaoOBS(""), "");
 }

@@ -119,19 +119,35 @@ TEST(PaginaLayout, ThreePieceFormTrimsAndRemovesLineBreaks) {
     EXPECT_EQ(f.dump(), "p1 L3 C8 F64 \"um  dois\"\np1 L4 C8 F64 \"tres\"\n");
 }
 
-TEST(PaginaLayout, PaddedFormFillsWithXToThePageEnd) {
-    Formulario f;
-    f.pagina.L = 4;
-    ImprimeObservacaoPreenchida(f.pagina, f.janela, "ab\r\ncdefg", 4, 1);
-    EXPECT_EQ(f.dump(),
-              "p1 L4 C1 F64 \"abXX\"\np1 L5 C1 F64 \"cdef\"\np1 L9 C1 F64 \"RODAPE 0\"\n"
-              "p2 L3 C1 F64 \"gXXX\"\np2 L4 C1 F64 \"XXXX\"\np2 L5 C1 F64 \"XXXX\"\n");
-    Formulario g;
-    g.pagina.L = 5;
-    ImprimeObservacaoPreenchida(g.pagina, g.janela, "abcdefgh", 4, 1);
-    EXPECT_EQ(g.dump(),
-              "p1 L5 C1 F64 \"abcd\"\np1 L9 C1 F64 \"RODAPE 0\"\n"
-              "p2 L3 C1 F64 \"efgh\"\np2 L4 C1 F64 \"XXXX\"\np2 L5 C1 F64 \"XXXX\"\n");
+TEST(PaginaLayout, PaddedFormFillsWithXToThePageEndOrCutsAtTheArea) {
+    struct Case {
+        const char* nome;
+        int linha;
+        QString texto;
+        FimDaArea fim;
+        QString esperado;
+    };
+    const Case cases[] = {
+        // The pieces are filled before they are trimmed: a piece that ends in a line break is
+        // printed shorter, and one character left on a full page is not printed.
+        {"trimmed piece, one character left", 4, "ab\r\ncdefg", FimDaArea::ContinuaNaPagina,
+         "p1 L4 C1 F64 \"ab\"\np1 L5 C1 F64 \"cdef\"\n"},
+        {"line break inside a piece", 5, "a\r\nb", FimDaArea::ContinuaNaPagina, "p1 L5 C1 F64 \"a  b\"\n"},
+        {"continues on the next page, then X lines", 5, "abcdefgh", FimDaArea::ContinuaNaPagina,
+         "p1 L5 C1 F64 \"abcd\"\np1 L9 C1 F64 \"RODAPE 0\"\n"
+         "p2 L3 C1 F64 \"efgh\"\np2 L4 C1 F64 \"XXXX\"\np2 L5 C1 F64 \"XXXX\"\n"},
+        {"last piece filled, then X lines", 3, "abcdef", FimDaArea::Corta,
+         "p1 L3 C1 F64 \"abcd\"\np1 L4 C1 F64 \"efXX\"\np1 L5 C1 F64 \"XXXX\"\n"},
+        {"exactly the area", 4, "abcdefg", FimDaArea::Corta, "p1 L4 C1 F64 \"abcd\"\np1 L5 C1 F64 \"efgX\"\n"},
+        {"cut at the area, shown on its last line", 4, "abcdefghij", FimDaArea::Corta,
+         "p1 L4 C1 F64 \"abcd\"\np1 L5 C1 F64 \"e...\"\n"},
+    };
+    for (const Case& c : cases) {
+        Formulario f;
+        f.pagina.L = c.linha;
+        ImprimeObservacaoPreenchida(f.pagina, f.janela, c.texto, 4, 1, c.fim);
+        EXPECT_EQ(f.dump(), c.esperado) << c.nome;
+    }
 }
 
 TEST(PaginaLayout, FillsAndSeparatorLine) {

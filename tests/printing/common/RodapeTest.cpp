@@ -131,6 +131,71 @@ TEST_F(RodapeTest, RulesOfTheLayoutTableChooseTheText) {
          [](auto& r, auto&) { r.proprias = &kRegrasDeTeste; },
          ItemRodape::Marca,
          {"FM"}},
+        {"header consignee from the edit",
+         [](auto&, auto& j) { j.edit_consignatario.SetText("INFORMADO"); },
+         ItemRodape::Consignatario,
+         {"INFORMADO"}},
+        {"header consignee without the edit",
+         [](auto& r, auto& j) {
+             r.cabecalhoComEdicao = false;
+             r.diversos = PrioridadeDiversos::Diversos;
+             j.edit_consignatario.SetText("INFORMADO");
+         },
+         ItemRodape::Consignatario,
+         {"SUPERMERCADO BOA COMPRA LTDA"}},
+        {"DIVERSOS before the override",
+         [](auto& r, auto& j) {
+             r.diversos = PrioridadeDiversos::Diversos;
+             j.edit_destino.SetText("INFORMADO");
+             j.Diversos = true;
+         },
+         ItemRodape::Destino,
+         {"DIVERSOS"}},
+        {"the override before DIVERSOS",
+         [](auto&, auto& j) {
+             j.edit_destino.SetText("INFORMADO");
+             j.Diversos = true;
+         },
+         ItemRodape::Destino,
+         {"INFORMADO"}},
+        {"typed consignee of a split row", [](auto&, auto& j) { j.edit_consignatario.SetText("INFORMADO"); },
+         ItemRodape::ConsignatarioDigitado, {"INFORMADO"}},
+        {"typed consignee of a split row, none typed", nada, ItemRodape::ConsignatarioDigitado,
+         TextoRodape::nenhum()},
+        {"rest of a split row, none typed", [](auto&, auto& j) { j.Diversos = true; },
+         ItemRodape::DestinoSemDigitado, {"DIVERSOS"}},
+        {"rest of a split row, one typed", [](auto&, auto& j) { j.edit_destino.SetText(" "); },
+         ItemRodape::DestinoSemDigitado, TextoRodape::nenhum()},
+        {"invoice numbers without the override",
+         [](auto& r, auto& j) {
+             r.notasComEdicao = false;
+             j.edit_notas.SetText("1, 2");
+         },
+         ItemRodape::Notas,
+         {"55101"}},
+        {"transfer split not used",
+         [](auto& r, auto& j) {
+             r.desdobramento = false;
+             j.CheckBox2.Checked = true;
+         },
+         ItemRodape::PontoEmbarque,
+         {"CHAPECO - SC"}},
+        {"transfer split not used for the origin",
+         [](auto& r, auto& j) {
+             r.desdobramento = false;
+             j.CheckBox2.Checked = true;
+         },
+         ItemRodape::EstabelecimentoOrigem,
+         {"SIF - 1234"}},
+        {"issue date of the database server",
+         [](auto& r, auto&) { r.dataEmissao = DataSemEdicao::HoraServidor; },
+         ItemRodape::Mes,
+         {"Janeiro"}},
+        {"company name", nada, ItemRodape::NomeEmpresa, {"FRIGORIFICO MODELO LTDA"}},
+        {"sender of the Mirrasco firm only for TRAVOLEN",
+         [](auto& r, auto&) { r.remetenteMirrasco = true; },
+         ItemRodape::Embarcador,
+         {"FRIGORIFICO MODELO"}},
     };
     for (const Case& c : cases) {
         RegrasRodape regras;
@@ -138,6 +203,9 @@ TEST_F(RodapeTest, RulesOfTheLayoutTableChooseTheText) {
         j.edit_data_emissao.Date = 0;
         j.edVias.SetText(QStringLiteral("edVias"));
         j.CheckBox2.Checked = false;
+        j.Diversos = false;
+        for (hostwin::TEdit* edit : {&j.edit_consignatario, &j.edit_destino, &j.edit_notas})
+            edit->SetText(QString());
         c.ajusta(regras, j);
         EXPECT_EQ(texto(regras, c.item), c.esperado)
             << c.nome << ": " << texto(regras, c.item).texto.toStdString();
@@ -175,4 +243,53 @@ TEST_F(RodapeTest, TheLayoutsOwnRulesSeeWhenTheBlockIsPrinted) {
               "p1 L35 C60 F64 \"SERIE DA QUEBRA\"\n"
               "p1 L35 C60 F64 \"0\"\n"
               "p1 L35 C60 F64 \"0\"\n");
+}
+
+TEST_F(RodapeTest, DateLineOfTodayUnlessTheCompanyAsksForTheCertificatesData) {
+    ScopedFixedClock relogio(QDateTime(QDate(2026, 1, 2), QTime(9, 30)));
+    const RegrasRodape regras{.dataDaLinha = DataDaLinha::HojeSalvoImprimeDados};
+    EXPECT_EQ(texto(regras, ItemRodape::Dia).texto, "14");  // company 1 prints the certificate's data
+    bancada.db.executa("UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0 WHERE CODIGO_EMPRESA = 1");
+    janela.Q_Verifica_Imprime_Dados.Close();
+    janela.Q_Verifica_Imprime_Dados.Open();
+    EXPECT_FALSE(ImprimeDadosCertificado(janela));
+    EXPECT_EQ(texto(regras, ItemRodape::Dia).texto, "02");
+    EXPECT_EQ(texto(regras, ItemRodape::Ano).texto, "2026");
+}
+
+TEST_F(RodapeTest, TravolenGivesTheMirrascoFirmsSenderAndShipper) {
+    bancada.db.executa("UPDATE ZELDU_VEN.PEDIDO SET REMETENTE = 'TRAVOLEN' WHERE SEQUENCIAL_PEDIDO = 101");
+    bancada.prepara({101});
+    janela.edit_remetente.SetText("DIGITADO");
+    janela.edit_embarcador.SetText("DIGITADO");
+    const RegrasRodape regras{.remetenteMirrasco = true};
+    EXPECT_EQ(texto(regras, ItemRodape::Remetente).texto, "");  // company 3 has no row
+    bancada.db.executa("INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'MIRRASCO SA')");
+    EXPECT_EQ(texto(regras, ItemRodape::Remetente).texto, "MIRRASCO SA");
+    EXPECT_EQ(texto(regras, ItemRodape::Embarcador).texto, "FRIGORIFICO MIRRASCO LTDA");
+    // Only the exact text: another spelling keeps the operator's overrides.
+    bancada.db.executa("UPDATE ZELDU_VEN.PEDIDO SET REMETENTE = 'Travolen' WHERE SEQUENCIAL_PEDIDO = 101");
+    bancada.prepara({101});
+    EXPECT_EQ(texto(regras, ItemRodape::Remetente).texto, "DIGITADO");
+}
+
+TEST(TabelaRodape, RowsAddedAndSplitInATable) {
+    constexpr std::array<PosicaoRodape, 1> base{{{ItemRodape::Serie, 35, 60}}};
+    constexpr auto separada = comDigitadoSeparado(comLinha(base, {ItemRodape::Destino, 43, 106}), ItemRodape::Destino,
+                                                  ItemRodape::DestinoDigitado, ItemRodape::DestinoSemDigitado, 115);
+    static_assert(separada.size() == 3);
+    static_assert(separada[1].item == ItemRodape::DestinoDigitado && separada[1].coluna == 106);
+    static_assert(separada[2].item == ItemRodape::DestinoSemDigitado && separada[2].coluna == 115);
+}
+
+TEST_F(RodapeTest, InvoiceBreakNamesTheInvoiceItCloses) {
+    const RegrasRodape regras{.notasComEdicao = false};
+    CatalogoRodape catalogo(janela, regras);
+    catalogo.leCabecalho();
+    constexpr std::array<PosicaoRodape, 1> tabela{{{ItemRodape::Notas, 24, 22}}};
+    catalogo.imprimeQuebraDeNota(tabela, pagina, "55099");
+    catalogo.imprime(tabela, pagina, MomentoRodape::UltimaPagina);
+    EXPECT_EQ(dumpPlacements(janela.RDprint1.placements()),
+              "p1 L24 C22 F64 \"55099\"\n"
+              "p1 L24 C22 F64 \"55101\"\n");
 }

@@ -13,6 +13,12 @@ AreaItens areaQuenrat(int primeiraLinha, int linhasPorPagina) {
     return {primeiraLinha, linhasPorPagina, 8, {{QString(120, u'x'), u'X'}}};
 }
 
+// The classic family's item area (lines 11 to 22): descriptions, observation pieces and fill lines at
+// column 9; "S" a line of stars, "X" a line of 126 "X".
+AreaItens areaClassica() {
+    return {11, 12, 9, {{QString(73, u'*'), u'S'}, {QString(126, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
+}
+
 }  // namespace
 
 const std::vector<ContratoLayout>& contratosLayouts() {
@@ -44,6 +50,66 @@ const std::vector<ContratoLayout>& contratosLayouts() {
              {
                  {3, 0, false, areaQuenrat(16, 18), "p1: I16-18 X19-33 R"},
                  {18, 121, true, areaQuenrat(16, 18), "p1: I16-31 O32-33 R | p2: I16-17 X18-31 O32-33 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioQuenratLumbrec",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {5, 300, true, areaQuenrat(20, 16), "p1: I20-24 X25-32 O33-35 R"},
+                 {20, 150, false, areaQuenrat(20, 16), "p1: I20-33 O34-35 R | p2: I20-25 X26-33 O34-35 R"},
+                 {30, 150, true, areaQuenrat(20, 16),
+                  "p1: I20-33 O34-35 R | p2: I20-35 R | p3: X20-33 O34-35 R"},
+                 {2, 0, true, areaQuenrat(20, 16), "p1: I20-21 X22-35 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioHollam",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, false, {18, 14, 12, {{QString(120, u'x'), u'X'}}}, "p1: I18-20 X21-31 R"},
+                 {20, 150, true, {18, 16, 12, {{QString(120, u'x'), u'X'}}},
+                  "p1: I18-31 O32-33 R | p2: I18-23 X24-31 O32-33 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioFenwic",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {5, 200, false, areaQuenrat(24, 11), "p1: I24-28 X29-32 O33-34 R"},
+                 {9, 200, false, areaQuenrat(24, 11), "p1: I24-32 O33-34 R"},
+                 {12, 0, false, areaQuenrat(24, 11), "p1: I24-34 R | p2: I24 X25-34 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioMirrasco",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {12, 0, true, areaClassica(), "p1: I11-22 R"},
+                 {13, 0, true, areaClassica(), "p1: I11-22 R | p2: I11 S12 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioMirrascoNorte",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaClassica(), "p1: I11-13 S14 R"},
+                 {14, 0, true, areaClassica(), "p1: I11-22 R | p2: I11-12 S13 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioTolvane",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaClassica(), "p1: I11-13 S14 R"},
+                 {3, 7, true, areaClassica(), "p1: I11-13 S14 O15 X16-22 R"},
+                 {12, 7, true, areaClassica(), "p1: I11-20 S21 O22 R | p2: I11-12 S13 O14 X15-22 R"},
              }},
     };
     return contratos;

@@ -45,6 +45,7 @@
 
 #include "PedidosTeste.h"
 #include "PrintingDatabase.h"
+#include "support/QtPrinters.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/report/textmode/TRDprint.h"
 #include "printing/common/BlocosLayout.h"
