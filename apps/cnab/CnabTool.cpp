@@ -8,9 +8,10 @@
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 #include "REVivavi/cnab/CnabDespacho.h"
-#include "TitulosJson.h"
+#include "common/TitulosJson.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/WholeFile.h"
 
 namespace zeldu::cnabtool {
 namespace {
@@ -95,29 +96,33 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
     TBolCobranca cobranca;
     cobranca.TipoMovimento = tmRemessa;
     cobranca.DataArquivo = toDateSerial(Clock::now());
+    const QByteArray json = conteudoDe(opcoes.titulos);
     try {
-        LerCobrancaJson(conteudoDe(opcoes.titulos), cobranca);
-    } catch (const std::invalid_argument& e) {
-        throw Exception(QStringLiteral("%1: %2").arg(opcoes.titulos, QString::fromStdString(e.what())));
+        titulosjson::LerCobrancaJson(json, cobranca);
+    } catch (const Exception& e) {
+        throw Exception(QStringLiteral("%1: %2").arg(opcoes.titulos, e.Message()));
     }
     for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
         TBolBanco& banco = cobranca.Titulos().GetItem(i).Cedente().ContaBancaria().Banco();
         if (banco.Codigo().isEmpty()) banco.setCodigo(opcoes.banco);
     }
     cobranca.LayoutArquivo = opcoes.layout;
-    cobranca.NomeArquivo = opcoes.arquivo;
+    // The bank writes a draft beside --out, which replaces --out only once it is what was asked for: a
+    // refused write leaves a file already there as it was.
+    FileDraft rascunho(opcoes.arquivo);
+    cobranca.NomeArquivo = rascunho.path();
     if (!cobranca.GerarRemessa()) {
         throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa").arg(opcoes.banco));
     }
     // A bank with a single layout writes it whatever was asked; what it wrote is not what the user wanted.
-    const QStringList linhas = cnab::LerLinhasDoArquivo(opcoes.arquivo);
+    const QStringList linhas = cnab::LerLinhasDoArquivo(cobranca.NomeArquivo);
     const int tamanho = tamanhoDoLayout(opcoes.layout);
     if (linhas.first().size() != tamanho) {
-        QFile::remove(opcoes.arquivo);
         throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa no layout CNAB%2")
                             .arg(opcoes.banco)
                             .arg(tamanho));
     }
+    rascunho.commit();
     out << cobranca.Titulos().Count() << " títulos gravados em " << opcoes.arquivo << '\n';
     return 0;
 }
@@ -145,7 +150,7 @@ int ler(const Opcoes& opcoes, QTextStream& out) {
     if (opcoes.relatorio) {
         for (const QString& linha : cobranca.GerarRelatorio()) out << linha << '\n';
     } else {
-        out << QString::fromStdString(CobrancaParaJson(cobranca)) << '\n';
+        out << QString::fromStdString(titulosjson::CobrancaParaJson(cobranca)) << '\n';
     }
     return 0;
 }

@@ -166,7 +166,10 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
     closeAndSave(outputs, request, out);
 }
 
-void printFromStandaloneWindow(void* entry, const PrintRequest& request, QTextStream& out) {
+// The stand-alone window lists the products its grid's table holds (the demo's three) and prints for
+// the host's company; its edits stay as the window shows them until the operator types.
+void printFromStandaloneWindow(void* entry, const HostOptions& options, QTextStream& out) {
+    const PrintRequest& request = options.print;
     if (!request.orders.isEmpty()) {
         throw HostError(QStringLiteral("A exportação %1 imprime o certificado avulso, que não tem pedidos: "
                                        "tire a opção --orders.")
@@ -174,10 +177,9 @@ void printFromStandaloneWindow(void* entry, const PrintRequest& request, QTextSt
     }
     auto window = std::make_unique<hostwin::TF_CertificadoInspecaoAvulsa>();
     window->AdrockRadioGroup1.ItemIndex = documentItem(request.document);
-    const hostwin::PreparoImpressao page;
-    window->RDprint1.TamanhoQteColunas = std::max(window->RDprint1.TamanhoQteColunas, page.colunasPagina);
-    window->RDprint1.TamanhoQteLinhas = std::max(window->RDprint1.TamanhoQteLinhas, page.linhasPagina);
-    window->RDprint1.Abrir();
+    hostwin::PreparoImpressaoAvulsa preparation;
+    preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
+    hostwin::preparaImpressaoAvulsa(*window, preparation);
 
     auto outputs = prepareOutputs({{"RDprint1", &window->RDprint1}}, request.outputPath);
     hostwin::TF_CertificadoInspecaoAvulsa* F_CertificadoInspecaoAvulsa = window.get();
@@ -202,7 +204,7 @@ void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, c
     }
     out << "Impressão por " << request.exportName << '\n';
     if (usesStandaloneWindow(request.exportName))
-        printFromStandaloneWindow(entry, request, out);
+        printFromStandaloneWindow(entry, options, out);
     else
         printFromCertificateWindow(entry, connection, options, out);
 }

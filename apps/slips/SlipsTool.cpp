@@ -10,7 +10,7 @@
 #include "REVivavi/BolErros.h"
 #include "REVivavi/slips/SaidaBoleto.h"
 #include "REVivavi/slips/page/SlipRender.h"
-#include "TitulosJson.h"
+#include "common/TitulosJson.h"
 
 namespace zeldu::slipstool {
 namespace {
@@ -61,7 +61,7 @@ void lerTitulos(const QString& arquivo, TBolTituloList& titulos) {
     if (!f.open(QIODevice::ReadOnly)) {
         throw Exception(QStringLiteral("Não foi possível ler %1: %2").arg(arquivo, f.errorString()));
     }
-    slipstool::LerTitulosJson(f.readAll(), titulos);
+    titulosjson::LerTitulosJson(f.readAll(), titulos);
     if (titulos.Count() == 0) throw Exception(QStringLiteral("%1 não tem títulos").arg(arquivo));
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The slips command: the bank slips of titles given in JSON (see TitulosJson.h), without a host.
+// The slips command: the bank slips of titles given in JSON (see apps/common/TitulosJson.h), without a host.
 //
 //   slips pdf --titles FILE.json --out FILE.pdf
 //   slips png --titles FILE.json --out NAME.png [--dpi N]

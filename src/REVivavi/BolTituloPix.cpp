@@ -79,6 +79,8 @@ TQrCodePIX& TBolTitulo::GerarCobrancaPix() {
     TQrCodePIX& qr = *qrCodePix_;
     if (emissaoQrCode_->Gerar != 1) return qr = TQrCodePIX();
     const Registros r = montarRegistros(*emissaoQrCode_, Tipo::Vencimento);
+    // The old charge is about to be cancelled: its code must not outlive a failure to create the new.
+    qr.QrCode.clear();
     if (!emissaoQrCode_->TXID.isEmpty()) {
         try {
             pix::CancelarCobrancaPixVencimento(r.config, r.cobranca);
@@ -95,6 +97,7 @@ TQrCodePIX& TBolTitulo::GerarLocationPix() {
     TQrCodePIX& qr = *qrCodePix_;
     if (emissaoQrCode_->Gerar != 1) return qr = TQrCodePIX();
     const Registros r = montarRegistros(*emissaoQrCode_, Tipo::Imediata);
+    qr.QrCode.clear();
     qr.IdTX = emissaoQrCode_->TXID;
     if (emissaoQrCode_->idLocation.trimmed().isEmpty()) {
         emissaoQrCode_->TXID.clear();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "printing/certificates/ImpressaoCertificados.h"
+#include "printing/guides/ImpressaoGuias.h"
 
 namespace zeldu::host {
 namespace {
@@ -10,6 +11,8 @@ namespace {
 // The name is the procedure's own, so an entry cannot name one procedure and call another.
 #define ZELDU_PROCEDURE(name) \
     NamedProcedure<CertificateProcedure> { #name, &printing::name }
+#define ZELDU_STANDALONE_PROCEDURE(name) \
+    NamedProcedure<StandaloneProcedure> { #name, &printing::name }
 
 const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<CertificateProcedure>>({
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioQuenrat),
@@ -21,10 +24,20 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioMirrasco),
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioMirrascoNorte),
     ZELDU_PROCEDURE(ImprimeCertificadoSanitarioTolvane),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoTesquin),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenrat),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratParvose),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratBrunzo),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 
+const auto kStandaloneWindowProcedures = std::to_array<NamedProcedure<StandaloneProcedure>>({
+    ZELDU_STANDALONE_PROCEDURE(ImprimeGuiaTransitoAvulsoTolvane),
+        NamedProcedure<StandaloneProcedure>{{}, nullptr},  // end of the list
+});
+
 #undef ZELDU_PROCEDURE
+#undef ZELDU_STANDALONE_PROCEDURE
 
 }  // namespace
 
@@ -34,6 +47,8 @@ std::span<const NamedProcedure<CertificateProcedure>> builtCertificateProcedures
     return std::span(kCertificateWindowProcedures).first(kCertificateWindowProcedures.size() - 1);
 }
 
-std::span<const NamedProcedure<StandaloneProcedure>> builtStandaloneProcedures() { return {}; }
+std::span<const NamedProcedure<StandaloneProcedure>> builtStandaloneProcedures() {
+    return std::span(kStandaloneWindowProcedures).first(kStandaloneWindowProcedures.size() - 1);
+}
 
 }  // namespace zeldu::host

@@ -233,3 +233,31 @@ TEST(TBolTituloPix, CreatingFailuresReachTheCaller) {
     EXPECT_THROW(t.GerarCobrancaImediataPix(), zeldu::Exception);
     EXPECT_TRUE(t.QRCodePix().QrCode.isEmpty());  // cleared before the call
 }
+
+// A creating method that raises leaves no code behind: the slip must not print the QR code of the
+// charge it was replacing (a due-date charge whose cancellation went through, for one).
+TEST(TBolTituloPix, CreatingMethodsThatRaiseLeaveNoCodeBehind) {
+    struct Case {
+        const char* name;
+        TQrCodePIX& (TBolTitulo::*metodo)();
+        const char* idTx;  // what QRCodePix holds as transaction id after the failure
+    };
+    const Case cases[] = {
+        {"immediate", &TBolTitulo::GerarCobrancaImediataPix, "VELHO"},
+        {"due date", &TBolTitulo::GerarCobrancaPix, "VELHO"},
+        {"location", &TBolTitulo::GerarLocationPix, "ANTIGO"},  // set from TXID before the call
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBank bank;
+        bank.route("POST", "/api/jwt", Answer(401, R"({"error":"invalid_client"})"));
+        TBolTitulo t;
+        preencher(t);
+        t.EmissaoQrCode().TXID = QStringLiteral("ANTIGO");
+        fillAnswer(t.QRCodePix());
+        EXPECT_THROW((t.*c.metodo)(), pix::EPixHttpException);
+        EXPECT_TRUE(t.QRCodePix().QrCode.isEmpty());
+        EXPECT_EQ(t.QRCodePix().IdTX, QString::fromLatin1(c.idTx));
+        EXPECT_EQ(t.QRCodePix().idLocation, QStringLiteral("1"));
+    }
+}

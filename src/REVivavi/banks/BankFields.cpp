@@ -195,7 +195,13 @@ CampoNumerico CamposTitulo::NumeroEsquerda(Fonte fonte, int n) const {
 QString CamposTitulo::Caixa(Fonte fonte, int n) const { return Campo(Texto(fonte), n); }
 
 QString CamposTitulo::CaixaPrimeiros(Fonte fonte, int k, int n) const {
-    return PrimeirosCampo(Texto(fonte), k, n);
+    return PrimeirosCampo(Lido(fonte, k), k, n);
+}
+
+QString CamposTitulo::Lido(Fonte fonte, int n) const {
+    QStringView valor = QStringView(Texto(fonte)).trimmed();
+    while (valor.size() > n && valor.front() == u'0') valor = valor.mid(1);
+    return valor.toString();
 }
 
 }  // namespace revivavi::banks

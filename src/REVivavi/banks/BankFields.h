@@ -142,7 +142,12 @@ class CamposTitulo {
 
     // For slip boxes: the field through FormatarCampo, as printed, without checks.
     QString Caixa(Fonte fonte, int n) const;
+    // The first k characters of the number the bar code carries (see Lido), formatted to n.
     QString CaixaPrimeiros(Fonte fonte, int k, int n) const;
+    // The field as the bar code reads it, for a box that cuts it in pieces: without blanks at either
+    // end, nor the leading zeros that make it longer than n. Cut as typed, the box would show
+    // another number than the bar code's.
+    QString Lido(Fonte fonte, int n) const;
 
   private:
     // The field's name reaches a text only when the value is refused.

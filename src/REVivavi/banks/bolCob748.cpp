@@ -49,8 +49,8 @@ QString TBolBanco748::CampoLivre(const CamposTitulo& c, const QString& digito) c
 
 void TBolBanco748::CaixasProprias(const CamposTitulo& c, const QString& digito, const TBolCaixasBoleto&,
                                   TBolCaixasBoleto& caixas) const {
-    caixas.NossoNumero =
-        c.CaixaPrimeiros(NossoNumero, 2, 2) + u'/' + Campo(c.Texto(NossoNumero).mid(2, 6), 6) + u'-' + digito;
+    const QString nossoNumero = c.Lido(NossoNumero, 8);  // the eight places the bar code gives it
+    caixas.NossoNumero = PrimeirosCampo(nossoNumero, 2, 2) + u'/' + Campo(nossoNumero.mid(2, 6), 6) + u'-' + digito;
 }
 
 }  // namespace revivavi

@@ -400,7 +400,7 @@ bool LerRetornoCaixa240(TBolCobranca& cobranca, const QStringList& retorno, cons
 
     RetornoEmLeitura leitura;
     leitura.Ler(leitura.Modelo(), kCabecalhoArquivo, cabecalho, 1);
-    const int linhas = int(retorno.size());
+    const int linhas = LinhasDeRegistros(retorno);
     if (linhas < 2) recusarIncompleto(linhas);
     const QString& lote = retorno[1];
     ExigirTamanho(lote, 2, kTamanho240);

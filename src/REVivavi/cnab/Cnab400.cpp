@@ -59,8 +59,8 @@ bool LerRetorno400(TBolCobranca& cobranca, const QStringList& retorno, const Ban
 
     RetornoEmLeitura leitura;
     leitura.Ler(leitura.Modelo(), layout.cabecalho, cabecalho, 1);
-    const int ultima = int(retorno.size());
-    const QString& trailer = retorno.last();
+    const int ultima = LinhasDeRegistros(retorno);
+    const QString& trailer = retorno[ultima - 1];
     if (ultima < 2 || !trailer.startsWith(u'9')) {
         throw Exception(QStringLiteral("O arquivo retorno está incompleto: a linha %1, a última, não é o registro "
                                        "trailer")

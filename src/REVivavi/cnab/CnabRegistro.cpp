@@ -207,6 +207,12 @@ void LerRegistro(std::span<const Campo> campos, QStringView registro, int numero
     }
 }
 
+int LinhasDeRegistros(const QStringList& retorno) {
+    qsizetype linhas = retorno.size();
+    while (linhas > 1 && retorno[linhas - 1].isEmpty()) --linhas;
+    return int(linhas);
+}
+
 void ExigirTamanho(QStringView registro, int numeroLinha, int tamanho) {
     if (registro.size() == tamanho) return;
     throw Exception(QStringLiteral("Linha %1 do arquivo retorno: o registro tem %2 caracteres em vez de %3")

@@ -70,6 +70,10 @@ class CampoLido {
 // Runs every reading row of the table over the record.
 void LerRegistro(std::span<const Campo> campos, QStringView registro, int numeroLinha, Leitura& leitura);
 
+// How many of the lines hold the file's records: empty lines at the end (a line end after the
+// trailer's own) are not records.
+int LinhasDeRegistros(const QStringList& retorno);
+
 // Raises, naming the line, when the record is not `tamanho` characters long.
 void ExigirTamanho(QStringView registro, int numeroLinha, int tamanho);
 // "O retorno está vazio. Não há dados para processar"

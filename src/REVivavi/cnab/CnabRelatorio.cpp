@@ -81,6 +81,16 @@ QString textoOcorrencia(TTipoOcorrencia tipo) {
 
 QString data(TDateTime valor) { return zeldu::DateToStr(zeldu::fromDateSerial(valor).date()); }
 
+// A CPF or CNPJ under the report's mask of 14 digit positions. A return of CNAB 240 carries the number
+// zero-filled to 15 places: the mask would keep its first 14 and drop the last digit, so surplus
+// leading zeros go first, and a number that still does not fit is printed as it stands rather than cut.
+QString numeroInscricao(const QString& numero, const QString& mascara) {
+    constexpr qsizetype kPosicoes = 14;
+    QStringView valor(numero);
+    while (valor.size() > kPosicoes && valor.front() == u'0') valor = valor.mid(1);
+    return valor.size() > kPosicoes ? numero : AplicarMascara(mascara, valor.toString());
+}
+
 // The report's lines of one title.
 class BlocoTitulo {
   public:
@@ -104,12 +114,12 @@ class BlocoTitulo {
             case tiPessoaFisica:
                 Linha(u" Nome / CPF      : ",
                       pessoa.Nome + QStringLiteral(" / ") +
-                          AplicarMascara(QStringLiteral("!###\\.###\\.###\\.###\\-##;0; "), pessoa.NumeroCPFCGC));
+                          numeroInscricao(pessoa.NumeroCPFCGC, QStringLiteral("!###\\.###\\.###\\.###\\-##;0; ")));
                 break;
             case tiPessoaJuridica:
                 Linha(u" Nome / CNPJ     : ",
                       pessoa.Nome + QStringLiteral(" / ") +
-                          AplicarMascara(QStringLiteral("!##\\.###\\.###\\/####\\-##;0; "), pessoa.NumeroCPFCGC));
+                          numeroInscricao(pessoa.NumeroCPFCGC, QStringLiteral("!##\\.###\\.###\\/####\\-##;0; ")));
                 break;
             case tiOutro:
                 Linha(u" Nome / Inscrição: ", pessoa.Nome + QStringLiteral(" / ") + pessoa.NumeroCPFCGC);

@@ -16,7 +16,17 @@ constexpr int kMaxTxId = 25;
 constexpr int kMaxCampo = 99;
 const QString kGui = QStringLiteral("br.gov.bcb.pix");
 
+// EMV fields hold printable ASCII only; readers count a length in bytes, so any other character would
+// make lengths that no reader agrees with.
+bool asciiImprimivel(const QString& value) {
+    for (const QChar c : value)
+        if (c.unicode() < 0x20 || c.unicode() > 0x7E) return false;
+    return true;
+}
+
 QString tlv(const QString& id, const QString& value) {
+    if (!asciiImprimivel(value))
+        throw EPixException(QStringLiteral("Campo %1 do BR Code com caractere inválido: %2").arg(id, value));
     if (value.size() > kMaxCampo)
         throw EPixException(
             QStringLiteral("Campo %1 do BR Code excede %2 caracteres").arg(id).arg(kMaxCampo));

@@ -21,7 +21,8 @@ struct BRCodeCampos {
     TCurrency Valor = 0;      // EMV 54, written only when above zero, at most 13 characters
 };
 
-// Both builders raise EPixException for a field that readers would refuse (see BRCodeCampos).
+// Both builders raise EPixException for a field that readers would refuse (see BRCodeCampos) and for
+// a value with a character outside printable ASCII (a key or a payload URL).
 
 // Static code: key and additional information in the merchant account block; the txid (at most 25
 // letters and digits) in the additional-data field, "***" when there is none.

@@ -1,6 +1,7 @@
 #include "REVivavi/pix/PixJson.h"
 
 #include <QRegularExpression>
+#include <limits>
 
 #include "REVivavi/pix/PixExceptions.h"
 
@@ -81,7 +82,10 @@ TCurrency LerValor(const Json& o, const char* nome, const char* caminho) {
     if (texto.isEmpty()) return 0;
     const QRegularExpressionMatch m = kValor.match(texto);
     if (!m.hasMatch()) campoInvalido(caminho, texto);
-    return (m.captured(1).toLongLong() * 100 + m.captured(2).toLongLong()) * 100;
+    // Fifteen digits of reais fit in cents; the count of ten-thousandths may not.
+    const qint64 centavos = m.captured(1).toLongLong() * 100 + m.captured(2).toLongLong();
+    if (centavos > std::numeric_limits<TCurrency>::max() / 100) campoInvalido(caminho, texto);
+    return centavos * 100;
 }
 
 QString DataParaTexto(const QDate& data) { return data.toString(Qt::ISODate); }

@@ -1,25 +1,49 @@
 #include "platform/hostwin/Controls.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 
 #include "platform/db/TField.h"
 
 namespace zeldu::hostwin {
 
-QStringList TMemo::Lines() const {
-    if (text_.isEmpty()) return {};
-    static const QRegularExpression kBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text_.split(kBreak);
+std::vector<TMemo::LinhaVisual> TMemo::linhasVisuais() const {
+    std::vector<LinhaVisual> linhas;
+    const qsizetype n = text_.size();
+    qsizetype inicio = 0;
     // A break at the very end closes the last line; it does not open an empty one.
-    if (text_.endsWith(u'\n') || text_.endsWith(u'\r')) lines.removeLast();
+    while (inicio < n) {
+        qsizetype fim = inicio;
+        while (fim < n && text_[fim] != u'\r' && text_[fim] != u'\n') ++fim;
+        qsizetype quebra = 0;
+        if (fim < n) quebra = text_[fim] == u'\r' && fim + 1 < n && text_[fim + 1] == u'\n' ? 2 : 1;
+        qsizetype s = inicio;
+        while (LarguraQuebra > 0 && fim - s > LarguraQuebra) {
+            qsizetype corte = s + LarguraQuebra;
+            for (qsizetype b = std::min(fim - 1, s + LarguraQuebra); b >= s; --b) {
+                if (text_[b] == u' ') {
+                    corte = b + 1;
+                    break;
+                }
+            }
+            linhas.push_back({s, corte - s, corte});
+            s = corte;
+        }
+        linhas.push_back({s, fim - s, fim + quebra});
+        inicio = fim + quebra;
+    }
+    return linhas;
+}
+
+QStringList TMemo::Lines() const {
+    QStringList lines;
+    for (const LinhaVisual& linha : linhasVisuais()) lines << text_.mid(linha.inicio, linha.tamanho);
     return lines;
 }
 
 void TMemo::DeleteLine(int index) {
-    QStringList lines = Lines();
-    if (index < 0 || index >= lines.size()) return;
-    lines.removeAt(index);
-    SetLines(lines);
+    const std::vector<LinhaVisual> linhas = linhasVisuais();
+    if (index < 0 || index >= int(linhas.size())) return;
+    text_.remove(linhas[index].inicio, linhas[index].proxima - linhas[index].inicio);
 }
 
 QString TDBMemo::Text() const {

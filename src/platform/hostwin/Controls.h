@@ -62,20 +62,37 @@ class TRadioGroup : public TControl {
     int ItemIndex = -1;
 };
 
+// Characters a shown line of the certificate windows' observation memo (Memo1) holds: the guides
+// that print the memo line by line put six blanks before each line in an area 73 characters of the
+// normal font wide, so a shown line of 67 characters prints whole.
+inline constexpr int kLarguraMemo1 = 67;
+
 // A multi-line edit. Its text keeps the line breaks as typed (CR LF between lines); its lines are
-// that text split at CR LF, CR or LF.
+// that text split at CR LF, CR or LF and, with a wrap width, wrapped as the control shows them: a
+// line longer than the width breaks after its last blank that fits (a blank right after a full
+// line stays on it), or at the width when a word is longer than that.
 class TMemo : public TControl {
   public:
-    using TControl::TControl;
+    explicit TMemo(const QString& name, int larguraQuebra = 0) : TControl(name), LarguraQuebra(larguraQuebra) {}
     QString Text() const { return text_; }
     void SetText(const QString& text) { text_ = text; }
     QStringList Lines() const;
     int LinesCount() const { return int(Lines().size()); }
     QString Line(int index) const { return Lines().value(index); }
     void SetLines(const QStringList& lines) { text_ = lines.join(QStringLiteral("\r\n")); }
+    // Removes the line as shown, with its line break when it has one.
     void DeleteLine(int index);
 
+    int LarguraQuebra = 0;  // characters a shown line holds; 0: lines break only where typed
+
   private:
+    struct LinhaVisual {
+        qsizetype inicio;
+        qsizetype tamanho;
+        qsizetype proxima;  // where the next line starts, after this one's break
+    };
+    std::vector<LinhaVisual> linhasVisuais() const;
+
     QString text_;
 };
 

@@ -127,4 +127,35 @@ void preparaImpressao(TF_CertificadoInspecao& janela, const PreparoImpressao& pr
     janela.DiversosVerificado = false;
 }
 
+QStringList sqlCertificadoAvulsa() {
+    return {QStringLiteral("SELECT PROD.DESCRICAO, T.PESO, T.VOLUME, PROD.NATUREZA_VOLUME NATUREZA"),
+            QStringLiteral("  FROM ZELDU_VEN.TEMP_CERTIFICADO_AVULSA T, ZELDU_VEN.PRODUTO PROD"),
+            QStringLiteral(" WHERE PROD.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO"),
+            QStringLiteral(" ORDER BY T.SEQUENCIA")};
+}
+
+void preparaImpressaoAvulsa(TF_CertificadoInspecaoAvulsa& janela, const PreparoImpressaoAvulsa& preparo) {
+    if (preparo.produtos) {
+        executa(QStringLiteral("DELETE FROM ZELDU_VEN.TEMP_CERTIFICADO_AVULSA"));
+        int sequencia = 0;
+        for (const ProdutoAvulso& produto : *preparo.produtos) {
+            executa(QStringLiteral("INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, "
+                                   "SEQUENCIAL_PRODUTO, PESO, VOLUME) VALUES (:SEQUENCIA, :PRODUTO, :PESO, :VOLUME)"),
+                    {{QStringLiteral("SEQUENCIA"), Variant::fromInteger(++sequencia)},
+                     {QStringLiteral("PRODUTO"), Variant::fromInteger(produto.produto)},
+                     {QStringLiteral("PESO"), Variant::fromDouble(produto.peso)},
+                     {QStringLiteral("VOLUME"), Variant::fromDouble(produto.volume)}});
+        }
+    }
+    abre(janela.Q_Certificado_Avulsa, sqlCertificadoAvulsa());
+    abre(janela.Q_Empresa,
+         {QStringLiteral("SELECT CODIGO_EMPRESA, CIDADE || ' - ' || UF DESCRICAO_CIDADE FROM ZELDU_FIS.EMPRESA"),
+          QStringLiteral(" WHERE CODIGO_EMPRESA = :EMPRESA")},
+         preparo.codigoEmpresa);
+    PreparoImpressao pagina;
+    pagina.colunasPagina = preparo.colunasPagina;
+    pagina.linhasPagina = preparo.linhasPagina;
+    abreRelatorio(janela.RDprint1, pagina);
+}
+
 }  // namespace zeldu::hostwin

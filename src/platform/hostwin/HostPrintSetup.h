@@ -4,8 +4,10 @@
 // the physical form, private fields set). The stand-in host and the tests use it.
 #include <QList>
 #include <QString>
+#include <optional>
 
 #include "platform/hostwin/TF_CertificadoInspecao.h"
+#include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 
 namespace zeldu::hostwin {
 
@@ -30,5 +32,28 @@ QStringList sqlRelatorioCertificado();
 // order), DeslocamentoColuna, TotalQuantidade, TotalPeso, SegundoFormulario, with
 // DiversosVerificado and Diversos cleared. Runs in the host's session; commits nothing.
 void preparaImpressao(TF_CertificadoInspecao& janela, const PreparoImpressao& preparo);
+
+// The stand-alone window: the operator lists products (with their weight and number of volumes)
+// in its grid, which the host keeps in ZELDU_VEN.TEMP_CERTIFICADO_AVULSA, and types the rest into
+// the window's edits and memo.
+struct ProdutoAvulso {
+    int produto = 0;  // SEQUENCIAL_PRODUTO
+    double peso = 0.0;
+    double volume = 0.0;
+};
+
+struct PreparoImpressaoAvulsa {
+    std::optional<QList<ProdutoAvulso>> produtos;  // nullopt: the products the grid's table holds
+    int codigoEmpresa = 1;
+    int colunasPagina = 160;
+    int linhasPagina = 66;
+};
+
+// The products of the grid, in the order listed: DESCRICAO, PESO, VOLUME, NATUREZA.
+QStringList sqlCertificadoAvulsa();
+
+// Replaces the grid's products when given, opens Q_Certificado_Avulsa and Q_Empresa (with the
+// company's DESCRICAO_CIDADE) and opens RDprint1 with the page size. Commits nothing.
+void preparaImpressaoAvulsa(TF_CertificadoInspecaoAvulsa& janela, const PreparoImpressaoAvulsa& preparo);
 
 }  // namespace zeldu::hostwin

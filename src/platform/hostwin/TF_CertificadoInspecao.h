@@ -57,7 +57,7 @@ class TF_CertificadoInspecao {
     TEdit edtEstabelecimentoOrigem{QStringLiteral("edtEstabelecimentoOrigem")};
     TEdit edtRemetente{QStringLiteral("edtRemetente")};
     TEdit edtEmbarcador{QStringLiteral("edtEmbarcador")};
-    TMemo Memo1{QStringLiteral("Memo1")};  // "Observações Corpo"
+    TMemo Memo1{QStringLiteral("Memo1"), kLarguraMemo1};  // "Observações Corpo"
     TEdit edObsGeral{QStringLiteral("edObsGeral")};
     TDBMemo DBMemo1{QStringLiteral("DBMemo1"), &Q_Pedidos, QStringLiteral("OBSERVACAO_CERTIFICADO")};
 

@@ -26,7 +26,7 @@ class TF_CertificadoInspecaoAvulsa {
         {QStringLiteral("Guia de Trânsito"), QStringLiteral("Certificado Sanitário"),
          QStringLiteral("Certificado Adicional")},
         1};
-    TMemo Memo1{QStringLiteral("Memo1")};  // "Observação"
+    TMemo Memo1{QStringLiteral("Memo1"), kLarguraMemo1};  // "Observação"
     TEdit Edit1{QStringLiteral("Edit1")};  // "Marca ou Letreiro:" (default: the host's setting)
     TEdit Edit2{QStringLiteral("Edit2")};  // "Consignatário:"
     TEdit Edit3{QStringLiteral("Edit3"), QStringLiteral("PLACA: ")};   // "Meio de Transporte:"

@@ -140,6 +140,7 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
 }
 
 void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
+    const Tokens original = tokens;
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
     rewriteDmlTargets(ctx);
@@ -152,6 +153,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     rewriteRowid(ctx);
     rewriteNullOrdering(ctx);
     rewriteCase(ctx);
+    nameResultColumns(original, tokens, out);
     out.sql = joinTokens(tokens);
 }
 
@@ -183,11 +185,11 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
         out->kind = TranslationKind::Rollback;
         return out;
     }
+    out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
+                         startsWithWords(tokens, {"ALTER"});
     if (translateSequenceDdl(tokens, *out)) return out;
     out->writesRows = startsWithWords(tokens, {"INSERT"}) || startsWithWords(tokens, {"UPDATE"}) ||
                       startsWithWords(tokens, {"DELETE"});
-    out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
-                         startsWithWords(tokens, {"ALTER"});
     rewriteStatement(tokens, catalog_, *out);
     return out;
 }

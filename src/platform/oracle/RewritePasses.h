@@ -45,5 +45,8 @@ void rewriteRowid(RewriteContext& ctx);
 void rewriteNullOrdering(RewriteContext& ctx);
 // Unquoted identifiers upper-case (result column names as Oracle reports them), binds upper-case.
 void rewriteCase(RewriteContext& ctx);
+// The names Oracle gives the query's unaliased expressions, taken from the statement as written
+// (SQLite would name them by the rewritten text).
+void nameResultColumns(const Tokens& original, const Tokens& rewritten, Translation& out);
 
 }  // namespace zeldu::oracle

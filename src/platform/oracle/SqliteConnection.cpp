@@ -1,6 +1,7 @@
 #include "platform/oracle/SqliteConnection.h"
 
 #include <QRegularExpression>
+#include <optional>
 
 #include "platform/core/Settings.h"
 #include "platform/oracle/Dialect.h"
@@ -11,8 +12,32 @@
 
 namespace zeldu::oracle {
 
+namespace {
+
+// An INSERT whose values do not match its columns: Oracle tells too many values from too few.
+std::optional<OracleError> valueCountError(const QString& message) {
+    static const QRegularExpression tableColumns(QStringLiteral("has (\\d+) columns but (\\d+) values"));
+    static const QRegularExpression listedColumns(QStringLiteral("(\\d+) values for (\\d+) columns"));
+    int values = 0, columns = 0;
+    if (const auto m = tableColumns.match(message); m.hasMatch()) {
+        columns = m.captured(1).toInt();
+        values = m.captured(2).toInt();
+    } else if (const auto m = listedColumns.match(message); m.hasMatch()) {
+        values = m.captured(1).toInt();
+        columns = m.captured(2).toInt();
+    } else {
+        return std::nullopt;
+    }
+    if (values > columns)
+        return OracleError(QStringLiteral("ORA-00913: valores demais (%1)").arg(message), 913);
+    return OracleError(QStringLiteral("ORA-00947: não há valores suficientes (%1)").arg(message), 947);
+}
+
+}  // namespace
+
 OracleError translateSqliteError(const QString& message, int sqliteCode) {
     if (message.startsWith(QLatin1String("ORA-"))) return OracleError(message, message.mid(4, 5).toInt());
+    if (auto error = valueCountError(message)) return *error;
     struct Rule {
         const char* sqlite;
         int code;
@@ -31,6 +56,9 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
         {"incomplete input", 900, "ORA-00900: instrução SQL inválida"},
         {"already exists", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"database is locked", 54, "ORA-00054: recurso ocupado"},
+        {"ambiguous column name", 918, "ORA-00918: coluna definida de maneira ambígua"},
+        {"do not have the same number of result columns", 1789,
+         "ORA-01789: o bloco de consulta tem um número incorreto de colunas de resultado"},
     };
     // Failures of the file itself, told apart by SQLite's code whatever its text says.
     struct StorageRule {
@@ -179,6 +207,10 @@ void SqliteConnection::rollbackSession() {
 
 void SqliteConnection::beginImplicitIfNeeded() {
     if (!autoCommit_ && !inTransaction()) execRaw(QStringLiteral("BEGIN"));
+}
+
+void SqliteConnection::commitImplicitTransaction() {
+    if (!explicitTransaction_ && inTransaction()) execRaw(QStringLiteral("COMMIT"));
 }
 
 void SqliteConnection::enableRole(const QString& role, const QString& phrase) {

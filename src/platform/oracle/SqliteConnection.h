@@ -67,6 +67,9 @@ class SqliteConnection : public Connection {
 
     // Before a statement runs: the implicit transaction of a session without auto-commit.
     void beginImplicitIfNeeded();
+    // Before DDL: Oracle commits the implicit transaction, and the DDL itself commits too; a
+    // transaction the caller started keeps both, so a schema script installs whole or not at all.
+    void commitImplicitTransaction();
     void enableRole(const QString& role, const QString& phrase);
 
     // OracleError from the handle's last error (or from an ORA- text a function raised).

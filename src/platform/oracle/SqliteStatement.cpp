@@ -86,7 +86,10 @@ void SqliteStatement::executeSql() {
         auto bound = binds_.find(translation_->columnBinds[c]);
         if (bound != binds_.end() && bound->second.isDate()) kinds_[c] = ColumnKind::Date;
     }
-    connection_.beginImplicitIfNeeded();
+    if (translation_->changesSchema)
+        connection_.commitImplicitTransaction();  // DDL commits what is pending, as in Oracle
+    else
+        connection_.beginImplicitIfNeeded();
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {
         pendingRow_ = true;
@@ -145,6 +148,8 @@ void SqliteStatement::checkColumn(int column) const {
 
 QString SqliteStatement::columnName(int column) const {
     checkColumn(column);
+    if (column < translation_->columnNames.size() && !translation_->columnNames[column].isEmpty())
+        return translation_->columnNames[column];
     return QString::fromUtf8(sqlite3_column_name(stmt_, column));
 }
 

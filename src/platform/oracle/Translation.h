@@ -21,6 +21,7 @@ struct Translation {
     QStringList parameterNames;           // as written, first appearance, without the colon
     std::vector<ColumnKind> columnHints;  // per result column when the adapter knows better than SQLite
     QStringList columnBinds;              // per result column: the bind it shows as is, or empty
+    QStringList columnNames;              // per result column: its name where SQLite's differs, or empty
     bool writesRows = false;              // INSERT, UPDATE or DELETE: counts the rows it changed
     bool changesSchema = false;           // DDL: cached rewrites that depend on the catalogue are dropped
     std::shared_ptr<const Block> block;   // kind Block

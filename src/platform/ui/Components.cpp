@@ -10,6 +10,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/ApplicationFilter.h"
+
 namespace zeldu::ui {
 
 QToolButton* makeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
@@ -73,13 +75,7 @@ const char* const kAttachedMenu = "zelduAttachedPopupMenu";
 // window's key preview never sees it either.
 class ControlMenuShortcuts : public QObject {
   public:
-    static void ensureInstalled() {
-        static ControlMenuShortcuts* filter = nullptr;
-        if (!filter && qApp) {
-            filter = new ControlMenuShortcuts(qApp);
-            qApp->installEventFilter(filter);
-        }
-    }
+    using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -103,8 +99,6 @@ class ControlMenuShortcuts : public QObject {
     }
 
   private:
-    using QObject::QObject;
-
     static QAction* itemFor(QWidget* focused, const QKeySequence& pressed) {
         for (QWidget* w = focused; w; w = w->parentWidget()) {
             if (auto* menu = qobject_cast<QMenu*>(w->property(kAttachedMenu).value<QObject*>()))
@@ -123,7 +117,7 @@ class ControlMenuShortcuts : public QObject {
 }  // namespace
 
 void attachPopupMenu(QWidget* widget, QMenu* menu) {
-    ControlMenuShortcuts::ensureInstalled();
+    installApplicationFilterOnce<ControlMenuShortcuts>();
     widget->setProperty(kAttachedMenu, QVariant::fromValue(static_cast<QObject*>(menu)));
     for (QAction* action : menu->actions())
         if (!action->isSeparator()) widget->addAction(action);

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <utility>
 
+#include "platform/ui/ApplicationFilter.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExceptionRouting.h"
 
@@ -15,13 +16,7 @@ namespace zeldu::ui {
 // for the focused control to its window first.
 class KeyPreviewFilter : public QObject {
   public:
-    static void ensureInstalled() {
-        static KeyPreviewFilter* filter = nullptr;
-        if (!filter && qApp) {
-            filter = new KeyPreviewFilter(qApp);
-            qApp->installEventFilter(filter);
-        }
-    }
+    using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -37,9 +32,6 @@ class KeyPreviewFilter : public QObject {
         QChar key = text.at(0);
         return form->previewKey(key);
     }
-
-  private:
-    using QObject::QObject;
 };
 
 QWidget* controlOf(QWidget* focused) {
@@ -51,7 +43,7 @@ QWidget* controlOf(QWidget* focused) {
 
 TForm::TForm(QWidget* parent) : QDialog(parent) {
     setAttribute(Qt::WA_DeleteOnClose, false);
-    KeyPreviewFilter::ensureInstalled();
+    installApplicationFilterOnce<KeyPreviewFilter>();
 }
 
 TForm::~TForm() {

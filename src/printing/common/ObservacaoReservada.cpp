@@ -65,6 +65,7 @@ void MotorReserva::imprime() {
     const int itensAntesDaObservacao = N - reservada.linhas;
 
     int itens = 0;
+    bool observacaoSobItens = false;  // the observation stands under the rows of the last page
     while (!relatorio_.Eof()) {
         ++itens;
         CarimbaLotes(janela_, layout_.carimbo);
@@ -74,12 +75,15 @@ void MotorReserva::imprime() {
         AcumulaItem(pagina, numero("QUANTIDADE"), numero("PESO"));
         relatorio_.Next();
         VerificaDiversos(janela_);
-        if (itens == itensAntesDaObservacao) {
+        observacaoSobItens = itens == itensAntesDaObservacao && !observacao_.isEmpty();
+        if (observacaoSobItens) {
             while (!observacao_.isEmpty() && pagina.L > reservada.limiteFill && !pagina.cheia())
                 imprimePeca(pagina);
         }
     }
-    if (itens != itensAntesDaObservacao) observacao_ = montaObservacao();
+    // Rebuilt from the last row unless it already stands on this page. When the first row gave
+    // no observation there was nothing to place under the rows, and the last row's is not lost.
+    if (!observacaoSobItens) observacao_ = montaObservacao();
     quebra = MomentoRodape::QuebraNoPreenchimento;
 
     // The pages after this one keep the same lines for the observation. When the first row gave
@@ -96,8 +100,10 @@ void MotorReserva::imprime() {
         if (pagina.L <= limiteFill) {
             pagina.impF(pagina.L, layout_.colunaObservacao, RepeteCaractere(u'x', layout_.larguraPeca), kFonte);
             ++pagina.L;
+        } else if (!observacao_.isEmpty() || layout_.colocaLinhaVazia) {
+            imprimePeca(pagina);
         } else {
-            imprimePeca(pagina);  // an empty piece leaves the line blank
+            ++pagina.L;
         }
     }
     imprimeRodape(pagina, MomentoRodape::UltimaPagina);

@@ -61,6 +61,7 @@ struct LayoutReserva {
     // The page settings go after the edible check, so a print that stops there leaves the host's.
     bool propriedadesAposVerificacao = false;
     int colunaObservacao = 8;  // observation pieces and "x" fill lines (the column base is added)
+    bool colocaLinhaVazia = true;  // an observation line left blank still gets an empty text
 };
 
 inline constexpr int kPecasReservaveis = 8;

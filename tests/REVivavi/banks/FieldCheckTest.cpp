@@ -159,6 +159,28 @@ TEST(FieldChecks, LeadingZerosAndSurroundingBlanksAreNotDigitsLost) {
     EXPECT_EQ(comZeros.CalcularDigitoNossoNumero(), curto.CalcularDigitoNossoNumero());
 }
 
+// A box that prints the first places of the nosso número shows the number the bar code carries,
+// whatever blanks or extra leading zeros it was typed with.
+TEST(FieldChecks, BoxesCutTheNumberTheBarCodeCarries) {
+    for (const QString banco : {"094", "329", "594", "637", "748"}) {
+        TBolTitulo simples;
+        PreencherBase(simples, banco);
+        simples.Cedente().CodigoCedente = "12345";
+        simples.NossoNumero = "12345678";
+        const QString codigo = simples.CodigoBarra()->Codigo;
+        const QString caixa = banks_testing::CaixasDe(simples).NossoNumero;
+        for (const QString digitado : {" 12345678 ", "0012345678", "000000012345678"}) {
+            SCOPED_TRACE((banco + " \"" + digitado + "\"").toStdString());
+            TBolTitulo titulo;
+            PreencherBase(titulo, banco);
+            titulo.Cedente().CodigoCedente = "12345";
+            titulo.NossoNumero = digitado;
+            EXPECT_EQ(titulo.CodigoBarra()->Codigo, codigo);
+            EXPECT_EQ(banks_testing::CaixasDe(titulo).NossoNumero, caixa);
+        }
+    }
+}
+
 TEST(FieldChecks, BoxesPrintFieldsTheBarCodeDoesNotReadAsEntered) {
     // Bank Boston's free field does not carry the agency; its box prints the agency as entered.
     TBolTitulo titulo;

@@ -2,6 +2,7 @@
 // the file they write or read.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -9,6 +10,7 @@
 #include "RegistroPosicional.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
+#include "REVivavi/QtPrinters.h"
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 
 namespace revivavi {
@@ -209,6 +211,42 @@ TEST_F(Despacho, FilesOfFewerThanThreeLinesOrDeclinedReturnFalse) {
     gravar(cobranca.NomeArquivo, (linha + "\r\n" + linha + "\r\n" + linha + "\r\n").toLatin1());
     EXPECT_FALSE(cobranca.LerRetorno());
     EXPECT_EQ(cobranca.Titulos().Count(), 0);
+}
+
+// A line end after the trailer's own (an empty last line) ends the file; it is not a record, and the
+// return reads as without it. The valid returns of the fuzz corpus serve as files of every layout.
+TEST_F(Despacho, AnEmptyLineAfterTheTrailerIsNotARecord) {
+    const QDir corpus(QStringLiteral(ZELDU_CNAB_FUZZ_CORPUS));
+    const QStringList nomes = corpus.entryList(QDir::Files, QDir::Name);
+    ASSERT_FALSE(nomes.isEmpty());
+    for (const QString& nome : nomes) {
+        SCOPED_TRACE(nome.toStdString());
+        QFile semente(corpus.filePath(nome));
+        ASSERT_TRUE(semente.open(QIODevice::ReadOnly));
+        const QByteArray arquivo = semente.readAll().mid(1);  // the first byte picks the fuzzed reader
+        ASSERT_TRUE(arquivo.endsWith("\r\n"));
+
+        TBolCobranca esperada;
+        esperada.NomeArquivo = caminho("sem_linha_vazia.ret");
+        gravar(esperada.NomeArquivo, arquivo);
+        ASSERT_TRUE(esperada.LerRetorno());
+        ASSERT_GT(esperada.Titulos().Count(), 0);
+
+        for (const char* fim : {"\r\n", "\r\n\r\n", "\n"}) {
+            TBolCobranca cobranca;
+            cobranca.NomeArquivo = caminho("com_linha_vazia.ret");
+            gravar(cobranca.NomeArquivo, arquivo + fim);
+            bool lido = false;
+            EXPECT_EQ(MensagemDe([&] { lido = cobranca.LerRetorno(); }), "(nothing raised)");
+            EXPECT_TRUE(lido);
+            ASSERT_EQ(cobranca.Titulos().Count(), esperada.Titulos().Count());
+            for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
+                EXPECT_TRUE(cobranca.Titulos().GetItem(i) == esperada.Titulos().GetItem(i)) << i;
+            }
+            EXPECT_EQ(cobranca.NumeroArquivo, esperada.NumeroArquivo);
+            EXPECT_EQ(cobranca.DataArquivo, esperada.DataArquivo);
+        }
+    }
 }
 
 TEST(LinhasDoArquivo, EveryLineEndAndTheLastLine) {

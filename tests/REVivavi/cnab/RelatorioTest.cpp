@@ -3,6 +3,7 @@
 
 #include "CnabExemplos.h"
 #include "REVivavi/BolArquivo.h"
+#include "REVivavi/QtPrinters.h"
 
 namespace revivavi {
 namespace {
@@ -165,6 +166,42 @@ TEST(Relatorio, OccurrenceTextsAndPersonsOfOtherKinds) {
     EXPECT_TRUE(relatorio.contains(" Nome / Inscrição: Cooperativa / ABC-1"));
     EXPECT_TRUE(relatorio.contains(" Nome / CNPJ     : Mercado / 12.345.678/0001-95"));
     EXPECT_EQ(relatorio.size(), 9 + 9);
+}
+
+// The number prints under the report's masks of 14 digit positions, missing digits as leading blanks.
+// A return of CNAB 240 gives the number zero-filled to 15 places: the surplus zero goes, not the last
+// digit; a number too long even so prints as it stands.
+TEST(Relatorio, TaxNumbersUnderTheirMasks) {
+    const struct {
+        TTipoInscricao tipo;
+        const char* numero;
+        const char* linha;
+    } casos[] = {
+        {tiPessoaFisica, "12345678909", " Nome / CPF      : Pagador /    .123.456.789-09"},
+        {tiPessoaFisica, "00012345678909", " Nome / CPF      : Pagador / 000.123.456.789-09"},
+        {tiPessoaFisica, "000012345678909", " Nome / CPF      : Pagador / 000.123.456.789-09"},
+        {tiPessoaFisica, "191234567890", " Nome / CPF      : Pagador /   1.912.345.678-90"},
+        {tiPessoaFisica, "", " Nome / CPF      : Pagador /    .   .   .   -  "},
+        {tiPessoaFisica, "100012345678909", " Nome / CPF      : Pagador / 100012345678909"},
+        {tiPessoaJuridica, "12345678000195", " Nome / CNPJ     : Pagador / 12.345.678/0001-95"},
+        {tiPessoaJuridica, "1234567000195", " Nome / CNPJ     : Pagador /  1.234.567/0001-95"},
+        {tiPessoaJuridica, "012345678000195", " Nome / CNPJ     : Pagador / 12.345.678/0001-95"},
+        {tiPessoaJuridica, "912345678000195", " Nome / CNPJ     : Pagador / 912345678000195"},
+        {tiOutro, "000012345678909", " Nome / Inscrição: Pagador / 000012345678909"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.numero);
+        TBolCobranca cobranca;
+        TBolTitulo t;
+        t.Sacado().TipoInscricao = c.tipo;
+        t.Sacado().Nome = "Pagador";
+        t.Sacado().NumeroCPFCGC = c.numero;
+        cobranca.Titulos().Add(t);
+        const QStringList relatorio = cobranca.GerarRelatorio();
+        const qsizetype sacado = relatorio.indexOf("SACADO");
+        ASSERT_GE(sacado, 0);
+        EXPECT_EQ(relatorio.value(sacado + 1), QString::fromUtf8(c.linha));
+    }
 }
 
 }  // namespace

@@ -197,3 +197,32 @@ TEST(BRCodeCampos, NameAndCityAreTrimmedAfterNormalising) {
     EXPECT_EQ(f.value("59"), QStringLiteral("Fulano de Tal"));
     EXPECT_EQ(f.value("60"), QStringLiteral("BRASILIA"));
 }
+
+// EMV fields hold printable ASCII, and a reader counts a field's length in the bytes the QR code
+// holds: a value with any other character (a location URL or a key as some answer gives it) would
+// make a code whose lengths no reader agrees with. The builders refuse it.
+TEST(BRCodeCampos, RefusesValuesOutsidePrintableAscii) {
+    struct Case {
+        const char* name;
+        QString url;     // dynamic code when not empty
+        QString chave;   // else static code with this key
+    };
+    const Case cases[] = {
+        {"URL with an accented letter", QStringLiteral("psp.example.com/qr/cobrança"), {}},
+        {"URL with a character outside the basic plane", QStringLiteral("psp.example.com/qr/\U0001F600"), {}},
+        {"URL with a line break", QStringLiteral("psp.example.com/qr/a\nb"), {}},
+        {"key with an accented letter", {}, QStringLiteral("joão@example.com")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            const QString payload = c.url.isEmpty()
+                                        ? GerarBRCodeEstatico(recebedor(), c.chave, {}, {})
+                                        : GerarBRCodeDinamico(recebedor(), c.url);
+            ADD_FAILURE() << "built " << payload.toStdString();
+            EXPECT_NO_THROW(checkedFields(payload));
+        } catch (const EPixException& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Campo "))) << e.Message().toStdString();
+        }
+    }
+}

@@ -161,6 +161,11 @@ TEST(PixCobSchema, UnreadableAnswersGiveAClearErrorAndLeaveTheObjectEmpty) {
     const Case cases[] = {
         {R"({"valor": {"original": "12,50"}})", "JSON inválido: campo valor.original com valor \"12,50\""},
         {R"({"valor": {"original": "1.5"}})", "JSON inválido: campo valor.original com valor \"1.5\""},
+        // Past what a count of ten-thousandths holds (the largest that fits is read below).
+        {R"({"valor": {"original": "922337203685477.59"}})",
+         "JSON inválido: campo valor.original com valor \"922337203685477.59\""},
+        {R"({"pix": [{"valor": "999999999999999.99"}]})",
+         "JSON inválido: campo pix.valor com valor \"999999999999999.99\""},
         {R"({"calendario": {"dataDeVencimento": "31/12/2026"}})",
          "JSON inválido: campo calendario.dataDeVencimento com valor \"31/12/2026\""},
         {R"({"revisao": "dois"})", "JSON inválido: campo revisao com valor \"\"dois\"\""},
@@ -178,6 +183,12 @@ TEST(PixCobSchema, UnreadableAnswersGiveAClearErrorAndLeaveTheObjectEmpty) {
         }
         EXPECT_TRUE(cob.txid.isEmpty()) << c.json;
     }
+}
+
+TEST(PixCobSchema, TheLargestAmountThatFitsIsReadExactly) {
+    TPixCob cob;
+    cob.LerJSON(R"({"valor": {"original": "922337203685477.58"}})");
+    EXPECT_EQ(cob.valor.original, Q_INT64_C(9223372036854775800));
 }
 
 TEST(PixCobSchema, StatusTexts) {

@@ -108,7 +108,9 @@ TEST_F(PrepararBoletoGeral, EachSectionShowsOnlyItsBanksLogoWithTheLabelsOfTheBa
             EXPECT_EQ(figuras, logo);
             // A bank whose name goes has its logo brought in front of the name label.
             const bool logoNaFrente = caso.nomeVazio && !logo.isEmpty();
-            if (logoNaFrente) EXPECT_GT(ordem(banda, caso.logos[s]), ordem(banda, nomes[s]));
+            if (logoNaFrente) {
+                EXPECT_GT(ordem(banda, caso.logos[s]), ordem(banda, nomes[s]));
+            }
             EXPECT_EQ(texto(b, nomes[s]), nome);
             EXPECT_EQ(texto(b, locais[s]), local);
             EXPECT_EQ(texto(b, codigos[s]), s == 0 ? codigoEntrega : codigo);

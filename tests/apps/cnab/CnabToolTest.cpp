@@ -2,6 +2,7 @@
 // what it refuses.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
@@ -9,14 +10,12 @@
 #include "CnabTool.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolTitulo.h"
-#include "TitulosJson.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 
 namespace zeldu::cnabtool {
 namespace {
 
-using revivavi::Currency;
 
 struct Saida {
     int codigo;
@@ -115,6 +114,40 @@ TEST_F(CnabTool, WriteRefusals) {
     EXPECT_TRUE(quebrado.err.contains("JSON inválido")) << quebrado.err.toStdString();
 }
 
+// A refused write leaves a file already at --out as it was, also when the bank wrote its own layout
+// instead of the one asked for.
+TEST_F(CnabTool, ARefusedWriteKeepsTheFileAlreadyThere) {
+    gravar(caminho("titulos.json"), kTitulos);
+    gravar(caminho("chave.json"), R"({"Titulos": [{"NossoNumro": "1"}]})");
+    const QStringList casos[] = {
+        {"write", "341", "--layout", "240", "--titles", caminho("titulos.json")},
+        {"write", "237", "--layout", "400", "--titles", caminho("titulos.json")},
+        {"write", "341", "--layout", "400", "--titles", caminho("chave.json")},
+    };
+    for (const QStringList& args : casos) {
+        SCOPED_TRACE(args.join(' ').toStdString());
+        gravar(caminho("anterior.rem"), "anterior");
+        const Saida saida = executar(args + QStringList{"--out", caminho("anterior.rem")});
+        EXPECT_EQ(saida.codigo, 1);
+        EXPECT_EQ(ler(caminho("anterior.rem")), "anterior");
+        EXPECT_EQ(QDir(caminho("")).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no file left behind";
+    }
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"), "--out",
+                                  caminho("anterior.rem")});
+    ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    EXPECT_EQ(ler(caminho("anterior.rem")).size(), 3 * 402);
+}
+
+// An amount beyond what money holds is refused, not wrapped around.
+TEST_F(CnabTool, AnAmountTooLargeIsRefused) {
+    gravar(caminho("grande.json"), R"({"Titulos": [{"ValorDocumento": "999999999999999.99"}]})");
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("grande.json"), "--out",
+                                  caminho("saida.rem")});
+    EXPECT_EQ(saida.codigo, 1);
+    EXPECT_EQ(saida.err, "cnab: " + caminho("grande.json") +
+                             ": Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"\n");
+}
+
 TEST_F(CnabTool, BadArguments) {
     for (const QStringList& args : {QStringList{}, QStringList{"write", "341"}, QStringList{"read", "341", "x"},
                                     QStringList{"read", "341", "--layout", "300", "x"},
@@ -193,82 +226,6 @@ TEST_F(CnabTool, ReadRefusals) {
         EXPECT_EQ(saida.err, caso.erro);
         EXPECT_TRUE(saida.out.isEmpty());
     }
-}
-
-// Every member the JSON carries comes back as it went in.
-TEST(TitulosJson, RoundTripOfEveryMember) {
-    const QByteArray entrada = R"({
-  "NumeroArquivo": 7,
-  "DataArquivo": "2026-03-01T10:20:30",
-  "TipoMovimento": "tmRemessaTeste",
-  "Titulos": [
-    {
-      "TipoOcorrencia": "toRemessaProtestar",
-      "OcorrenciaOriginal": "09",
-      "MotivoRejeicaoComando": "A1",
-      "SeuNumero": "NF-1",
-      "NossoNumero": "1",
-      "NumeroDocumento": "D1",
-      "Carteira": "14",
-      "AceiteDocumento": "adSim",
-      "EspecieDocumento": "edFatura",
-      "EmissaoBoleto": "ebBancoEmite",
-      "DataDocumento": "2026-01-01",
-      "DataVencimento": "2026-01-02",
-      "DataOcorrencia": "2026-01-03",
-      "DataCredito": "2026-01-04",
-      "DataAbatimento": "2026-01-05",
-      "DataDesconto": "2026-01-06",
-      "DataMoraJuros": "2026-01-07",
-      "DataProtesto": "2026-01-08",
-      "DataBaixa": "2026-01-09",
-      "ValorDocumento": "1.01",
-      "ValorDespesaCobranca": "2.02",
-      "ValorAbatimento": "3.03",
-      "ValorDesconto": "4.04",
-      "ValorMoraJuros": "5.05",
-      "ValorIOF": "6.06",
-      "ValorOutrasDespesas": "7.07",
-      "ValorOutrosCreditos": "-8.08",
-      "Instrucoes": [
-        "Linha 1",
-        "Linha 2"
-      ],
-      "Cedente": {
-        "TipoInscricao": "tiOutro",
-        "NumeroCPFCGC": "1",
-        "Nome": "Cedente",
-        "Endereco": {
-          "Rua": "R",
-          "Numero": "N",
-          "Complemento": "C",
-          "Bairro": "B",
-          "Cidade": "Ci",
-          "Estado": "SC",
-          "CEP": "89010000"
-        },
-        "ContaBancaria": {
-          "Banco": "104",
-          "CodigoAgencia": "57",
-          "DigitoAgencia": "3",
-          "NumeroConta": "1234",
-          "DigitoConta": "5",
-          "ImprimirDigitoBoleto": 1
-        },
-        "CodigoCedente": "123456",
-        "DigitoCodigoCedente": "7"
-      },
-      "Sacado": {
-        "TipoInscricao": "tiPessoaJuridica",
-        "Nome": "Sacado"
-      }
-    }
-  ]
-})";
-    revivavi::TBolCobranca cobranca;
-    LerCobrancaJson(entrada, cobranca);
-    EXPECT_EQ(cobranca.Titulos().GetItem(0).ValorOutrosCreditos, -Currency::FromCents(808));
-    EXPECT_EQ(QByteArray::fromStdString(CobrancaParaJson(cobranca)), entrada);
 }
 
 }  // namespace

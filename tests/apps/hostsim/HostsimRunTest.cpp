@@ -56,6 +56,21 @@ TEST_F(Hostsim, CreatesTheDatabaseBindsTheLibraryAndUnloadsIt) {
     EXPECT_TRUE(second.out.contains(QStringLiteral("Idioma: 1 (português)")));
 }
 
+TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
+    for (const char* mode : {"", "--modal"}) {
+        QTemporaryDir pictures;
+        QStringList arguments{"--database", database(), "--today", "07/03/2025", "--screenshot", pictures.path(),
+                              "freight"};
+        if (*mode) arguments << QString::fromLatin1(mode);
+        const HostRun run = runHostsim(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Sem tela"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
+        EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files), QStringList{"01-F_FechamentoFreteVendas.png"})
+            << mode;
+    }
+}
+
 TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     QFile notADatabase(database());
     ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
@@ -177,6 +192,49 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
         ASSERT_EQ(toPdf.exitCode, 0) << name.toStdString() << "\n" << toPdf.err.toStdString();
         EXPECT_TRUE(readText(pdf).startsWith(QStringLiteral("%PDF-"))) << name.toStdString();
     }
+}
+
+// The transit guides print the same way: a guide of the certificate window from the demo orders,
+// and the stand-alone guide from the stand-alone window's grid (the demo's three products) and the
+// company's city, to text and to PDF.
+TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
+    const struct {
+        QStringList print;
+        const char* placement;  // in the text dump; its text in the PDF
+    } cases[] = {
+        {{"print", "ex_impressao_guia_transito_quenrat", "--orders", "101", "--document", "guide"},
+         R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_avulso_tolvane", "--document", "guide"},
+         R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - DIANTEIRO")"},
+    };
+    for (const auto& c : cases) {
+        for (const char* suffix : {"txt", "pdf"}) {
+            const QString output = folder.filePath(QStringLiteral("guia.") + QLatin1String(suffix));
+            const HostRun run =
+                runHostsim(QStringList{"--database", database()} + c.print + QStringList{"--output", output});
+            ASSERT_EQ(run.exitCode, 0) << c.print.join(u' ').toStdString() << run.err.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas: 1\n"))) << run.out.toStdString();
+            if (QLatin1String(suffix) == QLatin1String("txt")) {
+                EXPECT_TRUE(readText(output).contains(QString::fromUtf8(c.placement)))
+                    << readText(output).toStdString();
+                continue;
+            }
+            EXPECT_TRUE(readText(output).startsWith(QStringLiteral("%PDF-")));
+            QProcess pdftotext;
+            pdftotext.start(QStringLiteral("pdftotext"),
+                            {QStringLiteral("-layout"), output, QStringLiteral("-")});
+            ASSERT_TRUE(pdftotext.waitForFinished(30000));
+            const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+            EXPECT_TRUE(text.contains(QString::fromUtf8(c.placement).section(u'"', 1, 1)))
+                << text.toStdString();
+        }
+    }
+    // The stand-alone guide has no orders.
+    const HostRun withOrders =
+        runHostsim({"--database", database(), "print", "ex_impressao_guia_transito_avulso_tolvane",
+                    "--orders", "101", "--output", folder.filePath(QStringLiteral("g.txt"))});
+    EXPECT_EQ(withOrders.exitCode, 1);
+    EXPECT_TRUE(withOrders.err.contains(QStringLiteral("não tem pedidos"))) << withOrders.err.toStdString();
 }
 
 // A print that cannot run or that raised says why, ends with an error and leaves the output file

@@ -163,7 +163,9 @@ TEST_F(RecordEditor, DeletingFollowsTheAnswer) {
         if (c.ask) dialogs->answerMessage(c.answer);
         window->ExcluiRegistro(list, c.ask, c.assumed);
         EXPECT_EQ(names(), c.expected);
-        if (c.ask) EXPECT_EQ(dialogs->messages().at(0).text, "Deseja excluir registro?");
+        if (c.ask) {
+            EXPECT_EQ(dialogs->messages().at(0).text, "Deseja excluir registro?");
+        }
     }
 }
 

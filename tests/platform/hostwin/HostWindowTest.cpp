@@ -63,6 +63,41 @@ TEST(HostWindow, MemoTextAndLines) {
     EXPECT_EQ(memo.Line(1), "tres");
 }
 
+TEST(HostWindow, MemoWrapsItsLinesAtItsWidth) {
+    struct Case {
+        QString texto;
+        int largura;
+        QStringList linhas;
+    };
+    const Case cases[] = {
+        {"aa bb cc", 5, {"aa bb ", "cc"}},         // the blank after a full line stays on it
+        {"aaaa bbbb", 4, {"aaaa ", "bbbb"}},
+        {"abcdefghij", 4, {"abcd", "efgh", "ij"}},  // a word longer than the width is cut
+        {"abc de\r\nfghij klm", 5, {"abc ", "de", "fghij ", "klm"}},
+        {"curta", 67, {"curta"}},
+        {"aa bb cc", 0, {"aa bb cc"}},
+    };
+    for (const Case& c : cases) {
+        TMemo memo("Memo1", c.largura);
+        memo.SetText(c.texto);
+        EXPECT_EQ(memo.Lines(), c.linhas) << c.texto.toStdString() << " / " << c.largura;
+    }
+    // A shown line is deleted with the break that ends it, if any.
+    TMemo memo("Memo1", 5);
+    memo.SetText("abc de\r\nfghij klm");
+    memo.DeleteLine(2);
+    EXPECT_EQ(memo.Text(), "abc de\r\nklm");
+    memo.DeleteLine(1);
+    EXPECT_EQ(memo.Text(), "abc klm");  // the shown line goes with the break typed after it
+
+    TF_CertificadoInspecao janela;
+    TF_CertificadoInspecaoAvulsa avulsa;
+    EXPECT_EQ(janela.Memo1.LarguraQuebra, kLarguraMemo1);
+    EXPECT_EQ(avulsa.Memo1.LarguraQuebra, kLarguraMemo1);
+    janela.Memo1.SetText(QString(67, u'a') + " " + QString(10, u'b'));
+    EXPECT_EQ(janela.Memo1.LinesCount(), 2);
+}
+
 TEST(HostWindow, DataAwareMemoOfAClosedQueryIsEmpty) {
     TF_CertificadoInspecao janela;
     EXPECT_EQ(janela.DBMemo1.Text(), "");

@@ -120,7 +120,7 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
     createSchema(*db);
     loadDemoData(*db);
     if (s.isPending) {
-        // The tables come with a later subsystem; the text must already translate into SQL that
+        // Its tables are not in the stand-in schema; the text must already translate into SQL that
         // SQLite parses (it then stops at the first missing table, never at a syntax error). A
         // statement that prepares has its tables and must run with its expected rows instead of
         // being skipped; a block only resolves its server routines when it runs, so it may prepare.

@@ -94,6 +94,29 @@ TEST_F(ConnectionTest, ColumnsAreUpperCaseWithKindsFromDeclaredTypes) {
     EXPECT_TRUE(st->value(3).isNull());
 }
 
+// A column without an alias is named by the statement as written, as Oracle names it (its text
+// without blanks, upper-case), never by the text the adapter made of it.
+TEST_F(ConnectionTest, UnaliasedColumnsAreNamedByTheStatementsOwnText) {
+    run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (1, 'Ana')");
+    auto st = db->prepare(
+        "select codigo, p.nome, codigo  +  1, nome || 'x', sysdate, user, upper('a') , nvl(saldo, 0) s, "
+        "count(*) as total, decode(codigo, 1, 'um'), zeldu.pkg_zeldu.get_empresa, \"Nome Livre\" "
+        "from zeldu.pessoa p, (select 1 \"Nome Livre\" from dual) group by codigo, p.nome "
+        "union all select 1, null, 2, null, sysdate, null, null, 0, 1, null, 1, 1 from dual");
+    st->execute();
+    const QStringList expected = {"CODIGO", "NOME",  "CODIGO+1",        "NOME||'X'",
+                                  "SYSDATE", "USER", "UPPER('A')",      "S",
+                                  "TOTAL",   "DECODE(CODIGO,1,'UM')", "ZELDU.PKG_ZELDU.GET_EMPRESA",
+                                  "Nome Livre"};
+    ASSERT_EQ(st->columnCount(), int(expected.size()));
+    for (int c = 0; c < st->columnCount(); ++c) EXPECT_EQ(st->columnName(c), expected[c]) << c;
+    // A column named through its schema and table is the column's name.
+    auto qualified = db->prepare("select zeldu.pessoa.codigo, zeldu.pessoa.codigo + 1 from zeldu.pessoa");
+    qualified->execute();
+    EXPECT_EQ(qualified->columnName(0), "CODIGO");
+    EXPECT_EQ(qualified->columnName(1), "ZELDU.PESSOA.CODIGO+1");
+}
+
 TEST_F(ConnectionTest, BlobsRoundTrip) {
     const QByteArray bytes("\x00\x01PDF\xff", 6);
     run("INSERT INTO ZELDU.PESSOA (CODIGO, FOTO) VALUES (1, :F)", {{"F", Variant::fromBytes(bytes)}});
@@ -144,6 +167,30 @@ TEST_F(ConnectionTest, WithoutAutoCommitWritesWaitForCommit) {
     EXPECT_TRUE(db->inTransaction());
     db->rollback();
     EXPECT_EQ(count(), 0);
+}
+
+// DDL commits what the implicit transaction holds, before and after it, as in Oracle: a rollback
+// after it undoes neither the new object nor the writes made before it.
+TEST_F(ConnectionTest, DdlCommitsTheImplicitTransaction) {
+    db->setAutoCommit(false);
+    run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1)");
+    run("CREATE TABLE ZELDU.NOVA (ID NUMBER(10))");
+    EXPECT_FALSE(db->inTransaction());
+    run("CREATE SEQUENCE ZELDU.SQ_NOVA");
+    run("INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (2)");
+    db->rollback();
+    EXPECT_EQ(count(), 1);
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM ZELDU.NOVA")[0][0].toInt(), 0);
+    EXPECT_EQ(rows("SELECT ZELDU.SQ_NOVA.NEXTVAL FROM DUAL")[0][0].toInt(), 1);
+}
+
+// Inside a transaction the caller started, DDL stays part of it, so a script of DDL installs
+// whole or not at all.
+TEST_F(ConnectionTest, DdlInsideAStartedTransactionRollsBackWithIt) {
+    db->startTransaction();
+    run("CREATE TABLE ZELDU.NOVA (ID NUMBER(10))");
+    db->rollback();
+    EXPECT_THROW(rows("SELECT COUNT(*) FROM ZELDU.NOVA"), OracleError);
 }
 
 TEST_F(ConnectionTest, FailedStatementChangesNothing) {

@@ -108,6 +108,28 @@ TEST_F(SemanticsTest, DivisionByZeroIsAnErrorThatChangesNothing) {
     EXPECT_EQ(testing::rows(*db, "SELECT VALOR / (ID - 1) FROM ZELDU.T WHERE ID = 2"), QStringList{"12.5"});
 }
 
+// Values that do not match the columns are the user's mistake, told as Oracle tells it (too many
+// values or too few), not an internal error; nothing is written.
+TEST_F(SemanticsTest, ValuesThatDoNotMatchTheColumnsGetOraclesErrors) {
+    const std::vector<std::pair<const char*, int>> cases = {
+        {"INSERT INTO ZELDU.T VALUES (4)", 947},
+        {"INSERT INTO ZELDU.T VALUES (4, 'a', 1, NULL, NULL, 9)", 913},
+        {"INSERT INTO ZELDU.T (ID, NOME) VALUES (4)", 947},
+        {"INSERT INTO ZELDU.T (ID) VALUES (4, 'a')", 913},
+        {"INSERT INTO ZELDU.T (ID) SELECT ID, NOME FROM ZELDU.T", 913},
+        {"SELECT ID FROM ZELDU.T UNION SELECT ID, NOME FROM ZELDU.T", 1789},
+    };
+    for (const auto& [sql, code] : cases) {
+        try {
+            testing::rows(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
+        }
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.T"), QStringList{"3"});
+}
+
 TEST_F(SemanticsTest, DatesAndTextBinds) {
     expectAll({
         {"SELECT TO_CHAR(DATA), TO_CHAR(DATA, 'HH24:MI') FROM ZELDU.T WHERE ID = 1", {"05/03/2025|14:30"}},

@@ -15,7 +15,7 @@ namespace {
 
 const QString kPhrase = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZ123");
 
-// A routine registered from its own file at load time, as later subsystems register theirs.
+// A routine registered from its own file at load time, as the feature areas register theirs.
 const ServerRoutineRegistration kDobro(ServerRoutineRegistration::Function, "ZELDU.PKG_TESTE.DOBRO",
                                        [](ServerCall& call) { return Variant(call.arg(0).toInt() * 2); });
 

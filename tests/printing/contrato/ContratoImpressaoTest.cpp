@@ -1,7 +1,7 @@
 // Every printing procedure the library has built keeps the same contract with its host: a print
 // without edible products shows the message and stops before it places or stamps anything, the
-// production lots are stamped with the window's document choice, and its pages break as its Part
-// says. The procedures come from the library's own list, so a layout cannot join the exports
+// production lots are stamped with the window's document choice, and its pages break as its form
+// demands. The procedures come from the library's own list, so a layout cannot join the exports
 // without a row here.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,12 @@ namespace {
 
 ProcedimentoCertificado procedimento(std::string_view nome) {
     for (const auto& [construido, fn] : host::builtCertificateProcedures())
+        if (construido == nome) return fn;
+    return nullptr;
+}
+
+ProcedimentoAvulso procedimentoAvulso(std::string_view nome) {
+    for (const auto& [construido, fn] : host::builtStandaloneProcedures())
         if (construido == nome) return fn;
     return nullptr;
 }
@@ -50,9 +56,15 @@ TEST(ContratosLayouts, EveryBuiltProcedureHasOneContractAndEveryContractIsBuilt)
     }
     for (const auto& [nome, fn] : host::builtCertificateProcedures())
         EXPECT_TRUE(comContrato.contains(nome)) << nome << " has no row in ContratosLayouts.cpp";
-    // The stand-alone layouts print from the other window; their contract needs a bench of theirs.
+    std::set<std::string, std::less<>> avulsosComContrato;
+    for (const ContratoAvulso& contrato : contratosAvulsos()) {
+        EXPECT_TRUE(avulsosComContrato.insert(std::string(contrato.procedimento)).second)
+            << contrato.procedimento;
+        EXPECT_NE(procedimentoAvulso(contrato.procedimento), nullptr)
+            << contrato.procedimento << " is not among the library's stand-alone printing procedures";
+    }
     for (const auto& [nome, fn] : host::builtStandaloneProcedures())
-        ADD_FAILURE() << nome << ": no contract covers the stand-alone window";
+        EXPECT_TRUE(avulsosComContrato.contains(nome)) << nome << " has no row in ContratosLayouts.cpp";
 }
 
 TEST_P(ContratoImpressao, WithoutProductsPlacesAndStampsNothing) {
@@ -89,7 +101,7 @@ TEST_P(ContratoImpressao, StampsTheLotsByTheWindowsDocumentChoice) {
     }
 }
 
-TEST_P(ContratoImpressao, PagesBreakAsThePartSays) {
+TEST_P(ContratoImpressao, PagesBreakAsTheFormDemands) {
     int numero = 800;
     for (const CasoResumo& caso : GetParam().resumos) {
         PedidoTeste pedido;
@@ -106,6 +118,55 @@ TEST_P(ContratoImpressao, PagesBreakAsThePartSays) {
         EXPECT_TRUE(outroComponente().placements().isEmpty());
     }
 }
+
+namespace {
+
+class ContratoAvulsoImpressao : public ::testing::TestWithParam<ContratoAvulso> {
+  protected:
+    void SetUp() override {
+        fn_ = procedimentoAvulso(GetParam().procedimento);
+        ASSERT_NE(fn_, nullptr) << GetParam().procedimento
+                                << " is not among the library's stand-alone printing procedures";
+    }
+
+    BancadaAvulsa bancada;
+    ProcedimentoAvulso fn_ = nullptr;
+};
+
+}  // namespace
+
+// The stand-alone window has no orders: its layouts read no clause key and stamp no lot, whatever
+// the window's document choice.
+TEST_P(ContratoAvulsoImpressao, LeavesTheOrdersAndTheLotsAlone) {
+    const QString clausula = bancada.db.valor("SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN");
+    for (int itemIndex : {0, 1, 2}) {
+        bancada.preparaProdutos(3);
+        bancada.janela.AdrockRadioGroup1.ItemIndex = itemIndex;
+        bancada.imprime(fn_);
+        EXPECT_FALSE(bancada.janela.RDprint1.placements().isEmpty());
+        EXPECT_EQ(bancada.db.valor("SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN"), clausula);
+    }
+    EXPECT_EQ(bancada.db.valor(
+                  "SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"),
+              "0");
+}
+
+TEST_P(ContratoAvulsoImpressao, PagesBreakAsTheFormSays) {
+    for (const CasoResumoAvulso& caso : GetParam().resumos) {
+        bancada.preparaProdutos(caso.produtos);
+        bancada.janela.Memo1.SetText(QString(caso.memo, u'o'));
+        bancada.imprime(fn_);
+        EXPECT_EQ(resumoPaginas(bancada.janela.RDprint1, caso.area), caso.esperado)
+            << caso.produtos << " products, memo of " << caso.memo;
+        EXPECT_TRUE(bancada.janela.RDprint1.erros().isEmpty())
+            << bancada.janela.RDprint1.erros().join(u'\n').toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Construidos, ContratoAvulsoImpressao, ::testing::ValuesIn(contratosAvulsos()),
+                         [](const ::testing::TestParamInfo<ContratoAvulso>& info) {
+                             return std::string(info.param.procedimento);
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Construidos, ContratoImpressao, ::testing::ValuesIn(contratosLayouts()),
                          [](const ::testing::TestParamInfo<ContratoLayout>& info) {

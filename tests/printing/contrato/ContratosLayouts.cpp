@@ -1,4 +1,4 @@
-// One row per built printing procedure, from its Part: the block table of the certificate layouts
+// One row per built printing procedure, from its form: the block table of the certificate layouts
 // (component, edible-products check, batch stamp, F / N) and worked cases of its page breaks.
 #include "ContratosLayouts.h"
 
@@ -17,6 +17,16 @@ AreaItens areaQuenrat(int primeiraLinha, int linhasPorPagina) {
 // column 9; "S" a line of stars, "X" a line of 126 "X".
 AreaItens areaClassica() {
     return {11, 12, 9, {{QString(73, u'*'), u'S'}, {QString(126, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
+}
+
+
+// Tesquin's: pieces and lines of 131 "x" at column 1 (8, shifted 7 to the left).
+AreaItens areaTesquin() { return {17, 14, 1, {{QString(131, u'x'), u'X'}}}; }
+
+// The stand-alone guide's: rows on lines 12 to 26, then one line of 74 "*" and lines of 126 "X"
+// at column 5.
+AreaItens areaAvulsoTolvane() {
+    return {12, 15, 5, {{QString(74, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
 }
 
 }  // namespace
@@ -110,6 +120,60 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {3, 0, true, areaClassica(), "p1: I11-13 S14 R"},
                  {3, 7, true, areaClassica(), "p1: I11-13 S14 O15 X16-22 R"},
                  {12, 7, true, areaClassica(), "p1: I11-20 S21 O22 R | p2: I11-12 S13 O14 X15-22 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoTesquin",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 131, true, areaTesquin(), "p1: I17-19 X20-29 O30 R"},
+                 {3, 132, false, areaTesquin(), "p1: I17-19 X20-28 O29-30 R"},
+                 {15, 0, true, areaTesquin(), "p1: I17-30 R | p2: I17 X18-30 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoQuenrat",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {17, 0, true, areaQuenrat(17, 18), "p1: I17-33 X34 R"},
+                 {17, 0, false, areaQuenrat(17, 17), "p1: I17-33 R"},
+                 {18, 0, true, areaQuenrat(17, 18), "p1: I17-34 R"},
+                 {18, 0, false, areaQuenrat(17, 17), "p1: I17-33 R | p2: I17 X18-33 R"},
+                 {5, 300, true, areaQuenrat(17, 18), "p1: I17-21 X22-31 O32-34 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoQuenratParvose",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {5, 121, false, areaQuenrat(17, 12), "p1: I17-21 X22-26 O27-28 R"},
+                 {13, 0, true, areaQuenrat(17, 12), "p1: I17-28 R | p2: I17 X18-28 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoQuenratBrunzo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, false, areaQuenrat(16, 18), "p1: I16-18 X19-33 R"},
+                 {19, 250, true, areaQuenrat(16, 18), "p1: I16-30 O31-33 R | p2: I16-19 X20-30 O31-33 R"},
+             }},
+    };
+    return contratos;
+}
+
+const std::vector<ContratoAvulso>& contratosAvulsos() {
+    static const std::vector<ContratoAvulso> contratos{
+        {.procedimento = "ImprimeGuiaTransitoAvulsoTolvane",
+         .resumos =
+             {
+                 {0, 0, areaAvulsoTolvane(), "p1: X12-25 R"},
+                 {3, 10, areaAvulsoTolvane(), "p1: I12-14 S15 O16 X17-25 R"},
+                 {16, 0, areaAvulsoTolvane(), "p1: I12-26 R | p2: I12 S13 X14-25 R"},
+                 {2, 300, areaAvulsoTolvane(), "p1: I12-13 S14 O15-17 X18-25 R"},
              }},
     };
     return contratos;

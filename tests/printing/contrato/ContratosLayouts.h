@@ -2,6 +2,7 @@
 // What the contract test expects of each built printing procedure, one row per layout, written
 // from the layout's Part: the report component it prints on, whether it checks for edible
 // products, whether it stamps the production lots, and a few prints condensed to page summaries.
+// The stand-alone window's layouts have rows of their own.
 #include <QString>
 #include <ostream>
 #include <string_view>
@@ -29,6 +30,22 @@ struct ContratoLayout {
 
 const std::vector<ContratoLayout>& contratosLayouts();
 
+// The layouts of the stand-alone window: no order, no lot; a few prints of products and a memo.
+struct CasoResumoAvulso {
+    int produtos;      // rows of the window's product grid
+    int memo;          // characters typed into its memo
+    AreaItens area;
+    QString esperado;  // resumoPaginas of the print
+};
+
+struct ContratoAvulso {
+    std::string_view procedimento;
+    std::vector<CasoResumoAvulso> resumos;
+};
+
+const std::vector<ContratoAvulso>& contratosAvulsos();
+
 inline void PrintTo(const ContratoLayout& contrato, std::ostream* os) { *os << contrato.procedimento; }
+inline void PrintTo(const ContratoAvulso& contrato, std::ostream* os) { *os << contrato.procedimento; }
 
 }  // namespace zeldu::testsupport

@@ -134,4 +134,22 @@ int BancadaImpressao::lotesCarimbados() {
         .toInt();
 }
 
+void BancadaAvulsa::prepara(const QList<hostwin::ProdutoAvulso>& produtos, int colunas) {
+    hostwin::PreparoImpressaoAvulsa preparo;
+    preparo.produtos = produtos;
+    preparo.colunasPagina = colunas;
+    hostwin::preparaImpressaoAvulsa(janela, preparo);
+}
+
+void BancadaAvulsa::preparaProdutos(int quantidade) {
+    QList<hostwin::ProdutoAvulso> produtos;
+    for (int i = 1; i <= quantidade; ++i) produtos.append({500 + (i - 1) % 4 + 1, 100.0 * i + 0.25, double(i)});
+    prepara(produtos);
+}
+
+void BancadaAvulsa::imprime(ProcedimentoAvulso procedimento) {
+    hostwin::TF_CertificadoInspecaoAvulsa* variavelDoHost = &janela;
+    procedimento(&variavelDoHost);
+}
+
 }  // namespace zeldu::testsupport

@@ -31,9 +31,9 @@
 // Every built printing procedure also runs through one contract test
 // (tests/printing/contrato): the no-products abort, the lot stamps by the window's document
 // choice and a few page summaries. A new layout adds its row to ContratosLayouts.cpp, written
-// from its Part's block table; the test fails for a built procedure without a row. Transit guides
-// take the same window and the same bench; the stand-alone layouts take TF_CertificadoInspecaoAvulsa
-// and need a bench and contract rows of their own (the contract test fails until they have them).
+// from its form's block table; the test fails for a built procedure without a row. Transit guides
+// take the same window and the same bench; the stand-alone layouts take TF_CertificadoInspecaoAvulsa,
+// print on BancadaAvulsa and have contract rows of their own (ContratoAvulso).
 //
 // So a new layout is: its table file (and engine, when it opens a family), one procedure line in
 // the library's list of built procedures, one golden of a rich case, and its contract row.
@@ -46,7 +46,9 @@
 #include "PedidosTeste.h"
 #include "PrintingDatabase.h"
 #include "support/QtPrinters.h"
+#include "platform/hostwin/HostPrintSetup.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
+#include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 #include "platform/report/textmode/TRDprint.h"
 #include "printing/common/BlocosLayout.h"
 
@@ -106,6 +108,26 @@ class BancadaImpressao {
 
   private:
     printing::MostraMensagemErro anterior_;
+};
+
+// The host's side of a print from the stand-alone window: products in its grid, edits as typed.
+using ProcedimentoAvulso = void (*)(hostwin::TF_CertificadoInspecaoAvulsa**);
+
+class BancadaAvulsa {
+  public:
+    BancadaAvulsa() = default;
+    BancadaAvulsa(const BancadaAvulsa&) = delete;
+    BancadaAvulsa& operator=(const BancadaAvulsa&) = delete;
+
+    // Lists the products in the window's grid, opens its queries and RDprint1 (`colunas` wide).
+    void prepara(const QList<hostwin::ProdutoAvulso>& produtos, int colunas = 160);
+    // k products of the demo: "CARNE BOVINA ..." and the others in turn, weight 100·i + 0,25 and
+    // i volumes for the i-th.
+    void preparaProdutos(int quantidade);
+    void imprime(ProcedimentoAvulso procedimento);
+
+    PrintingDatabase db;
+    hostwin::TF_CertificadoInspecaoAvulsa janela;
 };
 
 }  // namespace zeldu::testsupport

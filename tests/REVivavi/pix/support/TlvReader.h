@@ -1,7 +1,7 @@
 #pragma once
 // EMV merchant-presented payloads written and read independently of the code under test: two-digit
-// id, two-digit length, value; the CRC-16/CCITT-FALSE of field 63. The reader throws on a length that
-// runs past the text. The local PIX server writes its copy-and-paste codes with the same helpers.
+// id, two-digit length (in bytes), value; the CRC-16/CCITT-FALSE of field 63. The reader throws on a
+// length that runs past the text. The local PIX server writes its copy-and-paste codes with the same helpers.
 #include <QMap>
 #include <QString>
 #include <stdexcept>
@@ -9,16 +9,18 @@
 namespace pixtest {
 
 inline QMap<QString, QString> ReadTlv(const QString& text) {
+    // A payer's app reads the bytes the QR code holds: ids and lengths count bytes of UTF-8.
+    const QByteArray bytes = text.toUtf8();
     QMap<QString, QString> fields;
-    int at = 0;
-    while (at < text.size()) {
-        if (at + 4 > text.size()) throw std::runtime_error("truncated TLV header");
-        const QString id = text.mid(at, 2);
+    qsizetype at = 0;
+    while (at < bytes.size()) {
+        if (at + 4 > bytes.size()) throw std::runtime_error("truncated TLV header");
+        const QString id = QString::fromLatin1(bytes.mid(at, 2));
         bool ok = false;
-        const int len = text.mid(at + 2, 2).toInt(&ok);
-        if (!ok || at + 4 + len > text.size()) throw std::runtime_error("bad TLV length");
+        const int len = bytes.mid(at + 2, 2).toInt(&ok);
+        if (!ok || at + 4 + len > bytes.size()) throw std::runtime_error("bad TLV length");
         if (fields.contains(id)) throw std::runtime_error("repeated TLV id");
-        fields.insert(id, text.mid(at + 4, len));
+        fields.insert(id, QString::fromUtf8(bytes.mid(at + 4, len)));
         at += 4 + len;
     }
     return fields;
@@ -44,7 +46,7 @@ inline bool CrcOk(const QString& payload) {
 }
 
 inline QString Tlv(const QString& id, const QString& value) {
-    return id + QStringLiteral("%1").arg(value.size(), 2, 10, QChar(u'0')) + value;
+    return id + QStringLiteral("%1").arg(value.toUtf8().size(), 2, 10, QChar(u'0')) + value;
 }
 
 // A dynamic code as a PSP would return it for a location.

@@ -2,7 +2,7 @@
 
 #include <iterator>
 
-namespace zeldu::cnabtool {
+namespace zeldu::titulosjson {
 namespace {
 
 using namespace revivavi;
@@ -122,6 +122,10 @@ constexpr const char* kInscricoes[] = {"tiPessoaFisica", "tiPessoaJuridica", "ti
 static_assert(std::size(kInscricoes) == tiOutro + 1);
 constexpr const char* kAceites[] = {"adSim", "adNao"};
 static_assert(std::size(kAceites) == adNao + 1);
+constexpr const char* kComprovantes[] = {"aSim", "aNao"};
+static_assert(std::size(kComprovantes) == aNao + 1);
+constexpr const char* kFichas[] = {"tSim", "tNao"};
+static_assert(std::size(kFichas) == tNao + 1);
 constexpr const char* kEmissoes[] = {"ebBancoEmite", "ebClienteEmite", "ebBancoReemite", "ebBancoNaoReemite"};
 static_assert(std::size(kEmissoes) == ebBancoNaoReemite + 1);
 constexpr const char* kMovimentos[] = {"tmRemessa", "tmRetorno", "tmRemessaTeste", "tmRetornoTeste", "tmOutro"};
@@ -133,6 +137,8 @@ const std::span<const char* const> kNomesTipoOcorrencia = kOcorrencias;
 const std::span<const char* const> kNomesEspecieDocumento = kEspecies;
 const std::span<const char* const> kNomesTipoInscricao = kInscricoes;
 const std::span<const char* const> kNomesAceiteDocumento = kAceites;
+const std::span<const char* const> kNomesImprimeComprovanteEntrega = kComprovantes;
+const std::span<const char* const> kNomesImprimeFichaRegistro = kFichas;
 const std::span<const char* const> kNomesEmissaoBoleto = kEmissoes;
 const std::span<const char* const> kNomesTipoMovimento = kMovimentos;
 
@@ -143,4 +149,4 @@ std::optional<int> ValorDoNome(std::span<const char* const> nomes, std::string_v
     return std::nullopt;
 }
 
-}  // namespace zeldu::cnabtool
+}  // namespace zeldu::titulosjson

@@ -1,0 +1,418 @@
+#include "common/TitulosJson.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <span>
+#include <vector>
+
+#include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolErros.h"
+#include "REVivavi/BolTitulo.h"
+#include "common/NomesEnumeracoes.h"
+#include "platform/core/DateSerial.h"
+
+namespace zeldu::titulosjson {
+namespace {
+
+using namespace revivavi;
+// Keys keep the document's order, so an error names the first bad key as written and printing
+// follows the tables below.
+using Json = nlohmann::ordered_json;
+
+[[noreturn]] void falha(const std::string& caminho, const QString& motivo) {
+    throw Exception(QString::fromStdString(caminho) + QStringLiteral(": ") + motivo);
+}
+
+const std::string& texto(const Json& valor, const std::string& caminho) {
+    if (!valor.is_string()) falha(caminho, QStringLiteral("esperado um texto"));
+    return valor.get_ref<const std::string&>();
+}
+
+QString textoQ(const Json& valor, const std::string& caminho) { return QString::fromStdString(texto(valor, caminho)); }
+
+// One key of an object: how it is read into the object and written from it (only when it differs
+// from the same member of a new object).
+template <class Dono>
+struct Chave {
+    std::string nome;
+    std::function<void(const Json&, Dono&, const std::string&)> ler;
+    std::function<void(const Dono&, const Dono&, Json&)> escrever;
+};
+template <class Dono>
+using Chaves = std::vector<Chave<Dono>>;
+
+template <class Dono>
+void lerObjeto(const Json& json, Dono& dono, const Chaves<Dono>& chaves, const std::string& caminho) {
+    if (!json.is_object()) falha(caminho, QStringLiteral("esperado um objeto"));
+    for (const auto& [nome, valor] : json.items()) {
+        const std::string caminhoChave = caminho.empty() ? nome : caminho + "." + nome;
+        const auto chave = std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) { return c.nome == nome; });
+        if (chave == chaves.end()) falha(caminhoChave, QStringLiteral("chave desconhecida"));
+        chave->ler(valor, dono, caminhoChave);
+    }
+}
+
+template <class Dono>
+Json escreverObjeto(const Dono& dono, const Dono& padrao, const Chaves<Dono>& chaves) {
+    Json saida = Json::object();
+    for (const Chave<Dono>& chave : chaves) chave.escrever(dono, padrao, saida);
+    return saida;
+}
+
+// A member read and written through a conversion of its own.
+template <class Dono, class Valor, class Base>
+Chave<Dono> membro(const char* nome, Valor Base::*m, std::function<Valor(const Json&, const std::string&)> ler,
+                   std::function<Json(const Valor&)> escrever) {
+    return {nome, [m, ler](const Json& j, Dono& d, const std::string& c) { d.*m = ler(j, c); },
+            [m, nome, escrever](const Dono& d, const Dono& p, Json& s) {
+                if (!(d.*m == p.*m)) s[nome] = escrever(d.*m);
+            }};
+}
+
+template <class Dono, class Base>
+Chave<Dono> textoDe(const char* nome, QString Base::*m) {
+    return membro<Dono, QString>(nome, m, textoQ, [](const QString& v) { return Json(v.toStdString()); });
+}
+
+// Estado and CEP: texts of a fixed capacity, which keep what fits.
+template <class Dono, int N, class Base>
+Chave<Dono> textoCurtoDe(const char* nome, ShortText<N> Base::*m) {
+    return membro<Dono, ShortText<N>>(
+        nome, m, [](const Json& j, const std::string& c) { return ShortText<N>(textoQ(j, c)); },
+        [](const ShortText<N>& v) { return Json(v.Text().toStdString()); });
+}
+
+// A whole number that an int holds: a larger one would wrap around into another value.
+bool cabeEmInt(const Json& j) {
+    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    if (!j.is_number_integer()) return false;
+    const std::int64_t valor = j.get<std::int64_t>();
+    return valor >= std::numeric_limits<int>::min() && valor <= std::numeric_limits<int>::max();
+}
+
+template <class Dono, class Base>
+Chave<Dono> inteiroDe(const char* nome, int Base::*m) {
+    return membro<Dono, int>(
+        nome, m,
+        [](const Json& j, const std::string& c) {
+            if (!cabeEmInt(j)) falha(c, QStringLiteral("esperado um número inteiro"));
+            return j.get<int>();
+        },
+        [](const int& v) { return Json(v); });
+}
+
+template <class Dono, class Base>
+Chave<Dono> logicoDe(const char* nome, bool Base::*m) {
+    return membro<Dono, bool>(
+        nome, m,
+        [](const Json& j, const std::string& c) {
+            if (!j.is_boolean()) falha(c, QStringLiteral("esperado true ou false"));
+            return j.get<bool>();
+        },
+        [](const bool& v) { return Json(v); });
+}
+
+template <class Dono, class Enumeracao, class Base>
+Chave<Dono> enumeracaoDe(const char* nome, Enumeracao Base::*m, std::span<const char* const> nomes) {
+    return membro<Dono, Enumeracao>(
+        nome, m,
+        [nomes](const Json& j, const std::string& c) {
+            const auto valor = ValorDoNome(nomes, texto(j, c));
+            if (!valor) falha(c, QStringLiteral("nome desconhecido \"%1\"").arg(textoQ(j, c)));
+            return Enumeracao(*valor);
+        },
+        [nomes](const Enumeracao& v) { return Json(nomes[std::size_t(v)]); });
+}
+
+// "2026-03-05" or "2026-03-05T10:20:30".
+TDateTime dataDoTexto(const Json& j, const std::string& caminho) {
+    const QString t = textoQ(j, caminho);
+    const QDateTime momento = t.size() == 10 ? QDateTime(QDate::fromString(t, Qt::ISODate), QTime(0, 0))
+                                             : QDateTime::fromString(t, Qt::ISODate);
+    if (!momento.isValid()) falha(caminho, QStringLiteral("esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"));
+    return toDateSerial(momento);
+}
+
+Json textoDaData(const TDateTime& data) {
+    const QDateTime momento = fromDateSerial(data);
+    return (momento.time() == QTime(0, 0) ? momento.date().toString(Qt::ISODate) : momento.toString(Qt::ISODate))
+        .toStdString();
+}
+
+template <class Dono, class Base>
+Chave<Dono> dataDe(const char* nome, TDateTime Base::*m) {
+    return membro<Dono, TDateTime>(nome, m, dataDoTexto, textoDaData);
+}
+
+// "1234.50": a sign, whole reais and at most two places of cents; exact, as money must be. Thirteen
+// digits of reais fill the widest amount field of a file (15 digits of cents) and stay far inside
+// what money holds.
+Currency dinheiroDoTexto(const Json& j, const std::string& caminho) {
+    static const QRegularExpression forma(QStringLiteral(R"(^(-?)(\d{1,13})(?:\.(\d{1,2}))?$)"));
+    const auto partes = forma.match(textoQ(j, caminho));
+    if (!partes.hasMatch()) falha(caminho, QStringLiteral("esperado um valor como \"1234.50\""));
+    const qint64 centavos = partes.captured(2).toLongLong() * 100 + partes.captured(3).leftJustified(2, u'0').toLongLong();
+    return Currency::FromCents(partes.captured(1).isEmpty() ? centavos : -centavos);
+}
+
+Json textoDoDinheiro(const Currency& valor) {
+    const qint64 centavos = valor.RoundedCents();
+    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
+    return QStringLiteral("%1%2.%3")
+        .arg(centavos < 0 ? QStringLiteral("-") : QString())
+        .arg(absoluto / 100)
+        .arg(absoluto % 100, 2, 10, QLatin1Char('0'))
+        .toStdString();
+}
+
+template <class Dono, class Base>
+Chave<Dono> dinheiroDe(const char* nome, Currency Base::*m) {
+    return membro<Dono, Currency>(nome, m, dinheiroDoTexto, textoDoDinheiro);
+}
+
+// A nested object reached through `acesso` (a generic lambda, so it serves both constnesses).
+template <class Dono, class Filho, class Acesso>
+Chave<Dono> objetoDe(const char* nome, Acesso acesso, const Chaves<Filho>& chaves) {
+    return {nome, [acesso, &chaves](const Json& j, Dono& d, const std::string& c) { lerObjeto(j, acesso(d), chaves, c); },
+            [acesso, nome, &chaves](const Dono& d, const Dono& p, Json& s) {
+                Json filho = escreverObjeto<Filho>(acesso(d), acesso(p), chaves);
+                if (!filho.empty()) s[nome] = std::move(filho);
+            }};
+}
+
+const Chaves<TBolEndereco>& chavesEndereco() {
+    using E = TBolEndereco;
+    static const Chaves<E> chaves{
+        textoDe<E>("Rua", &E::Rua),
+        textoDe<E>("Numero", &E::Numero),
+        textoDe<E>("Complemento", &E::Complemento),
+        textoDe<E>("Bairro", &E::Bairro),
+        textoDe<E>("Cidade", &E::Cidade),
+        textoCurtoDe<E>("Estado", &E::Estado),
+        textoCurtoDe<E>("CEP", &E::CEP),
+        textoDe<E>("EMail", &E::EMail),
+    };
+    return chaves;
+}
+
+const Chaves<TBolContaBancaria>& chavesConta() {
+    using C = TBolContaBancaria;
+    static const Chaves<C> chaves{
+        {"Banco", [](const Json& j, C& conta, const std::string& c) { conta.Banco().setCodigo(textoQ(j, c)); },
+         [](const C& conta, const C& padrao, Json& s) {
+             if (conta.Banco().Codigo() != padrao.Banco().Codigo()) s["Banco"] = conta.Banco().Codigo().toStdString();
+         }},
+        textoDe<C>("CodigoAgencia", &C::CodigoAgencia),
+        textoDe<C>("DigitoAgencia", &C::DigitoAgencia),
+        textoDe<C>("PostoAgencia", &C::PostoAgencia),
+        textoDe<C>("NumeroConta", &C::NumeroConta),
+        textoDe<C>("DigitoConta", &C::DigitoConta),
+        textoDe<C>("BancoCorrespondente", &C::BancoCorrespondente),
+        textoDe<C>("CodigoAgenciaCorrespondente", &C::CodigoAgenciaCorrespondente),
+        textoDe<C>("DigitoAgenciaCorrespondente", &C::DigitoAgenciaCorrespondente),
+        textoDe<C>("NumeroContaCorrespondente", &C::NumeroContaCorrespondente),
+        textoDe<C>("DigitoContaCorrespondente", &C::DigitoContaCorrespondente),
+        textoDe<C>("CIP", &C::CIP),
+        textoDe<C>("NomeCliente", &C::NomeCliente),
+        textoDe<C>("TipoConta", &C::TipoConta),
+        textoDe<C>("UsoBanco", &C::UsoBanco),
+        textoDe<C>("TipoContrato", &C::TipoContrato),
+        textoDe<C>("NumeroContrato", &C::NumeroContrato),
+        textoDe<C>("DigitoContrato", &C::DigitoContrato),
+        inteiroDe<C>("ImprimirDigitoBoleto", &C::ImprimirDigitoBoleto),
+        inteiroDe<C>("NossoNumeroRegraPadrao", &C::NossoNumeroRegraPadrao),
+        textoDe<C>("BoletoResponsabilidade", &C::BoletoResponsabilidade),
+    };
+    return chaves;
+}
+
+template <class Pessoa>
+Chaves<Pessoa> chavesPessoa() {
+    return {
+        enumeracaoDe<Pessoa>("TipoInscricao", &Pessoa::TipoInscricao, kNomesTipoInscricao),
+        textoDe<Pessoa>("NumeroCPFCGC", &Pessoa::NumeroCPFCGC),
+        textoDe<Pessoa>("Nome", &Pessoa::Nome),
+        textoDe<Pessoa>("EnderecoCedente", &Pessoa::EnderecoCedente),
+        textoDe<Pessoa>("RazaoSocial", &Pessoa::RazaoSocial),
+        objetoDe<Pessoa, TBolEndereco>("Endereco", [](auto& p) -> auto& { return p.Endereco(); }, chavesEndereco()),
+        objetoDe<Pessoa, TBolContaBancaria>("ContaBancaria", [](auto& p) -> auto& { return p.ContaBancaria(); },
+                                            chavesConta()),
+    };
+}
+
+// The payer and the guarantor.
+const Chaves<TBolPessoa>& chavesSacado() {
+    static const Chaves<TBolPessoa> chaves = chavesPessoa<TBolPessoa>();
+    return chaves;
+}
+
+const Chaves<TBolCedente>& chavesCedente() {
+    using C = TBolCedente;
+    static const Chaves<C> chaves = [] {
+        Chaves<C> c = chavesPessoa<C>();
+        c.push_back(textoDe<C>("CodigoConvenio", &C::CodigoConvenio));
+        c.push_back(textoDe<C>("IdentificacaoEmpresa", &C::IdentificacaoEmpresa));
+        c.push_back(textoDe<C>("CodigoEmpresaBanco", &C::CodigoEmpresaBanco));
+        c.push_back(textoDe<C>("CodigoCedente", &C::CodigoCedente));
+        c.push_back(textoDe<C>("DigitoCodigoCedente", &C::DigitoCodigoCedente));
+        c.push_back(textoDe<C>("LinhaDigitavelRecibPagador", &C::LinhaDigitavelRecibPagador));
+        c.push_back(logicoDe<C>("Cedente7posicoes", &C::Cedente7posicoes));
+        return c;
+    }();
+    return chaves;
+}
+
+const Chaves<TBolTitulo>& chavesTitulo() {
+    using T = TBolTitulo;
+    // Of the PIX settings only whether the title has a charge: keys and secrets never come from a file.
+    static const Chaves<TEmissaoQrCode> chavesPix{inteiroDe<TEmissaoQrCode>("Gerar", &TEmissaoQrCode::Gerar)};
+    static const Chaves<TQrCodePIX> chavesQrCode{textoDe<TQrCodePIX>("QrCode", &TQrCodePIX::QrCode)};
+    static const Chaves<T> chaves{
+        enumeracaoDe<T>("TipoOcorrencia", &T::TipoOcorrencia, kNomesTipoOcorrencia),
+        textoDe<T>("OcorrenciaOriginal", &T::OcorrenciaOriginal),
+        textoDe<T>("MotivoRejeicaoComando", &T::MotivoRejeicaoComando),
+        textoDe<T>("LocalPagamento", &T::LocalPagamento),
+        textoDe<T>("SeuNumero", &T::SeuNumero),
+        textoDe<T>("NossoNumero", &T::NossoNumero),
+        textoDe<T>("NumeroDocumento", &T::NumeroDocumento),
+        textoDe<T>("Carteira", &T::Carteira),
+        enumeracaoDe<T>("AceiteDocumento", &T::AceiteDocumento, kNomesAceiteDocumento),
+        enumeracaoDe<T>("ImprimeComprovanteEntrega", &T::ImprimeComprovanteEntrega, kNomesImprimeComprovanteEntrega),
+        enumeracaoDe<T>("ImprimeFichaRegistro", &T::ImprimeFichaRegistro, kNomesImprimeFichaRegistro),
+        enumeracaoDe<T>("EspecieDocumento", &T::EspecieDocumento, kNomesEspecieDocumento),
+        enumeracaoDe<T>("EmissaoBoleto", &T::EmissaoBoleto, kNomesEmissaoBoleto),
+        dataDe<T>("DataProcessamento", &T::DataProcessamento),
+        dataDe<T>("DataDocumento", &T::DataDocumento),
+        dataDe<T>("DataVencimento", &T::DataVencimento),
+        dataDe<T>("DataOcorrencia", &T::DataOcorrencia),
+        dataDe<T>("DataCredito", &T::DataCredito),
+        dataDe<T>("DataAbatimento", &T::DataAbatimento),
+        dataDe<T>("DataDesconto", &T::DataDesconto),
+        dataDe<T>("DataMoraJuros", &T::DataMoraJuros),
+        dataDe<T>("DataProtesto", &T::DataProtesto),
+        dataDe<T>("DataBaixa", &T::DataBaixa),
+        dinheiroDe<T>("ValorDocumento", &T::ValorDocumento),
+        dinheiroDe<T>("ValorDespesaCobranca", &T::ValorDespesaCobranca),
+        dinheiroDe<T>("ValorAbatimento", &T::ValorAbatimento),
+        dinheiroDe<T>("ValorDesconto", &T::ValorDesconto),
+        dinheiroDe<T>("ValorMoraJuros", &T::ValorMoraJuros),
+        dinheiroDe<T>("ValorIOF", &T::ValorIOF),
+        dinheiroDe<T>("ValorOutrasDespesas", &T::ValorOutrasDespesas),
+        dinheiroDe<T>("ValorOutrosCreditos", &T::ValorOutrosCreditos),
+        dinheiroDe<T>("DescontoAbatimento", &T::DescontoAbatimento),
+        dinheiroDe<T>("ValorCobrado", &T::ValorCobrado),
+        membro<T, QStringList>(
+            "Instrucoes", &T::Instrucoes,
+            [](const Json& j, const std::string& c) {
+                if (!j.is_array()) falha(c, QStringLiteral("esperada uma lista de textos"));
+                QStringList linhas;
+                for (std::size_t i = 0; i < j.size(); ++i) linhas << textoQ(j[i], c + "[" + std::to_string(i) + "]");
+                return linhas;
+            },
+            [](const QStringList& linhas) {
+                Json lista = Json::array();
+                for (const QString& linha : linhas) lista.push_back(linha.toStdString());
+                return lista;
+            }),
+        textoDe<T>("Parcela", &T::Parcela),
+        inteiroDe<T>("CobrancaRegistrada", &T::CobrancaRegistrada),
+        textoDe<T>("DataJuliana", &T::DataJuliana),
+        inteiroDe<T>("GeraObsevacaoPadraoVariaveis", &T::GeraObsevacaoPadraoVariaveis),
+        objetoDe<T, TBolCedente>("Cedente", [](auto& t) -> auto& { return t.Cedente(); }, chavesCedente()),
+        objetoDe<T, TBolPessoa>("Sacado", [](auto& t) -> auto& { return t.Sacado(); }, chavesSacado()),
+        objetoDe<T, TBolPessoa>("SacadoAvalista", [](auto& t) -> auto& { return t.SacadoAvalista(); },
+                                chavesSacado()),
+        objetoDe<T, TEmissaoQrCode>("EmissaoQrCode", [](auto& t) -> auto& { return t.EmissaoQrCode(); }, chavesPix),
+        objetoDe<T, TQrCodePIX>("QRCodePix", [](auto& t) -> auto& { return t.QRCodePix(); }, chavesQrCode),
+    };
+    return chaves;
+}
+
+// What a document gives: the file values and the titles, held apart until the whole document has
+// been read.
+struct Leitura {
+    TBolCobranca cobranca;
+    std::vector<std::unique_ptr<TBolTitulo>> titulos;
+};
+
+Chave<Leitura> chaveTitulos() {
+    return {"Titulos",
+            [](const Json& j, Leitura& l, const std::string& c) {
+                if (!j.is_array()) falha(c, QStringLiteral("esperada uma lista de títulos"));
+                for (std::size_t i = 0; i < j.size(); ++i) {
+                    auto titulo = std::make_unique<TBolTitulo>();
+                    lerObjeto(j[i], *titulo, chavesTitulo(), c + "[" + std::to_string(i) + "]");
+                    l.titulos.push_back(std::move(titulo));
+                }
+            },
+            nullptr};
+}
+
+Json parse(const QByteArray& json) {
+    try {
+        return Json::parse(json.begin(), json.end());
+    } catch (const Json::parse_error& e) {
+        throw Exception(QStringLiteral("JSON inválido: ") + QString::fromUtf8(e.what()));
+    }
+}
+
+}  // namespace
+
+void LerTitulosJson(const QByteArray& json, TBolTituloList& titulos) {
+    static const Chaves<Leitura> chaves{chaveTitulos()};
+    Leitura leitura;
+    lerObjeto(parse(json), leitura, chaves, "");
+    for (const auto& titulo : leitura.titulos) titulos.Add(*titulo);
+}
+
+void LerCobrancaJson(const QByteArray& json, TBolCobranca& cobranca) {
+    using C = TBolCobranca;
+    static const Chaves<C> chavesArquivo{
+        inteiroDe<C>("NumeroArquivo", &C::NumeroArquivo),
+        dataDe<C>("DataArquivo", &C::DataArquivo),
+        enumeracaoDe<C>("TipoMovimento", &C::TipoMovimento, kNomesTipoMovimento),
+    };
+    // The file values are read into the file set the document is read into.
+    static const Chaves<Leitura> chaves = [] {
+        Chaves<Leitura> c;
+        for (const Chave<C>& chave : chavesArquivo) {
+            c.push_back({chave.nome, [ler = chave.ler](const Json& j, Leitura& l, const std::string& k) {
+                             ler(j, l.cobranca, k);
+                         },
+                         nullptr});
+        }
+        c.push_back(chaveTitulos());
+        return c;
+    }();
+    Leitura leitura;
+    leitura.cobranca.NumeroArquivo = cobranca.NumeroArquivo;
+    leitura.cobranca.DataArquivo = cobranca.DataArquivo;
+    leitura.cobranca.TipoMovimento = cobranca.TipoMovimento;
+    lerObjeto(parse(json), leitura, chaves, "");
+    cobranca.NumeroArquivo = leitura.cobranca.NumeroArquivo;
+    cobranca.DataArquivo = leitura.cobranca.DataArquivo;
+    cobranca.TipoMovimento = leitura.cobranca.TipoMovimento;
+    for (const auto& titulo : leitura.titulos) cobranca.Titulos().Add(*titulo);
+}
+
+std::string CobrancaParaJson(const TBolCobranca& cobranca) {
+    Json saida = Json::object();
+    saida["NumeroArquivo"] = cobranca.NumeroArquivo;
+    saida["DataArquivo"] = textoDaData(cobranca.DataArquivo);
+    saida["TipoMovimento"] = kNomesTipoMovimento[std::size_t(cobranca.TipoMovimento)];
+    const TBolTitulo novo;
+    Json lista = Json::array();
+    for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
+        lista.push_back(escreverObjeto(cobranca.Titulos().GetItem(i), novo, chavesTitulo()));
+    }
+    saida["Titulos"] = std::move(lista);
+    return saida.dump(2);
+}
+
+}  // namespace zeldu::titulosjson

@@ -1,0 +1,37 @@
+#pragma once
+// Titles and file sets as JSON, the form the command-line tools read titles in (slips, cnab) and the
+// cnab tool prints them in. Keys are the engine's property names; amounts are decimal texts
+// ("1234.50"), dates "yyyy-mm-dd" (with "Thh:mm:ss" when the time matters), enumerations their names
+// ("toRemessaRegistrar", "aSim", "tiPessoaFisica"):
+//
+//   {"NumeroArquivo": 42, "DataArquivo": "2026-03-01T10:20:30", "TipoMovimento": "tmRemessa",
+//    "Titulos": [{"NossoNumero": "123456", "ValorDocumento": "1234.50", "DataVencimento": "2026-03-05",
+//                 "Cedente": {"Nome": "...", "CodigoCedente": "123456",
+//                             "ContaBancaria": {"Banco": "341", "CodigoAgencia": "57"}},
+//                 "Sacado": {"Nome": "...", "Endereco": {"Cidade": "..."}},
+//                 "EmissaoQrCode": {"Gerar": 1}, "QRCodePix": {"QrCode": "000201..."}}]}
+//
+// Members left out keep a new title's values; printing leaves out the members equal to them. No
+// secret is read or printed: of the PIX settings only "Gerar" is a key.
+#include <QByteArray>
+#include <string>
+
+namespace revivavi {
+class TBolCobranca;
+class TBolTituloList;
+}  // namespace revivavi
+
+namespace zeldu::titulosjson {
+
+// Failures throw zeldu::Exception naming the key at fault ("Titulos[1].Cedente.Nome: esperado um
+// texto") for malformed JSON, an unknown key, a value of the wrong kind, an amount or date that does
+// not read, or a name the enumeration lacks; nothing is added or set then.
+
+// Adds the titles of {"Titulos": [...]}, a document with no other key.
+void LerTitulosJson(const QByteArray& json, revivavi::TBolTituloList& titulos);
+// Adds the titles and sets the file values (NumeroArquivo, DataArquivo, TipoMovimento) the JSON gives.
+void LerCobrancaJson(const QByteArray& json, revivavi::TBolCobranca& cobranca);
+// Indented JSON of the file set's values and titles.
+std::string CobrancaParaJson(const revivavi::TBolCobranca& cobranca);
+
+}  // namespace zeldu::titulosjson

@@ -1,0 +1,279 @@
+#include <gtest/gtest.h>
+
+#include "REVivavi/BolErros.h"
+#include "REVivavi/QtPrinters.h"
+#include "REVivavi/BolArquivo.h"
+#include "common/TitulosJson.h"
+#include "platform/core/DateSerial.h"
+
+namespace zeldu::titulosjson {
+namespace {
+
+using namespace revivavi;
+
+TEST(TitulosJson, ReadsEveryMemberASlipPrints) {
+    const QByteArray json = R"({"Titulos": [{
+        "NossoNumero": "12345", "NumeroDocumento": "NF1", "Carteira": "09", "LocalPagamento": "Em qualquer banco",
+        "AceiteDocumento": "adSim", "ImprimeComprovanteEntrega": "aSim", "ImprimeFichaRegistro": "tSim",
+        "EspecieDocumento": "edWarrant", "DataVencimento": "2026-03-05", "ValorDocumento": "1234.5",
+        "ValorDesconto": "-0.07", "DescontoAbatimento": "10", "Instrucoes": ["a", "b"], "Parcela": "1/2",
+        "CobrancaRegistrada": 0, "DataJuliana": "0646", "GeraObsevacaoPadraoVariaveis": 1,
+        "Cedente": {"Nome": "Frigorífico", "TipoInscricao": "tiPessoaJuridica", "CodigoCedente": "123456",
+                    "Cedente7posicoes": true, "LinhaDigitavelRecibPagador": "1", "EnderecoCedente": "Rua A",
+                    "ContaBancaria": {"Banco": "41", "CodigoAgencia": "1234", "CIP": "865", "ImprimirDigitoBoleto": 1,
+                                      "BancoCorrespondente": "707", "BoletoResponsabilidade": "S"},
+                    "Endereco": {"Estado": "PRX", "CEP": "858000001"}},
+        "Sacado": {"Nome": "José", "TipoInscricao": "tiOutro", "NumeroCPFCGC": "X1"},
+        "SacadoAvalista": {"Nome": "Avalista"},
+        "EmissaoQrCode": {"Gerar": 1}, "QRCodePix": {"QrCode": "000201"}
+    }, {}]})";
+    TBolTituloList titulos;
+    LerTitulosJson(json, titulos);
+    ASSERT_EQ(titulos.Count(), 2);
+    const TBolTitulo& t = titulos.GetItem(0);
+    EXPECT_EQ(t.NossoNumero, "12345");
+    EXPECT_EQ(t.LocalPagamento, "Em qualquer banco");
+    EXPECT_EQ(t.AceiteDocumento, adSim);
+    EXPECT_EQ(t.ImprimeComprovanteEntrega, aSim);
+    EXPECT_EQ(t.ImprimeFichaRegistro, tSim);
+    EXPECT_EQ(t.EspecieDocumento, edWarrant);
+    EXPECT_EQ(t.DataVencimento, zeldu::toDateSerial(QDate(2026, 3, 5)));
+    EXPECT_EQ(t.ValorDocumento, Currency::FromCents(123450));
+    EXPECT_EQ(t.ValorDesconto, Currency::FromCents(-7));
+    EXPECT_EQ(t.DescontoAbatimento, Currency::FromCents(1000));
+    EXPECT_EQ(t.Instrucoes, (QStringList{"a", "b"}));
+    EXPECT_EQ(t.CobrancaRegistrada, 0);
+    EXPECT_EQ(t.GeraObsevacaoPadraoVariaveis, 1);
+    EXPECT_EQ(t.Cedente().Nome, QStringLiteral("Frigorífico"));
+    EXPECT_EQ(t.Cedente().TipoInscricao, tiPessoaJuridica);
+    EXPECT_TRUE(t.Cedente().Cedente7posicoes);
+    EXPECT_EQ(t.Cedente().ContaBancaria().Banco().Codigo(), "041");
+    EXPECT_EQ(t.Cedente().ContaBancaria().CIP, "865");
+    EXPECT_EQ(t.Cedente().ContaBancaria().ImprimirDigitoBoleto, 1);
+    EXPECT_EQ(t.Cedente().Endereco().Estado.Text(), "PR");
+    EXPECT_EQ(t.Cedente().Endereco().CEP.Text(), "85800000");
+    EXPECT_EQ(t.Sacado().TipoInscricao, tiOutro);
+    EXPECT_EQ(t.SacadoAvalista().Nome, "Avalista");
+    EXPECT_EQ(t.EmissaoQrCode().Gerar, 1);
+    EXPECT_EQ(t.QRCodePix().QrCode, "000201");
+    EXPECT_EQ(titulos.GetItem(1).LocalPagamento,
+              QStringLiteral("PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO"));
+}
+
+TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
+    const std::pair<const char*, const char*> casos[] = {
+        {R"({"Titulos": [{"NossoNumero": 1}]})", "Titulos[0].NossoNumero: esperado um texto"},
+        {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})", "Titulos[1].Cedente.Nomee: chave desconhecida"},
+        {R"({"Titulos": [{"DataVencimento": "05/03/2026"}]})",
+         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
+        {R"({"Titulos": [{"DataVencimento": "2026-02-30"}]})",
+         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
+        {R"({"Titulos": [{"ValorDocumento": "1.234,50"}]})",
+         "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\""},
+        {R"({"Titulos": [{"ValorDocumento": 12.5}]})", "Titulos[0].ValorDocumento: esperado um texto"},
+        {R"({"Titulos": [{"AceiteDocumento": "sim"}]})",
+         "Titulos[0].AceiteDocumento: nome desconhecido \"sim\""},
+        {R"({"Titulos": [{"CobrancaRegistrada": "0"}]})",
+         "Titulos[0].CobrancaRegistrada: esperado um número inteiro"},
+        {R"({"Titulos": [{"CobrancaRegistrada": 4294967297}]})",
+         "Titulos[0].CobrancaRegistrada: esperado um número inteiro"},
+        {R"({"Titulos": [{"Cedente": {"ContaBancaria": {"ImprimirDigitoBoleto": -2147483649}}}]})",
+         "Titulos[0].Cedente.ContaBancaria.ImprimirDigitoBoleto: esperado um número inteiro"},
+        {R"({"Titulos": [{"Instrucoes": "a"}]})", "Titulos[0].Instrucoes: esperada uma lista de textos"},
+        {R"({"Titulos": [{"EmissaoQrCode": {"ClientSecret": "s"}}]})",
+         "Titulos[0].EmissaoQrCode.ClientSecret: chave desconhecida"},
+        {R"({"Titulos": {}})", "Titulos: esperada uma lista de títulos"},
+        {R"({"NumeroArquivo": 1})", "NumeroArquivo: chave desconhecida"},
+        {R"([])", ": esperado um objeto"},
+    };
+    for (const auto& [json, mensagem] : casos) {
+        SCOPED_TRACE(json);
+        TBolTituloList titulos;
+        try {
+            LerTitulosJson(json, titulos);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(mensagem));
+        }
+        EXPECT_EQ(titulos.Count(), 0);
+    }
+    TBolTituloList titulos;
+    EXPECT_THROW(LerTitulosJson("{\"Titulos\": [", titulos), Exception);
+}
+
+// Every member the JSON carries comes back as it went in.
+TEST(TitulosJson, RoundTripOfEveryMember) {
+    const QByteArray entrada = R"({
+  "NumeroArquivo": 7,
+  "DataArquivo": "2026-03-01T10:20:30",
+  "TipoMovimento": "tmRemessaTeste",
+  "Titulos": [
+    {
+      "TipoOcorrencia": "toRemessaProtestar",
+      "OcorrenciaOriginal": "09",
+      "MotivoRejeicaoComando": "A1",
+      "SeuNumero": "NF-1",
+      "NossoNumero": "1",
+      "NumeroDocumento": "D1",
+      "Carteira": "14",
+      "AceiteDocumento": "adSim",
+      "EspecieDocumento": "edFatura",
+      "EmissaoBoleto": "ebBancoEmite",
+      "DataDocumento": "2026-01-01",
+      "DataVencimento": "2026-01-02",
+      "DataOcorrencia": "2026-01-03",
+      "DataCredito": "2026-01-04",
+      "DataAbatimento": "2026-01-05",
+      "DataDesconto": "2026-01-06",
+      "DataMoraJuros": "2026-01-07",
+      "DataProtesto": "2026-01-08",
+      "DataBaixa": "2026-01-09",
+      "ValorDocumento": "1.01",
+      "ValorDespesaCobranca": "2.02",
+      "ValorAbatimento": "3.03",
+      "ValorDesconto": "4.04",
+      "ValorMoraJuros": "5.05",
+      "ValorIOF": "6.06",
+      "ValorOutrasDespesas": "7.07",
+      "ValorOutrosCreditos": "-8.08",
+      "Instrucoes": [
+        "Linha 1",
+        "Linha 2"
+      ],
+      "Cedente": {
+        "TipoInscricao": "tiOutro",
+        "NumeroCPFCGC": "1",
+        "Nome": "Cedente",
+        "Endereco": {
+          "Rua": "R",
+          "Numero": "N",
+          "Complemento": "C",
+          "Bairro": "B",
+          "Cidade": "Ci",
+          "Estado": "SC",
+          "CEP": "89010000"
+        },
+        "ContaBancaria": {
+          "Banco": "104",
+          "CodigoAgencia": "57",
+          "DigitoAgencia": "3",
+          "NumeroConta": "1234",
+          "DigitoConta": "5",
+          "ImprimirDigitoBoleto": 1
+        },
+        "CodigoCedente": "123456",
+        "DigitoCodigoCedente": "7"
+      },
+      "Sacado": {
+        "TipoInscricao": "tiPessoaJuridica",
+        "Nome": "Sacado"
+      }
+    }
+  ]
+})";
+    TBolCobranca cobranca;
+    LerCobrancaJson(entrada, cobranca);
+    EXPECT_EQ(cobranca.Titulos().GetItem(0).ValorOutrosCreditos, -Currency::FromCents(808));
+    EXPECT_EQ(QByteArray::fromStdString(CobrancaParaJson(cobranca)), entrada);
+}
+
+
+// The members a slip prints besides those of the files, and the guarantor and PIX objects, come back
+// as they went in too.
+TEST(TitulosJson, RoundTripOfTheSlipMembers) {
+    const QByteArray entrada = R"({
+  "NumeroArquivo": 0,
+  "DataArquivo": "1899-12-30",
+  "TipoMovimento": "tmRetorno",
+  "Titulos": [
+    {
+      "LocalPagamento": "Em qualquer banco",
+      "ImprimeComprovanteEntrega": "aSim",
+      "ImprimeFichaRegistro": "tSim",
+      "DataProcessamento": "2026-01-10",
+      "DescontoAbatimento": "10.00",
+      "ValorCobrado": "11.50",
+      "Parcela": "1/2",
+      "CobrancaRegistrada": 0,
+      "DataJuliana": "0646",
+      "GeraObsevacaoPadraoVariaveis": 1,
+      "Cedente": {
+        "EnderecoCedente": "Rua A",
+        "RazaoSocial": "Frigorifico SA",
+        "Endereco": {
+          "EMail": "a@b.c"
+        },
+        "ContaBancaria": {
+          "PostoAgencia": "01",
+          "BancoCorrespondente": "707",
+          "CodigoAgenciaCorrespondente": "1",
+          "DigitoAgenciaCorrespondente": "2",
+          "NumeroContaCorrespondente": "3",
+          "DigitoContaCorrespondente": "4",
+          "CIP": "865",
+          "NomeCliente": "N",
+          "TipoConta": "T",
+          "UsoBanco": "U",
+          "TipoContrato": "TC",
+          "NumeroContrato": "NC",
+          "DigitoContrato": "DC",
+          "NossoNumeroRegraPadrao": 1,
+          "BoletoResponsabilidade": "S"
+        },
+        "CodigoConvenio": "1234567",
+        "IdentificacaoEmpresa": "IE",
+        "CodigoEmpresaBanco": "CE",
+        "LinhaDigitavelRecibPagador": "1",
+        "Cedente7posicoes": true
+      },
+      "SacadoAvalista": {
+        "TipoInscricao": "tiPessoaJuridica",
+        "Nome": "Avalista"
+      },
+      "EmissaoQrCode": {
+        "Gerar": 1
+      },
+      "QRCodePix": {
+        "QrCode": "000201"
+      }
+    }
+  ]
+})";
+    TBolCobranca cobranca;
+    LerCobrancaJson(entrada, cobranca);
+    EXPECT_EQ(QByteArray::fromStdString(CobrancaParaJson(cobranca)), entrada);
+}
+
+// Nothing of a document that fails is added or set.
+TEST(TitulosJson, AFileSetTakesNothingFromABadDocument) {
+    TBolCobranca cobranca;
+    cobranca.NumeroArquivo = 5;
+    EXPECT_THROW(LerCobrancaJson(R"({"NumeroArquivo": 7, "Titulos": [{}, {"ValorDocumento": 1}]})", cobranca),
+                 Exception);
+    EXPECT_EQ(cobranca.NumeroArquivo, 5);
+    EXPECT_EQ(cobranca.Titulos().Count(), 0);
+}
+
+// Money is read exactly, up to 13 digits of reais (the widest amount field of a file); more would not
+// fit what money holds.
+TEST(TitulosJson, AmountsUpToTheWidestField) {
+    const std::pair<const char*, qint64> lidos[] = {
+        {"9999999999999.99", 999999999999999}, {"-0.5", -50}, {"12", 1200}, {"0.07", 7}};
+    for (const auto& [texto, centavos] : lidos) {
+        TBolTituloList titulos;
+        LerTitulosJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", titulos);
+        EXPECT_EQ(titulos.GetItem(0).ValorDocumento, Currency::FromCents(centavos)) << texto;
+    }
+    for (const char* texto : {"10000000000000.00", "999999999999999.99", "1.234", ".5", "1."}) {
+        TBolTituloList titulos;
+        try {
+            LerTitulosJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", titulos);
+            ADD_FAILURE() << texto << ": no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"") << texto;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace zeldu::titulosjson
