@@ -1,13 +1,19 @@
 #!/usr/bin/env bash
 # Sets everything up on a fresh Debian machine, builds, and runs the main job on the embedded
-# default database (created with demo data on first use).
+# default database (created with demo data on first use): the stand-in host opens the freight-closing
+# window through the library's export, on the last day of the demo week. Without a screen the window
+# is shown off screen and its picture saved in var/screenshots. Extra arguments go to the freight
+# command (--modal).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)"
 mkdir -p var
-if [ -x build/bin/hostsim ]; then
-  exec build/bin/hostsim --database var/zeldu.db "$@"
+host=(build/bin/hostsim --database var/zeldu.db --today 07/03/2025)
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ]; then
+  exec "${host[@]}" freight "$@"
 fi
-exec build/bin/oraclesql --database var/zeldu.db --demo "$@"
+echo "Sem tela (DISPLAY e WAYLAND_DISPLAY vazios): a janela de fechamento de frete é mostrada fora da tela;"
+echo "as imagens ficam em var/screenshots."
+exec env QT_QPA_PLATFORM=offscreen "${host[@]}" --screenshot var/screenshots freight "$@"

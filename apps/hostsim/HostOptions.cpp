@@ -73,12 +73,14 @@ PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
 QString hostUsage() {
     return QStringLiteral(
         "Uso: hostsim --database ARQUIVO [--library ARQUIVO.so] [--language N] [--company N]\n"
-        "             [--screenshot PASTA] [bind | print EXPORTAÇÃO ...]\n"
+        "             [--screenshot PASTA] [--today DD/MM/AAAA] [bind | print EXPORTAÇÃO ... | freight [--modal]]\n"
         "  --database   banco de dados embutido (criado com dados de demonstração quando não existe)\n"
         "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
         "  --language   parâmetro LANGUAGE da conexão (1 português, 2 espanhol, 3 inglês)\n"
         "  --company    parâmetro DEFAULT COMPANY da conexão\n"
         "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida\n"
+        "  --today      o dia em que o hospedeiro e o banco trabalham (a semana de demonstração vai de\n"
+        "               03/03/2025 a 07/03/2025); a hora é a do relógio\n"
         "  bind         carrega a biblioteca, chama DBSync, mostra os parâmetros e o idioma, chama LibExit\n"
         "               e descarrega a biblioteca (o comando padrão)\n"
         "  print EXPORTAÇÃO --orders N[,N...] --output ARQUIVO(.txt|.pdf) [--document certificate|guide]\n"
@@ -86,6 +88,10 @@ QString hostUsage() {
         "               prepara a janela de certificado com os pedidos, chama a exportação de impressão e\n"
         "               grava o que foi impresso em ARQUIVO (quando RDprint1 e RDprint2 imprimem, RDprint2\n"
         "               vai para ARQUIVO-RDprint2.txt|.pdf)\n"
+        "  freight [--modal]\n"
+        "               abre a janela de fechamento de frete de vendas pela exportação\n"
+        "               Ex_F_FechamentoFreteVendas, como o hospedeiro abre; sem tela, a janela é mostrada\n"
+        "               fora da tela (use --screenshot para ver as imagens) e fechada\n"
         "  --orders     SEQUENCIAL_PEDIDO dos pedidos selecionados, separados por vírgula (não vale\n"
         "               para as duas exportações do certificado avulso)\n"
         "  --output     arquivo do relatório: .txt (texto de cada colocação e página) ou .pdf\n"
@@ -96,6 +102,7 @@ QString hostUsage() {
 ParsedOptions parseHostOptions(const QStringList& arguments) {
     HostOptions options;
     PrintArguments print;
+    QString today;
     bool commandGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -114,6 +121,8 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             value = &options.defaultCompany;
         else if (argument == QLatin1String("--screenshot"))
             value = &options.screenshotDir;
+        else if (argument == QLatin1String("--today"))
+            value = &today;
         else if (argument == QLatin1String("--orders"))
             value = &print.orders;
         else if (argument == QLatin1String("--output"))
@@ -129,6 +138,10 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             *value = arguments[++i];
             continue;
         }
+        if (argument == QLatin1String("--modal")) {
+            options.modal = true;
+            continue;
+        }
         if (argument.startsWith(QLatin1String("--"))) {
             return {std::nullopt, QStringLiteral("Opção desconhecida: %1").arg(argument)};
         }
@@ -141,6 +154,8 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             options.command = HostCommand::Bind;
         } else if (argument == QLatin1String("print")) {
             options.command = HostCommand::Print;
+        } else if (argument == QLatin1String("freight")) {
+            options.command = HostCommand::Freight;
         } else {
             return {std::nullopt, QStringLiteral("Comando desconhecido: %1").arg(argument)};
         }
@@ -148,6 +163,13 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     }
     if (options.help) return {options, QString()};
     if (options.databasePath.isEmpty()) return {std::nullopt, QStringLiteral("Falta a opção --database.")};
+    if (options.modal && options.command != HostCommand::Freight)
+        return {std::nullopt, QStringLiteral("A opção --modal só vale para o comando freight.")};
+    if (!today.isNull()) {
+        const QDate day = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
+        if (!day.isValid()) return {std::nullopt, QStringLiteral("--today não é uma data DD/MM/AAAA: %1").arg(today)};
+        options.today = day;
+    }
     if (options.command == HostCommand::Print) {
         QString error;
         options.print = readPrintRequest(print, error);

@@ -1,5 +1,6 @@
 #pragma once
 // The stand-in host's command line.
+#include <QDate>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -7,7 +8,7 @@
 
 namespace zeldu::hostsim {
 
-enum class HostCommand { Bind, Print };
+enum class HostCommand { Bind, Print, Freight };
 
 // Which document the operator chose on the certificate window (its radio group).
 enum class PrintDocument { Certificate, Guide };
@@ -30,6 +31,9 @@ struct HostOptions {
     QString screenshotDir;  // when set, a PNG of each library window shown is saved there
     HostCommand command = HostCommand::Bind;
     PrintRequest print;  // for HostCommand::Print
+    bool modal = false;  // for HostCommand::Freight: the export's Modal argument
+    // The day the host and its database work on (the demo week lies in the past); empty: the clock's own.
+    std::optional<QDate> today;
     bool help = false;
 };
 

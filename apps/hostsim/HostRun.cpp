@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "ExtensionLibrary.h"
+#include "HostFreight.h"
 #include "HostPrint.h"
 #include "HostSession.h"
 #include "platform/core/FormatSettings.h"
@@ -94,6 +95,8 @@ void runHost(const HostOptions& options, QTextStream& out) {
         out << "DBSync concluído.\n";
         if (options.command == HostCommand::Print)
             runPrint(*library, *session.handle(), options, out);
+        else if (options.command == HostCommand::Freight)
+            runFreight(*library, options, out);
         else
             reportBinding(session, out);
         library.exit();

@@ -7,6 +7,7 @@
 #include "ExtensionLibrary.h"
 #include "HostOptions.h"
 #include "HostRun.h"
+#include "platform/core/Clock.h"
 #include "platform/ui/WindowScreenshots.h"
 
 int main(int argc, char** argv) {
@@ -28,6 +29,11 @@ int main(int argc, char** argv) {
     if (parsed.options->help) {
         out << zeldu::hostsim::hostUsage();
         return 0;
+    }
+    if (parsed.options->today) {
+        // Host and database work on that day at the clock's time of day.
+        const qint64 days = QDate::currentDate().daysTo(*parsed.options->today);
+        zeldu::Clock::setSource([days] { return QDateTime::currentDateTime().addDays(days); });
     }
     if (!parsed.options->screenshotDir.isEmpty()) zeldu::ui::installWindowScreenshots(parsed.options->screenshotDir);
     try {

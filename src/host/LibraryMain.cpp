@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "host/DataModule_Library.h"
+#include "host/FreightExport.h"
 #include "host/GlobalWindows.h"
 #include "host/SessionParameters.h"
 #include "common/U_ZELDU.h"
@@ -84,6 +85,7 @@ void libraryLoaded() {
 void libraryUnloaded() {
     // Without the application object the windows can no longer be freed safely; the process is ending.
     if (!hasWidgetApplication()) return;
+    liberaJanelasDeFrete();
     freeGlobalWindows();
     freeDataModule();
 }
@@ -134,17 +136,16 @@ void DBSync(oracle::Connection* handle) {
 
 void LibExit() {
     ui::setApplicationExceptionHandler({});
+    liberaJanelasDeFrete();
     freeGlobalWindows();
     freeDataModule();
     boundHandle = nullptr;
     // Nothing to finalise for Qt's widgets (the counterpart of the start routine's loader).
 }
 
-void Ex_F_FechamentoFreteVendas(bool /*modal*/) {
+void Ex_F_FechamentoFreteVendas(bool modal) {
     dataModule();
-    throw EZeldu(
-        QStringLiteral("A janela de fechamento de frete de vendas ainda não faz parte desta versão da "
-                       "biblioteca."));
+    AbreFechamentoFreteVendas(modal);
 }
 
 }  // namespace zeldu::host

@@ -44,6 +44,19 @@ TEST(HostOptions, ReadsThePrintCommand) {
     EXPECT_EQ(defaults.options->print.documentNumber, 0);
 }
 
+TEST(HostOptions, ReadsTheFreightCommand) {
+    const auto parsed = parseHostOptions({"--database", "z.db", "--today", "07/03/2025", "freight", "--modal"});
+    ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
+    EXPECT_EQ(parsed.options->command, HostCommand::Freight);
+    EXPECT_TRUE(parsed.options->modal);
+    EXPECT_EQ(parsed.options->today, QDate(2025, 3, 7));
+
+    const auto modeless = parseHostOptions({"--database", "z.db", "freight"});
+    ASSERT_TRUE(modeless.options);
+    EXPECT_FALSE(modeless.options->modal);
+    EXPECT_FALSE(modeless.options->today);
+}
+
 TEST(HostOptions, RefusesWhatItCannotRun) {
     const std::pair<QStringList, const char*> cases[] = {
         {{}, "--database"},
@@ -62,6 +75,9 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{"--database", "z.db", "print", "ex_x", "--output", "c.txt", "--number", "-3"}, "--number"},
         {{"--database", "z.db", "print", "ex_x", "ex_y", "--output", "c.txt"}, "ex_y"},
         {{"--database", "z.db", "bind", "--orders", "1"}, "print"},
+        {{"--database", "z.db", "bind", "--modal"}, "freight"},
+        {{"--database", "z.db", "--today", "2025-03-07", "freight"}, "2025-03-07"},
+        {{"--database", "z.db", "--today", "31/02/2025", "freight"}, "31/02/2025"},
     };
     for (const auto& [arguments, named] : cases) {
         const auto parsed = parseHostOptions(arguments);

@@ -56,6 +56,21 @@ TEST_F(Hostsim, CreatesTheDatabaseBindsTheLibraryAndUnloadsIt) {
     EXPECT_TRUE(second.out.contains(QStringLiteral("Idioma: 1 (português)")));
 }
 
+TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
+    for (const char* mode : {"", "--modal"}) {
+        QTemporaryDir pictures;
+        QStringList arguments{"--database", database(), "--today", "07/03/2025", "--screenshot", pictures.path(),
+                              "freight"};
+        if (*mode) arguments << QString::fromLatin1(mode);
+        const HostRun run = runHostsim(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Sem tela"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
+        EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files), QStringList{"01-F_FechamentoFreteVendas.png"})
+            << mode;
+    }
+}
+
 TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     QFile notADatabase(database());
     ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));

@@ -1,0 +1,18 @@
+#pragma once
+// The host opening the freight closing of sales through Ex_F_FechamentoFreteVendas.
+#include <QTextStream>
+
+#include "ExtensionLibrary.h"
+#include "HostOptions.h"
+
+namespace zeldu::hostsim {
+
+// With a screen the person works in the window until closing it (a modeless window keeps the host's
+// event loop running until then). Without one the window is shown off screen, long enough for its
+// picture to be saved, then closed; messages go to the log.
+void runFreight(const ExtensionLibrary& library, const HostOptions& options, QTextStream& out);
+
+// Whether the windows have a screen to appear on.
+bool hasScreen();
+
+}  // namespace zeldu::hostsim
