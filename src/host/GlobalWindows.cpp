@@ -3,24 +3,57 @@
 #include <utility>
 
 #include "common/forms/C_Erro.h"
+#include "common/forms/C_PesquisaGlobal.h"
+#include "common/forms/C_PesquisaGlobal5.h"
 
 namespace zeldu::host {
 
-// The search dialogs join here, before F_Erro, in their place in the start order. The windows have no parent widget: the library frees them itself (LibExit, or unloading).
+// The windows have no parent widget: the library frees them itself (LibExit, or unloading).
+
+namespace {
+
+template <typename Window>
+void createGlobal(Window*& global) {
+    if (!global) global = new Window();
+}
+
+template <typename Window>
+void addAlive(QList<QObject*>& windows, Window* global) {
+    if (global) windows << global;
+}
+
+// The global reads nullptr before its window is freed, so nothing reaches a window being destroyed.
+template <typename Window>
+void freeGlobal(Window*& global) {
+    delete std::exchange(global, nullptr);
+}
+
+}  // namespace
 
 void createGlobalWindows() {
-    if (!forms::F_Erro) forms::F_Erro = new forms::TF_Erro();
+    createGlobal(forms::F_PesquisaGlobal);
+    createGlobal(forms::F_PesquisaGlobal2);
+    createGlobal(forms::F_PesquisaGlobal5);
+    createGlobal(forms::F_PesquisaGlobalXE);
+    createGlobal(forms::F_Erro);
 }
 
 QList<QObject*> globalWindows() {
     QList<QObject*> windows;
-    if (forms::F_Erro) windows << forms::F_Erro;
+    addAlive(windows, forms::F_PesquisaGlobal);
+    addAlive(windows, forms::F_PesquisaGlobal2);
+    addAlive(windows, forms::F_PesquisaGlobal5);
+    addAlive(windows, forms::F_PesquisaGlobalXE);
+    addAlive(windows, forms::F_Erro);
     return windows;
 }
 
 void freeGlobalWindows() {
-    // The global reads nullptr before its window is freed, so nothing reaches a window being destroyed.
-    delete std::exchange(forms::F_Erro, nullptr);
+    freeGlobal(forms::F_PesquisaGlobal);
+    freeGlobal(forms::F_PesquisaGlobal2);
+    freeGlobal(forms::F_PesquisaGlobal5);
+    freeGlobal(forms::F_PesquisaGlobalXE);
+    freeGlobal(forms::F_Erro);
 }
 
 ui::ExceptionHandler errorWindowHandler() { return forms::TranslateHandler(); }

@@ -10,7 +10,7 @@
 namespace zeldu::host {
 
 // Creates F_PesquisaGlobal, F_PesquisaGlobal2, F_PesquisaGlobal5, F_PesquisaGlobalXE and F_Erro in
-// this order (those whose classes exist); none has a parent widget, the library frees them itself.
+// this order; none has a parent widget, the library frees them itself.
 void createGlobalWindows();
 // The global windows alive, in creation order.
 QList<QObject*> globalWindows();

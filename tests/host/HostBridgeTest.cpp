@@ -8,6 +8,8 @@
 #include "host/LibraryMain.h"
 #include "common/U_ZELDU.h"
 #include "common/forms/C_Erro.h"
+#include "common/forms/C_PesquisaGlobal.h"
+#include "common/forms/C_PesquisaGlobal5.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Settings.h"
 #include "platform/db/TQuery.h"
@@ -232,14 +234,17 @@ TEST_F(HostBridge, AFailingFirstDBSyncLeavesTheComponentDetached) {
     EXPECT_EQ(database().Params().Lines(), designParameters);
 }
 
-TEST_F(HostBridge, StartCreatesTheErrorWindowThenTheDataModuleThenTheDateFormat) {
+TEST_F(HostBridge, StartCreatesTheSearchDialogsTheErrorWindowThenTheDataModuleThenTheDateFormat) {
     LibExit();
     TFormatSettings::global().ShortDateFormat = QStringLiteral("yyyy-mm-dd");
     CriaFormulariosGlobais();
     QStringList created;
     for (QObject* global : globalObjects()) created << global->objectName();
-    EXPECT_EQ(created, QStringList({"F_Erro", "DataModule_Library"}));
-    EXPECT_EQ(forms::F_Erro, globalObjects().front());
+    EXPECT_EQ(created, QStringList({"F_PesquisaGlobal", "F_PesquisaGlobal2", "F_PesquisaGlobal5", "F_PesquisaGlobalXE",
+                                    "F_Erro", "DataModule_Library"}));
+    const QList<QObject*> globals = {forms::F_PesquisaGlobal, forms::F_PesquisaGlobal2, forms::F_PesquisaGlobal5,
+                                     forms::F_PesquisaGlobalXE, forms::F_Erro};
+    EXPECT_EQ(globalObjects().mid(0, 5), globals);
     EXPECT_EQ(TFormatSettings::global().ShortDateFormat, QStringLiteral("dd/mm/yyyy"));
 }
 
@@ -295,6 +300,7 @@ TEST_F(HostBridge, LibExitFreesTheGlobalsAfterRemovingTheHandler) {
     LibExit();
 
     EXPECT_EQ(freed, created);
+    EXPECT_TRUE(globalObjects().isEmpty()) << "every global reads nil";
     EXPECT_EQ(created.last(), QStringLiteral("DataModule_Library")) << "the data module goes last";
     EXPECT_EQ(DataModule_Library, nullptr);
     EXPECT_EQ(TSession::Default().FindDatabase(kDataBase), nullptr);

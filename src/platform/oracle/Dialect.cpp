@@ -149,6 +149,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     rewriteConcatenation(ctx);
     rewriteOuterJoins(ctx);
     rewriteRownum(ctx);
+    rewriteRowid(ctx);
     rewriteNullOrdering(ctx);
     rewriteCase(ctx);
     out.sql = joinTokens(tokens);

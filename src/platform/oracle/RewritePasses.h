@@ -39,6 +39,8 @@ void rewriteTypedConversions(RewriteContext& ctx);
 void rewriteOuterJoins(RewriteContext& ctx);
 // ROWNUM limits -> LIMIT.
 void rewriteRownum(RewriteContext& ctx);
+// A select-list item ROWID (or q.ROWID) -> the row's SQLite rowid as text, named ROWID unless aliased.
+void rewriteRowid(RewriteContext& ctx);
 // ORDER BY items get Oracle's NULL order (NULLS LAST ascending, NULLS FIRST descending).
 void rewriteNullOrdering(RewriteContext& ctx);
 // Unquoted identifiers upper-case (result column names as Oracle reports them), binds upper-case.

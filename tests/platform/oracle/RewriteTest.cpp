@@ -137,6 +137,30 @@ TEST_F(RewriteTest, NullOrdering) {
     });
 }
 
+// Oracle's ROWID is an opaque text per row; SQLite's rowid, as text, stands in for it where a
+// statement selects it.
+TEST_F(RewriteTest, RowidInTheSelectList) {
+    expectAll({
+        {"select rowid, placa from zeldu_ven.romaneio",
+         "SELECT CAST(ROWID AS TEXT) AS ROWID, PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO"},
+        {"select r.rowid, r.placa from zeldu_ven.romaneio r",
+         "SELECT CAST(R.ROWID AS TEXT) AS ROWID, R.PLACA FROM \"ZELDU_VEN.ROMANEIO\" R"},
+        {"select rowid \"Linha\", placa from zeldu_ven.romaneio",
+         "SELECT CAST(ROWID AS TEXT) \"Linha\", PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO"},
+        {"select distinct rowid as id from zeldu_ven.romaneio",
+         "SELECT DISTINCT CAST(ROWID AS TEXT) AS ID FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO"},
+        {"SELECT * FROM (\r\nselect rowid, placa from zeldu_ven.romaneio\r\n)\r\n/* Clausula WHERE */\r\n"
+         "/* Clausula ORDER BY */\r\nORDER BY \"ROWID\"",
+         "SELECT * FROM ( SELECT CAST(ROWID AS TEXT) AS ROWID, PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO ) "
+         "/* Clausula WHERE */ /* Clausula ORDER BY */ ORDER BY \"ROWID\" NULLS LAST"},
+        // Only a select-list item of its own: elsewhere SQLite's rowid already compares as Oracle's would.
+        {"select placa from zeldu_ven.romaneio where rowid = 1",
+         "SELECT PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO WHERE ROWID = 1"},
+        {"select length(rowid) n from zeldu_ven.romaneio",
+         "SELECT LENGTH(ROWID) N FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO"},
+    });
+}
+
 TEST_F(RewriteTest, Rownum) {
     expectAll({
         {"select (select e.email from t e where e.tipo = 'LO' and rownum = 1 )email from dual",

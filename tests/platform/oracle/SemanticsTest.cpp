@@ -214,5 +214,19 @@ TEST_F(SemanticsTest, CompoundSelectLiteralColumnComparesWithTextBind) {
           {{"C", "2"}}}});
 }
 
+// A search dialog wraps the caller's statement, hides the ROWID column and may hand it back: it
+// must be a text that finds the same row again.
+TEST_F(SemanticsTest, RowidIsTheRowsTextThatFindsItAgain) {
+    expectAll({
+        {"SELECT ROWID, NOME FROM ZELDU.T ORDER BY ID", {"1|joão", "2|Ana", "3|<null>"}},
+        {"SELECT * FROM (SELECT ROWID, NOME FROM ZELDU.T) WHERE Upper(\"NOME\") LIKE :P ORDER BY \"ROWID\"",
+         {"2|Ana"},
+         {{"P", "AN%"}}},
+        {"SELECT NOME FROM ZELDU.T WHERE ROWID = :R", {"Ana"}, {{"R", "2"}}},
+    });
+    const QStringList kinds = testing::rows(*db, QStringLiteral("SELECT TYPEOF(ROWID) FROM (SELECT ROWID FROM ZELDU.T)"));
+    EXPECT_EQ(kinds, QStringList({"text", "text", "text"}));
+}
+
 }  // namespace
 }  // namespace zeldu::oracle
