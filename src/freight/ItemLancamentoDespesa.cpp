@@ -120,18 +120,4 @@ void VerificaItem(TDataSet& item, const FocaCampoItem& foca) {
     }
 }
 
-TipoDespesaManual LeTipoDespesaManual(const Variant& codigo) {
-    TipoDespesaManual tipo;
-    tipo.descricao = BuscaValor(u"Zeldu_Fro.Tipo_Despesa"_s, u"descricao"_s, u"codigo_despesa"_s,
-                                u"LIBERA_LANCAMENTO_MANUAL = 1"_s, Variant(ouZero(codigo).toInt()));
-    if (tipo.descricao.isClear()) return tipo;
-    Consulta q({u"SELECT ID_GRUPO_DESPESA, SOLICITA_QUANTIDADE, SOLICITA_VALOR"_s, u"  FROM ZELDU_FRO.TIPO_DESPESA"_s,
-                u" WHERE CODIGO_DESPESA = :CODIGO_DESPESA"_s, u"   AND LIBERA_LANCAMENTO_MANUAL = 1"_s},
-               u"CODIGO_DESPESA"_s, codigo);
-    tipo.grupo = q.q.FieldByName(u"ID_GRUPO_DESPESA"_s).Value();
-    tipo.pedeQuantidade = q.q.FieldByName(u"SOLICITA_QUANTIDADE"_s).AsInteger() == 1;
-    tipo.pedeValor = q.q.FieldByName(u"SOLICITA_VALOR"_s).AsInteger() == 1;
-    return tipo;
-}
-
 }  // namespace zeldu::freight

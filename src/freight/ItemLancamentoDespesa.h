@@ -27,15 +27,4 @@ void ValoresIniciaisItem(TDataSet& item, const Variant& controle, const Variant&
 // fails shows its error, asks foca to move the focus and stops the save with a silent abort.
 void VerificaItem(TDataSet& item, const FocaCampoItem& foca);
 
-// Reads the expense type's settings for the editor as the code is left: its description (null for a
-// code without a type that allows manual items), default group and whether it asks for the
-// quantity and for the value.
-struct TipoDespesaManual {
-    Variant descricao;
-    Variant grupo;
-    bool pedeQuantidade = true;
-    bool pedeValor = true;
-};
-TipoDespesaManual LeTipoDespesaManual(const Variant& codigo);
-
 }  // namespace zeldu::freight

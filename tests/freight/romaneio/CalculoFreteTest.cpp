@@ -70,6 +70,23 @@ TEST_F(CalculoFreteTest, CountsOrdersAndInvoicesOfTheRomaneioGroup) {
     }
 }
 
+TEST_F(CalculoFreteTest, ControlRowAndParametersAsTheWindowOpens) {
+    const struct {
+        int romaneio;
+        bool fechou;
+        double controle;
+        bool botoes;
+    } casos[] = {{1001, false, 1, true}, {1001, true, 1, false}, {1002, false, 0, false}};
+    for (const auto& c : casos) {
+        detalhe.p_fechou = c.fechou;
+        abre(c.romaneio);
+        EXPECT_EQ(detalhe.Controle, c.controle) << c.romaneio;
+        EXPECT_EQ(botoes, c.botoes) << c.romaneio << (c.fechou ? " closed" : " pending");
+        detalhe.AbreParametros();
+        EXPECT_EQ(detalhe.ValidarFretePrevistoRealizado, 1) << "company 1 validates the realised freight";
+    }
+}
+
 TEST_F(CalculoFreteTest, RefusesBeforeWritingAnything) {
     const QString antes = controle(1002).join(u'|') + itens(1).join(u'|');
     abre(1002);
