@@ -1,0 +1,226 @@
+#include "freight/FechamentoFreteVendasDetalheLogic.h"
+
+#include "common/U_ZELDU.h"
+#include "common/forms/RecordEditorLogic.h"
+#include "platform/core/EAbort.h"
+#include "platform/ui/Dialogs.h"
+
+namespace zeldu::freight {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A query of one routine on "Data_Base".
+struct Consulta : TQuery {
+    explicit Consulta(const QString& texto) {
+        SetDatabaseName(QString(kDataBase));
+        SQL().SetText(texto);
+    }
+};
+
+void aviso(const QString& texto) { ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK); }
+[[noreturn]] void erro(const QString& texto) {
+    ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
+    Abort();
+}
+
+}  // namespace
+
+FechamentoFreteVendasDetalheLogic::FechamentoFreteVendasDetalheLogic(forms::RecordEditorLogic& editor)
+    : Q_VerificaLancamento(u"Q_VerificaLancamento"_s), Qr_Parametros(u"Qr_Parametros"_s), editor_(editor) {
+    Q_VerificaLancamento.SetDatabaseName(QString(kDataBase));
+    Q_VerificaLancamento.SQL().SetText(
+        u"SELECT * FROM ZELDU_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"_s);
+    Q_VerificaLancamento.SetCachedUpdates(true);
+    Q_VerificaLancamento.BeforeOpen = [this](TDataSet&) {
+        if (!p_fechado)
+            Q_VerificaLancamento.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(Campo(u"SEQUENCIAL_ROMANEIO"_s));
+    };
+    Q_VerificaLancamento.AfterOpen = [this](TDataSet& q) {
+        Controle = q.FieldByName(u"SEQUENCIAL_CONTROLE"_s).AsFloat();
+        Categoria_Lanc_Despesa = q.FieldByName(u"ID_CATEGORIA_VIAGEM"_s).AsFloat();
+        if (HabilitaBotoesLancamento) HabilitaBotoesLancamento(!q.IsEmpty() && !p_fechou);
+    };
+    Qr_Parametros.SetDatabaseName(QString(kDataBase));
+    Qr_Parametros.SQL().SetText(
+        u"select nvl(p.validar_frete_prev_realizado,0)validar_frete_prev_realizado , p.categoria_entrada_frete , "
+        u"p.tipo_despesa_complemento , p.aprovar_frete_divergente from zeldu_ven.parametros p where "
+        u"p.codigo_empresa = :codigo_empresa"_s);
+    Lancamentos.Transportadora = [this] { return Campo(u"SEQUENCIAL_TRANSPORTADORA"_s); };
+}
+
+TQuery& FechamentoFreteVendasDetalheLogic::Romaneio() const {
+    if (!editor_.MainTable) throw EZeldu(u"A janela do romaneio não recebeu a lista de fechamento."_s);
+    return *editor_.MainTable;
+}
+
+Variant FechamentoFreteVendasDetalheLogic::Campo(const QString& nome) const {
+    return Romaneio().FieldByName(nome).Value();
+}
+
+void FechamentoFreteVendasDetalheLogic::ContaPedidosNotas() {
+    Consulta q(
+        u"SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO, "
+        u"SUM(DECODE(PEDIDO.SITUACAO,'F',1,0)) PEDIDOS_FATURADOS, SUM(DECODE(PEDIDO.SITUACAO,'C',0,1)) PEDIDOS, "
+        u"SUM(DECODE(N.SITUACAO,'I',1,0)) NOTAS_IMPRESSAS FROM ZELDU_MAT.NOTA_SAIDA N, ZELDU_VEN.PEDIDO, "
+        u"ZELDU_VEN.ROMANEIO RO WHERE N.SEQUENCIAL_PEDIDO (+) = PEDIDO.SEQUENCIAL_PEDIDO AND "
+        u"PEDIDO.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO AND EXISTS (SELECT 1 FROM ZELDU_VEN.ITEM_PEDIDO IP "
+        u"WHERE IP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND IP.QUANTIDADE_FATURAR > 0 ) AND "
+        u"((NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO) OR (RO.SEQUENCIAL_ROMANEIO = "
+        u":ROMANEIO)) GROUP BY NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO)"_s);
+    q.ParamByName(u"ROMANEIO"_s).SetValue(Campo(u"SEQUENCIAL_ROMANEIO"_s));
+    q.Open();
+    nNotas_Impressas = q.IsEmpty() ? 0 : q.FieldByName(u"NOTAS_IMPRESSAS"_s).AsInteger();
+    nPedidos = q.IsEmpty() ? 0 : q.FieldByName(u"PEDIDOS"_s).AsInteger();
+}
+
+void FechamentoFreteVendasDetalheLogic::AbreVerificaLancamento() {
+    Q_VerificaLancamento.Close();
+    Q_VerificaLancamento.Open();
+}
+
+void FechamentoFreteVendasDetalheLogic::AbreParametros() {
+    Qr_Parametros.Close();
+    Qr_Parametros.ParamByName(u"codigo_empresa"_s).SetValue(Campo(u"CODIGO_EMPRESA"_s));
+    Qr_Parametros.Open();
+    ValidarFretePrevistoRealizado = Qr_Parametros.Fields().front()->AsInteger();
+}
+
+void FechamentoFreteVendasDetalheLogic::Calcular() {
+    if (nNotas_Impressas < nPedidos) {
+        aviso(u"Atenção! Para calcular o frete é necessário que todos os pedidos do Romaneio estejam faturados e com "
+              u"as Notas Autorizadas!"_s);
+        return;
+    }
+    if (nPedidos == 0) {
+        aviso(u"Atenção! Não existe nenhum Pedido faturado dentro deste Romaneio!"_s);
+        return;
+    }
+    Consulta q(u"SELECT R.SEQUENCIAL_ROMANEIO\n  FROM ZELDU_VEN.ROMANEIO R\n WHERE R.DATA_FECHAMENTO_FRETE = "
+               u"TRUNC(SYSDATE)\n   AND R.PLACA_VEICULO = :P_PLACA_VEICULO\n   AND R.SEQUENCIAL_ROMANEIO NOT IN "
+               u"(:P_SEQUENCIAL_ROMANEIO)"_s);
+    q.ParamByName(u"P_PLACA_VEICULO"_s).SetAsString(Campo(u"PLACA_VEICULO"_s).toString());
+    q.ParamByName(u"P_SEQUENCIAL_ROMANEIO"_s).SetValue(Campo(u"SEQUENCIAL_ROMANEIO"_s));
+    q.Open();
+    if (!q.IsEmpty()) {
+        const QString outro = q.FieldByName(u"SEQUENCIAL_ROMANEIO"_s).AsString();
+        const int resposta = ui::Dialogs::instance().messageDlg(
+            u"Já existe o romaneio \"%1\" com frete fechado para este veículo. Deseja continuar?"_s.arg(outro),
+            ui::MsgDlgType::Confirmation, ui::mbYes | ui::mbNo);
+        if (resposta != ui::mrYes) return;
+    }
+    CalculaFreteRomaneio();
+}
+
+void FechamentoFreteVendasDetalheLogic::EditaRomaneio() {
+    TQuery& r = Romaneio();
+    if (r.State() != TDataSetState::dsEdit && r.State() != TDataSetState::dsInsert) r.Edit();
+}
+
+void FechamentoFreteVendasDetalheLogic::CalculaFreteRomaneio() {
+    // Whatever a step does, the romaneio row is in edit afterwards.
+    struct Reedita {
+        FechamentoFreteVendasDetalheLogic& janela;
+        ~Reedita() {
+            try {
+                janela.EditaRomaneio();
+            } catch (...) {
+            }
+        }
+    } reedita{*this};
+
+    EditaRomaneio();
+    editor_.Grava();
+    EditaRomaneio();
+
+    Categoria_Viagem = LancamentosRomaneioLogic::CategoriaViagemDaEmpresa(Campo(u"CODIGO_EMPRESA"_s));
+    if (Campo(u"CODIGO_VEICULO"_s).isClear()) {
+        ui::Dialogs::instance().messageDlg(u"Código do Veículo não Informado no Romaneio !"_s, ui::MsgDlgType::Error,
+                                           ui::mbOK);
+        if (FocaVeiculo) FocaVeiculo();
+        Abort();
+    }
+    AbreVerificaLancamento();
+
+    const Variant romaneio = Campo(u"SEQUENCIAL_ROMANEIO"_s);
+    const Variant veiculo = Campo(u"CODIGO_VEICULO"_s);
+    const Variant motorista = Campo(u"CODIGO_MOTORISTA"_s);
+    auto km = [this](const char* nome) {
+        const Variant v = Campo(QString::fromLatin1(nome));
+        return v.isClear() ? Variant(0) : v;
+    };
+    if (Q_VerificaLancamento.IsEmpty()) {
+        // An owner that is null (or a vehicle without a row) cannot be converted: no control row.
+        const double proprietario = BuscaValor(u"ZELDU_FRO.EQUIPAMENTO"_s, u"CODIGO_PROPRIETARIO"_s,
+                                               u"CODIGO_EQUIPAMENTO"_s, QString(), veiculo)
+                                        .toDouble();
+        Consulta insere(
+            u"INSERT INTO ZELDU_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, "
+            u"DATA_VIAGEM, DATA_FINAL_VIAGEM, CODIGO_FUNCIONARIO, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, "
+            u"SEQUENCIAL_ROMANEIO, ID_CATEGORIA_VIAGEM) VALUES (ZELDU_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, "
+            u":CODIGO_EQUIPAMENTO, :CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, "
+            u"decode(:CODIGO_FUNCIONARIO,0,null,:CODIGO_FUNCIONARIO), :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
+            u":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"_s);
+        insere.ParamByName(u"CODIGO_EQUIPAMENTO"_s).SetValue(veiculo);
+        insere.ParamByName(u"CODIGO_PROPRIETARIO"_s).SetAsFloat(proprietario);
+        // An empty date goes in as null, not as the zero date.
+        insere.ParamByName(u"DATA_VIAGEM"_s).SetValue(Campo(u"DATA_SAIDA"_s));
+        insere.ParamByName(u"DATA_FINAL_VIAGEM"_s).SetValue(Campo(u"DATA_RETORNO"_s));
+        insere.ParamByName(u"CODIGO_FUNCIONARIO"_s).SetValue(motorista);
+        insere.ParamByName(u"QUANTIDADE_ENTREGA"_s).SetValue(Campo(u"ENTREGAS"_s));
+        insere.ParamByName(u"KM_INICIAL"_s).SetValue(km("KM_INICIAL"));
+        insere.ParamByName(u"KM_FINAL"_s).SetValue(km("KM_FINAL"));
+        insere.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio);
+        insere.ParamByName(u"ID_CATEGORIA_VIAGEM"_s).SetAsFloat(Categoria_Viagem);
+        insere.ExecSQL();
+    } else {
+        Consulta atualiza(
+            u"UPDATE ZELDU_FRO.LANCAMENTO_DESPESA SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, CODIGO_FUNCIONARIO = "
+            u":CODIGO_FUNCIONARIO, KM_INICIAL = :KM_INICIAL, KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = "
+            u":DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA WHERE SEQUENCIAL_ROMANEIO = "
+            u":SEQUENCIAL_ROMANEIO"_s);
+        atualiza.ParamByName(u"CODIGO_EQUIPAMENTO"_s).SetValue(veiculo);
+        atualiza.ParamByName(u"CODIGO_FUNCIONARIO"_s).SetValue(motorista);
+        atualiza.ParamByName(u"KM_INICIAL"_s).SetValue(km("KM_INICIAL"));
+        atualiza.ParamByName(u"KM_FINAL"_s).SetValue(km("KM_FINAL"));
+        atualiza.ParamByName(u"DATA_FINAL_VIAGEM"_s).SetValue(Campo(u"DATA_RETORNO"_s));
+        atualiza.ParamByName(u"QUANTIDADE_ENTREGA"_s).SetValue(Campo(u"ENTREGAS"_s));
+        atualiza.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio);
+        atualiza.ExecSQL();
+        Consulta remove(
+            u"DELETE ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I WHERE I.SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND "
+            u"I.ORIGEM = 'A' AND NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = "
+            u":CODIGO_EMPRESA AND P.ID_TIPO_DESPESA_PEDAGIO = I.SEQUENCIAL_TIPO_DESPESA)"_s);
+        remove.ParamByName(u"SEQUENCIAL_CONTROLE"_s)
+            .SetValue(Q_VerificaLancamento.FieldByName(u"SEQUENCIAL_CONTROLE"_s).Value());
+        remove.ParamByName(u"CODIGO_EMPRESA"_s).SetValue(Campo(u"CODIGO_EMPRESA"_s));
+        remove.ExecSQL();
+    }
+
+    Consulta calcula(u"BEGIN\n   ZELDU_VEN.PKG_ROMANEIO.CALCULAR_FRETE(:SEQUENCIAL_ROMANEIO);\nEND;"_s);
+    calcula.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetAsFloat(romaneio.toDouble());
+    try {
+        calcula.ExecSQL();
+    } catch (...) {
+        RecarregaRomaneio(romaneio);
+        throw;
+    }
+    RecarregaRomaneio(romaneio);
+}
+
+void FechamentoFreteVendasDetalheLogic::RecarregaRomaneio(const Variant& romaneio) {
+    TQuery& lista = Romaneio();
+    lista.Close();
+    lista.Open();
+    if (lista.FieldByName(u"SEQUENCIAL_ROMANEIO"_s).Value().toString() != romaneio.toString())
+        lista.Locate(u"SEQUENCIAL_ROMANEIO"_s, romaneio);
+    EditaRomaneio();
+    AbreVerificaLancamento();
+    Categoria_Lanc_Despesa = Q_VerificaLancamento.FieldByName(u"ID_CATEGORIA_VIAGEM"_s).AsFloat();
+    Lancamentos.AbreItens();
+    Lancamentos.AbreValores();
+    Painel.AbreTabelaPreco(romaneio, Campo(u"KM_RODADOS"_s));
+}
+
+}  // namespace zeldu::freight
