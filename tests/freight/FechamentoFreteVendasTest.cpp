@@ -4,10 +4,12 @@
 // grid's colours and footer, and a refused trip delete that leaves list and database as they were.
 #include <QFile>
 #include <QLabel>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include "FreightWindowFixture.h"
 #include "freight/U_FechamentoFreteVendasHistorico.h"
+#include "freight/statements/U_FechamentoFreteVendasEnviarEmail.h"
 #include "platform/core/EAbort.h"
 
 namespace zeldu::freight::testing {
@@ -254,16 +256,28 @@ TEST_F(EnvioDoFechamento, SoPendentesMarcadosAvisaEAbreComChavesVazias) {
     EXPECT_TRUE(chave80.isEmpty());
 }
 
-TEST_F(ListaAberta, JanelaDeEnvioAusenteChegaAJanelaDeErroEEsvaziaAsChaves) {
+TEST_F(ListaAberta, EnviarAbreAJanelaDeExtratosComAsTransportadorasMarcadasEEsvaziaAsChaves) {
     localiza(janela, kSegunda, kSexta, false, true);
     child<QToolButton>(janela, "b_SelecionarTodos")->click();
-    QStringList memo;
-    expectErrorWindow(&memo);
+    int transportadoras = -1;
+    bool globalDuranteAJanela = false;
+    QStringList chave80;
+    dialogs->answerModal([&](QDialog& dialog) {
+        chave80 = clausula(80);
+        auto& envio = static_cast<TF_FechamentoFreteVendasEnviarEmail&>(dialog);
+        globalDuranteAJanela = F_FechamentoFreteVendasEnviarEmail == &envio;
+        transportadoras = envio.component<ui::TcxGrid>("View_Transportadora")->model()->rowCount();
+        envio.component<QToolButton>("B_Sair")->click();
+    });
     child<QToolButton>(janela, "B_EnviarFechamento")->click();
-    ASSERT_EQ(memo.size(), 1);
-    EXPECT_TRUE(memo[0].contains(QStringLiteral("TF_FechamentoFreteVendasEnviarEmail"))) << memo[0].toStdString();
+    EXPECT_TRUE(globalDuranteAJanela);
+    EXPECT_EQ(F_FechamentoFreteVendasEnviarEmail, nullptr);
+    // One row per carrier of the marked closed rows.
+    ASSERT_FALSE(chave80.isEmpty());
+    EXPECT_EQ(transportadoras, QSet<QString>(chave80.begin(), chave80.end()).size());
     EXPECT_TRUE(clausula(80).isEmpty());
     EXPECT_TRUE(clausula(90).isEmpty());
+    EXPECT_TRUE(dialogs->scriptUsedUp());
 }
 
 TEST_F(ListaAberta, ExclusaoRecusadaDeixaListaEBancoComoEstavam) {
