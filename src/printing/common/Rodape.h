@@ -202,8 +202,9 @@ class CatalogoRodape {
     // Places every row of the table, in order, on the page's report; the layout's own rules see
     // the moment through momento().
     void imprime(TabelaRodape tabela, PaginaLayout& pagina, MomentoRodape momento);
-    // The lower block that closes one invoice's certificate: the report query already stands on
-    // the next invoice's first row, so the invoice numbers are those of the invoice closed.
+    // The lower block that closes one invoice's certificate, printed while the report query
+    // stands on a row of that invoice; the invoice numbers are the closed invoice's number as the
+    // layout formats it.
     void imprimeQuebraDeNota(TabelaRodape tabela, PaginaLayout& pagina, const QString& notaEncerrada);
     // The day, month or year of the date line under a rule (the layout's own rules may print
     // another date at some moments).
