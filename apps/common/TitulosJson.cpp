@@ -50,7 +50,10 @@ using Chaves = std::vector<Chave<Dono>>;
 template <class Dono>
 void lerObjeto(const Json& json, Dono& dono, const Chaves<Dono>& chaves, const std::string& caminho) {
     if (!json.is_object()) falha(caminho, QStringLiteral("esperado um objeto"));
-    for (const auto& [nome, valor] : json.items()) {
+    for (const auto& item : json.items()) {
+        // Named copies rather than a structured binding: clang 14 cannot capture a binding in a lambda.
+        const std::string& nome = item.key();
+        const Json& valor = item.value();
         const std::string caminhoChave = caminho.empty() ? nome : caminho + "." + nome;
         const auto chave = std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) { return c.nome == nome; });
         if (chave == chaves.end()) falha(caminhoChave, QStringLiteral("chave desconhecida"));

@@ -40,7 +40,10 @@ bool runGuarded(Fn&& fn) noexcept {
 // dropped (a clicked(bool) can run a handler without arguments).
 template <typename Fn>
 auto guarded(Fn fn) {
-    return [fn = std::move(fn)](auto&&... args) mutable {
+    // The constraint lets Qt probe the argument count without instantiating a call that cannot work
+    // (clang rejects the body of such a probe).
+    return [fn = std::move(fn)](auto&&... args) mutable
+               requires(std::is_invocable_v<Fn&, decltype(args)...> || std::is_invocable_v<Fn&>) {
         runGuarded([&] {
             if constexpr (std::is_invocable_v<Fn&, decltype(args)...>)
                 fn(std::forward<decltype(args)>(args)...);
