@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "HeadlessDialogs.h"
+#include "HostStatements.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zeldu::hostsim {
@@ -42,7 +43,12 @@ bool hasScreen() {
     return platform != QLatin1String("offscreen") && platform != QLatin1String("minimal");
 }
 
-void runFreight(const ExtensionLibrary& library, const HostOptions& options, QTextStream& out) {
+void runFreight(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
+                QTextStream& out) {
+    if (!options.sendStatements.isEmpty()) {
+        runSendStatements(library, connection, options, out);
+        return;
+    }
     auto freight = reinterpret_cast<FreightExport>(library.entryPoint("Ex_F_FechamentoFreteVendas"));
     const QString mode = options.modal ? QStringLiteral("modal") : QStringLiteral("não modal");
     if (hasScreen()) {

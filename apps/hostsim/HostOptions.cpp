@@ -73,7 +73,7 @@ PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
 QString hostUsage() {
     return QStringLiteral(
         "Uso: hostsim --database ARQUIVO [--library ARQUIVO.so] [--language N] [--company N]\n"
-        "             [--screenshot PASTA] [--today DD/MM/AAAA] [bind | print EXPORTAÇÃO ... | freight [--modal]]\n"
+        "             [--screenshot PASTA] [--today DD/MM/AAAA] [bind | print EXPORTAÇÃO ... | freight ...]\n"
         "  --database   banco de dados embutido (criado com dados de demonstração quando não existe)\n"
         "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
         "  --language   parâmetro LANGUAGE da conexão (1 português, 2 espanhol, 3 inglês)\n"
@@ -92,6 +92,13 @@ QString hostUsage() {
         "               abre a janela de fechamento de frete de vendas pela exportação\n"
         "               Ex_F_FechamentoFreteVendas, como o hospedeiro abre; sem tela, a janela é mostrada\n"
         "               fora da tela (use --screenshot para ver as imagens) e fechada\n"
+        "  freight [--modal] --send-statements ROMANEIO[,ROMANEIO...] [--keep-pdf PASTA]\n"
+        "               na janela de fechamento de frete marca os romaneios fechados dados e clica em\n"
+        "               Enviar Fechamento; na janela de envio marca todas as transportadoras e envia,\n"
+        "               respondendo Sim; mostra as mensagens postas na caixa de saída (ZELDU.NOTIFICACAO,\n"
+        "               ZELDU.NOTIFICACAO_ANEXO). Um romaneio que não existe ou não está fechado é um erro\n"
+        "               e nada é enviado\n"
+        "  --keep-pdf   PASTA onde copiar os extratos em PDF antes que o envio os apague\n"
         "  --orders     SEQUENCIAL_PEDIDO dos pedidos selecionados, separados por vírgula (não vale\n"
         "               para as duas exportações do certificado avulso)\n"
         "  --output     arquivo do relatório: .txt (texto de cada colocação e página) ou .pdf\n"
@@ -103,6 +110,7 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     HostOptions options;
     PrintArguments print;
     QString today;
+    QString sendStatements;  // null until --send-statements
     bool commandGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -131,6 +139,10 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             value = &print.document;
         else if (argument == QLatin1String("--number"))
             value = &print.number;
+        else if (argument == QLatin1String("--send-statements"))
+            value = &sendStatements;
+        else if (argument == QLatin1String("--keep-pdf"))
+            value = &options.keepPdfDir;
         if (value) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
                 return {std::nullopt, QStringLiteral("A opção %1 precisa de um valor.").arg(argument)};
@@ -165,6 +177,18 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     if (options.databasePath.isEmpty()) return {std::nullopt, QStringLiteral("Falta a opção --database.")};
     if (options.modal && options.command != HostCommand::Freight)
         return {std::nullopt, QStringLiteral("A opção --modal só vale para o comando freight.")};
+    if ((!sendStatements.isNull() || !options.keepPdfDir.isEmpty()) && options.command != HostCommand::Freight)
+        return {std::nullopt, QStringLiteral("As opções --send-statements e --keep-pdf só valem para o comando freight.")};
+    if (!options.keepPdfDir.isEmpty() && sendStatements.isNull())
+        return {std::nullopt, QStringLiteral("A opção --keep-pdf só vale com --send-statements.")};
+    if (!sendStatements.isNull()) {
+        for (const QString& romaneio : sendStatements.split(u',')) {
+            const std::optional<int> number = readNumber(romaneio);
+            if (!number)
+                return {std::nullopt, QStringLiteral("--send-statements: número de romaneio inválido: \"%1\"").arg(romaneio)};
+            if (!options.sendStatements.contains(*number)) options.sendStatements << *number;
+        }
+    }
     if (!today.isNull()) {
         const QDate day = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
         if (!day.isValid()) return {std::nullopt, QStringLiteral("--today não é uma data DD/MM/AAAA: %1").arg(today)};

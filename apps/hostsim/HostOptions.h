@@ -32,6 +32,10 @@ struct HostOptions {
     HostCommand command = HostCommand::Bind;
     PrintRequest print;  // for HostCommand::Print
     bool modal = false;  // for HostCommand::Freight: the export's Modal argument
+    // For HostCommand::Freight: the closed romaneios (SEQUENCIAL_ROMANEIO) whose statements are sent,
+    // in the order given; empty: the window is only shown.
+    QList<int> sendStatements;
+    QString keepPdfDir;  // with sendStatements: where the statements are copied before the send deletes them
     // The day the host and its database work on (the demo week lies in the past); empty: the clock's own.
     std::optional<QDate> today;
     bool help = false;

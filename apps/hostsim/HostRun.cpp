@@ -96,7 +96,7 @@ void runHost(const HostOptions& options, QTextStream& out) {
         if (options.command == HostCommand::Print)
             runPrint(*library, *session.handle(), options, out);
         else if (options.command == HostCommand::Freight)
-            runFreight(*library, options, out);
+            runFreight(*library, *session.handle(), options, out);
         else
             reportBinding(session, out);
         library.exit();

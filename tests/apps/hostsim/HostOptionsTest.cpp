@@ -55,6 +55,14 @@ TEST(HostOptions, ReadsTheFreightCommand) {
     ASSERT_TRUE(modeless.options);
     EXPECT_FALSE(modeless.options->modal);
     EXPECT_FALSE(modeless.options->today);
+    EXPECT_TRUE(modeless.options->sendStatements.isEmpty());
+    EXPECT_TRUE(modeless.options->keepPdfDir.isEmpty());
+
+    const auto sending =
+        parseHostOptions({"--database", "z.db", "freight", "--send-statements", "1007,1005,1007", "--keep-pdf", "pdf"});
+    ASSERT_TRUE(sending.options) << sending.error.toStdString();
+    EXPECT_EQ(sending.options->sendStatements, (QList<int>{1007, 1005}));
+    EXPECT_EQ(sending.options->keepPdfDir, QStringLiteral("pdf"));
 }
 
 TEST(HostOptions, RefusesWhatItCannotRun) {
@@ -76,6 +84,11 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{"--database", "z.db", "print", "ex_x", "ex_y", "--output", "c.txt"}, "ex_y"},
         {{"--database", "z.db", "bind", "--orders", "1"}, "print"},
         {{"--database", "z.db", "bind", "--modal"}, "freight"},
+        {{"--database", "z.db", "bind", "--send-statements", "1007"}, "freight"},
+        {{"--database", "z.db", "freight", "--send-statements", "1007,x"}, "\"x\""},
+        {{"--database", "z.db", "freight", "--send-statements", "0"}, "\"0\""},
+        {{"--database", "z.db", "freight", "--send-statements"}, "--send-statements"},
+        {{"--database", "z.db", "freight", "--keep-pdf", "pdf"}, "--send-statements"},
         {{"--database", "z.db", "--today", "2025-03-07", "freight"}, "2025-03-07"},
         {{"--database", "z.db", "--today", "31/02/2025", "freight"}, "31/02/2025"},
     };

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <functional>
@@ -313,6 +314,73 @@ TEST_F(Hostsim, AReportThatCannotBeSavedAfterThePrintSaysTheLotsWereStamped) {
         << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("Páginas impressas")));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+
+int outboxRows(const QString& database, const QString& table) {
+    auto connection = zeldu::oracle::openConnection(database);
+    auto count = connection->prepare(QStringLiteral("SELECT COUNT(*) FROM ZELDU.") + table);
+    count->execute();
+    return count->next() ? count->value(0).toInt() : -1;
+}
+
+// Romaneio 1007 of the demo data is closed; its carrier is 101. The statement is sent through both
+// windows, kept before the send deletes it, and its message stays in the outbox with the PDF attached.
+TEST_F(Hostsim, SendsTheStatementOfAClosedRomaneioAndKeepsItsPdf) {
+    for (const char* mode : {"", "--modal"}) {
+        SCOPED_TRACE(mode);
+        const QString base = folder.filePath(QStringLiteral("envio%1.db").arg(QString::fromLatin1(mode)));
+        const QString kept = folder.filePath(QStringLiteral("extratos%1").arg(QString::fromLatin1(mode)));
+        QStringList arguments{"--database", base, "freight", "--send-statements", "1007", "--keep-pdf", kept};
+        if (*mode) arguments << QString::fromLatin1(mode);
+        const HostRun run = runHostsim(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("E-mail(s) enviado(s) com sucesso!"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Mensagens na caixa de saída: 1"))) << run.out.toStdString();
+
+        const QString pdf = QDir(kept).filePath(QStringLiteral("FECHAMENTO_FRETE_101.PDF"));
+        EXPECT_EQ(QDir(kept).entryList(QDir::Files), QStringList{"FECHAMENTO_FRETE_101.PDF"});
+        EXPECT_TRUE(readText(pdf).startsWith(QStringLiteral("%PDF-")));
+        QProcess pdftotext;
+        pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        ASSERT_TRUE(pdftotext.waitForFinished(30000));
+        const QString text = QString::fromUtf8(pdftotext.readAllStandardOutput());
+        EXPECT_TRUE(text.contains(QStringLiteral("Transportes Rápido Cerrado Ltda"), Qt::CaseInsensitive))
+            << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("1007"))) << text.toStdString();
+
+        auto connection = zeldu::oracle::openConnection(base);
+        auto messages = connection->prepare(QStringLiteral(
+            "SELECT n.ASSUNTO, a.NOME_ARQUIVO, LENGTH(a.ANEXO) FROM ZELDU.NOTIFICACAO n, ZELDU.NOTIFICACAO_ANEXO a "
+            "WHERE a.ID_NOTIFICACAO = n.ID_NOTIFICACAO"));
+        messages->execute();
+        ASSERT_TRUE(messages->next());
+        EXPECT_TRUE(messages->value(0).toString().contains(QStringLiteral("Transportes Rápido Cerrado Ltda")))
+            << messages->value(0).toString().toStdString();
+        EXPECT_EQ(messages->value(1).toString(), QStringLiteral("FECHAMENTO_FRETE_101.PDF"));
+        EXPECT_EQ(messages->value(2).toInt64(), QFileInfo(pdf).size());
+        EXPECT_FALSE(messages->next());
+        EXPECT_EQ(outboxRows(base, QStringLiteral("NOTIFICACAO")), 1);
+    }
+}
+
+// 1001 is pending and 9999 does not exist: the run fails, saying which, and nothing is queued or kept.
+TEST_F(Hostsim, SendingAPendingOrUnknownRomaneioFailsAndQueuesNothing) {
+    for (const char* romaneios : {"1007,1001", "9999", "1007,9999"}) {
+        const QString kept = folder.filePath(QStringLiteral("extratos"));
+        const HostRun run = runHostsim(
+            {"--database", database(), "freight", "--send-statements", QString::fromLatin1(romaneios), "--keep-pdf", kept});
+        EXPECT_EQ(run.exitCode, 1) << romaneios;
+        const QString wrong = QString::fromLatin1(romaneios).section(u',', -1);
+        EXPECT_TRUE(run.err.contains(QStringLiteral("O romaneio %1 não existe ou não está fechado").arg(wrong)))
+            << run.err.toStdString();
+        EXPECT_EQ(outboxRows(database(), QStringLiteral("NOTIFICACAO")), 0) << romaneios;
+        EXPECT_EQ(outboxRows(database(), QStringLiteral("NOTIFICACAO_ANEXO")), 0) << romaneios;
+        EXPECT_TRUE(QDir(kept).entryList(QDir::Files).isEmpty()) << romaneios;
+    }
+    const HostRun refused = runHostsim({"--database", database(), "freight", "--send-statements", "1007,abc"});
+    EXPECT_EQ(refused.exitCode, 2);
+    EXPECT_TRUE(refused.err.contains(QStringLiteral("--send-statements"))) << refused.err.toStdString();
 }
 
 }  // namespace
