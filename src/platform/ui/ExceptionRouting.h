@@ -36,20 +36,24 @@ bool runGuarded(Fn&& fn) noexcept {
     }
 }
 
+// Runs a handler with the signal's arguments, or without them when it takes none (a clicked(bool)
+// can run a handler without arguments). A function template rather than a branch inside the
+// wrapper's lambda: clang 14 checks a call in a discarded branch there when it does not depend on
+// the lambda's own parameters.
+template <typename Fn, typename... Args>
+void callDroppingArguments(Fn& fn, Args&&... args) {
+    if constexpr (std::is_invocable_v<Fn&, Args...>)
+        fn(std::forward<Args>(args)...);
+    else
+        fn();
+}
+
 // Wraps a handler for connecting to a Qt signal; signal arguments the handler does not take are
-// dropped (a clicked(bool) can run a handler without arguments).
+// dropped.
 template <typename Fn>
 auto guarded(Fn fn) {
-    // The constraint lets Qt probe the argument count without instantiating a call that cannot work
-    // (clang rejects the body of such a probe).
-    return [fn = std::move(fn)](auto&&... args) mutable
-               requires(std::is_invocable_v<Fn&, decltype(args)...> || std::is_invocable_v<Fn&>) {
-        runGuarded([&] {
-            if constexpr (std::is_invocable_v<Fn&, decltype(args)...>)
-                fn(std::forward<decltype(args)>(args)...);
-            else
-                fn();
-        });
+    return [fn = std::move(fn)](auto&&... args) mutable {
+        runGuarded([&] { callDroppingArguments(fn, std::forward<decltype(args)>(args)...); });
     };
 }
 
