@@ -28,6 +28,13 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenrat),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratParvose),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratBrunzo),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioGlumark),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioWennoc),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioPeldoro),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioCorvisa),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoPeldoro),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoCorvisa),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoSentrimVintarro),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 

@@ -11,6 +11,9 @@ void ImprimeGuiaTransitoTesquin(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenrat(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenratParvose(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoPeldoro(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoCorvisa(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoSentrimVintarro(hostwin::TF_CertificadoInspecao** janela);
 
 void ImprimeGuiaTransitoAvulsoTolvane(hostwin::TF_CertificadoInspecaoAvulsa** janela);
 

@@ -29,6 +29,12 @@ AreaItens areaAvulsoTolvane() {
     return {12, 15, 5, {{QString(74, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
 }
 
+// The forms whose lower block works on the print's page state: descriptions, observation pieces
+// and lines of W "*" at column c; "S" a line of stars.
+AreaItens areaAninhada(int primeiraLinha, int linhasPorPagina, int coluna, int largura) {
+    return {primeiraLinha, linhasPorPagina, coluna, {{QString(largura, u'*'), u'S'}}};
+}
+
 }  // namespace
 
 const std::vector<ContratoLayout>& contratosLayouts() {
@@ -160,6 +166,75 @@ const std::vector<ContratoLayout>& contratosLayouts() {
              {
                  {3, 0, false, areaQuenrat(16, 18), "p1: I16-18 X19-33 R"},
                  {19, 250, true, areaQuenrat(16, 18), "p1: I16-30 O31-33 R | p2: I16-19 X20-30 O31-33 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioGlumark",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {10, 0, true, areaAninhada(14, 10, 5, 132), "p1: I14-23 R"},
+                 {10, 20, true, areaAninhada(14, 10, 5, 132), "p1: I14-23 R | p2: O14 S15-23 R"},
+                 {3, 127, true, areaAninhada(14, 10, 5, 132), "p1: I14-16 O17 S18-23 R"},
+                 {3, 128, false, areaAninhada(14, 10, 5, 132), "p1: I14-16 O17-18 S19-23 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioWennoc",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {11, 0, true, areaAninhada(12, 11, 7, 130), "p1: I12-22 R"},
+                 {12, 0, true, areaAninhada(12, 11, 7, 130), "p1: I12-22 R | p2: I12 S13-22 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioPeldoro",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {10, 0, true, areaAninhada(15, 10, 4, 132), "p1: I15-24 R"},
+                 {12, 0, false, areaAninhada(12, 12, 4, 132), "p1: I12-23 R"},
+                 {13, 0, false, areaAninhada(12, 12, 4, 132), "p1: I12-23 R | p2: I12 S13-23 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioCorvisa",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {22, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-36 R"},
+                 {23, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-36 R | p2: I15 S16-36 R"},
+                 {3, 50, true, areaAninhada(15, 22, 7, 150), "p1: I15-17 S18-36 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoPeldoro",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {10, 0, true, areaAninhada(15, 10, 5, 132), "p1: I15-24 R"},
+                 {11, 0, false, areaAninhada(15, 10, 5, 132), "p1: I15-24 R | p2: I15 S16-24 R"},
+                 {2, 127, true, areaAninhada(15, 10, 5, 132), "p1: I15-16 O17 S18-24 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoCorvisa",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {21, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-35 S36 R"},
+                 {22, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-36 R | p2: I15 S16-36 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoSentrimVintarro",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {12, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R"},
+                 {3, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-13 S14 R"},
+                 {13, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R | p2: I11 S12 R"},
              }},
     };
     return contratos;
