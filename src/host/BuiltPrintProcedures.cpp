@@ -28,6 +28,13 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenrat),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratParvose),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratBrunzo),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoMirrasco),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoMirrascoNorte),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoTolvane),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoVostrel),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoLasmera),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoDoravin),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoDoravinKelvo),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 
