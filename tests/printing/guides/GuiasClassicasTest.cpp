@@ -271,6 +271,7 @@ TEST_F(GuiasClassicasTest, MirrascoCutsAnObservationLongerThanThePageWithDots) {
 TEST_F(GuiasClassicasTest, TravolenOrdersNameCompanyThreeAndTheFixedShipper) {
     PedidoTeste p = pedido(811, 2);
     inserePedido(db, p);
+    db.executa("INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL) VALUES (3, 'FRIGORIFICO TRAVOLEN SA')");
     db.executa("UPDATE ZELDU_FIS.EMPRESA SET RAZAO_SOCIAL = 'TRAVOLEN' WHERE CODIGO_EMPRESA = 1");
     bancada.prepara({811});
     janela.edit_remetente.SetText("IGNORADO");
