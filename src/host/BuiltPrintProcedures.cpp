@@ -35,6 +35,13 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeGuiaTransitoPeldoro),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoCorvisa),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoSentrimVintarro),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoMirrasco),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoMirrascoNorte),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoTolvane),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoVostrel),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoLasmera),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoDoravin),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoDoravinKelvo),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 

@@ -20,6 +20,14 @@ AreaItens areaClassica() {
 }
 
 
+// A classic guide's item area: descriptions from the column; "S" the fill line of "*" (which
+// starts at that column too), "X" a line of 126 "X". Observation lines print right of the column
+// and count as item lines.
+AreaItens areaGuiaClassica(int primeiraLinha, int linhasPorPagina, int coluna, int estrelas = 74) {
+    return {primeiraLinha, linhasPorPagina, coluna,
+            {{QString(estrelas, u'*'), u'S'}, {QString(126, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
+}
+
 // Tesquin's: pieces and lines of 131 "x" at column 1 (8, shifted 7 to the left).
 AreaItens areaTesquin() { return {17, 14, 1, {{QString(131, u'x'), u'X'}}}; }
 
@@ -235,6 +243,78 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {12, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R"},
                  {3, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-13 S14 R"},
                  {13, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R | p2: I11 S12 R"},
+        {.procedimento = "ImprimeGuiaTransitoMirrasco",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-14 S15 R"},
+                 {15, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R"},
+                 {16, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R | p2: I12 S13 R"},
+             }},
+        // The filler of its observation gives eight memo lines to every print, "OBS:" and the first
+        // at the column, so they count as observation lines.
+        {.procedimento = "ImprimeGuiaTransitoMirrascoNorte",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(11, 12, 9), "p1: I11-13 S14 O15-22 R"},
+                 {12, 0, true, areaGuiaClassica(11, 12, 9), "p1: I11-22 R | p2: O11-18 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoTolvane",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-14 S15 R"},
+                 {15, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R"},
+                 {16, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R | p2: I12 S13 R"},
+             }},
+        // Its fill line starts left of the descriptions and its memo lines right of them: both count
+        // as item lines here. The order's observation joins the memo.
+        {.procedimento = "ImprimeGuiaTransitoVostrel",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-22 R"},
+                 {19, 0, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-37 R"},
+                 {3, 100, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-24 R"},
+                 {19, 10, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-37 R | p2: I19 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoLasmera",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(14, 10, 6), "p1: I14-16 S17 R"},
+                 {10, 0, true, areaGuiaClassica(14, 10, 6), "p1: I14-23 R"},
+                 {11, 0, true, areaGuiaClassica(14, 10, 6), "p1: I14-23 R | p2: I14 S15 R"},
+             },
+         .escreveNoOutroComponente = true},
+        {.procedimento = "ImprimeGuiaTransitoDoravin",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(15, 10, 6), "p1: I15-17 S18 R"},
+                 {11, 0, true, areaGuiaClassica(15, 10, 6), "p1: I15-24 R | p2: I15 S16 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoDoravinKelvo",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(15, 14, 4), "p1: I15-17 S18 R"},
+                 {15, 0, true, areaGuiaClassica(15, 14, 4), "p1: I15-28 R | p2: I15 S16 R"},
              }},
     };
     return contratos;
