@@ -15,5 +15,8 @@ void ImprimeCertificadoSanitarioFenwic(hostwin::TF_CertificadoInspecao** janela)
 void ImprimeCertificadoSanitarioMirrasco(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioMirrascoNorte(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioTolvane(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioDoravin(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioDoravinKelvo(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioKestulo(hostwin::TF_CertificadoInspecao** janela);
 
 }  // namespace zeldu::printing
