@@ -19,5 +19,8 @@ void ImprimeCertificadoSanitarioGlumark(hostwin::TF_CertificadoInspecao** janela
 void ImprimeCertificadoSanitarioWennoc(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioPeldoro(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioCorvisa(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioDoravin(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioDoravinKelvo(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioKestulo(hostwin::TF_CertificadoInspecao** janela);
 
 }  // namespace zeldu::printing

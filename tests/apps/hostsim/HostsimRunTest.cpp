@@ -181,6 +181,10 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
         {"ex_impressao_certificado_sanitario_wennoc", "RDprint1", R"(p1 L12 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_peldoro", "RDprint1", R"(C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_corvisa", "RDprint1", R"(p1 L51 C152 F16 "20)"},
+        {"ex_impressao_certificado_sanitario_doravin", "RDprint1", R"(p1 L15 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_doravin_kelvo", "RDprint2",
+         R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_kestulo", "RDprint1", R"(p1 L27 C17 F0 "KESTULO - SIF 1234")"},
     };
     for (const auto& layout : layouts) {
         const QString name = QString::fromUtf8(layout.exportName);
@@ -280,7 +284,6 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     } cases[] = {
         {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
         {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
-        {{"print", "ex_impressao_certificado_sanitario_doravin", "--orders", "101"}, 1, "não disponível"},
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane"}, 1, "não disponível"},
         {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
         {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},

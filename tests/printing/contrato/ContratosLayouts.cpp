@@ -19,6 +19,10 @@ AreaItens areaClassica() {
     return {11, 12, 9, {{QString(73, u'*'), u'S'}, {QString(126, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
 }
 
+// Doravin's and Doravin_Kelvo's: descriptions, observation pieces, the star line and the "Temp.: "
+// line at the form's text column. Kestulo's star line stands left of its text column, as an item.
+AreaItens areaDoravin(int linhasPorPagina, int coluna) { return {15, linhasPorPagina, coluna, {{QString(73, u'*'), u'S'}}}; }
+AreaItens areaKestulo() { return {12, 10, 4, {}}; }
 
 // A classic guide's item area: descriptions from the column; "S" the fill line of "*" (which
 // starts at that column too), "X" a line of 126 "X". Observation lines print right of the column
@@ -134,6 +138,33 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {3, 0, true, areaClassica(), "p1: I11-13 S14 R"},
                  {3, 7, true, areaClassica(), "p1: I11-13 S14 O15 X16-22 R"},
                  {12, 7, true, areaClassica(), "p1: I11-20 S21 O22 R | p2: I11-12 S13 O14 X15-22 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioDoravin",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {11, 0, true, areaDoravin(10, 6), "p1: I15-24 R | p2: I15 S16 O17 R"},
+                 {3, 130, true, areaDoravin(10, 6), "p1: I15-17 S18 O19-21 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioDoravinKelvo",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {15, 0, true, areaDoravin(14, 4), "p1: I15-28 R | p2: I15 S16 O17 R"},
+                 {14, 5, true, areaDoravin(14, 4), "p1: I15-28 R | p2: O15-16 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioKestulo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {11, 0, true, areaKestulo(), "p1: I12-21 R | p2: I12-13 R"},
+                 {3, 100, true, areaKestulo(), "p1: I12-15 O16-17 R"},
              }},
         {.procedimento = "ImprimeGuiaTransitoTesquin",
          .componente = &J::RDprint1,
