@@ -177,6 +177,7 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
         {"ex_impressao_certificado_sanitario_mirrasco", "RDprint2", R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_mirrasconorte", "RDprint2", R"(C9 F64 "FIGADO BOVINO CONGELADO")"},
         {"ex_impressao_certificado_sanitario_tolvane", "RDprint2", R"(p1 L13 C9 F64 "*****)"},
+        {"ex_impressao_certificado_sanitario_pendralo", "RDprint1", R"(p1 L12 C20 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
     };
     for (const auto& layout : layouts) {
         const QString name = QString::fromUtf8(layout.exportName);
@@ -207,6 +208,12 @@ TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
          R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_avulso_tolvane", "--document", "guide"},
          R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - DIANTEIRO")"},
+        {{"print", "ex_ImpressaoGuiaTransitoSentrim", "--orders", "101", "--document", "guide"},
+         R"(p1 L11 C10 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_pendralo", "--orders", "101", "--document", "guide"},
+         R"(p1 L13 C10 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_brunzo", "--orders", "101", "--document", "guide"},
+         R"(p1 L15 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
     };
     for (const auto& c : cases) {
         for (const char* suffix : {"txt", "pdf"}) {

@@ -29,6 +29,12 @@ AreaItens areaAvulsoTolvane() {
     return {12, 15, 5, {{QString(74, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
 }
 
+// The forms whose lower block the window prints: items from F, one separator line of stars ("S")
+// at the area's column; Brunzo's memo lines (the order's observation joins its memo) at column 6.
+AreaItens areaBlocoJanela(int primeiraLinha, int linhasPorPagina, int coluna, int estrelas) {
+    return {primeiraLinha, linhasPorPagina, coluna, {{QString(estrelas, u'*'), u'S'}}};
+}
+
 }  // namespace
 
 const std::vector<ContratoLayout>& contratosLayouts() {
@@ -160,6 +166,48 @@ const std::vector<ContratoLayout>& contratosLayouts() {
              {
                  {3, 0, false, areaQuenrat(16, 18), "p1: I16-18 X19-33 R"},
                  {19, 250, true, areaQuenrat(16, 18), "p1: I16-30 O31-33 R | p2: I16-19 X20-30 O31-33 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioPendralo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-14 S15 R"},
+                 {10, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-21 R"},
+                 {11, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-21 R | p2: I12 S13 R"},
+             }},
+        // The demo company prints the alternative block, whose first line is Sentrim's last item line.
+        {.procedimento = "ImprimeGuiaTransitoSentrim",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-13 S14 I22 R"},
+                 {12, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-22 R"},
+                 {13, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-22 R | p2: I11 S12 I22 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoPendralo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, true, areaBlocoJanela(13, 9, 8, 73), "p1: I13-15 S16 R"},
+                 {10, 0, true, areaBlocoJanela(13, 9, 8, 73), "p1: I13-21 R | p2: I13 S14 R"},
+             }},
+        // No page break: rows past the ninth run on below the item area.
+        {.procedimento = "ImprimeGuiaTransitoBrunzo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-17 S18 R"},
+                 {3, 10, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-17 S18 O19 R"},
+                 {9, 0, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-23 R"},
+                 {11, 0, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-23 R"},
              }},
     };
     return contratos;

@@ -8,6 +8,7 @@
 #include "../support/KitLayout.h"
 #include "host/ExportTable.h"
 #include "host/PrintForwarding.h"
+#include "printing/guides/GuiasBlocoJanela.h"
 #include "printing/guides/ImpressaoGuias.h"
 
 using namespace zeldu;
@@ -42,11 +43,11 @@ const ExportacaoGuia kGuias[] = {
     {"ex_impressao_guia_transito_lasmera", "ImprimeGuiaTransitoLasmera"},
     {"ex_impressao_guia_transito_doravin", "ImprimeGuiaTransitoDoravin"},
     {"ex_impressao_guia_transito_doravin_kelvo", "ImprimeGuiaTransitoDoravinKelvo"},
-    {"ex_ImpressaoGuiaTransitoSentrim", "ImprimeGuiaTransitoSentrim"},
+    {"ex_ImpressaoGuiaTransitoSentrim", "ImprimeGuiaTransitoSentrim", &printing::ImprimeGuiaTransitoSentrim},
     {"ex_impressao_guia_transito_sentrim_vintarro", "ImprimeGuiaTransitoSentrimVintarro"},
-    {"ex_impressao_guia_transito_brunzo", "ImprimeGuiaTransitoBrunzo"},
+    {"ex_impressao_guia_transito_brunzo", "ImprimeGuiaTransitoBrunzo", &printing::ImprimeGuiaTransitoBrunzo},
     {"ex_impressao_guia_transito_corvisa", "ImprimeGuiaTransitoCorvisa"},
-    {"ex_impressao_guia_transito_pendralo", "ImprimeGuiaTransitoPendralo"},
+    {"ex_impressao_guia_transito_pendralo", "ImprimeGuiaTransitoPendralo", &printing::ImprimeGuiaTransitoPendralo},
     {"ex_impressao_guia_transito_glumark", "ImprimeGuiaTransitoGlumark"},
     {"ex_impressao_guia_transito_wennoc", "ImprimeGuiaTransitoWennoc"},
 };
