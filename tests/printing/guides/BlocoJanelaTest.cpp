@@ -336,11 +336,12 @@ TEST_F(BlocoJanelaTest, TheMemoLinesAreLedByOBSOnTheFirstLineAndOnEveryNewPage) 
     bancada.prepara({811});
     janela.Memo1.SetText(kMemo);
     bancada.imprime(ImprimeGuiaTransitoSentrim);
-    EXPECT_EQ(textosEm(22, 6), (QStringList{"OBS : ", "      LINHA UM"}));  // page 1
+    // The lines as the memo holds them, blanks and all.
+    EXPECT_EQ(textosEm(22, 6), (QStringList{"OBS : ", "        LINHA UM"}));  // page 1
     const auto pagina2 = janela.RDprint1.placementsDaPagina(2);
     ASSERT_GT(pagina2.size(), 1);
     EXPECT_EQ(pagina2[0].texto, "OBS : ");
-    EXPECT_EQ(pagina2[1].texto, "      LINHA DOIS");
+    EXPECT_EQ(pagina2[1].texto, "      LINHA DOIS  ");
 }
 
 // ---- what the guides hand the window
