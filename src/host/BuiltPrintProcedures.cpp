@@ -2,7 +2,9 @@
 
 #include <array>
 
+#include "printing/certificates/CertificadoPendralo.h"
 #include "printing/certificates/ImpressaoCertificados.h"
+#include "printing/guides/GuiasBlocoJanela.h"
 #include "printing/guides/ImpressaoGuias.h"
 
 namespace zeldu::host {
@@ -45,6 +47,10 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeGuiaTransitoLasmera),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoDoravin),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoDoravinKelvo),
+    ZELDU_PROCEDURE(ImprimeCertificadoSanitarioPendralo),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoSentrim),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoPendralo),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoBrunzo),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 

@@ -46,6 +46,8 @@ QStringList sqlRelatorioCertificado() {
             "       PED.ESTABELECIMENTO_ORIGEM, EMP.SIF, PED.PLACA_VEICULO PLACAS, PED.PLACA_VEICULO,"),
         QStringLiteral(
             "       PED.MEIO_TRANSPORTE, EMP.CIDADE, NOTA.DATA_EMISSAO, PED.OBSERVACAO_CERTIFICADO,"),
+        QStringLiteral("       (SELECT TO_CHAR(R.DATA_SAIDA, 'HH24:MI') FROM ZELDU_VEN.ROMANEIO R"
+                       " WHERE R.SEQUENCIAL_ROMANEIO = PED.SEQUENCIAL_ROMANEIO) HORA_LACRE,"),
         QStringLiteral("       TO_CHAR(NOTA.NOTA_SAIDA) NOTAS, :P_NUMERO_LACRE NUMERO_LACRE,"),
         // The production and expiry dates of an item are not kept by the stand-in schema.
         QStringLiteral("       NULL PRODUCAO_VALIDADE_PRODUTO,"),
@@ -66,7 +68,8 @@ QStringList sqlRelatorioCertificado() {
             "       PED.PONTO_EMBARQUE, PED.MARCA, PED.ESTABELECIMENTO_ORIGEM, EMP.SIF, PED.PLACA_VEICULO,"),
         QStringLiteral(
             "       PED.MEIO_TRANSPORTE, EMP.CIDADE, NOTA.DATA_EMISSAO, PED.OBSERVACAO_CERTIFICADO,"),
-        QStringLiteral("       NOTA.NOTA_SAIDA, PED.CODIGO_EMPRESA, EMP.NOME_FANTASIA, EMP.RAZAO_SOCIAL"),
+        QStringLiteral("       NOTA.NOTA_SAIDA, PED.CODIGO_EMPRESA, EMP.NOME_FANTASIA, EMP.RAZAO_SOCIAL,"),
+        QStringLiteral("       PED.SEQUENCIAL_ROMANEIO"),
         QStringLiteral(" ORDER BY NOTA.SEQUENCIAL_PEDIDO, PROD.SEQUENCIAL_PRODUTO"),
     };
 }

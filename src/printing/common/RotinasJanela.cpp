@@ -15,9 +15,13 @@ QString semQuebras(QString texto) {
 
 }  // namespace
 
-void VerificaDiversos(hostwin::TF_CertificadoInspecao& janela) {
+bool FaturamentoMetodoC() {
     const Variant metodo = ValorConfiguracao(QStringLiteral("calculo_faturamento"));
-    if (!metodo.isNull() && metodo.toString() == QStringLiteral("METODO_C")) {
+    return !metodo.isNull() && metodo.toString() == QStringLiteral("METODO_C");
+}
+
+void VerificaDiversos(hostwin::TF_CertificadoInspecao& janela) {
+    if (FaturamentoMetodoC()) {
         janela.PrimeiroConsignatario = janela.ConsignatarioImpresso;
         janela.PrimeiroDestino = janela.DestinoImpresso;
     }

@@ -8,6 +8,10 @@
 
 namespace zeldu::printing {
 
+// The billing method of the configuration (calculo_faturamento) is exactly "METODO_C"; Null or any
+// other value is not.
+bool FaturamentoMetodoC();
+
 // Records the consignee and destination of the report query's current row and, at its first call
 // of a print, decides the window's Diversos flag. Under the billing method "METODO_C" the reference
 // consignee and destination become the texts the layout is printing.

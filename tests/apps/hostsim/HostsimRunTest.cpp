@@ -185,6 +185,7 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
         {"ex_impressao_certificado_sanitario_doravin_kelvo", "RDprint2",
          R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_kestulo", "RDprint1", R"(p1 L27 C17 F0 "KESTULO - SIF 1234")"},
+        {"ex_impressao_certificado_sanitario_pendralo", "RDprint1", R"(p1 L12 C20 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
     };
     for (const auto& layout : layouts) {
         const QString name = QString::fromUtf8(layout.exportName);
@@ -234,6 +235,12 @@ TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
          "guia-RDprint2", 2},
         {guia("ex_impressao_guia_transito_doravin"), R"(p1 L15 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {guia("ex_impressao_guia_transito_doravin_kelvo"), R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_ImpressaoGuiaTransitoSentrim", "--orders", "101", "--document", "guide"},
+         R"(p1 L11 C10 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_pendralo", "--orders", "101", "--document", "guide"},
+         R"(p1 L13 C10 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_brunzo", "--orders", "101", "--document", "guide"},
+         R"(p1 L15 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
     };
     for (const auto& c : cases) {
         for (const char* suffix : {"txt", "pdf"}) {

@@ -8,6 +8,7 @@
 #include "../support/KitLayout.h"
 #include "host/ExportTable.h"
 #include "host/PrintForwarding.h"
+#include "printing/guides/GuiasBlocoJanela.h"
 #include "printing/guides/ImpressaoGuias.h"
 
 using namespace zeldu;
@@ -44,19 +45,14 @@ const ExportacaoGuia kGuias[] = {
      &printing::ImprimeGuiaTransitoQuenratParvose},
     {"ex_ImpressaoGuiaTransitoQuenratBrunzo", "ImprimeGuiaTransitoQuenratBrunzo",
      &printing::ImprimeGuiaTransitoQuenratBrunzo},
-    {"ex_impressao_guia_transito_lasmera", "ImprimeGuiaTransitoLasmera",
-     &printing::ImprimeGuiaTransitoLasmera},
-    {"ex_impressao_guia_transito_doravin", "ImprimeGuiaTransitoDoravin",
-     &printing::ImprimeGuiaTransitoDoravin},
-    {"ex_impressao_guia_transito_doravin_kelvo", "ImprimeGuiaTransitoDoravinKelvo",
-     &printing::ImprimeGuiaTransitoDoravinKelvo},
-    {"ex_ImpressaoGuiaTransitoSentrim", "ImprimeGuiaTransitoSentrim"},
-    {"ex_impressao_guia_transito_sentrim_vintarro", "ImprimeGuiaTransitoSentrimVintarro",
-     &printing::ImprimeGuiaTransitoSentrimVintarro},
-    {"ex_impressao_guia_transito_brunzo", "ImprimeGuiaTransitoBrunzo"},
-    {"ex_impressao_guia_transito_corvisa", "ImprimeGuiaTransitoCorvisa",
-     &printing::ImprimeGuiaTransitoCorvisa},
-    {"ex_impressao_guia_transito_pendralo", "ImprimeGuiaTransitoPendralo"},
+    {"ex_impressao_guia_transito_lasmera", "ImprimeGuiaTransitoLasmera", &printing::ImprimeGuiaTransitoLasmera},
+    {"ex_impressao_guia_transito_doravin", "ImprimeGuiaTransitoDoravin", &printing::ImprimeGuiaTransitoDoravin},
+    {"ex_impressao_guia_transito_doravin_kelvo", "ImprimeGuiaTransitoDoravinKelvo", &printing::ImprimeGuiaTransitoDoravinKelvo},
+    {"ex_ImpressaoGuiaTransitoSentrim", "ImprimeGuiaTransitoSentrim", &printing::ImprimeGuiaTransitoSentrim},
+    {"ex_impressao_guia_transito_sentrim_vintarro", "ImprimeGuiaTransitoSentrimVintarro", &printing::ImprimeGuiaTransitoSentrimVintarro},
+    {"ex_impressao_guia_transito_brunzo", "ImprimeGuiaTransitoBrunzo", &printing::ImprimeGuiaTransitoBrunzo},
+    {"ex_impressao_guia_transito_corvisa", "ImprimeGuiaTransitoCorvisa", &printing::ImprimeGuiaTransitoCorvisa},
+    {"ex_impressao_guia_transito_pendralo", "ImprimeGuiaTransitoPendralo", &printing::ImprimeGuiaTransitoPendralo},
     {"ex_impressao_guia_transito_glumark", "ImprimeGuiaTransitoGlumark"},
     {"ex_impressao_guia_transito_wennoc", "ImprimeGuiaTransitoWennoc"},
 };
