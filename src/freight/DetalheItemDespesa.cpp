@@ -212,7 +212,9 @@ void TF_DetalheItemDespesa::DBEdit8Exit() {
     if (nome.isClear() && variante_.recusaFornecedorInexistente) {
         Dialogs::instance().messageDlg(u"Fornecedor inexistente ou inativo!"_s, MsgDlgType::Error, mbOK);
         // Back to the edit once the focus change under way (if any) has ended.
-        QTimer::singleShot(0, DBEdit8, [this] { DBEdit8->setFocus(); });
+        QTimer::singleShot(0, DBEdit8, [this] {
+            if (isVisible() && DBEdit8->isEnabled()) DBEdit8->setFocus();
+        });
         return;
     }
     campo(u"RAZAO_SOCIAL"_s).SetValue(nome);

@@ -43,11 +43,13 @@ TF_FechamentoFreteVendasDetalheItemCTE::TF_FechamentoFreteVendasDetalheItemCTE(Q
     Grd_VinculoManualCte = new TcxGrid(this);
     Grd_VinculoManualCte->setObjectName(u"Grd_VinculoManualCte"_s);
     Grd_VinculoManualCte->view()->setObjectName(u"View_VinculoManualCte"_s);
-    TColumn marca = coluna(u"SELECIONADO"_s, QString());
+    // The mark column has no title (an empty caption would show the field's name). SELECIONADO is a
+    // number, so the marks are the numbers 1 and 0.
+    TColumn marca = coluna(u"SELECIONADO"_s, u" "_s);
     marca.ReadOnly = false;
     marca.CheckBox = true;
-    marca.ValueChecked = Variant::fromString(u"1"_s);
-    marca.ValueUnchecked = Variant::fromString(u"0"_s);
+    marca.ValueChecked = Variant::fromInteger(1);
+    marca.ValueUnchecked = Variant::fromInteger(0);
     marca.Alignment = Qt::AlignCenter;
     TColumn valor = coluna(u"VALOR_TOTAL"_s, u"Valor Total"_s);
     valor.Alignment = Qt::AlignRight | Qt::AlignVCenter;
