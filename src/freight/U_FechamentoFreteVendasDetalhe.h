@@ -24,6 +24,7 @@ class QGroupBox;
 namespace zeldu::freight {
 
 class TF_FechamentoFreteVendas;
+class TF_FechamentoFreteVendasDetalheItem;
 
 inline constexpr auto kCaptionFechar = QLatin1StringView("&Fechar");
 inline constexpr auto kCaptionReabrir = QLatin1StringView("&Reabrir");
@@ -111,11 +112,12 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
     void RemoveVinculoCte();
 
     // The expense-item editor, created with the window and used for every item.
-    forms::TF_DetailGrid5* F_FechamentoFreteVendasDetalheItem = nullptr;
+    TF_FechamentoFreteVendasDetalheItem* F_FechamentoFreteVendasDetalheItem = nullptr;
 
   protected:
     // "&Fechar" / "&Reabrir" (b_FecharFrete and FecharFrete1): closing or reopening the romaneio's
-    // freight, which a descendant provides.
+    // freight, which a descendant provides. After a close it locks the window with HabilitaJanela(false)
+    // and enables b_FecharFrete, FecharFrete1 and B_Sair again; after a reopen HabilitaJanela(true).
     virtual void b_FecharFreteClick();
     // The CT-e link window for the romaneio: shown modally, released afterwards.
     virtual void MostraVinculoCte();
@@ -138,8 +140,9 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
     void escolhe(ui::TDBEdit* edit, const QString& campo, const QString& sql, void (TF_FechamentoFreteVendasDetalhe::*saida)());
     void defineCampo(const QString& campo, const Variant& valor);
     bool romaneioEmEdicao() const;
-    // The item editor on the item query, its controls enabled when habilita is set.
-    forms::TF_DetailGrid5& editorItem(bool manual, bool habilita);
+    // The item editor on the item query for a manual item that may be typed or only shown; its
+    // controls are enabled first when habilita is set.
+    TF_FechamentoFreteVendasDetalheItem& editorItem(bool manual, bool habilita);
 
     TF_FechamentoFreteVendas& lista_;
 };
