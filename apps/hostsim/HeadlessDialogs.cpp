@@ -1,5 +1,8 @@
 #include "HeadlessDialogs.h"
 
+#include <QApplication>
+#include <QDialog>
+
 namespace zeldu::hostsim {
 namespace {
 
@@ -33,5 +36,20 @@ ScopedHeadlessDialogs::ScopedHeadlessDialogs(QTextStream& log) {
 }
 
 ScopedHeadlessDialogs::~ScopedHeadlessDialogs() { ui::Dialogs::install(std::move(previous_)); }
+
+int DrivingDialogs::messageDlg(const QString& text, ui::MsgDlgType type, ui::MsgDlgButtons buttons,
+                               const QString& caption) {
+    if (onMessage_) onMessage_();
+    return HeadlessDialogs::messageDlg(text, type, buttons, caption);
+}
+
+int DrivingDialogs::showModal(QDialog& window) {
+    // Shown first, as a modal window is, so its show step runs before the host works in it.
+    window.show();
+    QApplication::processEvents();
+    onWindow_(window);
+    window.hide();
+    return ui::mrCancel;
+}
 
 }  // namespace zeldu::hostsim

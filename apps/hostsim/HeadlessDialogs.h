@@ -5,6 +5,7 @@
 // library call that may show a message (a print), so nothing blocks the run.
 #include <QStringList>
 #include <QTextStream>
+#include <functional>
 #include <memory>
 
 #include "platform/ui/Dialogs.h"
@@ -33,6 +34,22 @@ class HeadlessDialogs : public ui::Dialogs {
     QTextStream& log_;
     QStringList messages_;
     QString clipboard_;
+};
+
+// A host working in the library's windows without a person: each window shown modally is shown off
+// screen, handed to onWindow (which drives it by its controls' names) and closed again; onMessage runs
+// before each message is answered.
+class DrivingDialogs : public HeadlessDialogs {
+  public:
+    DrivingDialogs(QTextStream& log, std::function<void(QDialog&)> onWindow, std::function<void()> onMessage = {})
+        : HeadlessDialogs(log), onWindow_(std::move(onWindow)), onMessage_(std::move(onMessage)) {}
+    int messageDlg(const QString& text, ui::MsgDlgType type, ui::MsgDlgButtons buttons,
+                   const QString& caption) override;
+    int showModal(QDialog& window) override;
+
+  private:
+    std::function<void(QDialog&)> onWindow_;
+    std::function<void()> onMessage_;
 };
 
 // Installs a HeadlessDialogs for its lifetime and puts the previous service back afterwards.

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 
 #include "HeadlessDialogs.h"
+#include "HostRomaneio.h"
 #include "HostStatements.h"
 #include "platform/ui/Dialogs.h"
 
@@ -47,6 +48,10 @@ void runFreight(const ExtensionLibrary& library, oracle::Connection& connection,
                 QTextStream& out) {
     if (!options.sendStatements.isEmpty()) {
         runSendStatements(library, connection, options, out);
+        return;
+    }
+    if (options.openRomaneio) {
+        runOpenRomaneio(library, options, out);
         return;
     }
     auto freight = reinterpret_cast<FreightExport>(library.entryPoint("Ex_F_FechamentoFreteVendas"));

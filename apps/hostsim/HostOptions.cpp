@@ -98,6 +98,9 @@ QString hostUsage() {
         "               respondendo Sim; mostra as mensagens postas na caixa de saída (ZELDU.NOTIFICACAO,\n"
         "               ZELDU.NOTIFICACAO_ANEXO). Um romaneio que não existe ou não está fechado é um erro\n"
         "               e nada é enviado\n"
+        "  freight [--modal] --open-romaneio ROMANEIO\n"
+        "               na janela de fechamento de frete lista os romaneios da empresa e abre a janela do\n"
+        "               romaneio dado; com --screenshot guarda uma imagem de cada aba dessa janela\n"
         "  --keep-pdf   PASTA onde copiar os extratos em PDF antes que o envio os apague\n"
         "  --orders     SEQUENCIAL_PEDIDO dos pedidos selecionados, separados por vírgula (não vale\n"
         "               para as duas exportações do certificado avulso)\n"
@@ -111,6 +114,7 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     PrintArguments print;
     QString today;
     QString sendStatements;  // null until --send-statements
+    QString openRomaneio;    // null until --open-romaneio
     bool commandGiven = false;
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
@@ -143,6 +147,8 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             value = &sendStatements;
         else if (argument == QLatin1String("--keep-pdf"))
             value = &options.keepPdfDir;
+        else if (argument == QLatin1String("--open-romaneio"))
+            value = &openRomaneio;
         if (value) {
             if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
                 return {std::nullopt, QStringLiteral("A opção %1 precisa de um valor.").arg(argument)};
@@ -188,6 +194,15 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
                 return {std::nullopt, QStringLiteral("--send-statements: número de romaneio inválido: \"%1\"").arg(romaneio)};
             if (!options.sendStatements.contains(*number)) options.sendStatements << *number;
         }
+    }
+    if (!openRomaneio.isNull()) {
+        if (options.command != HostCommand::Freight)
+            return {std::nullopt, QStringLiteral("A opção --open-romaneio só vale para o comando freight.")};
+        if (!sendStatements.isNull())
+            return {std::nullopt, QStringLiteral("As opções --open-romaneio e --send-statements não andam juntas.")};
+        options.openRomaneio = readNumber(openRomaneio);
+        if (!options.openRomaneio)
+            return {std::nullopt, QStringLiteral("--open-romaneio: número de romaneio inválido: \"%1\"").arg(openRomaneio)};
     }
     if (!today.isNull()) {
         const QDate day = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));

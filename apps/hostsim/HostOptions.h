@@ -36,6 +36,8 @@ struct HostOptions {
     // in the order given; empty: the window is only shown.
     QList<int> sendStatements;
     QString keepPdfDir;  // with sendStatements: where the statements are copied before the send deletes them
+    // For HostCommand::Freight: the romaneio (SEQUENCIAL_ROMANEIO) whose closing window the host opens.
+    std::optional<int> openRomaneio;
     // The day the host and its database work on (the demo week lies in the past); empty: the clock's own.
     std::optional<QDate> today;
     bool help = false;

@@ -22,31 +22,6 @@ namespace {
 
 using FreightExport = void (*)(void*, bool);
 
-// Answers every message with its first button (Yes to the send questions) and runs a step on each
-// window shown modally (off screen) before it is closed again.
-class SendingDialogs : public HeadlessDialogs {
-  public:
-    SendingDialogs(QTextStream& log, std::function<void(QDialog&)> onWindow, std::function<void()> onMessage)
-        : HeadlessDialogs(log), onWindow_(std::move(onWindow)), onMessage_(std::move(onMessage)) {}
-    int messageDlg(const QString& text, ui::MsgDlgType type, ui::MsgDlgButtons buttons,
-                   const QString& caption) override {
-        onMessage_();
-        return HeadlessDialogs::messageDlg(text, type, buttons, caption);
-    }
-    int showModal(QDialog& window) override {
-        // Shown first, as a modal window is, so its show step runs before the host works in it.
-        window.show();
-        QApplication::processEvents();
-        onWindow_(window);
-        window.hide();
-        return ui::mrCancel;
-    }
-
-  private:
-    std::function<void(QDialog&)> onWindow_;
-    std::function<void()> onMessage_;
-};
-
 template <typename T>
 T& child(QWidget& window, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
@@ -152,7 +127,8 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
             if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
         }
     };
-    auto dialogs = std::make_unique<SendingDialogs>(
+    // Every message is answered with its first button (Yes to the send questions).
+    auto dialogs = std::make_unique<DrivingDialogs>(
         out, [&](QDialog& janela) { conduz(janela); },
         [&] {
             if (options.keepPdfDir.isEmpty()) return;

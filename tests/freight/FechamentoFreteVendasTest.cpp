@@ -371,20 +371,23 @@ TEST_F(ListaAberta, SairDaTransportadoraMostraONome) {
     }
 }
 
-TEST_F(ListaAberta, DetalheENovaViagemNomeiamAJanelaQueAbririam) {
+TEST_F(ListaAberta, DetalheAbreORomaneioEDaViagemNomeiaAJanelaQueAbriria) {
     localiza(janela, kSegunda, kSexta, true, true);
-    const std::pair<const char*, const char*> casos[] = {
-        {"R1001", "TF_FechamentoFreteVendasDetalhe "}, {"V201", "TF_FechamentoFreteVendasDetalheViagem"}};
-    for (const auto& [linha, classe] : casos) {
-        vaiPara(janela, QString::fromLatin1(linha));
-        QStringList memo;
-        expectErrorWindow(&memo);
-        child<QToolButton>(janela, "b_detalhe")->click();
-        ASSERT_EQ(memo.size(), 1);
-        EXPECT_TRUE(memo[0].contains(QString::fromLatin1(classe).trimmed() + u')')) << memo[0].toStdString();
-    }
-    // The detail of a trip made the trip update the modify statement; of a romaneio, the romaneio update.
+    vaiPara(janela, QStringLiteral("V201"));
+    QStringList memo;
+    expectErrorWindow(&memo);
+    child<QToolButton>(janela, "b_detalhe")->click();
+    ASSERT_EQ(memo.size(), 1);
+    EXPECT_TRUE(memo[0].contains(QStringLiteral("TF_FechamentoFreteVendasDetalheViagem)"))) << memo[0].toStdString();
     EXPECT_TRUE(janela.UpdateSQL_Romaneio.ModifySQL().Text().contains(QStringLiteral("VIAGEM_TRANSPORTADORA")));
+
+    // A romaneio opens its closing window, and the modify statement is the romaneio's again.
+    vaiPara(janela, QStringLiteral("R1001"));
+    QString aberta;
+    dialogs->answerModal([&](QDialog& window) { aberta = window.objectName(); });
+    child<QToolButton>(janela, "b_detalhe")->click();
+    EXPECT_EQ(aberta, QStringLiteral("F_FechamentoFreteVendasDetalhe"));
+    EXPECT_FALSE(janela.UpdateSQL_Romaneio.ModifySQL().Text().contains(QStringLiteral("VIAGEM_TRANSPORTADORA")));
 }
 
 TEST_F(ListaAberta, NovaViagemRecebeIdentificadorEEmpresa) {

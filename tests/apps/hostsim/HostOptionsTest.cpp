@@ -63,6 +63,10 @@ TEST(HostOptions, ReadsTheFreightCommand) {
     ASSERT_TRUE(sending.options) << sending.error.toStdString();
     EXPECT_EQ(sending.options->sendStatements, (QList<int>{1007, 1005}));
     EXPECT_EQ(sending.options->keepPdfDir, QStringLiteral("pdf"));
+
+    const auto opening = parseHostOptions({"--database", "z.db", "freight", "--open-romaneio", "1001"});
+    ASSERT_TRUE(opening.options) << opening.error.toStdString();
+    EXPECT_EQ(opening.options->openRomaneio, 1001);
 }
 
 TEST(HostOptions, RefusesWhatItCannotRun) {
@@ -89,6 +93,9 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{"--database", "z.db", "freight", "--send-statements", "0"}, "\"0\""},
         {{"--database", "z.db", "freight", "--send-statements"}, "--send-statements"},
         {{"--database", "z.db", "freight", "--keep-pdf", "pdf"}, "--send-statements"},
+        {{"--database", "z.db", "bind", "--open-romaneio", "1001"}, "freight"},
+        {{"--database", "z.db", "freight", "--open-romaneio", "x"}, "\"x\""},
+        {{"--database", "z.db", "freight", "--open-romaneio", "1001", "--send-statements", "1007"}, "--open-romaneio"},
         {{"--database", "z.db", "--today", "2025-03-07", "freight"}, "2025-03-07"},
         {{"--database", "z.db", "--today", "31/02/2025", "freight"}, "31/02/2025"},
     };

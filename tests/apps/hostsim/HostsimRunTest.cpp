@@ -72,6 +72,25 @@ TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
     }
 }
 
+TEST_F(Hostsim, OpensARomaneiosWindowFromTheListAndPicturesEachTab) {
+    for (const char* mode : {"", "--modal"}) {
+        QTemporaryDir pictures;
+        QStringList arguments{"--database", database(), "--today", "07/03/2025", "--screenshot", pictures.path(),
+                              "freight", "--open-romaneio", "1001"};
+        if (*mode) arguments << QString::fromLatin1(mode);
+        const HostRun run = runHostsim(arguments);
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Janela do romaneio 1001 aberta"))) << run.out.toStdString();
+        EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files),
+                  (QStringList{"01-F_FechamentoFreteVendas.png", "02-F_FechamentoFreteVendasDetalhe.png",
+                               "romaneio-1001-Cte.png", "romaneio-1001-Lancamento.png"}))
+            << mode;
+    }
+    const HostRun desconhecido = runHostsim({"--database", database(), "freight", "--open-romaneio", "9999"});
+    EXPECT_NE(desconhecido.exitCode, 0);
+    EXPECT_TRUE(desconhecido.err.contains(QStringLiteral("O romaneio 9999 não está na lista"))) << desconhecido.err.toStdString();
+}
+
 TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     QFile notADatabase(database());
     ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
