@@ -11,6 +11,7 @@
 #include "common/forms/C_PesquisaGlobal5.h"
 #include "common/forms/WindowRoutines.h"
 #include "freight/FechamentoFreteVendasSql.h"
+#include "freight/U_FechamentoFreteVendasDetalhe.h"
 #include "freight/U_FechamentoFreteVendasHistorico.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Components.h"
@@ -65,11 +66,13 @@ TF_FechamentoFreteVendas::TF_FechamentoFreteVendas(QWidget* parent) : TF_Consult
     montaFiltros();
     montaGrade();
     followLanguage(*this, siLang_F_FechamentoFreteVendas);
+    F_FechamentoFreteVendasDetalhe = std::make_unique<TF_FechamentoFreteVendasDetalhe>(*this);
     created();
 }
 
 TF_FechamentoFreteVendas::~TF_FechamentoFreteVendas() {
     destroying();
+    F_FechamentoFreteVendasDetalhe.reset();
     if (F_FechamentoFreteVendas == this) F_FechamentoFreteVendas = nullptr;
     delete grdRomaneio;  // before the data source it shows
     delete DBLookupComboBox2;
@@ -367,8 +370,8 @@ void TF_FechamentoFreteVendas::AbreDetalheViagem(bool) {
     janelaAusente(u"de fechamento de viagem"_s, u"TF_FechamentoFreteVendasDetalheViagem"_s);
 }
 
-void TF_FechamentoFreteVendas::AbreDetalheRomaneio(bool) {
-    janelaAusente(u"de fechamento de romaneio"_s, u"TF_FechamentoFreteVendasDetalhe"_s);
+void TF_FechamentoFreteVendas::AbreDetalheRomaneio(bool fechado) {
+    F_FechamentoFreteVendasDetalhe->MostraRomaneio(fechado);
 }
 
 void TF_FechamentoFreteVendas::AbreEnvioFechamento(const Variant& empresa) {

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <memory>
 #include <vector>
 
 #include "common/forms/BaseForms5.h"
@@ -25,6 +26,8 @@ namespace zeldu::freight {
 inline constexpr unsigned kCorLinhaSelecionadaBGR = 6956042;   // RGB(10, 36, 106)
 inline constexpr unsigned kCorColunaEnviarBGR = 13434879;      // RGB(255, 255, 204)
 QColor corDeBGR(unsigned bgr);
+
+class TF_FechamentoFreteVendasDetalhe;
 
 class TF_FechamentoFreteVendas : public forms::TF_Consult_Form5, public FechamentoFreteVendasLogic {
     Q_OBJECT
@@ -51,6 +54,8 @@ class TF_FechamentoFreteVendas : public forms::TF_Consult_Form5, public Fechamen
 
     // Trips are deleted through the record editor, with its question, rights and transaction.
     forms::RecordEditorLogic EditorViagem;
+    // The romaneio closing window, created with the list and reused for every romaneio.
+    std::unique_ptr<TF_FechamentoFreteVendasDetalhe> F_FechamentoFreteVendasDetalhe;
 
     void FormShow() override;
     // "&Novo": a new trip.
