@@ -4,6 +4,7 @@
 #include <QLayout>
 
 #include "common/U_ZELDU.h"
+#include "common/forms/WindowRoutines.h"
 #include "freight/FechamentoFreteVendasLogic.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/EAbort.h"
@@ -54,6 +55,8 @@ TF_FechamentoFreteDetalhesJustificativaVendas::TF_FechamentoFreteDetalhesJustifi
 }
 
 void TF_FechamentoFreteDetalhesJustificativaVendas::Pede() {
+    // Its owner, locked while its freight is closed, locked this window's controls with its own.
+    HabilitaControles(this, true);
     lbl_Data->setText(DateToStr(fromDateSerial(DataHoraServidor()).date()));
     lbl_Usuario->setText(UsuarioBanco());
     memo_justificativa->clear();

@@ -1,4 +1,5 @@
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
+#include "freight/U_FechamentoFreteDetalhesJustificativaVendas.h"
 
 #include <QEvent>
 #include <QHash>
@@ -140,11 +141,13 @@ void TF_FechamentoFreteVendasDetalhe::FormCreate() {
         auto* controle = F_FechamentoFreteVendasDetalheItem->findChild<QWidget*>(kControles.value(campo));
         if (controle && controle->isEnabled() && controle->focusPolicy() != Qt::NoFocus) controle->setFocus();
     };
+    montaFechamento();
 }
 
 void TF_FechamentoFreteVendasDetalhe::FormDestroy() {
     Termo.Limpa();
     delete std::exchange(F_FechamentoFreteVendasDetalheItem, nullptr);
+    delete std::exchange(F_FechamentoFreteDetalhesJustificativaVendas, nullptr);
 }
 
 void TF_FechamentoFreteVendasDetalhe::HabilitaJanela(bool habilita) {
@@ -225,10 +228,6 @@ void TF_FechamentoFreteVendasDetalhe::b_CalcularClick() {
     if (!b_Calcular->isEnabled()) return;
     ExecutaOnExit();
     Calcular();
-}
-
-void TF_FechamentoFreteVendasDetalhe::b_FecharFreteClick() {
-    throw EZeldu(u"O fechamento e a reabertura do frete ainda não fazem parte desta versão da biblioteca."_s);
 }
 
 void TF_FechamentoFreteVendasDetalhe::MostraVinculoCte() {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "common/forms/C_DetailGrid5.h"
+#include "freight/FechamentoFreteRomaneio.h"
 #include "freight/FechamentoFreteVendasDetalheLogic.h"
 #include "freight/TermoCompromisso.h"
 #include "freight/VinculoCte.h"
@@ -23,6 +24,7 @@ class QGroupBox;
 
 namespace zeldu::freight {
 
+class TF_FechamentoFreteDetalhesJustificativaVendas;
 class TF_FechamentoFreteVendas;
 
 inline constexpr auto kCaptionFechar = QLatin1StringView("&Fechar");
@@ -37,6 +39,8 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
 
     TermoCompromissoLogic Termo{*this};
     CteRomaneioLogic Cte;
+    // Closing and reopening the freight ("&Fechar" / "&Reabrir").
+    FechamentoFreteRomaneioLogic Fechamento{*this, Cte};
     ui::TDataSource DS_Item_Lancamento_Despesa{&Lancamentos.Q_Item_Lancamento_Despesa};
     ui::TDataSource DS_Valores{&Lancamentos.Q_Valores};
     ui::TDataSource DS_TabelaPreco{&Painel.Q_TabelaPreco};
@@ -112,11 +116,15 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
 
     // The expense-item editor, created with the window and used for every item.
     forms::TF_DetailGrid5* F_FechamentoFreteVendasDetalheItem = nullptr;
+    // The reopening justification window, created with the window; the trip window uses it too.
+    TF_FechamentoFreteDetalhesJustificativaVendas* F_FechamentoFreteDetalhesJustificativaVendas = nullptr;
 
   protected:
     // "&Fechar" / "&Reabrir" (b_FecharFrete and FecharFrete1): closing or reopening the romaneio's
-    // freight, which a descendant provides.
+    // freight.
     virtual void b_FecharFreteClick();
+    // The realised-freight justification window: created for one showing, released afterwards.
+    virtual void MostraJustificativaFreteRealizado();
     // The CT-e link window for the romaneio: shown modally, released afterwards.
     virtual void MostraVinculoCte();
     // The global search dialog; Null when the person cancels.
@@ -130,6 +138,9 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
     void montaLancamentos();
     void montaCte();
     void montaMenu();
+    void montaFechamento();
+    // After a closing (true) or a reopening: captions, and the window locked or usable.
+    void mostraEstadoFrete(bool fechado);
     void aplicaPainelPreco();
     void mostraCapacidadeFrota(bool frota);
     void atualizaRotuloArquivo();

@@ -371,17 +371,19 @@ TEST_F(ListaAberta, SairDaTransportadoraMostraONome) {
     }
 }
 
-TEST_F(ListaAberta, DetalheENovaViagemNomeiamAJanelaQueAbririam) {
+TEST_F(ListaAberta, DetalheAbreAJanelaDaLinha) {
     localiza(janela, kSegunda, kSexta, true, true);
     const std::pair<const char*, const char*> casos[] = {
-        {"R1001", "TF_FechamentoFreteVendasDetalhe "}, {"V201", "TF_FechamentoFreteVendasDetalheViagem"}};
-    for (const auto& [linha, classe] : casos) {
+        {"R1001", "F_FechamentoFreteVendasDetalhe"}, {"V201", "F_FechamentoFreteVendasDetalheViagem"}};
+    for (const auto& [linha, janelaDaLinha] : casos) {
         vaiPara(janela, QString::fromLatin1(linha));
-        QStringList memo;
-        expectErrorWindow(&memo);
+        QString aberta;
+        dialogs->answerModal([&aberta](QDialog& w) {
+            aberta = w.objectName();
+            w.findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
+        });
         child<QToolButton>(janela, "b_detalhe")->click();
-        ASSERT_EQ(memo.size(), 1);
-        EXPECT_TRUE(memo[0].contains(QString::fromLatin1(classe).trimmed() + u')')) << memo[0].toStdString();
+        EXPECT_EQ(aberta, QString::fromLatin1(janelaDaLinha));
     }
     // The detail of a trip made the trip update the modify statement; of a romaneio, the romaneio update.
     EXPECT_TRUE(janela.UpdateSQL_Romaneio.ModifySQL().Text().contains(QStringLiteral("VIAGEM_TRANSPORTADORA")));
