@@ -2,7 +2,6 @@
 #include "freight/U_FechamentoFreteDetalhesJustificativaVendas.h"
 
 #include <QEvent>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -12,6 +11,8 @@
 #include "common/forms/C_PesquisaGlobal5.h"
 #include "common/forms/WindowRoutines.h"
 #include "freight/U_FechamentoFreteVendas.h"
+#include "freight/U_FechamentoFreteVendasDetalheItem.h"
+#include "freight/U_FechamentoFreteVendasDetalheItemCTE.h"
 #include "platform/core/EAbort.h"
 
 namespace zeldu::freight {
@@ -131,28 +132,25 @@ bool TF_FechamentoFreteVendasDetalhe::eventFilter(QObject* watched, QEvent* even
 void TF_FechamentoFreteVendasDetalhe::FormCreate() {
     TF_DetailGrid5::FormCreate();
     FirstTabField = edtSetorEntrega;
+    F_FechamentoFreteVendasDetalheItem =
+        new TF_FechamentoFreteVendasDetalheItem(this, Lancamentos.Q_Item_Lancamento_Despesa);
     // A failing item check puts the focus on the editor's control for it.
-    Lancamentos.FocaCampo = [this](CampoItem campo) {
-        static const QHash<CampoItem, QString> kControles{{CampoItem::Despesa, u"DBEdit2"_s},
-                                                          {CampoItem::Grupo, u"DBEdit9"_s},
-                                                          {CampoItem::Fornecedor, u"DBEdit8"_s},
-                                                          {CampoItem::Observacao, u"DBMemo1"_s}};
-        if (!F_FechamentoFreteVendasDetalheItem) return;
-        auto* controle = F_FechamentoFreteVendasDetalheItem->findChild<QWidget*>(kControles.value(campo));
-        if (controle && controle->isEnabled() && controle->focusPolicy() != Qt::NoFocus) controle->setFocus();
-    };
+    Lancamentos.FocaCampo = [this](CampoItem campo) { F_FechamentoFreteVendasDetalheItem->FocaCampo(campo); };
     montaFechamento();
 }
 
 void TF_FechamentoFreteVendasDetalhe::FormDestroy() {
     Termo.Limpa();
+    Lancamentos.FocaCampo = nullptr;
     delete std::exchange(F_FechamentoFreteVendasDetalheItem, nullptr);
     delete std::exchange(F_FechamentoFreteDetalhesJustificativaVendas, nullptr);
 }
 
 void TF_FechamentoFreteVendasDetalhe::HabilitaJanela(bool habilita) {
-    HabilitaControles(this, habilita);
-    for (TcxDBTimeEdit* hora : {AdrockDBDateTimeEdit3, AdrockDBDateTimeEdit4}) hora->setReadOnly(!habilita);
+    // The item editor is a window of its own, enabled or locked per item.
+    for (QWidget* filho : findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!filho->isWindow()) HabilitaControles(filho, habilita);
+    for (TcxDBTimeEdit* hora : {AdrockDBDateTimeEdit3, AdrockDBDateTimeEdit4}) hora->setEnabled(habilita);
     txtArquivo->setEnabled(habilita);
 }
 
@@ -231,7 +229,10 @@ void TF_FechamentoFreteVendasDetalhe::b_CalcularClick() {
 }
 
 void TF_FechamentoFreteVendasDetalhe::MostraVinculoCte() {
-    throw EZeldu(u"A janela de vínculo manual de CT-e ainda não faz parte desta versão da biblioteca."_s);
+    TF_FechamentoFreteVendasDetalheItemCTE janela(this);
+    janela.Abre(Campo(u"SEQUENCIAL_ROMANEIO"_s), Campo(u"SEQUENCIAL_TRANSPORTADORA"_s),
+                Qr_Parametros.FieldByName(u"CATEGORIA_ENTRADA_FRETE"_s).Value(), Campo(u"DATA_EMISSAO_NOTA_SAIDA"_s));
+    janela.ShowModal();
 }
 
 Variant TF_FechamentoFreteVendasDetalhe::Pesquisa(const QString& sql) {

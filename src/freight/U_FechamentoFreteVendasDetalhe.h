@@ -26,6 +26,7 @@ namespace zeldu::freight {
 
 class TF_FechamentoFreteDetalhesJustificativaVendas;
 class TF_FechamentoFreteVendas;
+class TF_FechamentoFreteVendasDetalheItem;
 
 inline constexpr auto kCaptionFechar = QLatin1StringView("&Fechar");
 inline constexpr auto kCaptionReabrir = QLatin1StringView("&Reabrir");
@@ -115,7 +116,7 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
     void RemoveVinculoCte();
 
     // The expense-item editor, created with the window and used for every item.
-    forms::TF_DetailGrid5* F_FechamentoFreteVendasDetalheItem = nullptr;
+    TF_FechamentoFreteVendasDetalheItem* F_FechamentoFreteVendasDetalheItem = nullptr;
     // The reopening justification window, created with the window; the trip window uses it too.
     TF_FechamentoFreteDetalhesJustificativaVendas* F_FechamentoFreteDetalhesJustificativaVendas = nullptr;
 
@@ -149,8 +150,9 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
     void escolhe(ui::TDBEdit* edit, const QString& campo, const QString& sql, void (TF_FechamentoFreteVendasDetalhe::*saida)());
     void defineCampo(const QString& campo, const Variant& valor);
     bool romaneioEmEdicao() const;
-    // The item editor on the item query, its controls enabled when habilita is set.
-    forms::TF_DetailGrid5& editorItem(bool manual, bool habilita);
+    // The item editor on the item query for a manual item that may be typed or only shown; its
+    // controls are enabled first when habilita is set.
+    TF_FechamentoFreteVendasDetalheItem& editorItem(bool manual, bool habilita);
 
     TF_FechamentoFreteVendas& lista_;
 };

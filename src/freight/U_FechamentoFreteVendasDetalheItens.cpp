@@ -2,17 +2,15 @@
 // the expense-item editor, which works on the window's item query.
 #include "common/forms/WindowRoutines.h"
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
-#include "common/U_ZELDU.h"
+#include "freight/U_FechamentoFreteVendasDetalheItem.h"
 
 namespace zeldu::freight {
 
 using namespace Qt::StringLiterals;
 
-forms::TF_DetailGrid5& TF_FechamentoFreteVendasDetalhe::editorItem(bool manual, bool habilita) {
-    if (!F_FechamentoFreteVendasDetalheItem)
-        throw EZeldu(u"A janela de lançamento de despesa não foi criada."_s);
+TF_FechamentoFreteVendasDetalheItem& TF_FechamentoFreteVendasDetalhe::editorItem(bool manual, bool habilita) {
     if (habilita) HabilitaControles(F_FechamentoFreteVendasDetalheItem, true);
-    (void)manual;
+    F_FechamentoFreteVendasDetalheItem->p_OrigemM = manual;
     F_FechamentoFreteVendasDetalheItem->MainTable = &Lancamentos.Q_Item_Lancamento_Despesa;
     return *F_FechamentoFreteVendasDetalheItem;
 }
@@ -45,13 +43,13 @@ void TF_FechamentoFreteVendasDetalhe::b_modificaClick() {
         }
     } reabre{Lancamentos};
     if (!Lancamentos.ItemManual() || p_fechado) {
-        forms::TF_DetailGrid5& editor = editorItem(false, false);
+        TF_FechamentoFreteVendasDetalheItem& editor = editorItem(false, false);
         HabilitaControles(&editor, false);
         editor.B_Sair->setEnabled(true);
         editor.ShowModal();
         return;
     }
-    forms::TF_DetailGrid5& editor = editorItem(true, true);
+    TF_FechamentoFreteVendasDetalheItem& editor = editorItem(true, true);
     itens.Edit();
     editor.AlteraRegistro(itens);
     Lancamentos.AbreValores();

@@ -387,6 +387,14 @@ TEST_F(ListaAberta, DetalheAbreAJanelaDaLinha) {
     }
     // The detail of a trip made the trip update the modify statement; of a romaneio, the romaneio update.
     EXPECT_TRUE(janela.UpdateSQL_Romaneio.ModifySQL().Text().contains(QStringLiteral("VIAGEM_TRANSPORTADORA")));
+
+    // A romaneio opens its closing window, and the modify statement is the romaneio's again.
+    vaiPara(janela, QStringLiteral("R1001"));
+    QString aberta;
+    dialogs->answerModal([&](QDialog& window) { aberta = window.objectName(); });
+    child<QToolButton>(janela, "b_detalhe")->click();
+    EXPECT_EQ(aberta, QStringLiteral("F_FechamentoFreteVendasDetalhe"));
+    EXPECT_FALSE(janela.UpdateSQL_Romaneio.ModifySQL().Text().contains(QStringLiteral("VIAGEM_TRANSPORTADORA")));
 }
 
 TEST_F(ListaAberta, NovaViagemRecebeIdentificadorEEmpresa) {

@@ -34,7 +34,11 @@ void TDataSet::Open() {
     bof_ = true;
     eof_ = records_.empty();
     setState(TDataSetState::dsBrowse);
-    if (AfterOpen) AfterOpen(*this);
+    if (AfterOpen) {
+        AfterOpen(*this);
+        // What the handler set (display formats above all) shows in the controls already drawn.
+        notify(TDataEvent::deDataSetChange);
+    }
     if (AfterScroll) AfterScroll(*this);
 }
 

@@ -50,6 +50,21 @@ class FormsTest : public ::testing::Test {
         auto statement = connection->prepare(text);
         statement->execute();
     }
+    // The rows of a statement, one line each, columns tab-separated, null as "-".
+    QStringList consulta(const QString& text) {
+        auto statement = connection->prepare(text);
+        statement->execute();
+        QStringList out;
+        while (statement->next()) {
+            QStringList valores;
+            for (int c = 0; c < statement->columnCount(); ++c) {
+                const Variant v = statement->value(c);
+                valores << (v.isClear() ? QStringLiteral("-") : v.toString());
+            }
+            out << valores.join(u'\t');
+        }
+        return out;
+    }
     QString single(const QString& text) {
         auto statement = connection->prepare(text);
         statement->execute();

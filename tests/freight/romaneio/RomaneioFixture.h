@@ -30,22 +30,6 @@ class RomaneioTest : public forms::testing::FormsTest {
         }
         return out;
     }
-    // The rows of a statement, one line each, columns tab-separated, null as "-".
-    QStringList consulta(const QString& text) {
-        auto statement = connection->prepare(text);
-        statement->execute();
-        QStringList out;
-        while (statement->next()) {
-            QStringList valores;
-            for (int c = 0; c < statement->columnCount(); ++c) {
-                const Variant v = statement->value(c);
-                valores << (v.isClear() ? QStringLiteral("-") : v.toString());
-            }
-            out << valores.join(u'\t');
-        }
-        return out;
-    }
-
     ScopedFixedClock today{QDateTime(QDate(2025, 3, 7), QTime(10, 0))};
 };
 

@@ -96,6 +96,14 @@ TEST_F(DataControlsTest, ARefusedValueIsReportedAndTheEditKeepsTheFocusAndText) 
     EXPECT_DOUBLE_EQ(rows_.FieldByName("VALOR_FRETE").AsFloat(), 1500.5);
 }
 
+TEST_F(DataControlsTest, ATextShowsTheDisplayFormatSetAfterOpening) {
+    rows_.Close();
+    rows_.AfterOpen = [](TDataSet& q) { q.FieldByName("VALOR_FRETE").SetDisplayFormat("##,###,##0.00"); };
+    auto* text = place(new TDBText, "VALOR_FRETE");
+    rows_.Open();
+    EXPECT_EQ(text->text(), "1.500,50");
+}
+
 TEST_F(DataControlsTest, ControlsOfAnotherWindowFollowTheSameRow) {
     TForm otherWindow;
     auto* text = new TDBText(&otherWindow);
