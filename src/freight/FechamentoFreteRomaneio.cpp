@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "common/U_ZELDU.h"
+#include "freight/Consulta.h"
 #include "freight/FechamentoFreteVendasDetalheLogic.h"
 #include "freight/VinculoCte.h"
 #include "platform/core/Clock.h"
@@ -28,13 +29,6 @@ const QString kExcluiComplementos =
 long long centavos(const Variant& valor) { return valor.isClear() ? 0 : std::llround(valor.toDouble() * 100.0); }
 double reais(long long valor) { return double(valor) / 100.0; }
 QString formataValor(long long valor) { return FormatFloat(kFormatoValor, reais(valor)); }
-
-struct Consulta : TQuery {
-    explicit Consulta(const QString& texto) {
-        SetDatabaseName(QString(kDataBase));
-        SQL().SetText(texto);
-    }
-};
 
 }  // namespace
 

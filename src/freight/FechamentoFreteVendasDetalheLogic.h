@@ -71,6 +71,8 @@ class FechamentoFreteVendasDetalheLogic {
   protected:
     // The list query was re-opened on the romaneio; the row is in edit again.
     void RecarregaRomaneio(const Variant& romaneio);
+    // A kilometre reading of the row, null read as 0.
+    Variant KmOuZero(const QString& nome) const;
     forms::RecordEditorLogic& editor_;
 };
 

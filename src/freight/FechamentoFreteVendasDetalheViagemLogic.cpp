@@ -1,6 +1,7 @@
 #include "freight/FechamentoFreteVendasDetalheViagemLogic.h"
 
 #include "common/U_ZELDU.h"
+#include "freight/Consulta.h"
 #include "common/forms/RecordEditorLogic.h"
 #include "freight/FechamentoFreteRomaneio.h"
 #include "freight/LancamentosRomaneio.h"
@@ -12,13 +13,6 @@ namespace zeldu::freight {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-struct Consulta : TQuery {
-    explicit Consulta(const QString& texto) {
-        SetDatabaseName(QString(kDataBase));
-        SQL().SetText(texto);
-    }
-};
 
 void prepara(TQuery& q, const QString& texto) {
     q.SetDatabaseName(QString(kDataBase));

@@ -367,7 +367,7 @@ void TF_FechamentoFreteVendas::AbreNovaViagem() {
     TF_FechamentoFreteVendasDetalheViagem& viagem = *F_FechamentoFreteVendasDetalheViagem;
     // A new trip stored by its first item is changed afterwards through the trip update.
     UsaAtualizacaoViagem();
-    HabilitaControles(&viagem, true);
+    viagem.TravaJanela(false);
     viagem.p_fechado = false;
     viagem.b_OK->setEnabled(true);
     viagem.b_FecharFrete->setText(u"&Fechar Frete"_s);
@@ -379,13 +379,13 @@ void TF_FechamentoFreteVendas::AbreDetalheViagem(bool fechada) {
     viagem.MainTable = &Q_Romaneio;
     viagem.p_fechado = fechada;
     if (!fechada) {
-        HabilitaControles(&viagem, true);
+        viagem.TravaJanela(false);
         viagem.b_OK->setEnabled(false);
         Q_Romaneio.Edit();
         viagem.b_FecharFrete->setText(u"&Fechar Frete"_s);
     } else {
         viagem.AbreLancamentos();
-        HabilitaControles(&viagem, false);
+        viagem.TravaJanela(true);
         viagem.B_Sair->setEnabled(true);
         viagem.Sair1->setEnabled(true);
         viagem.b_FecharFrete->setEnabled(true);

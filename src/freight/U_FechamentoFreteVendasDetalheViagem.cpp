@@ -104,8 +104,14 @@ void TF_FechamentoFreteVendasDetalheViagem::FormClose(TCloseAction& action) {
     lista_.Q_Romaneio.Open();
 }
 
+void TF_FechamentoFreteVendasDetalheViagem::TravaJanela(bool trava) {
+    HabilitaControles(this, !trava);
+    // A closed trip's items can still be opened, read-only, by a double click.
+    DBGrid2->setEnabled(true);
+}
+
 void TF_FechamentoFreteVendasDetalheViagem::mostraEstado(bool fechado) {
-    HabilitaControles(this, !fechado);
+    TravaJanela(fechado);
     b_FecharFrete->setText(fechado ? u"&Desfaz Fechamento"_s : u"&Fechar Frete"_s);
     if (fechado) {
         b_FecharFrete->setEnabled(true);

@@ -42,6 +42,9 @@ class TF_FechamentoFreteVendasDetalheViagem : public forms::TF_DetailGrid5,
     // The reopening justification window (the romaneio window's instance).
     TF_FechamentoFreteDetalhesJustificativaVendas* F_FechamentoFreteDetalhesJustificativaVendas = nullptr;
 
+    // Locks every control (a closed trip) or unlocks them; the item grid stays usable.
+    void TravaJanela(bool trava);
+
     void FormShow() override;
     void FormClose(ui::TCloseAction& action) override;
     void b_FecharFreteClick();

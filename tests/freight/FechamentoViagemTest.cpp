@@ -5,6 +5,7 @@
 #include "common/forms/WindowRoutines.h"
 #include "freight/FechamentoFreteVendasDetalheViagemLogic.h"
 #include "platform/core/EAbort.h"
+#include "freight/support/ChamadasServidor.h"
 #include "platform/oracle/ServerPackages.h"
 
 namespace zeldu::freight::testing {
@@ -34,20 +35,8 @@ class FechamentoViagemTest : public FreightWindowTest {
         oracle::ServerPackages::instance().clearProcedureCalls();
         dialogs->clear();
     }
-    QStringList chamadas() {
-        QStringList out;
-        for (const auto& c : oracle::ServerPackages::instance().procedureCalls()) {
-            QStringList args;
-            for (const Variant& a : c.args) args << (a.isClear() ? u"NULL"_s : a.toString());
-            out << c.name.section(u'.', -1) + u"("_s + args.join(u", "_s) + u")"_s + (c.error.isEmpty() ? u""_s : u" !"_s);
-        }
-        return out;
-    }
-    QStringList mensagens() {
-        QStringList out;
-        for (const auto& m : dialogs->messages()) out << m.text;
-        return out;
-    }
+    QStringList chamadas() { return chamadasAoServidor(); }
+    QStringList mensagens() { return textosMostrados(*dialogs); }
     QString campo(const char* nome) { return lista.Q_Romaneio.FieldByName(QString::fromLatin1(nome)).AsString(); }
     bool clica() {
         try {

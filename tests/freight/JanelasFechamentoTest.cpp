@@ -70,6 +70,7 @@ TEST_F(JanelasFechamento, ClosedTripUndoneWithAJustification) {
     dialogs->answerModal([&](QDialog& w) {
         vistos << u"%1 %2 %3"_s.arg(botao(w, "b_FecharFrete")->text()).arg(botao(w, "b_adiciona")->isEnabled()).arg(
             botao(w, "B_Sair")->isEnabled());
+        EXPECT_TRUE(w.findChild<QWidget*>(u"DBGrid2"_s)->isEnabled()) << "items can still be opened to be read";
         botao(w, "b_FecharFrete")->click();  // left without a justification: nothing happens
         botao(w, "b_FecharFrete")->click();
         vistos << u"%1 %2"_s.arg(botao(w, "b_FecharFrete")->text()).arg(botao(w, "b_adiciona")->isEnabled());

@@ -13,6 +13,7 @@
 #include "freight/U_FechamentoFreteDetalhesJustificativaVendas.h"
 #include "freight/VinculoCte.h"
 #include "platform/core/EAbort.h"
+#include "freight/support/ChamadasServidor.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/oracle/ServerPackages.h"
 
@@ -63,20 +64,8 @@ class FechamentoRomaneioTest : public RomaneioTest {
         sql(u"UPDATE ZELDU_VEN.PARAMETROS SET VALIDAR_FRETE_PREV_REALIZADO = %1 WHERE CODIGO_EMPRESA = 1"_s.arg(
             ligada ? 1 : 0));
     }
-    QStringList chamadas() {
-        QStringList out;
-        for (const auto& c : oracle::ServerPackages::instance().procedureCalls()) {
-            QStringList args;
-            for (const Variant& a : c.args) args << (a.isClear() ? u"NULL"_s : a.toString());
-            out << c.name.section(u'.', -1) + u"("_s + args.join(u", "_s) + u")"_s + (c.error.isEmpty() ? u""_s : u" !"_s);
-        }
-        return out;
-    }
-    QStringList mensagens() {
-        QStringList out;
-        for (const auto& m : dialogs->messages()) out << m.text;
-        return out;
-    }
+    QStringList chamadas() { return chamadasAoServidor(); }
+    QStringList mensagens() { return textosMostrados(*dialogs); }
     QStringList itens() {
         return consulta(
             u"SELECT SEQUENCIAL_TIPO_DESPESA, ORIGEM, NVL(COMPLEMENTO_CTE, 0), VALOR_DESPESA FROM "
