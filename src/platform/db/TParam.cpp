@@ -1,6 +1,7 @@
 #include "platform/db/TParam.h"
 
 #include <QFile>
+#include <QHash>
 
 #include "platform/db/DBErrors.h"
 
@@ -92,7 +93,9 @@ int skipQuoted(const QString& sql, int i) {
 
 }  // namespace
 
-QStringList ParseParamNames(const QString& sql) {
+namespace {
+
+QStringList scanParamNames(const QString& sql) {
     QStringList names;
     const int n = int(sql.size());
     int i = 0;
@@ -117,6 +120,20 @@ QStringList ParseParamNames(const QString& sql) {
             ++i;
         }
     }
+    return names;
+}
+
+}  // namespace
+
+QStringList ParseParamNames(const QString& sql) {
+    // Windows and printing routines set the same few texts again and again (a statement per report
+    // row); scanning each once per thread is enough. The cache is dropped whole when it grows, so a
+    // stream of one-off texts cannot hold memory.
+    thread_local QHash<QString, QStringList> known;
+    if (const auto found = known.constFind(sql); found != known.constEnd()) return *found;
+    if (known.size() >= 512) known.clear();
+    QStringList names = scanParamNames(sql);
+    known.insert(sql, names);
     return names;
 }
 

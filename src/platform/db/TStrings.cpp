@@ -13,6 +13,7 @@ const QString& TStrings::operator[](int index) const {
 }
 
 void TStrings::changed() {
+    textValid_ = false;
     if (onChange_) onChange_();
 }
 
@@ -53,9 +54,19 @@ void TStrings::Assign(const QStringList& lines) {
 int TStrings::IndexOf(const QString& line) const { return int(lines_.indexOf(line)); }
 
 QString TStrings::Text() const {
-    QString text;
-    for (const QString& line : lines_) text += line + QStringLiteral("\r\n");
-    return text;
+    if (!textValid_) {
+        qsizetype size = 0;
+        for (const QString& line : lines_) size += line.size() + 2;
+        QString text;
+        text.reserve(size);
+        for (const QString& line : lines_) {
+            text += line;
+            text += QStringLiteral("\r\n");
+        }
+        text_ = std::move(text);
+        textValid_ = true;
+    }
+    return text_;
 }
 
 void TStrings::SetText(const QString& text) {

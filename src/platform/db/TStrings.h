@@ -43,6 +43,10 @@ class TStrings {
 
     QStringList lines_;
     std::function<void()> onChange_;
+    // A query asks for its whole text at every change and every run; joining it once per change
+    // keeps a statement run in a loop from rebuilding the same text each time.
+    mutable QString text_;
+    mutable bool textValid_ = false;
 };
 
 }  // namespace zeldu

@@ -17,6 +17,7 @@ std::vector<TMemo::LinhaVisual> TMemo::linhasVisuais() const {
         qsizetype quebra = 0;
         if (fim < n) quebra = text_[fim] == u'\r' && fim + 1 < n && text_[fim + 1] == u'\n' ? 2 : 1;
         qsizetype s = inicio;
+        bool fechada = false;
         while (LarguraQuebra > 0 && fim - s > LarguraQuebra) {
             qsizetype corte = s + LarguraQuebra;
             for (qsizetype b = std::min(fim - 1, s + LarguraQuebra); b >= s; --b) {
@@ -25,10 +26,16 @@ std::vector<TMemo::LinhaVisual> TMemo::linhasVisuais() const {
                     break;
                 }
             }
+            // A line that a blank right after its last word ends shows no empty line after it.
+            if (corte >= fim) {
+                linhas.push_back({s, fim - s, fim + quebra});
+                fechada = true;
+                break;
+            }
             linhas.push_back({s, corte - s, corte});
             s = corte;
         }
-        linhas.push_back({s, fim - s, fim + quebra});
+        if (!fechada) linhas.push_back({s, fim - s, fim + quebra});
         inicio = fim + quebra;
     }
     return linhas;

@@ -46,7 +46,11 @@ QStringList sqlRelatorioCertificado() {
             "       PED.ESTABELECIMENTO_ORIGEM, EMP.SIF, PED.PLACA_VEICULO PLACAS, PED.PLACA_VEICULO,"),
         QStringLiteral(
             "       PED.MEIO_TRANSPORTE, EMP.CIDADE, NOTA.DATA_EMISSAO, PED.OBSERVACAO_CERTIFICADO,"),
-        QStringLiteral("       TO_CHAR(NOTA.NOTA_SAIDA) NOTAS, :P_NUMERO_LACRE NUMERO_LACRE"),
+        QStringLiteral("       TO_CHAR(NOTA.NOTA_SAIDA) NOTAS, :P_NUMERO_LACRE NUMERO_LACRE,"),
+        // The production and expiry dates of an item are not kept by the stand-in schema.
+        QStringLiteral("       NULL PRODUCAO_VALIDADE_PRODUTO,"),
+        QStringLiteral("       SUM(ITEM.QUANTIDADE) NUMERO_VOLUMES, PROD.NATUREZA_VOLUME EMBALAGEM,"),
+        QStringLiteral("       EMP.SIF SIF_EMPRESA, NVL(EMP.NOME_FANTASIA, EMP.RAZAO_SOCIAL) NOME_FANTASIA"),
         QStringLiteral("  FROM ZELDU_MAT.NOTA_SAIDA NOTA, ZELDU_VEN.ITEM_SAIDA_PRODUTO ITEM,"),
         QStringLiteral("       ZELDU_VEN.PRODUTO PROD, ZELDU_VEN.PEDIDO PED, ZELDU_FIS.EMPRESA EMP"),
         QStringLiteral(" WHERE NOTA.SEQUENCIAL_NOTA_SAIDA = ITEM.SEQUENCIAL_NOTA_SAIDA"),
@@ -62,7 +66,7 @@ QStringList sqlRelatorioCertificado() {
             "       PED.PONTO_EMBARQUE, PED.MARCA, PED.ESTABELECIMENTO_ORIGEM, EMP.SIF, PED.PLACA_VEICULO,"),
         QStringLiteral(
             "       PED.MEIO_TRANSPORTE, EMP.CIDADE, NOTA.DATA_EMISSAO, PED.OBSERVACAO_CERTIFICADO,"),
-        QStringLiteral("       NOTA.NOTA_SAIDA, PED.CODIGO_EMPRESA"),
+        QStringLiteral("       NOTA.NOTA_SAIDA, PED.CODIGO_EMPRESA, EMP.NOME_FANTASIA, EMP.RAZAO_SOCIAL"),
         QStringLiteral(" ORDER BY NOTA.SEQUENCIAL_PEDIDO, PROD.SEQUENCIAL_PRODUTO"),
     };
 }

@@ -24,7 +24,8 @@ struct PreparoImpressao {
 
 // The report query's design text: one row per order and product of the orders of clause key 0 with
 // an issued or printed invoice (situation "G" or "I"), quantities and weights summed; CONSIGNATARIO
-// and DESTINO read "DIVERSOS" when the orders go to several of them.
+// and DESTINO read "DIVERSOS" when the orders go to several of them; PRODUCAO_VALIDADE_PRODUTO is
+// empty.
 QStringList sqlRelatorioCertificado();
 
 // Fills clause key 0, opens the window's queries, opens RDprint1 and RDprint2 with the page size,

@@ -7,8 +7,6 @@ namespace zeldu::oracle {
 
 namespace {
 
-const QString kSavepoint = QStringLiteral("ORA_BLOCK");
-
 void bindFrom(SqliteStatement& statement, const Translation& translation,
               const std::map<QString, Variant>& binds) {
     for (const QString& name : translation.parameterNames) {
@@ -24,7 +22,7 @@ void bindFrom(SqliteStatement& statement, const Translation& translation,
 
 int BlockExecutor::run(const Block& block, const std::map<QString, Variant>& binds) {
     session_.beginImplicitIfNeeded();
-    session_.execRaw(QStringLiteral("SAVEPOINT ") + kSavepoint);
+    session_.execControl("SAVEPOINT ORA_BLOCK");
     std::map<QString, Variant> scope = binds;
     try {
         runSteps(block.steps, scope);
@@ -32,7 +30,7 @@ int BlockExecutor::run(const Block& block, const std::map<QString, Variant>& bin
         rollback();
         throw;
     }
-    session_.execRaw(QStringLiteral("RELEASE ") + kSavepoint);
+    session_.execControl("RELEASE ORA_BLOCK");
     return std::max(lastRowCount_, 0);
 }
 
@@ -40,18 +38,18 @@ void BlockExecutor::rollback() {
     // Undo the block's own writes only; the session's earlier pending work stays.
     if (!session_.inTransaction()) return;
     try {
-        session_.execRaw(QStringLiteral("ROLLBACK TO ") + kSavepoint);
-        session_.execRaw(QStringLiteral("RELEASE ") + kSavepoint);
+        session_.execControl("ROLLBACK TO ORA_BLOCK");
+        session_.execControl("RELEASE ORA_BLOCK");
     } catch (const OracleError&) {
         // The savepoint is gone only when a COMMIT step just failed; nothing is left to undo.
     }
 }
 
 void BlockExecutor::commit() {
-    session_.execRaw(QStringLiteral("RELEASE ") + kSavepoint);
+    session_.execControl("RELEASE ORA_BLOCK");
     session_.commitSession();
     session_.beginImplicitIfNeeded();
-    session_.execRaw(QStringLiteral("SAVEPOINT ") + kSavepoint);
+    session_.execControl("SAVEPOINT ORA_BLOCK");
 }
 
 void BlockExecutor::runSteps(const std::vector<BlockStep>& steps, std::map<QString, Variant>& binds) {
@@ -67,10 +65,10 @@ void BlockExecutor::runSteps(const std::vector<BlockStep>& steps, std::map<QStri
                 commit();
                 break;
             case BlockStep::Kind::Rollback:
-                session_.execRaw(QStringLiteral("RELEASE ") + kSavepoint);
+                session_.execControl("RELEASE ORA_BLOCK");
                 session_.rollbackSession();
                 session_.beginImplicitIfNeeded();
-                session_.execRaw(QStringLiteral("SAVEPOINT ") + kSavepoint);
+                session_.execControl("SAVEPOINT ORA_BLOCK");
                 break;
             case BlockStep::Kind::IfFound: {
                 const bool found = lastRowCount_ > 0;

@@ -32,6 +32,7 @@ CREATE TABLE ZELDU_FIS.EMPRESA (
   UF                      VARCHAR2(2),
   SIF                     NUMBER(6),
   ESTABELECIMENTO_ORIGEM  VARCHAR2(60),
+  NOME_FANTASIA           VARCHAR2(60),
   FONE                    VARCHAR2(20),
   ATIVO_INATIVO           VARCHAR2(1) DEFAULT 'A'
 );

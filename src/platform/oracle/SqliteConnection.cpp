@@ -159,6 +159,7 @@ void SqliteConnection::createSessionTables() {
 
 SqliteConnection::~SqliteConnection() {
     if (statements_) statements_->close();
+    for (const auto& [text, statement] : controlStatements_) sqlite3_finalize(statement);
     if (db_) sqlite3_close_v2(db_);
 }
 
@@ -178,39 +179,39 @@ bool SqliteConnection::inTransaction() const { return db_ && sqlite3_get_autocom
 void SqliteConnection::startTransaction() {
     if (explicitTransaction_)
         throw OracleError(QStringLiteral("ORA-01453: transação já iniciada nesta sessão"), 1453);
-    if (!inTransaction()) execRaw(QStringLiteral("BEGIN"));
+    if (!inTransaction()) execControl("BEGIN");
     explicitTransaction_ = true;
 }
 
 void SqliteConnection::commit() {
     explicitTransaction_ = false;
-    if (inTransaction()) execRaw(QStringLiteral("COMMIT"));
+    if (inTransaction()) execControl("COMMIT");
 }
 
 void SqliteConnection::rollback() {
     explicitTransaction_ = false;
-    if (inTransaction()) execRaw(QStringLiteral("ROLLBACK"));
+    if (inTransaction()) execControl("ROLLBACK");
 }
 
 void SqliteConnection::setAutoCommit(bool on) { autoCommit_ = on; }
 
 void SqliteConnection::commitSession() {
-    if (inTransaction()) execRaw(QStringLiteral("COMMIT"));
+    if (inTransaction()) execControl("COMMIT");
     // The dataset layer still holds its transaction open; Oracle starts the next one implicitly.
-    if (explicitTransaction_) execRaw(QStringLiteral("BEGIN"));
+    if (explicitTransaction_) execControl("BEGIN");
 }
 
 void SqliteConnection::rollbackSession() {
-    if (inTransaction()) execRaw(QStringLiteral("ROLLBACK"));
-    if (explicitTransaction_) execRaw(QStringLiteral("BEGIN"));
+    if (inTransaction()) execControl("ROLLBACK");
+    if (explicitTransaction_) execControl("BEGIN");
 }
 
 void SqliteConnection::beginImplicitIfNeeded() {
-    if (!autoCommit_ && !inTransaction()) execRaw(QStringLiteral("BEGIN"));
+    if (!autoCommit_ && !inTransaction()) execControl("BEGIN");
 }
 
 void SqliteConnection::commitImplicitTransaction() {
-    if (!explicitTransaction_ && inTransaction()) execRaw(QStringLiteral("COMMIT"));
+    if (!explicitTransaction_ && inTransaction()) execControl("COMMIT");
 }
 
 void SqliteConnection::enableRole(const QString& role, const QString& phrase) {
@@ -238,6 +239,23 @@ void SqliteConnection::execRaw(const QString& sqliteSql) {
         sqlite3_free(error);
         throw translateSqliteError(message, rc);
     }
+}
+
+void SqliteConnection::execControl(const char* sqliteSql) {
+    auto found = controlStatements_.find(sqliteSql);
+    if (found == controlStatements_.end()) {
+        sqlite3_stmt* statement = nullptr;
+        const int rc = sqlite3_prepare_v3(db_, sqliteSql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (rc != SQLITE_OK) {
+            sqlite3_finalize(statement);
+            throw translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), rc);
+        }
+        found = controlStatements_.emplace(sqliteSql, statement).first;
+    }
+    sqlite3_stmt* statement = found->second;
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE) throw translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), rc);
 }
 
 void SqliteConnection::raise(int code, const QString& context) const {

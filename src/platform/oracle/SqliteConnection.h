@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <map>
+#include <string>
 #include <memory>
 #include <vector>
 
@@ -59,6 +60,10 @@ class SqliteConnection : public Connection {
 
     // Runs SQLite text directly (internal use: schema, transactions). Throws OracleError.
     void execRaw(const QString& sqliteSql);
+    // Runs one transaction-control statement (BEGIN, COMMIT, SAVEPOINT, RELEASE, ROLLBACK TO) from a
+    // statement prepared once per session: every block brackets itself in a savepoint, and parsing
+    // those texts anew each time was a good part of a short block's cost. Throws OracleError.
+    void execControl(const char* sqliteSql);
 
     // A block's COMMIT: commits every pending write of the session, as Oracle does, and keeps the
     // dataset layer's explicit transaction going.
@@ -79,6 +84,7 @@ class SqliteConnection : public Connection {
     void createSessionTables();
 
     sqlite3* db_;
+    std::map<std::string, sqlite3_stmt*> controlStatements_;
     std::unique_ptr<Dialect> dialect_;
     std::shared_ptr<PreparedStatements> statements_;
     bool autoCommit_ = true;

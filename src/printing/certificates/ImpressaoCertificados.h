@@ -15,5 +15,12 @@ void ImprimeCertificadoSanitarioFenwic(hostwin::TF_CertificadoInspecao** janela)
 void ImprimeCertificadoSanitarioMirrasco(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioMirrascoNorte(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioTolvane(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioGlumark(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioWennoc(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioPeldoro(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioCorvisa(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioDoravin(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioDoravinKelvo(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeCertificadoSanitarioKestulo(hostwin::TF_CertificadoInspecao** janela);
 
 }  // namespace zeldu::printing

@@ -1,4 +1,4 @@
-// The classic family's print: items of twelve per page with "CONTINUA..." under a full page, one
+// The classic family's print: items of N per page with "CONTINUA..." under a full page, one
 // certificate per invoice where the layout asks for it, the observation after the items or under
 // each invoice's items, and the lower block of every page.
 #include <optional>
@@ -13,12 +13,9 @@ namespace zeldu::printing {
 
 namespace {
 
-constexpr int kPrimeiraLinha = 11;
-constexpr int kLinhasPorPagina = 12;
-constexpr ColunasItem kItens{9, 76, 97, 110, 15, 10};
+// Under each invoice's items.
 constexpr int kColunaObservacao = 9;
 constexpr int kLarguraObservacao = 126;
-constexpr int kLarguraSeparador = 73;
 
 class MotorClassico {
   public:
@@ -36,6 +33,10 @@ class MotorClassico {
     }
     void montaObservacaoDaNota();
     void imprimeObservacaoDaNota(PaginaLayout& pagina, int itensDaNota);
+    QString observacaoAposItens() const;
+    void imprimeObservacaoAposItens(PaginaLayout& pagina, MomentoRodape& quebra);
+    void imprimeEmLaco(PaginaLayout& pagina, QString observacao);
+    void imprimeTemperatura(PaginaLayout& pagina, int coluna, const QString& prefixo);
     void imprimeRodape(PaginaLayout& pagina, MomentoRodape momento) {
         rodape_.imprime(layout_.rodape.para(momento), pagina, momento);
     }
@@ -49,7 +50,9 @@ class MotorClassico {
 };
 
 void MotorClassico::imprime() {
-    PaginaLayout pagina(janela_.RDprint2, kPrimeiraLinha, kLinhasPorPagina);
+    if (layout_.ajuste) aplicaPropriedades(janela_.*layout_.ajuste->componente, layout_.ajuste->propriedades);
+    PaginaLayout pagina(janela_.*layout_.pagina.componente, layout_.pagina.primeiraLinha,
+                        layout_.pagina.linhasPorPagina);
     pagina.continuacao = layout_.continuacao;
     MomentoRodape quebra = MomentoRodape::QuebraNosItens;
     pagina.imprimeRodape = [this, &pagina, &quebra] { imprimeRodape(pagina, quebra); };
@@ -77,7 +80,7 @@ void MotorClassico::imprime() {
             if (porNota) montaObservacaoDaNota();
         }
         pagina.continuaSeCheia();
-        ImprimeItem(pagina, kItens, campo("DESCRICAO"), numero("PESO"), numero("QUANTIDADE"),
+        ImprimeItem(pagina, layout_.pagina.itens, campo("DESCRICAO"), numero("PESO"), numero("QUANTIDADE"),
                     campo("NATUREZA_VOLUME"));
         if (porNota) {
             ++itensDaNota;
@@ -97,13 +100,56 @@ void MotorClassico::imprime() {
             ++pagina.L;
         }
     } else {
-        quebra = MomentoRodape::QuebraNoPreenchimento;
-        PreencheLinhaSeparadora(pagina, janela_.Memo1.LinesCount() >= 1, u'*', kLarguraSeparador,
-                                kColunaObservacao, FonteRD::Normal);
-        quebra = MomentoRodape::QuebraNaObservacao;
-        ImprimeObservacaoTresPartes(pagina, janela_, janela_.Memo1.Text(), kLarguraObservacao, kColunaObservacao);
+        imprimeObservacaoAposItens(pagina, quebra);
     }
     imprimeRodape(pagina, MomentoRodape::UltimaPagina);
+}
+
+QString MotorClassico::observacaoAposItens() const {
+    if (layout_.aposItens.texto == ObservacaoAposItens::Texto::MemoComoDigitado) return janela_.Memo1.Text();
+    return TrimControle(janela_.Memo1.Text() + u' ' +
+                        janela_.Q_Pedidos.FieldByName(QStringLiteral("OBSERVACAO_CERTIFICADO")).AsString());
+}
+
+void MotorClassico::imprimeObservacaoAposItens(PaginaLayout& pagina, MomentoRodape& quebra) {
+    const ObservacaoAposItens& forma = layout_.aposItens;
+    const QString observacao = observacaoAposItens();
+    const bool haObservacao = forma.separador == ObservacaoAposItens::Separador::MemoComLinhas
+                                  ? janela_.Memo1.LinesCount() >= 1
+                                  : !observacao.isEmpty();
+    quebra = MomentoRodape::QuebraNoPreenchimento;
+    PreencheLinhaSeparadora(pagina, haObservacao, u'*', forma.estrelas, forma.colunaSeparador,
+                            forma.fonteSeparador, forma.separadorComImp);
+    quebra = MomentoRodape::QuebraNaObservacao;
+    if (layout_.observacao == ObservacaoClassica::EmLacoAposItens) {
+        imprimeEmLaco(pagina, observacao);
+    } else {
+        const int pecas = ImprimeObservacaoTresPartes(pagina, janela_, observacao, forma.largura, forma.coluna,
+                                                      forma.comImp);
+        if (forma.temperaturaAposTerceiraParte && pecas == 3) {
+            imprimeTemperatura(pagina, forma.coluna, QString());
+            ++pagina.L;
+        }
+    }
+    if (forma.colunaLinhaTemperatura > 0)
+        imprimeTemperatura(pagina, forma.colunaLinhaTemperatura, QStringLiteral("Temp.: "));
+}
+
+// Every piece of W, the last one whatever its length; no fill.
+void MotorClassico::imprimeEmLaco(PaginaLayout& pagina, QString observacao) {
+    const ObservacaoAposItens& forma = layout_.aposItens;
+    while (!TrimControle(observacao).isEmpty()) {
+        pagina.continuaSeCheia();
+        pagina.impF(pagina.L, forma.coluna,
+                    RemoveQuebraLinha(janela_, TrimControle(observacao.left(forma.largura))));
+        observacao.remove(0, forma.largura);
+        ++pagina.L;
+    }
+}
+
+// On line L, without a page-full test.
+void MotorClassico::imprimeTemperatura(PaginaLayout& pagina, int coluna, const QString& prefixo) {
+    pagina.impF(pagina.L, coluna, prefixo + janela_.edGrau1.text() + u' ' + janela_.edGrau2.text());
 }
 
 void MotorClassico::montaObservacaoDaNota() {

@@ -6,6 +6,8 @@
 #include "common/U_ZELDU_Texto.h"
 #include "platform/db/TField.h"
 #include "platform/db/TQuery.h"
+#include "platform/core/Clock.h"
+#include "platform/core/DateSerial.h"
 #include "platform/core/EAbort.h"
 #include "printing/common/Rotinas.h"
 
@@ -148,6 +150,30 @@ void RecarregaClausulaPedidos(hostwin::TF_CertificadoInspecao& janela) {
 bool ImprimeDadosCertificado(const hostwin::TF_CertificadoInspecao& janela) {
     return janela.Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).AsInteger() ==
            1;
+}
+
+QStringList sqlDataFaturamento() {
+    return {QStringLiteral("SELECT ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(:CODIGO_EMPRESA) Data_Faturamento"),
+            QStringLiteral("  FROM DUAL")};
+}
+
+double DataFaturamento(const hostwin::TF_CertificadoInspecao& janela) {
+    const int empresa = janela.Q_Relatorio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+    try {
+        TQuery consulta;
+        consulta.SetDatabaseName(kDataBase);
+        consulta.SQL().Assign(sqlDataFaturamento());
+        consulta.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
+        consulta.Open();
+        if (!consulta.IsEmpty()) {
+            const TField& data = consulta.FieldByName(QStringLiteral("Data_Faturamento"));
+            // A company without a billing date gets today's, not the day count's origin.
+            if (!data.IsNull()) return toDateSerial(data.AsDateTime());
+        }
+    } catch (const std::exception& erro) {
+        qDebug().noquote() << "Data de faturamento indisponível, impressa a data de hoje:" << erro.what();
+    }
+    return toDateSerial(Clock::now());
 }
 
 std::optional<RemetenteEmbarcador> RemetenteEmbarcadorMirrasco(const hostwin::TF_CertificadoInspecao& janela) {

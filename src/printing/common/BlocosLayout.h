@@ -63,6 +63,14 @@ void RecarregaClausulaPedidos(hostwin::TF_CertificadoInspecao& janela);
 // the date line in some forms).
 bool ImprimeDadosCertificado(const hostwin::TF_CertificadoInspecao& janela);
 
+// ---- the company's billing date
+// "SELECT ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(:CODIGO_EMPRESA) Data_Faturamento FROM DUAL", for
+// CODIGO_EMPRESA of the report query's current row. The computer's date when the server gives no
+// date or the statement fails: the billing date only dates the document, so a failure there must not
+// stop the print.
+QStringList sqlDataFaturamento();
+double DataFaturamento(const hostwin::TF_CertificadoInspecao& janela);
+
 // ---- the Mirrasco firm's sender and shipper
 struct RemetenteEmbarcador {
     QString remetente;

@@ -8,6 +8,7 @@
 #include "printing/common/EsquemaImpressao.h"
 
 #include "platform/oracle/Schema.h"
+#include "platform/oracle/ServerPackages.h"
 
 namespace zeldu::printing {
 
@@ -61,6 +62,7 @@ INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE, UF, EN
 INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE, UF)
   SELECT 2, 'ABATEDOURO VIZINHO SA', 5678, 'XANXERE', 'SC' FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = 2);
+UPDATE ZELDU_FIS.EMPRESA SET NOME_FANTASIA = 'FRIGOMODELO' WHERE CODIGO_EMPRESA = 1 AND NOME_FANTASIA IS NULL;
 INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 1 FROM DUAL
   WHERE NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS WHERE CODIGO_EMPRESA = 1);
 INSERT INTO ZELDU_VEN.PARAMETROS (CODIGO_EMPRESA) SELECT 2 FROM DUAL
@@ -156,6 +158,21 @@ INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, SEQUENCIAL_PRODUTO, PE
 INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, SEQUENCIAL_PRODUTO, PESO, VOLUME) VALUES (2, 503, 310, 25);
 INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, SEQUENCIAL_PRODUTO, PESO, VOLUME) VALUES (3, 502, 845.25, 40);
 )sql";
+
+// ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(company): the day the company bills on, the day of its
+// latest issued or printed invoice (state G or I); NULL when it has none.
+Variant dataFaturamento(oracle::ServerCall& call) {
+    auto consulta = call.session.prepare(QStringLiteral(
+        "SELECT TRUNC(MAX(DATA_EMISSAO)) FROM ZELDU_MAT.NOTA_SAIDA WHERE CODIGO_EMPRESA = :EMPRESA "
+        "AND SITUACAO IN ('G', 'I')"));
+    consulta->bind(QStringLiteral("EMPRESA"), call.arg(0));
+    consulta->execute();
+    return consulta->next() ? consulta->value(0) : Variant::null();
+}
+
+const oracle::ServerRoutineRegistration kDataFaturamento(oracle::ServerRoutineRegistration::Function,
+                                                         "ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO",
+                                                         dataFaturamento);
 
 // After the core and sales areas, whose clause table, companies and orders these tables refer to.
 const oracle::SchemaAreaRegistration kImpressao({kAreaEsquemaImpressao, 20, "ZELDU_PCP.LOTE_ENTRADA", kDdl,

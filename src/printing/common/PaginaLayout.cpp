@@ -39,10 +39,16 @@ void PaginaLayout::imp(int linha, int coluna, const QString& texto) { rd_.Imp(li
 
 void ImprimeItem(PaginaLayout& pagina, const ColunasItem& c, const QString& descricao, double peso,
                  double quantidade, const QString& natureza) {
-    pagina.impF(pagina.L, c.descricao, descricao);
-    pagina.impF(pagina.L, c.peso, AlinhaDireita(FormataPeso(peso), c.larguraPeso));
-    pagina.impF(pagina.L, c.quantidade, AlinhaDireita(FormataQuantidade(quantidade), c.larguraQuantidade));
-    pagina.impF(pagina.L, c.natureza, natureza);
+    const auto valor = [&](int coluna, const QString& texto) {
+        if (c.valoresComImp)
+            pagina.imp(pagina.L, coluna, texto);
+        else
+            pagina.impF(pagina.L, coluna, texto);
+    };
+    pagina.impF(pagina.L, c.descricao, c.larguraDescricao > 0 ? descricao.left(c.larguraDescricao) : descricao);
+    valor(c.peso, AlinhaDireita(FormataPeso(peso), c.larguraPeso));
+    valor(c.quantidade, AlinhaDireita(FormataQuantidade(quantidade), c.larguraQuantidade));
+    valor(c.natureza, natureza);
 }
 
 void AcumulaItem(PaginaLayout& pagina, double quantidade, double peso) {
@@ -79,16 +85,21 @@ void ImprimeObservacaoEmLaco(PaginaLayout& pagina, QString observacao, int largu
     }
 }
 
-void ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
-                                 const QString& observacao, int largura, int coluna) {
+int ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
+                                const QString& observacao, int largura, int coluna, bool comImp) {
     const int comprimento = int(TrimControle(observacao).size());
     const int limites[] = {1, largura, 2 * largura + 1};
-    for (int k = 0; k < 3 && comprimento > limites[k]; ++k) {
+    int k = 0;
+    for (; k < 3 && comprimento > limites[k]; ++k) {
         pagina.continuaSeCheia();
-        pagina.impF(pagina.L, coluna,
-                    RemoveQuebraLinha(janela, TrimControle(observacao.mid(k * largura, largura))));
+        const QString peca = RemoveQuebraLinha(janela, TrimControle(observacao.mid(k * largura, largura)));
+        if (comImp)
+            pagina.imp(pagina.L, coluna, peca);
+        else
+            pagina.impF(pagina.L, coluna, peca);
         ++pagina.L;
     }
+    return k;
 }
 
 void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,

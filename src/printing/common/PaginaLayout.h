@@ -59,6 +59,8 @@ struct ColunasItem {
     int natureza;
     int larguraPeso = 15;
     int larguraQuantidade = 9;
+    int larguraDescricao = 0;    // the description cut to this many characters; 0: whole
+    bool valoresComImp = false;  // weight, quantity and kind of volume placed with Imp
 };
 
 // One item line on L: description, weight ",0.000" and quantity ",0.00" right-aligned in their
@@ -87,8 +89,9 @@ void ImprimeObservacaoEmLaco(PaginaLayout& pagina, QString observacao, int largu
                              std::optional<QChar> preenchimento);
 // Three fixed pieces of W characters: the first when the trimmed text is longer than 1, the second
 // when longer than W, the third when longer than 2W + 1; each trimmed and without line breaks.
-void ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
-                                 const QString& observacao, int largura, int coluna);
+// Returns how many pieces were printed.
+int ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
+                                const QString& observacao, int largura, int coluna, bool comImp = false);
 // Padded loop, while the text has more than one character left or the page has room: the text,
 // filled up with "X" to W characters when shorter, gives its first W characters trimmed and without
 // line breaks to line L. So the last piece ends in "X" and the rest of the page gets lines of W "X".

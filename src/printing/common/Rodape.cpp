@@ -53,6 +53,8 @@ void CatalogoRodape::leCabecalho() {
         cabecalho_.dataEmissao = toDateSerial(Clock::now());
     } else if (regras_.dataEmissao == DataSemEdicao::HoraServidor) {
         cabecalho_.dataEmissao = DataHoraServidor();
+    } else if (regras_.dataEmissao == DataSemEdicao::Faturamento) {
+        cabecalho_.dataEmissao = DataFaturamento(janela_);
     } else {
         const QDateTime data = janela_.Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
         cabecalho_.dataEmissao = data.isValid() ? toDateSerial(data) : 0.0;
@@ -162,7 +164,11 @@ void CatalogoRodape::imprime(TabelaRodape tabela, PaginaLayout& pagina, MomentoR
     momento_ = momento;
     for (const PosicaoRodape& posicao : tabela) {
         const TextoRodape texto = this->texto(posicao.item, pagina);
-        if (texto.imprime) pagina.impF(posicao.linha, posicao.coluna, texto.texto, posicao.fonte);
+        if (!texto.imprime) continue;
+        if (posicao.fonte == kFonteImp)
+            pagina.imp(posicao.linha, posicao.coluna, texto.texto);
+        else
+            pagina.impF(posicao.linha, posicao.coluna, texto.texto, posicao.fonte);
     }
 }
 

@@ -53,11 +53,14 @@ enum class ItemRodape {
     NomeEmpresa,            // NOME_EMPRESA of Q_Empresa
 };
 
+// A row placed with Imp, in the component's default font, instead of ImpF with a font set.
+inline constexpr int kFonteImp = 0;
+
 struct PosicaoRodape {
     ItemRodape item;
     int linha;
     int coluna;  // the page's column base is added, as for the item lines
-    int fonte = FonteRD::Comprimido17;
+    int fonte = FonteRD::Comprimido17;  // or kFonteImp
 };
 using TabelaRodape = std::span<const PosicaoRodape>;
 
@@ -103,8 +106,9 @@ constexpr std::array<PosicaoRodape, N + 1> comDigitadoSeparado(const std::array<
 // Whether an entry with nothing to say (temperature "0", seal time 0, copies 0 or less) is placed.
 enum class Exibicao { SeInformado, Sempre };
 // The issue date when edit_data_emissao holds none: DATA_EMISSAO of the first row, the computer's
-// date, or the database server's date and time (DataHoraServidor).
-enum class DataSemEdicao { DataEmissaoDaConsulta, Hoje, HoraServidor };
+// date, the database server's date and time (DataHoraServidor), or the company's billing date
+// (DataFaturamento).
+enum class DataSemEdicao { DataEmissaoDaConsulta, Hoje, HoraServidor, Faturamento };
 // The date of the date line: the issue date; the computer's date when the block is printed; or the
 // computer's date unless the company's IMPRIME_DADOS_CERTIFICADO is 1, when it is the issue date.
 enum class DataDaLinha { Emissao, Hoje, HojeSalvoImprimeDados };

@@ -11,6 +11,16 @@ void ImprimeGuiaTransitoTesquin(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenrat(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenratParvose(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoPeldoro(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoCorvisa(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoSentrimVintarro(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoMirrasco(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoMirrascoNorte(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoTolvane(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoVostrel(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoLasmera(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoDoravin(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoDoravinKelvo(hostwin::TF_CertificadoInspecao** janela);
 
 void ImprimeGuiaTransitoAvulsoTolvane(hostwin::TF_CertificadoInspecaoAvulsa** janela);
 

@@ -177,6 +177,14 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
         {"ex_impressao_certificado_sanitario_mirrasco", "RDprint2", R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_mirrasconorte", "RDprint2", R"(C9 F64 "FIGADO BOVINO CONGELADO")"},
         {"ex_impressao_certificado_sanitario_tolvane", "RDprint2", R"(p1 L13 C9 F64 "*****)"},
+        {"ex_impressao_certificado_sanitario_glumark", "RDprint1", R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_wennoc", "RDprint1", R"(p1 L12 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_peldoro", "RDprint1", R"(C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_corvisa", "RDprint1", R"(p1 L51 C152 F16 "20)"},
+        {"ex_impressao_certificado_sanitario_doravin", "RDprint1", R"(p1 L15 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_doravin_kelvo", "RDprint2",
+         R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_kestulo", "RDprint1", R"(p1 L27 C17 F0 "KESTULO - SIF 1234")"},
     };
     for (const auto& layout : layouts) {
         const QString name = QString::fromUtf8(layout.exportName);
@@ -199,22 +207,44 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
 // and the stand-alone guide from the stand-alone window's grid (the demo's three products) and the
 // company's city, to text and to PDF.
 TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
+    const auto guia = [](const char* exportacao) {
+        return QStringList{"print", exportacao, "--orders", "101", "--document", "guide"};
+    };
     const struct {
         QStringList print;
         const char* placement;  // in the text dump; its text in the PDF
+        const char* arquivo = "guia";  // the file of the report that holds it
+        int paginas = 1;
     } cases[] = {
-        {{"print", "ex_impressao_guia_transito_quenrat", "--orders", "101", "--document", "guide"},
-         R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_quenrat"), R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_avulso_tolvane", "--document", "guide"},
          R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - DIANTEIRO")"},
+        {{"print", "ex_ImpressaoGuiaTransitoPeldoro", "--orders", "101", "--document", "guide"},
+         R"(p1 L15 C5 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_corvisa", "--orders", "101", "--document", "guide"},
+         R"(p1 L15 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_sentrim_vintarro", "--orders", "101", "--document", "guide"},
+         R"(p1 L11 C2 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        // The classic guides print on RDprint2; Lasmera puts the company's city on RDprint1 too.
+        {guia("ex_impressao_guia_transito_mirrasco"), R"(p1 L12 C5 F64 "TRASEIRO BOVINO CONGELADO")"},
+        {guia("ex_impressao_guia_transito_mirrasconorte"), R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_tolvanetolvane"), R"(p1 L12 C5 F64 "TRASEIRO BOVINO CONGELADO")"},
+        {guia("ex_impressao_guia_transito_vostrel"), R"(p1 L19 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_lasmera"), R"(p1 L14 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")",
+         "guia-RDprint2", 2},
+        {guia("ex_impressao_guia_transito_doravin"), R"(p1 L15 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_doravin_kelvo"), R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
     };
     for (const auto& c : cases) {
         for (const char* suffix : {"txt", "pdf"}) {
-            const QString output = folder.filePath(QStringLiteral("guia.") + QLatin1String(suffix));
+            const QString saida = folder.filePath(QStringLiteral("guia.") + QLatin1String(suffix));
+            const QString output =
+                folder.filePath(QLatin1String(c.arquivo) + QStringLiteral(".") + QLatin1String(suffix));
             const HostRun run =
-                runHostsim(QStringList{"--database", database()} + c.print + QStringList{"--output", output});
+                runHostsim(QStringList{"--database", database()} + c.print + QStringList{"--output", saida});
             ASSERT_EQ(run.exitCode, 0) << c.print.join(u' ').toStdString() << run.err.toStdString();
-            EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas: 1\n"))) << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas: %1\n").arg(c.paginas)))
+                << run.out.toStdString();
             if (QLatin1String(suffix) == QLatin1String("txt")) {
                 EXPECT_TRUE(readText(output).contains(QString::fromUtf8(c.placement)))
                     << readText(output).toStdString();
@@ -254,7 +284,6 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     } cases[] = {
         {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
         {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
-        {{"print", "ex_impressao_certificado_sanitario_doravin", "--orders", "101"}, 1, "não disponível"},
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane"}, 1, "não disponível"},
         {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
         {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryFile>
+#include <functional>
 
 #include "platform/db/DBErrors.h"
 #include "platform/db/TParam.h"
@@ -44,6 +45,31 @@ TEST(TStrings, EditingLinesCallsTheOwnerAndRefusesBadIndexes) {
     EXPECT_THROW(lines.Insert(5, QString()), EDatabaseError);
     EXPECT_EQ(lines.IndexOf(QStringLiteral("nothing")), -1);
     EXPECT_EQ(changes, 4);
+}
+
+TEST(TStrings, WholeTextFollowsEveryKindOfEdit) {
+    // The whole text is kept between edits; each edit must show in the next reading.
+    TStrings lines;
+    lines.Assign({QStringLiteral("a"), QStringLiteral("b")});
+    EXPECT_EQ(lines.Text(), QStringLiteral("a\r\nb\r\n"));
+    struct Case {
+        const char* edit;
+        std::function<void(TStrings&)> apply;
+        const char* text;
+    } cases[] = {
+        {"Add", [](TStrings& l) { l.Add(QStringLiteral("c")); }, "a\r\nb\r\nc\r\n"},
+        {"Put", [](TStrings& l) { l.Put(0, QStringLiteral("z")); }, "z\r\nb\r\nc\r\n"},
+        {"Insert", [](TStrings& l) { l.Insert(1, QStringLiteral("y")); }, "z\r\ny\r\nb\r\nc\r\n"},
+        {"Delete", [](TStrings& l) { l.Delete(3); }, "z\r\ny\r\nb\r\n"},
+        {"SetValue", [](TStrings& l) { l.SetValue(QStringLiteral("K"), QStringLiteral("1")); },
+         "z\r\ny\r\nb\r\nK=1\r\n"},
+        {"SetText", [](TStrings& l) { l.SetText(QStringLiteral("q")); }, "q\r\n"},
+        {"Clear", [](TStrings& l) { l.Clear(); }, ""},
+    };
+    for (const Case& c : cases) {
+        c.apply(lines);
+        EXPECT_EQ(lines.Text(), QString::fromUtf8(c.text)) << c.edit;
+    }
 }
 
 TEST(ParseParamNames, FindsEachNameOnceAndSkipsTextThatOnlyLooksLikeOne) {

@@ -72,6 +72,8 @@ TEST(HostWindow, MemoWrapsItsLinesAtItsWidth) {
     const Case cases[] = {
         {"aa bb cc", 5, {"aa bb ", "cc"}},         // the blank after a full line stays on it
         {"aaaa bbbb", 4, {"aaaa ", "bbbb"}},
+        {"aa bb ", 5, {"aa bb "}},  // and no empty line follows it at the end of the text
+        {"aaaa \r\nbb", 4, {"aaaa ", "bb"}},
         {"abcdefghij", 4, {"abcd", "efgh", "ij"}},  // a word longer than the width is cut
         {"abc de\r\nfghij klm", 5, {"abc ", "de", "fghij ", "klm"}},
         {"curta", 67, {"curta"}},

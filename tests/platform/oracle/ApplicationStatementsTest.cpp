@@ -12,6 +12,8 @@
 //   -- @bind NAME=TYPE:VALUE             as oraclesql's --bind, repeatable
 //   -- @expect <TSV header>              the result's columns, then one "-- @row <TSV>" per row
 //   -- @affected <n>                     for DML: rows changed
+//   -- @then <query>                     optional, for blocks and DML: the @expect rows are this
+//                                        query's, read after the statement ran (its effect)
 //   -- @case <description>               optional, repeatable: the same statement once more, with
 //                                        the fixture, clock, binds and expectations that follow it
 //   <statement text>
@@ -41,6 +43,7 @@ struct ApplicationStatement {
     std::optional<QString> header;
     QStringList rows;
     std::optional<int> affected;
+    QString then;
     QString sql;
 };
 
@@ -70,6 +73,8 @@ void applyKey(ApplicationStatement& current, const QString& key, const QString& 
         current.rows << value;
     else if (key == QLatin1String("affected"))
         current.affected = value.toInt();
+    else if (key == QLatin1String("then"))
+        current.then = value;
     else
         throw std::runtime_error("unknown key " + key.toStdString());
 }
@@ -149,6 +154,14 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
         EXPECT_EQ(st->rowsAffected(), *s.affected);
     }
     if (!s.header) return;
+    if (!s.then.isEmpty()) {
+        try {
+            st = db->prepare(s.then);
+            st->execute();
+        } catch (const OracleError& e) {
+            FAIL() << "@then: " << e.text().toStdString() << "\n" << s.then.toStdString();
+        }
+    }
     QStringList header;
     for (int c = 0; c < st->columnCount(); ++c) header << st->columnName(c);
     EXPECT_EQ(header.join(u'\t'), *s.header);

@@ -77,7 +77,7 @@ TEST_P(ContratoImpressao, WithoutProductsPlacesAndStampsNothing) {
         EXPECT_NO_THROW(bancada.imprime(fn_));
         EXPECT_TRUE(bancada.mensagens.isEmpty());
     }
-    EXPECT_TRUE(outroComponente().placements().isEmpty());
+    if (!GetParam().escreveNoOutroComponente) EXPECT_TRUE(outroComponente().placements().isEmpty());
     EXPECT_EQ(bancada.lotesCarimbados(), 0);
 }
 
@@ -115,7 +115,7 @@ TEST_P(ContratoImpressao, PagesBreakAsTheFormDemands) {
         EXPECT_EQ(resumoPaginas(componente(), caso.area), caso.esperado)
             << caso.itens << " items, observation of " << caso.observacao;
         EXPECT_TRUE(componente().erros().isEmpty()) << componente().erros().join(u'\n').toStdString();
-        EXPECT_TRUE(outroComponente().placements().isEmpty());
+        if (!GetParam().escreveNoOutroComponente) EXPECT_TRUE(outroComponente().placements().isEmpty());
     }
 }
 

@@ -19,6 +19,18 @@ AreaItens areaClassica() {
     return {11, 12, 9, {{QString(73, u'*'), u'S'}, {QString(126, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
 }
 
+// Doravin's and Doravin_Kelvo's: descriptions, observation pieces, the star line and the "Temp.: "
+// line at the form's text column. Kestulo's star line stands left of its text column, as an item.
+AreaItens areaDoravin(int linhasPorPagina, int coluna) { return {15, linhasPorPagina, coluna, {{QString(73, u'*'), u'S'}}}; }
+AreaItens areaKestulo() { return {12, 10, 4, {}}; }
+
+// A classic guide's item area: descriptions from the column; "S" the fill line of "*" (which
+// starts at that column too), "X" a line of 126 "X". Observation lines print right of the column
+// and count as item lines.
+AreaItens areaGuiaClassica(int primeiraLinha, int linhasPorPagina, int coluna, int estrelas = 74) {
+    return {primeiraLinha, linhasPorPagina, coluna,
+            {{QString(estrelas, u'*'), u'S'}, {QString(126, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
+}
 
 // Tesquin's: pieces and lines of 131 "x" at column 1 (8, shifted 7 to the left).
 AreaItens areaTesquin() { return {17, 14, 1, {{QString(131, u'x'), u'X'}}}; }
@@ -27,6 +39,12 @@ AreaItens areaTesquin() { return {17, 14, 1, {{QString(131, u'x'), u'X'}}}; }
 // at column 5.
 AreaItens areaAvulsoTolvane() {
     return {12, 15, 5, {{QString(74, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
+}
+
+// The forms whose lower block works on the print's page state: descriptions, observation pieces
+// and lines of W "*" at column c; "S" a line of stars.
+AreaItens areaAninhada(int primeiraLinha, int linhasPorPagina, int coluna, int largura) {
+    return {primeiraLinha, linhasPorPagina, coluna, {{QString(largura, u'*'), u'S'}}};
 }
 
 }  // namespace
@@ -121,6 +139,33 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {3, 7, true, areaClassica(), "p1: I11-13 S14 O15 X16-22 R"},
                  {12, 7, true, areaClassica(), "p1: I11-20 S21 O22 R | p2: I11-12 S13 O14 X15-22 R"},
              }},
+        {.procedimento = "ImprimeCertificadoSanitarioDoravin",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {11, 0, true, areaDoravin(10, 6), "p1: I15-24 R | p2: I15 S16 O17 R"},
+                 {3, 130, true, areaDoravin(10, 6), "p1: I15-17 S18 O19-21 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioDoravinKelvo",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {15, 0, true, areaDoravin(14, 4), "p1: I15-28 R | p2: I15 S16 O17 R"},
+                 {14, 5, true, areaDoravin(14, 4), "p1: I15-28 R | p2: O15-16 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioKestulo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {11, 0, true, areaKestulo(), "p1: I12-21 R | p2: I12-13 R"},
+                 {3, 100, true, areaKestulo(), "p1: I12-15 O16-17 R"},
+             }},
         {.procedimento = "ImprimeGuiaTransitoTesquin",
          .componente = &J::RDprint1,
          .verificaComestiveis = true,
@@ -160,6 +205,147 @@ const std::vector<ContratoLayout>& contratosLayouts() {
              {
                  {3, 0, false, areaQuenrat(16, 18), "p1: I16-18 X19-33 R"},
                  {19, 250, true, areaQuenrat(16, 18), "p1: I16-30 O31-33 R | p2: I16-19 X20-30 O31-33 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioGlumark",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {10, 0, true, areaAninhada(14, 10, 5, 132), "p1: I14-23 R"},
+                 {10, 20, true, areaAninhada(14, 10, 5, 132), "p1: I14-23 R | p2: O14 S15-23 R"},
+                 {3, 127, true, areaAninhada(14, 10, 5, 132), "p1: I14-16 O17 S18-23 R"},
+                 {3, 128, false, areaAninhada(14, 10, 5, 132), "p1: I14-16 O17-18 S19-23 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioWennoc",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {11, 0, true, areaAninhada(12, 11, 7, 130), "p1: I12-22 R"},
+                 {12, 0, true, areaAninhada(12, 11, 7, 130), "p1: I12-22 R | p2: I12 S13-22 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioPeldoro",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {10, 0, true, areaAninhada(15, 10, 4, 132), "p1: I15-24 R"},
+                 {12, 0, false, areaAninhada(12, 12, 4, 132), "p1: I12-23 R"},
+                 {13, 0, false, areaAninhada(12, 12, 4, 132), "p1: I12-23 R | p2: I12 S13-23 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioCorvisa",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {22, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-36 R"},
+                 {23, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-36 R | p2: I15 S16-36 R"},
+                 {3, 50, true, areaAninhada(15, 22, 7, 150), "p1: I15-17 S18-36 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoPeldoro",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = true,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {10, 0, true, areaAninhada(15, 10, 5, 132), "p1: I15-24 R"},
+                 {11, 0, false, areaAninhada(15, 10, 5, 132), "p1: I15-24 R | p2: I15 S16-24 R"},
+                 {2, 127, true, areaAninhada(15, 10, 5, 132), "p1: I15-16 O17 S18-24 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoCorvisa",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {21, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-35 S36 R"},
+                 {22, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-36 R | p2: I15 S16-36 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoSentrimVintarro",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {12, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R"},
+                 {3, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-13 S14 R"},
+                 {13, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R | p2: I11 S12 R"},
+        {.procedimento = "ImprimeGuiaTransitoMirrasco",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-14 S15 R"},
+                 {15, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R"},
+                 {16, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R | p2: I12 S13 R"},
+             }},
+        // The filler of its observation gives eight memo lines to every print, "OBS:" and the first
+        // at the column, so they count as observation lines.
+        {.procedimento = "ImprimeGuiaTransitoMirrascoNorte",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(11, 12, 9), "p1: I11-13 S14 O15-22 R"},
+                 {12, 0, true, areaGuiaClassica(11, 12, 9), "p1: I11-22 R | p2: O11-18 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoTolvane",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-14 S15 R"},
+                 {15, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R"},
+                 {16, 0, true, areaGuiaClassica(12, 15, 5), "p1: I12-26 R | p2: I12 S13 R"},
+             }},
+        // Its fill line starts left of the descriptions and its memo lines right of them: both count
+        // as item lines here. The order's observation joins the memo.
+        {.procedimento = "ImprimeGuiaTransitoVostrel",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-22 R"},
+                 {19, 0, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-37 R"},
+                 {3, 100, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-24 R"},
+                 {19, 10, true, areaGuiaClassica(19, 19, 4, 78), "p1: I19-37 R | p2: I19 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoLasmera",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(14, 10, 6), "p1: I14-16 S17 R"},
+                 {10, 0, true, areaGuiaClassica(14, 10, 6), "p1: I14-23 R"},
+                 {11, 0, true, areaGuiaClassica(14, 10, 6), "p1: I14-23 R | p2: I14 S15 R"},
+             },
+         .escreveNoOutroComponente = true},
+        {.procedimento = "ImprimeGuiaTransitoDoravin",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(15, 10, 6), "p1: I15-17 S18 R"},
+                 {11, 0, true, areaGuiaClassica(15, 10, 6), "p1: I15-24 R | p2: I15 S16 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoDoravinKelvo",
+         .componente = &J::RDprint2,
+         .verificaComestiveis = false,
+         .carimbaLotes = false,
+         .resumos =
+             {
+                 {3, 0, true, areaGuiaClassica(15, 14, 4), "p1: I15-17 S18 R"},
+                 {15, 0, true, areaGuiaClassica(15, 14, 4), "p1: I15-28 R | p2: I15 S16 R"},
              }},
     };
     return contratos;

@@ -26,6 +26,7 @@ struct ContratoLayout {
     bool verificaComestiveis;
     bool carimbaLotes;
     std::vector<CasoResumo> resumos;
+    bool escreveNoOutroComponente = false;  // a text of its lower block goes to the other report
 };
 
 const std::vector<ContratoLayout>& contratosLayouts();

@@ -26,26 +26,36 @@ struct ExportacaoGuia {
 const ExportacaoGuia kGuias[] = {
     {"ex_impressao_guia_transito_avulso_tolvane", "ImprimeGuiaTransitoAvulsoTolvane", nullptr,
      &printing::ImprimeGuiaTransitoAvulsoTolvane},
-    {"ex_impressao_guia_transito_mirrasco", "ImprimeGuiaTransitoMirrasco"},
-    {"ex_impressao_guia_transito_mirrasconorte", "ImprimeGuiaTransitoMirrascoNorte"},
+    {"ex_impressao_guia_transito_mirrasco", "ImprimeGuiaTransitoMirrasco",
+     &printing::ImprimeGuiaTransitoMirrasco},
+    {"ex_impressao_guia_transito_mirrasconorte", "ImprimeGuiaTransitoMirrascoNorte",
+     &printing::ImprimeGuiaTransitoMirrascoNorte},
     {"ex_impressao_guia_transito_tesquin", "ImprimeGuiaTransitoTesquin",
      &printing::ImprimeGuiaTransitoTesquin},
-    {"ex_impressao_guia_transito_tolvanetolvane", "ImprimeGuiaTransitoTolvane"},
-    {"ex_ImpressaoGuiaTransitoPeldoro", "ImprimeGuiaTransitoPeldoro"},
-    {"ex_impressao_guia_transito_vostrel", "ImprimeGuiaTransitoVostrel"},
+    {"ex_impressao_guia_transito_tolvanetolvane", "ImprimeGuiaTransitoTolvane",
+     &printing::ImprimeGuiaTransitoTolvane},
+    {"ex_ImpressaoGuiaTransitoPeldoro", "ImprimeGuiaTransitoPeldoro",
+     &printing::ImprimeGuiaTransitoPeldoro},
+    {"ex_impressao_guia_transito_vostrel", "ImprimeGuiaTransitoVostrel",
+     &printing::ImprimeGuiaTransitoVostrel},
     {"ex_impressao_guia_transito_quenrat", "ImprimeGuiaTransitoQuenrat",
      &printing::ImprimeGuiaTransitoQuenrat},
     {"ex_impressao_guia_transito_quenrat_parvose", "ImprimeGuiaTransitoQuenratParvose",
      &printing::ImprimeGuiaTransitoQuenratParvose},
     {"ex_ImpressaoGuiaTransitoQuenratBrunzo", "ImprimeGuiaTransitoQuenratBrunzo",
      &printing::ImprimeGuiaTransitoQuenratBrunzo},
-    {"ex_impressao_guia_transito_lasmera", "ImprimeGuiaTransitoLasmera"},
-    {"ex_impressao_guia_transito_doravin", "ImprimeGuiaTransitoDoravin"},
-    {"ex_impressao_guia_transito_doravin_kelvo", "ImprimeGuiaTransitoDoravinKelvo"},
+    {"ex_impressao_guia_transito_lasmera", "ImprimeGuiaTransitoLasmera",
+     &printing::ImprimeGuiaTransitoLasmera},
+    {"ex_impressao_guia_transito_doravin", "ImprimeGuiaTransitoDoravin",
+     &printing::ImprimeGuiaTransitoDoravin},
+    {"ex_impressao_guia_transito_doravin_kelvo", "ImprimeGuiaTransitoDoravinKelvo",
+     &printing::ImprimeGuiaTransitoDoravinKelvo},
     {"ex_ImpressaoGuiaTransitoSentrim", "ImprimeGuiaTransitoSentrim"},
-    {"ex_impressao_guia_transito_sentrim_vintarro", "ImprimeGuiaTransitoSentrimVintarro"},
+    {"ex_impressao_guia_transito_sentrim_vintarro", "ImprimeGuiaTransitoSentrimVintarro",
+     &printing::ImprimeGuiaTransitoSentrimVintarro},
     {"ex_impressao_guia_transito_brunzo", "ImprimeGuiaTransitoBrunzo"},
-    {"ex_impressao_guia_transito_corvisa", "ImprimeGuiaTransitoCorvisa"},
+    {"ex_impressao_guia_transito_corvisa", "ImprimeGuiaTransitoCorvisa",
+     &printing::ImprimeGuiaTransitoCorvisa},
     {"ex_impressao_guia_transito_pendralo", "ImprimeGuiaTransitoPendralo"},
     {"ex_impressao_guia_transito_glumark", "ImprimeGuiaTransitoGlumark"},
     {"ex_impressao_guia_transito_wennoc", "ImprimeGuiaTransitoWennoc"},
@@ -88,7 +98,9 @@ TEST(ExportacoesGuias, EachReachesItsProcedureOrNamesTheLayoutItLacks) {
             bancada.prepara({101});
             hostwin::TF_CertificadoInspecao* variavel = &bancada.janela;
             forwardPrint(e->ordinal, &variavel);
-            EXPECT_FALSE(bancada.janela.RDprint1.placements().isEmpty());
+            // The classic guides print on RDprint2, the others on RDprint1.
+            EXPECT_FALSE(bancada.janela.RDprint1.placements().isEmpty() &&
+                         bancada.janela.RDprint2.placements().isEmpty());
         } else if (guia.avulso) {
             EXPECT_EQ(standaloneProcedure(e->procedure), guia.avulso);
             testsupport::BancadaAvulsa bancada;
