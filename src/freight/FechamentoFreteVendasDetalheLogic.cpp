@@ -1,6 +1,7 @@
 #include "freight/FechamentoFreteVendasDetalheLogic.h"
 
 #include "common/U_ZELDU.h"
+#include "freight/Consulta.h"
 #include "common/forms/RecordEditorLogic.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
@@ -10,14 +11,6 @@ namespace zeldu::freight {
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A query of one routine on "Data_Base".
-struct Consulta : TQuery {
-    explicit Consulta(const QString& texto) {
-        SetDatabaseName(QString(kDataBase));
-        SQL().SetText(texto);
-    }
-};
 
 void aviso(const QString& texto) { ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK); }
 [[noreturn]] void erro(const QString& texto) {
@@ -146,34 +139,8 @@ void FechamentoFreteVendasDetalheLogic::CalculaFreteRomaneio() {
     const Variant romaneio = Campo(u"SEQUENCIAL_ROMANEIO"_s);
     const Variant veiculo = Campo(u"CODIGO_VEICULO"_s);
     const Variant motorista = Campo(u"CODIGO_MOTORISTA"_s);
-    auto km = [this](const char* nome) {
-        const Variant v = Campo(QString::fromLatin1(nome));
-        return v.isClear() ? Variant(0) : v;
-    };
     if (Q_VerificaLancamento.IsEmpty()) {
-        // An owner that is null (or a vehicle without a row) cannot be converted: no control row.
-        const double proprietario = BuscaValor(u"ZELDU_FRO.EQUIPAMENTO"_s, u"CODIGO_PROPRIETARIO"_s,
-                                               u"CODIGO_EQUIPAMENTO"_s, QString(), veiculo)
-                                        .toDouble();
-        Consulta insere(
-            u"INSERT INTO ZELDU_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, "
-            u"DATA_VIAGEM, DATA_FINAL_VIAGEM, CODIGO_FUNCIONARIO, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, "
-            u"SEQUENCIAL_ROMANEIO, ID_CATEGORIA_VIAGEM) VALUES (ZELDU_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, "
-            u":CODIGO_EQUIPAMENTO, :CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, "
-            u"decode(:CODIGO_FUNCIONARIO,0,null,:CODIGO_FUNCIONARIO), :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
-            u":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"_s);
-        insere.ParamByName(u"CODIGO_EQUIPAMENTO"_s).SetValue(veiculo);
-        insere.ParamByName(u"CODIGO_PROPRIETARIO"_s).SetAsFloat(proprietario);
-        // An empty date goes in as null, not as the zero date.
-        insere.ParamByName(u"DATA_VIAGEM"_s).SetValue(Campo(u"DATA_SAIDA"_s));
-        insere.ParamByName(u"DATA_FINAL_VIAGEM"_s).SetValue(Campo(u"DATA_RETORNO"_s));
-        insere.ParamByName(u"CODIGO_FUNCIONARIO"_s).SetValue(motorista);
-        insere.ParamByName(u"QUANTIDADE_ENTREGA"_s).SetValue(Campo(u"ENTREGAS"_s));
-        insere.ParamByName(u"KM_INICIAL"_s).SetValue(km("KM_INICIAL"));
-        insere.ParamByName(u"KM_FINAL"_s).SetValue(km("KM_FINAL"));
-        insere.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio);
-        insere.ParamByName(u"ID_CATEGORIA_VIAGEM"_s).SetAsFloat(Categoria_Viagem);
-        insere.ExecSQL();
+        InsereLancamentoDespesa();
     } else {
         Consulta atualiza(
             u"UPDATE ZELDU_FRO.LANCAMENTO_DESPESA SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, CODIGO_FUNCIONARIO = "
@@ -182,8 +149,8 @@ void FechamentoFreteVendasDetalheLogic::CalculaFreteRomaneio() {
             u":SEQUENCIAL_ROMANEIO"_s);
         atualiza.ParamByName(u"CODIGO_EQUIPAMENTO"_s).SetValue(veiculo);
         atualiza.ParamByName(u"CODIGO_FUNCIONARIO"_s).SetValue(motorista);
-        atualiza.ParamByName(u"KM_INICIAL"_s).SetValue(km("KM_INICIAL"));
-        atualiza.ParamByName(u"KM_FINAL"_s).SetValue(km("KM_FINAL"));
+        atualiza.ParamByName(u"KM_INICIAL"_s).SetValue(KmOuZero(u"KM_INICIAL"_s));
+        atualiza.ParamByName(u"KM_FINAL"_s).SetValue(KmOuZero(u"KM_FINAL"_s));
         atualiza.ParamByName(u"DATA_FINAL_VIAGEM"_s).SetValue(Campo(u"DATA_RETORNO"_s));
         atualiza.ParamByName(u"QUANTIDADE_ENTREGA"_s).SetValue(Campo(u"ENTREGAS"_s));
         atualiza.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio);
@@ -207,6 +174,40 @@ void FechamentoFreteVendasDetalheLogic::CalculaFreteRomaneio() {
         throw;
     }
     RecarregaRomaneio(romaneio);
+}
+
+Variant FechamentoFreteVendasDetalheLogic::KmOuZero(const QString& nome) const {
+    const Variant v = Campo(nome);
+    return v.isClear() ? Variant(0) : v;
+}
+
+void FechamentoFreteVendasDetalheLogic::InsereLancamentoDespesa() {
+    const Variant romaneio = Campo(u"SEQUENCIAL_ROMANEIO"_s);
+    const Variant veiculo = Campo(u"CODIGO_VEICULO"_s);
+    const Variant motorista = Campo(u"CODIGO_MOTORISTA"_s);
+    // An owner that is null (or a vehicle without a row) cannot be converted: no control row.
+    const double proprietario = BuscaValor(u"ZELDU_FRO.EQUIPAMENTO"_s, u"CODIGO_PROPRIETARIO"_s,
+                                           u"CODIGO_EQUIPAMENTO"_s, QString(), veiculo)
+                                    .toDouble();
+    Consulta insere(
+        u"INSERT INTO ZELDU_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, "
+        u"DATA_VIAGEM, DATA_FINAL_VIAGEM, CODIGO_FUNCIONARIO, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, "
+        u"SEQUENCIAL_ROMANEIO, ID_CATEGORIA_VIAGEM) VALUES (ZELDU_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, "
+        u":CODIGO_EQUIPAMENTO, :CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, "
+        u"decode(:CODIGO_FUNCIONARIO,0,null,:CODIGO_FUNCIONARIO), :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
+        u":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"_s);
+    insere.ParamByName(u"CODIGO_EQUIPAMENTO"_s).SetValue(veiculo);
+    insere.ParamByName(u"CODIGO_PROPRIETARIO"_s).SetAsFloat(proprietario);
+    // An empty date goes in as null, not as the zero date.
+    insere.ParamByName(u"DATA_VIAGEM"_s).SetValue(Campo(u"DATA_SAIDA"_s));
+    insere.ParamByName(u"DATA_FINAL_VIAGEM"_s).SetValue(Campo(u"DATA_RETORNO"_s));
+    insere.ParamByName(u"CODIGO_FUNCIONARIO"_s).SetValue(motorista);
+    insere.ParamByName(u"QUANTIDADE_ENTREGA"_s).SetValue(Campo(u"ENTREGAS"_s));
+    insere.ParamByName(u"KM_INICIAL"_s).SetValue(KmOuZero(u"KM_INICIAL"_s));
+    insere.ParamByName(u"KM_FINAL"_s).SetValue(KmOuZero(u"KM_FINAL"_s));
+    insere.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio);
+    insere.ParamByName(u"ID_CATEGORIA_VIAGEM"_s).SetAsFloat(Categoria_Viagem);
+    insere.ExecSQL();
 }
 
 void FechamentoFreteVendasDetalheLogic::RecarregaRomaneio(const Variant& romaneio) {

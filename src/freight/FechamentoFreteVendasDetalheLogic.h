@@ -61,11 +61,18 @@ class FechamentoFreteVendasDetalheLogic {
     // earlier calculation but the toll's, runs the server's calculation and reloads; the reload runs
     // also when the server fails, whose error then propagates.
     void CalculaFreteRomaneio();
+    // Writes the romaneio's expense-control row (vehicle and its owner, dates, driver, deliveries,
+    // kilometres, Categoria_Viagem). A vehicle whose owner is null cannot be converted: an error and
+    // no row.
+    void InsereLancamentoDespesa();
+    // Puts the romaneio row into edit state unless it is in edit or insert already.
+    void EditaRomaneio();
 
   protected:
     // The list query was re-opened on the romaneio; the row is in edit again.
     void RecarregaRomaneio(const Variant& romaneio);
-    void EditaRomaneio();
+    // A kilometre reading of the row, null read as 0.
+    Variant KmOuZero(const QString& nome) const;
     forms::RecordEditorLogic& editor_;
 };
 

@@ -30,9 +30,9 @@ void formataValores(TDataSet& q) {
 
 }  // namespace
 
-QString sqlValores() {
+QString sqlValores(const QString& tipoDoBruto, const QString& itens) {
     QStringList internas{
-        u"DECODE(S, 'R', 0, DECODE(K, 'C', V, 0)) VALOR_BRUTO"_s,
+        u"DECODE(S, 'R', 0, DECODE(%1, 'C', V, 0)) VALOR_BRUTO"_s.arg(tipoDoBruto),
         u"DECODE(S, 'R', 0, DECODE(TIPO_DESPESA, 'D', V, 0)) VALOR_DESPESA"_s,
     };
     QStringList externas{u"SUM(VALOR_BRUTO) VALOR_BRUTO"_s, u"SUM(VALOR_DESPESA) VALOR_DESPESA"_s,
@@ -49,13 +49,15 @@ QString sqlValores() {
         externas << u"%1 VALOR_TOTAL_%2"_s.arg(total.join(u" + "_s), QLatin1String(tipo.nome));
     }
     return u"SELECT "_s + externas.join(u",\n       "_s) + u"\n  FROM (SELECT "_s + internas.join(u",\n               "_s) +
-           uR"(
-          FROM (SELECT TD.TIPO_DESPESA, NVL(TD.TIPO_DESPESA, 'C') K, I.SITUACAO_APROVACAO S,
-                       NVL(SUM(I.VALOR_DESPESA), 0) V
-                  FROM ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I, ZELDU_FRO.TIPO_DESPESA TD
+           u"\n          FROM (SELECT TD.TIPO_DESPESA, NVL(TD.TIPO_DESPESA, 'C') K, I.SITUACAO_APROVACAO S,"_s +
+           u"\n                       NVL(SUM(I.VALOR_DESPESA), 0) V\n                  FROM "_s + itens +
+           u"\n                 GROUP BY TD.TIPO_DESPESA, I.SITUACAO_APROVACAO) G) T"_s;
+}
+
+QString sqlValores() {
+    return sqlValores(u"K"_s, uR"(ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I, ZELDU_FRO.TIPO_DESPESA TD
                  WHERE TD.SEQUENCIAL_TIPO_DESPESA = I.SEQUENCIAL_TIPO_DESPESA
-                   AND I.SEQUENCIAL_CONTROLE = :sequencial_controle
-                 GROUP BY TD.TIPO_DESPESA, I.SITUACAO_APROVACAO) G) T)"_s;
+                   AND I.SEQUENCIAL_CONTROLE = :sequencial_controle)"_s);
 }
 
 LancamentosRomaneioLogic::LancamentosRomaneioLogic()

@@ -11,7 +11,9 @@
 #include "common/forms/C_PesquisaGlobal5.h"
 #include "common/forms/WindowRoutines.h"
 #include "freight/FechamentoFreteVendasSql.h"
+#include "freight/U_FechamentoFreteDetalhesJustificativaVendas.h"
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
+#include "freight/U_FechamentoFreteVendasDetalheViagem.h"
 #include "freight/U_FechamentoFreteVendasHistorico.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/Components.h"
@@ -28,11 +30,6 @@ TF_FechamentoFreteVendas* F_FechamentoFreteVendas = nullptr;
 QColor corDeBGR(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
 namespace {
-
-// The text every window that is not part of the library raises in its place.
-[[noreturn]] void janelaAusente(const QString& descricao, const QString& classe) {
-    throw EZeldu(u"A janela %1 (%2) ainda não faz parte desta versão da biblioteca."_s.arg(descricao, classe));
-}
 
 TColumn coluna(const QString& campo, const QString& titulo) {
     TColumn c;
@@ -67,11 +64,15 @@ TF_FechamentoFreteVendas::TF_FechamentoFreteVendas(QWidget* parent) : TF_Consult
     montaGrade();
     followLanguage(*this, siLang_F_FechamentoFreteVendas);
     F_FechamentoFreteVendasDetalhe = std::make_unique<TF_FechamentoFreteVendasDetalhe>(*this);
+    F_FechamentoFreteVendasDetalheViagem = std::make_unique<TF_FechamentoFreteVendasDetalheViagem>(*this);
+    F_FechamentoFreteVendasDetalheViagem->F_FechamentoFreteDetalhesJustificativaVendas =
+        F_FechamentoFreteVendasDetalhe->F_FechamentoFreteDetalhesJustificativaVendas;
     created();
 }
 
 TF_FechamentoFreteVendas::~TF_FechamentoFreteVendas() {
     destroying();
+    F_FechamentoFreteVendasDetalheViagem.reset();
     F_FechamentoFreteVendasDetalhe.reset();
     if (F_FechamentoFreteVendas == this) F_FechamentoFreteVendas = nullptr;
     delete grdRomaneio;  // before the data source it shows
@@ -363,11 +364,35 @@ bool TF_FechamentoFreteVendas::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TF_FechamentoFreteVendas::AbreNovaViagem() {
-    janelaAusente(u"de fechamento de viagem"_s, u"TF_FechamentoFreteVendasDetalheViagem"_s);
+    TF_FechamentoFreteVendasDetalheViagem& viagem = *F_FechamentoFreteVendasDetalheViagem;
+    // A new trip stored by its first item is changed afterwards through the trip update.
+    UsaAtualizacaoViagem();
+    viagem.TravaJanela(false);
+    viagem.p_fechado = false;
+    viagem.b_OK->setEnabled(true);
+    viagem.b_FecharFrete->setText(u"&Fechar Frete"_s);
+    viagem.NovoRegistro(Q_Romaneio);
 }
 
-void TF_FechamentoFreteVendas::AbreDetalheViagem(bool) {
-    janelaAusente(u"de fechamento de viagem"_s, u"TF_FechamentoFreteVendasDetalheViagem"_s);
+void TF_FechamentoFreteVendas::AbreDetalheViagem(bool fechada) {
+    TF_FechamentoFreteVendasDetalheViagem& viagem = *F_FechamentoFreteVendasDetalheViagem;
+    viagem.MainTable = &Q_Romaneio;
+    viagem.p_fechado = fechada;
+    if (!fechada) {
+        viagem.TravaJanela(false);
+        viagem.b_OK->setEnabled(false);
+        Q_Romaneio.Edit();
+        viagem.b_FecharFrete->setText(u"&Fechar Frete"_s);
+    } else {
+        viagem.AbreLancamentos();
+        viagem.TravaJanela(true);
+        viagem.B_Sair->setEnabled(true);
+        viagem.Sair1->setEnabled(true);
+        viagem.b_FecharFrete->setEnabled(true);
+        viagem.b_FecharFrete->setText(u"&Desfaz Fechamento"_s);
+        viagem.p_fechou = true;
+    }
+    viagem.ShowModal();
 }
 
 void TF_FechamentoFreteVendas::AbreDetalheRomaneio(bool fechado) {

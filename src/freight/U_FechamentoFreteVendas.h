@@ -28,6 +28,7 @@ inline constexpr unsigned kCorColunaEnviarBGR = 13434879;      // RGB(255, 255, 
 QColor corDeBGR(unsigned bgr);
 
 class TF_FechamentoFreteVendasDetalhe;
+class TF_FechamentoFreteVendasDetalheViagem;
 
 class TF_FechamentoFreteVendas : public forms::TF_Consult_Form5, public FechamentoFreteVendasLogic {
     Q_OBJECT
@@ -56,6 +57,7 @@ class TF_FechamentoFreteVendas : public forms::TF_Consult_Form5, public Fechamen
     forms::RecordEditorLogic EditorViagem;
     // The romaneio closing window, created with the list and reused for every romaneio.
     std::unique_ptr<TF_FechamentoFreteVendasDetalhe> F_FechamentoFreteVendasDetalhe;
+    std::unique_ptr<TF_FechamentoFreteVendasDetalheViagem> F_FechamentoFreteVendasDetalheViagem;
 
     void FormShow() override;
     // "&Novo": a new trip.

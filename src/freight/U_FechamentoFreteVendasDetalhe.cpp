@@ -1,4 +1,5 @@
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
+#include "freight/U_FechamentoFreteDetalhesJustificativaVendas.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -135,12 +136,14 @@ void TF_FechamentoFreteVendasDetalhe::FormCreate() {
         new TF_FechamentoFreteVendasDetalheItem(this, Lancamentos.Q_Item_Lancamento_Despesa);
     // A failing item check puts the focus on the editor's control for it.
     Lancamentos.FocaCampo = [this](CampoItem campo) { F_FechamentoFreteVendasDetalheItem->FocaCampo(campo); };
+    montaFechamento();
 }
 
 void TF_FechamentoFreteVendasDetalhe::FormDestroy() {
     Termo.Limpa();
     Lancamentos.FocaCampo = nullptr;
     delete std::exchange(F_FechamentoFreteVendasDetalheItem, nullptr);
+    delete std::exchange(F_FechamentoFreteDetalhesJustificativaVendas, nullptr);
 }
 
 void TF_FechamentoFreteVendasDetalhe::HabilitaJanela(bool habilita) {
@@ -223,10 +226,6 @@ void TF_FechamentoFreteVendasDetalhe::b_CalcularClick() {
     if (!b_Calcular->isEnabled()) return;
     ExecutaOnExit();
     Calcular();
-}
-
-void TF_FechamentoFreteVendasDetalhe::b_FecharFreteClick() {
-    throw EZeldu(u"O fechamento e a reabertura do frete ainda não fazem parte desta versão da biblioteca."_s);
 }
 
 void TF_FechamentoFreteVendasDetalhe::MostraVinculoCte() {

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "common/forms/C_DetailGrid5.h"
+#include "freight/FechamentoFreteRomaneio.h"
 #include "freight/FechamentoFreteVendasDetalheLogic.h"
 #include "freight/TermoCompromisso.h"
 #include "freight/VinculoCte.h"
@@ -23,6 +24,7 @@ class QGroupBox;
 
 namespace zeldu::freight {
 
+class TF_FechamentoFreteDetalhesJustificativaVendas;
 class TF_FechamentoFreteVendas;
 class TF_FechamentoFreteVendasDetalheItem;
 
@@ -38,6 +40,8 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
 
     TermoCompromissoLogic Termo{*this};
     CteRomaneioLogic Cte;
+    // Closing and reopening the freight ("&Fechar" / "&Reabrir").
+    FechamentoFreteRomaneioLogic Fechamento{*this, Cte};
     ui::TDataSource DS_Item_Lancamento_Despesa{&Lancamentos.Q_Item_Lancamento_Despesa};
     ui::TDataSource DS_Valores{&Lancamentos.Q_Valores};
     ui::TDataSource DS_TabelaPreco{&Painel.Q_TabelaPreco};
@@ -113,12 +117,15 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
 
     // The expense-item editor, created with the window and used for every item.
     TF_FechamentoFreteVendasDetalheItem* F_FechamentoFreteVendasDetalheItem = nullptr;
+    // The reopening justification window, created with the window; the trip window uses it too.
+    TF_FechamentoFreteDetalhesJustificativaVendas* F_FechamentoFreteDetalhesJustificativaVendas = nullptr;
 
   protected:
     // "&Fechar" / "&Reabrir" (b_FecharFrete and FecharFrete1): closing or reopening the romaneio's
-    // freight, which a descendant provides. After a close it locks the window with HabilitaJanela(false)
-    // and enables b_FecharFrete, FecharFrete1 and B_Sair again; after a reopen HabilitaJanela(true).
+    // freight.
     virtual void b_FecharFreteClick();
+    // The realised-freight justification window: created for one showing, released afterwards.
+    virtual void MostraJustificativaFreteRealizado();
     // The CT-e link window for the romaneio: shown modally, released afterwards.
     virtual void MostraVinculoCte();
     // The global search dialog; Null when the person cancels.
@@ -132,6 +139,9 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
     void montaLancamentos();
     void montaCte();
     void montaMenu();
+    void montaFechamento();
+    // After a closing (true) or a reopening: captions, and the window locked or usable.
+    void mostraEstadoFrete(bool fechado);
     void aplicaPainelPreco();
     void mostraCapacidadeFrota(bool frota);
     void atualizaRotuloArquivo();

@@ -371,14 +371,21 @@ TEST_F(ListaAberta, SairDaTransportadoraMostraONome) {
     }
 }
 
-TEST_F(ListaAberta, DetalheAbreORomaneioEDaViagemNomeiaAJanelaQueAbriria) {
+TEST_F(ListaAberta, DetalheAbreAJanelaDaLinha) {
     localiza(janela, kSegunda, kSexta, true, true);
-    vaiPara(janela, QStringLiteral("V201"));
-    QStringList memo;
-    expectErrorWindow(&memo);
-    child<QToolButton>(janela, "b_detalhe")->click();
-    ASSERT_EQ(memo.size(), 1);
-    EXPECT_TRUE(memo[0].contains(QStringLiteral("TF_FechamentoFreteVendasDetalheViagem)"))) << memo[0].toStdString();
+    const std::pair<const char*, const char*> casos[] = {
+        {"R1001", "F_FechamentoFreteVendasDetalhe"}, {"V201", "F_FechamentoFreteVendasDetalheViagem"}};
+    for (const auto& [linha, janelaDaLinha] : casos) {
+        vaiPara(janela, QString::fromLatin1(linha));
+        QString aberta;
+        dialogs->answerModal([&aberta](QDialog& w) {
+            aberta = w.objectName();
+            w.findChild<QToolButton*>(QStringLiteral("B_Sair"))->click();
+        });
+        child<QToolButton>(janela, "b_detalhe")->click();
+        EXPECT_EQ(aberta, QString::fromLatin1(janelaDaLinha));
+    }
+    // The detail of a trip made the trip update the modify statement; of a romaneio, the romaneio update.
     EXPECT_TRUE(janela.UpdateSQL_Romaneio.ModifySQL().Text().contains(QStringLiteral("VIAGEM_TRANSPORTADORA")));
 
     // A romaneio opens its closing window, and the modify statement is the romaneio's again.
