@@ -28,10 +28,13 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenrat),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratParvose),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoQuenratBrunzo),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoGlumark),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoWennoc),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 
 const auto kStandaloneWindowProcedures = std::to_array<NamedProcedure<StandaloneProcedure>>({
+    ZELDU_STANDALONE_PROCEDURE(ImprimeCertificadoSanitarioAvulsoTolvane),
     ZELDU_STANDALONE_PROCEDURE(ImprimeGuiaTransitoAvulsoTolvane),
         NamedProcedure<StandaloneProcedure>{{}, nullptr},  // end of the list
 });

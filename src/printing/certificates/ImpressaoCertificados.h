@@ -3,6 +3,7 @@
 // window, prints through that window's report component and returns when the last text is placed;
 // errors (and the silent abort of the edible check) propagate to the caller.
 #include "platform/hostwin/TF_CertificadoInspecao.h"
+#include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 
 namespace zeldu::printing {
 
@@ -15,5 +16,7 @@ void ImprimeCertificadoSanitarioFenwic(hostwin::TF_CertificadoInspecao** janela)
 void ImprimeCertificadoSanitarioMirrasco(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioMirrascoNorte(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioTolvane(hostwin::TF_CertificadoInspecao** janela);
+
+void ImprimeCertificadoSanitarioAvulsoTolvane(hostwin::TF_CertificadoInspecaoAvulsa** janela);
 
 }  // namespace zeldu::printing

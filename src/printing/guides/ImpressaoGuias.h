@@ -11,6 +11,9 @@ void ImprimeGuiaTransitoTesquin(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenrat(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenratParvose(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoQuenratBrunzo(hostwin::TF_CertificadoInspecao** janela);
+// On the paper the window's SegundoFormulario chooses.
+void ImprimeGuiaTransitoGlumark(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoWennoc(hostwin::TF_CertificadoInspecao** janela);
 
 void ImprimeGuiaTransitoAvulsoTolvane(hostwin::TF_CertificadoInspecaoAvulsa** janela);
 

@@ -47,8 +47,10 @@ const ExportacaoGuia kGuias[] = {
     {"ex_impressao_guia_transito_brunzo", "ImprimeGuiaTransitoBrunzo"},
     {"ex_impressao_guia_transito_corvisa", "ImprimeGuiaTransitoCorvisa"},
     {"ex_impressao_guia_transito_pendralo", "ImprimeGuiaTransitoPendralo"},
-    {"ex_impressao_guia_transito_glumark", "ImprimeGuiaTransitoGlumark"},
-    {"ex_impressao_guia_transito_wennoc", "ImprimeGuiaTransitoWennoc"},
+    {"ex_impressao_guia_transito_glumark", "ImprimeGuiaTransitoGlumark",
+     &printing::ImprimeGuiaTransitoGlumark},
+    {"ex_impressao_guia_transito_wennoc", "ImprimeGuiaTransitoWennoc",
+     &printing::ImprimeGuiaTransitoWennoc},
 };
 
 const ExportEntry* exportacao(std::string_view nome) {
