@@ -13,8 +13,9 @@ namespace {
 
 std::map<QString, hostwin::TEdit*> editsOf(hostwin::TF_CertificadoInspecaoAvulsa& w) {
     std::map<QString, hostwin::TEdit*> edits;
-    for (hostwin::TEdit* edit : {&w.Edit1, &w.Edit2, &w.Edit3, &w.Edit4, &w.Edit5, &w.Edit6, &w.Edit7, &w.Edit8,
-                                 &w.Edit9, &w.Edit10, &w.Edit11, &w.Edit12, &w.Edit13, &w.Edit14, &w.Edit15})
+    for (hostwin::TEdit* edit :
+         {&w.Edit1, &w.Edit2, &w.Edit3, &w.Edit4, &w.Edit5, &w.Edit6, &w.Edit7, &w.Edit8, &w.Edit9, &w.Edit10,
+          &w.Edit11, &w.Edit12, &w.Edit13, &w.Edit14, &w.Edit15})
         edits.emplace(edit->Name(), edit);
     return edits;
 }
@@ -24,7 +25,8 @@ std::map<QString, hostwin::TEdit*> editsOf(hostwin::TF_CertificadoInspecaoAvulsa
 void typeStandaloneFields(const QString& path, hostwin::TF_CertificadoInspecaoAvulsa& window) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw HostError(QStringLiteral("Não foi possível ler o arquivo de campos %1: %2").arg(path, file.errorString()));
+        throw HostError(
+            QStringLiteral("Não foi possível ler o arquivo de campos %1: %2").arg(path, file.errorString()));
     const QStringList lines = QString::fromUtf8(file.readAll()).split(u'\n');
 
     const std::map<QString, hostwin::TEdit*> edits = editsOf(window);
@@ -47,7 +49,8 @@ void typeStandaloneFields(const QString& path, hostwin::TF_CertificadoInspecaoAv
         }
         const auto edit = edits.find(name);
         if (edit == edits.end())
-            throw HostError(QStringLiteral("A janela do certificado avulso não tem o campo %1 (%2).").arg(name, where));
+            throw HostError(
+                QStringLiteral("A janela do certificado avulso não tem o campo %1 (%2).").arg(name, where));
         typed[edit->second] = text;
     }
     for (const auto& [edit, text] : typed) edit->SetText(text);

@@ -24,8 +24,9 @@ class MotorDoisFormularios {
           relatorio_(janela.Q_Relatorio),
           rodape_(janela, papel_.regras),
           pagina_(janela.RDprint1, papel_.primeiraLinha, papel_.linhasPorPagina),
-          rodapeEscolhido_(janela.SegundoFormulario != 0 ? &MotorDoisFormularios::ImprimeRodapeSegundoFormulario
-                                                          : &MotorDoisFormularios::ImprimeRodape) {}
+          rodapeEscolhido_(janela.SegundoFormulario != 0
+                               ? &MotorDoisFormularios::ImprimeRodapeSegundoFormulario
+                               : &MotorDoisFormularios::ImprimeRodape) {}
 
     void imprime();
 

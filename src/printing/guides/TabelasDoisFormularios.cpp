@@ -19,8 +19,8 @@ constexpr int kData = FonteRD::Normal;
 class RegrasDoisFormularios : public RegrasProprias {
   public:
     struct Opcoes {
-        bool embarcadorDaConsulta = false;  // the report's EMBARCADOR, not the header shipper
-        const char* veiculoFixo = nullptr;  // a fixed text for the vehicle
+        bool embarcadorDaConsulta = false;     // the report's EMBARCADOR, not the header shipper
+        const char* veiculoFixo = nullptr;     // a fixed text for the vehicle
         int larguraConsignatarioDigitado = 0;  // the operator's consignee cut to this; 0: whole
     };
     explicit constexpr RegrasDoisFormularios(Opcoes opcoes) : opcoes_(opcoes) {}
@@ -30,26 +30,29 @@ class RegrasDoisFormularios : public RegrasProprias {
         const auto& janela = catalogo.janela();
         switch (item) {
             case I::QuantidadePagina:
-                return TextoRodape{AlinhaDireita(FormataPeso(pagina.quantidadePagina),
-                                                 catalogo.regras().larguraQuantidade)};
+                return TextoRodape{
+                    AlinhaDireita(FormataPeso(pagina.quantidadePagina), catalogo.regras().larguraQuantidade)};
             case I::EstabelecimentoOrigem: {
                 if (janela.CheckBox2.Checked) return TextoRodape{janela.edtEstabelecimentoOrigem.text()};
                 const QString estabelecimento = catalogo.campo("ESTABELECIMENTO_ORIGEM");
                 if (!estabelecimento.isEmpty()) return TextoRodape{estabelecimento};
-                return TextoRodape{catalogo.campo("MARCA") + QStringLiteral(" - S.I.F ") + catalogo.campo("SIF")};
+                return TextoRodape{catalogo.campo("MARCA") + QStringLiteral(" - S.I.F ") +
+                                   catalogo.campo("SIF")};
             }
             case I::Cidade:
                 return TextoRodape{AlinhaDireita(catalogo.campo("CIDADE") + u',', kLarguraCidade)};
             case I::Embarcador:
                 if (!opcoes_.embarcadorDaConsulta) return std::nullopt;
-                return TextoRodape{TextoDesdobramento(janela, janela.edtEmbarcador, catalogo.campo("EMBARCADOR"))};
+                return TextoRodape{
+                    TextoDesdobramento(janela, janela.edtEmbarcador, catalogo.campo("EMBARCADOR"))};
             case I::Veiculo:
                 if (!opcoes_.veiculoFixo) return std::nullopt;
                 return TextoRodape{QString::fromUtf8(opcoes_.veiculoFixo)};
             case I::Consignatario:
                 if (opcoes_.larguraConsignatarioDigitado == 0 || janela.edit_consignatario.text().isEmpty())
                     return std::nullopt;
-                return TextoRodape{janela.edit_consignatario.text().left(opcoes_.larguraConsignatarioDigitado)};
+                return TextoRodape{
+                    janela.edit_consignatario.text().left(opcoes_.larguraConsignatarioDigitado)};
             default:
                 return std::nullopt;
         }
@@ -60,7 +63,8 @@ class RegrasDoisFormularios : public RegrasProprias {
     Opcoes opcoes_;
 };
 
-const RegrasDoisFormularios kRegrasGlumarkPrimeiro({.embarcadorDaConsulta = true, .veiculoFixo = "RODOVIARIO"});
+const RegrasDoisFormularios kRegrasGlumarkPrimeiro({.embarcadorDaConsulta = true,
+                                                    .veiculoFixo = "RODOVIARIO"});
 const RegrasDoisFormularios kRegrasGlumarkSegundo(RegrasDoisFormularios::Opcoes{});
 const RegrasDoisFormularios kRegrasWennoc({.larguraConsignatarioDigitado = 34});
 

@@ -23,10 +23,7 @@ class CertificadoAvulsoTest : public ::testing::Test {
     void imprime() { bancada.imprime(ImprimeCertificadoSanitarioAvulsoTolvane); }
     QString resumo() const { return testsupport::resumoPaginas(janela.RDprint1, kArea); }
     QStringList textosEm(int linha, int coluna) const {
-        QStringList textos;
-        for (const auto& pl : janela.RDprint1.placements())
-            if (pl.linha == linha && pl.coluna == coluna) textos << pl.texto;
-        return textos;
+        return testsupport::textosEm(janela.RDprint1, linha, coluna);
     }
 
     ScopedFixedClock relogio{QDateTime(QDate(2025, 7, 5), QTime(10, 0))};

@@ -44,12 +44,8 @@ class GuiaDoisFormulariosTest : public ::testing::Test {
         bancada.prepara(pedidos);
         janela.SegundoFormulario = segundo ? 1 : 0;
     }
-    // The texts placed at a line and column, page after page.
     QStringList textosEm(int linha, int coluna) const {
-        QStringList textos;
-        for (const auto& pl : janela.RDprint1.placements())
-            if (pl.linha == linha && pl.coluna == coluna) textos << pl.texto;
-        return textos;
+        return testsupport::textosEm(janela.RDprint1, linha, coluna);
     }
     QString dump() const { return dumpPlacements(janela.RDprint1.placements()); }
 
@@ -64,7 +60,8 @@ class GuiaDoisFormulariosTest : public ::testing::Test {
 // ---- one rich print per layout and paper against the dumps written from the forms' tables
 
 TEST_F(GuiaDoisFormulariosTest, GlumarkFirstPaperRichCaseMatchesTheForm) {
-    inserePedido(db, pedido(201, 12, QString("PEDIDO 201 PRODUTO INSPECIONADO E LIBERADO; ").repeated(5).left(179)));
+    inserePedido(
+        db, pedido(201, 12, QString("PEDIDO 201 PRODUTO INSPECIONADO E LIBERADO; ").repeated(5).left(179)));
     PedidoTeste b = pedido(202, 8);
     b.primeiroNumeroDescricao = 13;
     b.pontoEmbarque = "SEARA - SC";
@@ -143,11 +140,11 @@ TEST(GuiaDoisFormularios, TheFlagChoosesThePaper) {
         int colunaNatureza;
         int colunaNotas;  // the lower block's first text
     } cases[] = {
-        {&kGuiaGlumark, 0, 15, 9, 110, 25},
-        {&kGuiaGlumark, 1, 16, 12, 114, 32},
+        {&kGuiaGlumark, 0, 15, 9, 110, 25},    // first paper
+        {&kGuiaGlumark, 1, 16, 12, 114, 32},   // second paper
         {&kGuiaGlumark, -1, 16, 12, 114, 32},  // any value but 0 is set
-        {&kGuiaWennoc, 0, 12, 12, 119, 33},
-        {&kGuiaWennoc, 1, 12, 12, 119, 33},
+        {&kGuiaWennoc, 0, 12, 12, 119, 33},    // one form
+        {&kGuiaWennoc, 1, 12, 12, 119, 33},    // on both papers
     };
     for (const auto& c : cases) {
         janela.SegundoFormulario = c.flag;
@@ -169,9 +166,9 @@ TEST_F(GuiaDoisFormulariosTest, PagesBreakAndBlocksStandWhereThePaperSays) {
         int observacao;  // characters of the order's observation
         AreaItens area;
         QString esperado;
-        int linhaNotas;    // the lower block's first line on the last page
-        int linhaData;     // its date line
-        int linhaContinua; // "CONTINUA..." of the first page, 0 for none
+        int linhaNotas;     // the lower block's first line on the last page
+        int linhaData;      // its date line
+        int linhaContinua;  // "CONTINUA..." of the first page, 0 for none
     } cases[] = {
         // Nine rows fill the first paper: no fill line, the block on lines 25 to 35.
         {"Glumark, first paper, 9 rows", ImprimeGuiaTransitoGlumark, false, 9, 0, areaGlumark(false),
@@ -187,8 +184,8 @@ TEST_F(GuiaDoisFormulariosTest, PagesBreakAndBlocksStandWhereThePaperSays) {
          areaGlumark(false), "p1: I15-22 O23 R | p2: O15 X16-23 R", 25, 35, 26},
         {"Wennoc, 13 rows", ImprimeGuiaTransitoWennoc, false, 13, 0, kAreaWennoc,
          "p1: I12-23 R | p2: I12 X13-23 R", 24, 33, 24},
-        {"Wennoc, second paper, 12 rows", ImprimeGuiaTransitoWennoc, true, 12, 0, kAreaWennoc, "p1: I12-23 R", 24,
-         33, 0},
+        {"Wennoc, second paper, 12 rows", ImprimeGuiaTransitoWennoc, true, 12, 0, kAreaWennoc, "p1: I12-23 R",
+         24, 33, 0},
     };
     int numero = 300;
     for (const auto& c : cases) {
@@ -224,7 +221,8 @@ TEST_F(GuiaDoisFormulariosTest, ObservationIsCutInPiecesFilledWithStars) {
     EXPECT_EQ(textosEm(15, 13), QStringList{QString(55, u'm') + QString(70, u'*')});
 
     // The three sources are trimmed and glued without a blank; line breaks become one blank.
-    db.executa("UPDATE ZELDU_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = ' do pedido' WHERE SEQUENCIAL_PEDIDO = 401");
+    db.executa(
+        "UPDATE ZELDU_VEN.PEDIDO SET OBSERVACAO_CERTIFICADO = ' do pedido' WHERE SEQUENCIAL_PEDIDO = 401");
     prepara({401}, false);
     janela.edObsGeral.SetText("  GERAL ");
     janela.Memo1.SetText(" corpo\r\n  segunda linha \r\n");
@@ -306,8 +304,8 @@ TEST_F(GuiaDoisFormulariosTest, EntriesWithNothingToSayAreLeftOutButTheTemperatu
     janela.edVias.SetText("0");
     janela.AdrockDateTimeEdit3.Time = 0.0;
     bancada.imprime(ImprimeGuiaTransitoWennoc);
-    EXPECT_EQ(textosEm(29, 45), QStringList{});   // seal time
-    EXPECT_EQ(textosEm(30, 87), QStringList{});   // copies
+    EXPECT_EQ(textosEm(29, 45), QStringList{});  // seal time
+    EXPECT_EQ(textosEm(30, 87), QStringList{});  // copies
     EXPECT_EQ(textosEm(24, 119), QStringList{"0 GRAUS"});
     EXPECT_EQ(textosEm(29, 101), QStringList{"L-889"});
 }

@@ -101,6 +101,13 @@ QString resumoPaginas(const TRDprint& rd, const AreaItens& area) {
     return paginas.join(QStringLiteral(" | "));
 }
 
+QStringList textosEm(const TRDprint& rd, int linha, int coluna) {
+    QStringList textos;
+    for (const auto& pl : rd.placements())
+        if (pl.linha == linha && pl.coluna == coluna) textos << pl.texto;
+    return textos;
+}
+
 BancadaImpressao::BancadaImpressao() {
     anterior_ = printing::instalaMostraMensagemErro([this](const QString& texto) { mensagens << texto; });
 }

@@ -78,6 +78,8 @@ struct AreaItens {
 
 // "p1: I16-31 O32-33 R | p2: ..."
 QString resumoPaginas(const TRDprint& rd, const AreaItens& area);
+// The texts placed at a line and column, page after page.
+QStringList textosEm(const TRDprint& rd, int linha, int coluna);
 
 // ---- the host's side of a print
 
