@@ -10,8 +10,11 @@ struct PrintArguments {
     QString output;
     QString document;
     QString number;
+    QString fields;
+    bool secondPaper = false;
     bool isEmpty() const {
-        return orders.isNull() && output.isNull() && document.isNull() && number.isNull();
+        return orders.isNull() && output.isNull() && document.isNull() && number.isNull() && fields.isNull() &&
+               !secondPaper;
     }
 };
 
@@ -65,6 +68,8 @@ PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
         }
         request.documentNumber = *number;
     }
+    request.secondPaper = print.secondPaper;
+    request.fieldsPath = print.fields;
     return request;
 }
 
@@ -84,7 +89,7 @@ QString hostUsage() {
         "  bind         carrega a biblioteca, chama DBSync, mostra os parâmetros e o idioma, chama LibExit\n"
         "               e descarrega a biblioteca (o comando padrão)\n"
         "  print EXPORTAÇÃO --orders N[,N...] --output ARQUIVO(.txt|.pdf) [--document certificate|guide]\n"
-        "               [--number N]\n"
+        "               [--number N] [--second-paper] [--fields ARQUIVO]\n"
         "               prepara a janela de certificado com os pedidos, chama a exportação de impressão e\n"
         "               grava o que foi impresso em ARQUIVO (quando RDprint1 e RDprint2 imprimem, RDprint2\n"
         "               vai para ARQUIVO-RDprint2.txt|.pdf)\n"
@@ -106,7 +111,11 @@ QString hostUsage() {
         "               para as duas exportações do certificado avulso)\n"
         "  --output     arquivo do relatório: .txt (texto de cada colocação e página) ou .pdf\n"
         "  --document   documento escolhido na janela: certificate (padrão) ou guide\n"
-        "  --number     número do documento, carimbado nos lotes de produção (padrão 0)\n");
+        "  --number     número do documento, carimbado nos lotes de produção (padrão 0)\n"
+        "  --second-paper\n"
+        "               imprime no segundo formulário (SegundoFormulario da janela de certificado)\n"
+        "  --fields     ARQUIVO com o que o operador digitou na janela do certificado avulso, uma linha\n"
+        "               NOME=texto por campo (Edit1 a Edit15; cada linha Memo1= é uma linha da observação)\n");
 }
 
 ParsedOptions parseHostOptions(const QStringList& arguments) {
@@ -143,6 +152,8 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             value = &print.document;
         else if (argument == QLatin1String("--number"))
             value = &print.number;
+        else if (argument == QLatin1String("--fields"))
+            value = &print.fields;
         else if (argument == QLatin1String("--send-statements"))
             value = &sendStatements;
         else if (argument == QLatin1String("--keep-pdf"))
@@ -158,6 +169,10 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
         }
         if (argument == QLatin1String("--modal")) {
             options.modal = true;
+            continue;
+        }
+        if (argument == QLatin1String("--second-paper")) {
+            print.secondPaper = true;
             continue;
         }
         if (argument.startsWith(QLatin1String("--"))) {

@@ -21,6 +21,8 @@ struct PrintRequest {
     QString outputPath;
     PrintDocument document = PrintDocument::Certificate;
     int documentNumber = 0;  // stamped on the production lots by the layouts that stamp them
+    bool secondPaper = false;  // the certificate window's SegundoFormulario (the two-paper guides)
+    QString fieldsPath;        // the stand-alone window's edits and memo as the operator typed them
 };
 
 struct HostOptions {

@@ -7,6 +7,7 @@
 
 #include "ExtensionLibrary.h"
 #include "HeadlessDialogs.h"
+#include "StandaloneFields.h"
 #include "platform/core/EAbort.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/WholeFile.h"
@@ -149,6 +150,11 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
         throw HostError(QStringLiteral("A exportação %1 imprime pedidos: falta a opção --orders.")
                             .arg(request.exportName));
     }
+    if (!request.fieldsPath.isEmpty()) {
+        throw HostError(QStringLiteral("A opção --fields é da janela do certificado avulso; a exportação %1 "
+                                       "imprime pela janela de certificado.")
+                            .arg(request.exportName));
+    }
     checkOrdersExist(connection, request.orders);
 
     auto window = std::make_unique<hostwin::TF_CertificadoInspecao>();
@@ -158,6 +164,7 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
     preparation.numeroDocumento = request.documentNumber;
     preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
     hostwin::preparaImpressao(*window, preparation);
+    window->SegundoFormulario = request.secondPaper ? 1 : 0;
 
     auto outputs = prepareOutputs({{"RDprint1", &window->RDprint1}, {"RDprint2", &window->RDprint2}},
                                   request.outputPath);
@@ -167,7 +174,7 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
 }
 
 // The stand-alone window lists the products its grid's table holds (the demo's three) and prints for
-// the host's company; its edits stay as the window shows them until the operator types.
+// the host's company; its edits stay as the window shows them unless --fields types them.
 void printFromStandaloneWindow(void* entry, const HostOptions& options, QTextStream& out) {
     const PrintRequest& request = options.print;
     if (!request.orders.isEmpty()) {
@@ -175,11 +182,16 @@ void printFromStandaloneWindow(void* entry, const HostOptions& options, QTextStr
                                        "tire a opção --orders.")
                             .arg(request.exportName));
     }
+    if (request.secondPaper) {
+        throw HostError(QStringLiteral("A janela do certificado avulso imprime num só formulário: tire a opção "
+                                       "--second-paper."));
+    }
     auto window = std::make_unique<hostwin::TF_CertificadoInspecaoAvulsa>();
     window->AdrockRadioGroup1.ItemIndex = documentItem(request.document);
     hostwin::PreparoImpressaoAvulsa preparation;
     preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
     hostwin::preparaImpressaoAvulsa(*window, preparation);
+    if (!request.fieldsPath.isEmpty()) typeStandaloneFields(request.fieldsPath, *window);
 
     auto outputs = prepareOutputs({{"RDprint1", &window->RDprint1}}, request.outputPath);
     hostwin::TF_CertificadoInspecaoAvulsa* F_CertificadoInspecaoAvulsa = window.get();

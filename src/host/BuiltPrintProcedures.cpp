@@ -51,10 +51,13 @@ const auto kCertificateWindowProcedures = std::to_array<NamedProcedure<Certifica
     ZELDU_PROCEDURE(ImprimeGuiaTransitoSentrim),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoPendralo),
     ZELDU_PROCEDURE(ImprimeGuiaTransitoBrunzo),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoGlumark),
+    ZELDU_PROCEDURE(ImprimeGuiaTransitoWennoc),
         NamedProcedure<CertificateProcedure>{{}, nullptr},  // end of the list
 });
 
 const auto kStandaloneWindowProcedures = std::to_array<NamedProcedure<StandaloneProcedure>>({
+    ZELDU_STANDALONE_PROCEDURE(ImprimeCertificadoSanitarioAvulsoTolvane),
     ZELDU_STANDALONE_PROCEDURE(ImprimeGuiaTransitoAvulsoTolvane),
         NamedProcedure<StandaloneProcedure>{{}, nullptr},  // end of the list
 });

@@ -3,6 +3,7 @@
 // window, prints through that window's report component and returns when the last text is placed;
 // errors (and the silent abort of the edible check) propagate to the caller.
 #include "platform/hostwin/TF_CertificadoInspecao.h"
+#include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 
 namespace zeldu::printing {
 
@@ -22,5 +23,7 @@ void ImprimeCertificadoSanitarioCorvisa(hostwin::TF_CertificadoInspecao** janela
 void ImprimeCertificadoSanitarioDoravin(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioDoravinKelvo(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeCertificadoSanitarioKestulo(hostwin::TF_CertificadoInspecao** janela);
+
+void ImprimeCertificadoSanitarioAvulsoTolvane(hostwin::TF_CertificadoInspecaoAvulsa** janela);
 
 }  // namespace zeldu::printing

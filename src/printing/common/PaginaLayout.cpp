@@ -102,10 +102,14 @@ int ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_Certific
     return k;
 }
 
-void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
-                                 QString observacao, int largura, int coluna, FimDaArea fim) {
+namespace {
+
+template <class Janela>
+void imprimePreenchida(PaginaLayout& pagina, const Janela& janela, QString observacao, int largura, int coluna,
+                       FimDaArea fim) {
     const QString kCorte = QStringLiteral("...");
-    while (observacao.size() > 1 || !pagina.cheia()) {
+    const qsizetype resto = fim == FimDaArea::ContinuaAteOFim ? 0 : 1;
+    while (observacao.size() > resto || !pagina.cheia()) {
         if (fim == FimDaArea::Corta && pagina.cheia()) break;
         pagina.continuaSeCheia();
         if (observacao.size() < largura)
@@ -118,6 +122,18 @@ void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_Certifi
         pagina.impF(pagina.L, coluna, pedaco);
         ++pagina.L;
     }
+}
+
+}  // namespace
+
+void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
+                                 QString observacao, int largura, int coluna, FimDaArea fim) {
+    imprimePreenchida(pagina, janela, std::move(observacao), largura, coluna, fim);
+}
+
+void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecaoAvulsa& janela,
+                                 QString observacao, int largura, int coluna, FimDaArea fim) {
+    imprimePreenchida(pagina, janela, std::move(observacao), largura, coluna, fim);
 }
 
 void PreencheAteFimDaPagina(PaginaLayout& pagina, QChar caractere, int quantidade, int coluna, int fonte) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "platform/hostwin/TF_CertificadoInspecao.h"
+#include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 #include "platform/report/textmode/TRDprint.h"
 
 namespace zeldu::printing {
@@ -97,8 +98,13 @@ int ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_Certific
 // line breaks to line L. So the last piece ends in "X" and the rest of the page gets lines of W "X".
 // A full page with text left continues on the next page; a form whose observation must stay in its
 // item area cuts the text there instead, and its last line ends in "..." to show the cut.
-enum class FimDaArea { ContinuaNaPagina, Corta };
+// ContinuaNaPagina leaves a last single character of a full page unprinted; ContinuaAteOFim takes
+// it to the next page too, so nothing the operator typed is lost.
+enum class FimDaArea { ContinuaNaPagina, Corta, ContinuaAteOFim };
 void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
+                                 QString observacao, int largura, int coluna,
+                                 FimDaArea fim = FimDaArea::ContinuaNaPagina);
+void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecaoAvulsa& janela,
                                  QString observacao, int largura, int coluna,
                                  FimDaArea fim = FimDaArea::ContinuaNaPagina);
 

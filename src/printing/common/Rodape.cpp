@@ -156,6 +156,12 @@ TextoRodape CatalogoRodape::textoDoCatalogo(ItemRodape item, const PaginaLayout&
             return textoDaData(item, regras_.dataDaLinha);
         case ItemRodape::NomeEmpresa:
             return {j.Q_Empresa.FieldByName(QStringLiteral("NOME_EMPRESA")).AsString()};
+        case ItemRodape::EmbarcadorCabecalho:
+            return {cabecalho_.embarcador};
+        case ItemRodape::MarcaDesdobrada:
+            return j.CheckBox2.Checked ? TextoRodape{j.edtMarca.text()} : TextoRodape::nenhum();
+        case ItemRodape::MarcaSemDesdobramento:
+            return j.CheckBox2.Checked ? TextoRodape::nenhum() : TextoRodape{campo("MARCA")};
     }
     return TextoRodape::nenhum();
 }

@@ -51,6 +51,10 @@ enum class ItemRodape {
     DestinoDigitado,
     DestinoSemDigitado,
     NomeEmpresa,            // NOME_EMPRESA of Q_Empresa
+    EmbarcadorCabecalho,    // the header shipper as read, without the transfer split
+    // A form that prints the transfer split's brand at one place and the report's at another:
+    MarcaDesdobrada,        // edtMarca, placed only with the transfer split
+    MarcaSemDesdobramento,  // MARCA, placed only without it
 };
 
 // A row placed with Imp, in the component's default font, instead of ImpF with a font set.

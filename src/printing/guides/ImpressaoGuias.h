@@ -21,6 +21,9 @@ void ImprimeGuiaTransitoVostrel(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoLasmera(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoDoravin(hostwin::TF_CertificadoInspecao** janela);
 void ImprimeGuiaTransitoDoravinKelvo(hostwin::TF_CertificadoInspecao** janela);
+// On the paper the window's SegundoFormulario chooses.
+void ImprimeGuiaTransitoGlumark(hostwin::TF_CertificadoInspecao** janela);
+void ImprimeGuiaTransitoWennoc(hostwin::TF_CertificadoInspecao** janela);
 
 void ImprimeGuiaTransitoAvulsoTolvane(hostwin::TF_CertificadoInspecaoAvulsa** janela);
 

@@ -36,6 +36,14 @@ TEST(HostOptions, ReadsThePrintCommand) {
     EXPECT_EQ(print.outputPath, QStringLiteral("out/c.PDF"));
     EXPECT_EQ(print.document, PrintDocument::Guide);
     EXPECT_EQ(print.documentNumber, 4711);
+    EXPECT_FALSE(print.secondPaper);
+    EXPECT_TRUE(print.fieldsPath.isEmpty());
+
+    const auto papers = parseHostOptions({"--database", "z.db", "print", "ex_x", "--second-paper", "--output",
+                                          "c.txt", "--fields", "campos.txt"});
+    ASSERT_TRUE(papers.options) << papers.error.toStdString();
+    EXPECT_TRUE(papers.options->print.secondPaper);
+    EXPECT_EQ(papers.options->print.fieldsPath, QStringLiteral("campos.txt"));
 
     const auto defaults = parseHostOptions({"--database", "z.db", "print", "ex_x", "--output", "c.txt"});
     ASSERT_TRUE(defaults.options) << defaults.error.toStdString();
@@ -87,6 +95,9 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{"--database", "z.db", "print", "ex_x", "--output", "c.txt", "--number", "-3"}, "--number"},
         {{"--database", "z.db", "print", "ex_x", "ex_y", "--output", "c.txt"}, "ex_y"},
         {{"--database", "z.db", "bind", "--orders", "1"}, "print"},
+        {{"--database", "z.db", "bind", "--second-paper"}, "print"},
+        {{"--database", "z.db", "freight", "--fields", "campos.txt"}, "print"},
+        {{"--database", "z.db", "print", "ex_x", "--output", "c.txt", "--fields"}, "--fields"},
         {{"--database", "z.db", "bind", "--modal"}, "freight"},
         {{"--database", "z.db", "bind", "--send-statements", "1007"}, "freight"},
         {{"--database", "z.db", "freight", "--send-statements", "1007,x"}, "\"x\""},

@@ -223,10 +223,13 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
     }
 }
 
-// The transit guides print the same way: a guide of the certificate window from the demo orders,
-// and the stand-alone guide from the stand-alone window's grid (the demo's three products) and the
-// company's city, to text and to PDF.
-TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
+const QString kJanelaAvulsa = QStringLiteral(ZELDU_TEST_FIXTURES "/printing/janela_avulsa.txt");
+
+// The transit guides print the same way: a guide of the certificate window from the demo orders (a
+// two-paper guide on the paper the host chooses), and the stand-alone guide and certificate from the
+// stand-alone window's grid (the demo's three products), the company's city and the fields the
+// operator typed, to text and to PDF.
+TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
     const auto guia = [](const char* exportacao) {
         return QStringList{"print", exportacao, "--orders", "101", "--document", "guide"};
     };
@@ -260,6 +263,16 @@ TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
          R"(p1 L13 C10 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_brunzo", "--orders", "101", "--document", "guide"},
          R"(p1 L15 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_glumark", "--orders", "101", "--document", "guide"},
+         R"(p1 L15 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_glumark", "--orders", "101", "--document", "guide", "--second-paper"},
+         R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_guia_transito_wennoc", "--orders", "101", "--document", "guide"},
+         R"(p1 L12 C13 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", kJanelaAvulsa},
+         R"(p1 L27 C86 F64 "SUPERMERCADO BOA COMPRA LTDA")"},
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", kJanelaAvulsa},
+         R"(p1 L15 C9 F64 "MANTER CONGELADO A -18 GRAUS DURANTE TODO O TRANSPORTE.)"},
     };
     for (const auto& c : cases) {
         for (const char* suffix : {"txt", "pdf"}) {
@@ -298,6 +311,11 @@ TEST_F(Hostsim, PrintsTransitGuidesFromBothWindows) {
 // as it was (here: an earlier report that must survive).
 TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     const QString output = folder.filePath(QStringLiteral("anterior.txt"));
+    const QString kCamposRuins = folder.filePath(QStringLiteral("campos.txt"));
+    QFile badFields(kCamposRuins);
+    ASSERT_TRUE(badFields.open(QIODevice::WriteOnly));
+    badFields.write("Edit2=CLIENTE\nEdit99=?\n");
+    badFields.close();
     QFile earlier(output);
     ASSERT_TRUE(earlier.open(QIODevice::WriteOnly));
     earlier.write("earlier report");
@@ -310,7 +328,12 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     } cases[] = {
         {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
         {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
-        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane"}, 1, "não disponível"},
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", "/nenhum/campos.txt"}, 1,
+         "Não foi possível ler o arquivo de campos"},
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", kCamposRuins}, 1,
+         "não tem o campo Edit99"},
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--second-paper"}, 1, "--second-paper"},
+        {{"print", kQuenrat, "--orders", "101", "--fields", kJanelaAvulsa}, 1, "--fields"},
         {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
         {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},
         {{"print", kQuenrat}, 1, "--orders"},
@@ -324,7 +347,7 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
         EXPECT_EQ(readText(output), QStringLiteral("earlier report")) << c.print.join(u' ').toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),
-              QStringList({"anterior.txt", "zeldu.db"}));
+              QStringList({"anterior.txt", "campos.txt", "zeldu.db"}));
 
     // An output that could not be kept is found out before the print stamps any lot.
     const HostRun nowhere = runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101",

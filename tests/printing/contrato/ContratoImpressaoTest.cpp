@@ -11,6 +11,7 @@
 #include "ContratosLayouts.h"
 #include "host/BuiltPrintProcedures.h"
 #include "platform/core/EAbort.h"
+#include "platform/db/DBErrors.h"
 
 using namespace zeldu;
 using namespace zeldu::testsupport;
@@ -111,6 +112,7 @@ TEST_P(ContratoImpressao, PagesBreakAsTheFormDemands) {
         pedido.observacao = QString(caso.observacao, u'o');
         inserePedido(bancada.db, pedido);
         bancada.prepara({numero});
+        bancada.janela.SegundoFormulario = caso.segundoFormulario;
         bancada.imprime(fn_);
         EXPECT_EQ(resumoPaginas(componente(), caso.area), caso.esperado)
             << caso.itens << " items, observation of " << caso.observacao;
@@ -161,6 +163,13 @@ TEST_P(ContratoAvulsoImpressao, PagesBreakAsTheFormSays) {
         EXPECT_TRUE(bancada.janela.RDprint1.erros().isEmpty())
             << bancada.janela.RDprint1.erros().join(u'\n').toStdString();
     }
+}
+
+// A product list the window's query cannot give whole is an error, not a print with a hole in it.
+TEST_P(ContratoAvulsoImpressao, AMissingColumnOfTheProductsStopsThePrint) {
+    bancada.preparaProdutos(2);
+    bancada.abreProdutosSemVolume();
+    EXPECT_THROW(bancada.imprime(fn_), EDatabaseError);
 }
 
 INSTANTIATE_TEST_SUITE_P(Construidos, ContratoAvulsoImpressao, ::testing::ValuesIn(contratosAvulsos()),

@@ -49,6 +49,15 @@ AreaItens areaAninhada(int primeiraLinha, int linhasPorPagina, int coluna, int l
 // at the area's column; Brunzo's memo lines (the order's observation joins its memo) at column 6.
 AreaItens areaBlocoJanela(int primeiraLinha, int linhasPorPagina, int coluna, int estrelas) {
     return {primeiraLinha, linhasPorPagina, coluna, {{QString(estrelas, u'*'), u'S'}}};
+// The two-paper guides': observation pieces and lines of W "*" at the description's column.
+AreaItens areaDoisFormularios(int primeiraLinha, int linhasPorPagina, int coluna, int largura) {
+    return {primeiraLinha, linhasPorPagina, coluna, {{QString(largura, u'*'), u'X'}}};
+}
+
+// The stand-alone certificate's: rows on lines 11 to 22, then one line of 73 "*" and lines of
+// 126 "X" at column 9.
+AreaItens areaCertificadoAvulso() {
+    return {11, 12, 9, {{QString(73, u'*'), u'S'}, {QString(126, u'X'), u'X'}}};
 }
 
 }  // namespace
@@ -242,6 +251,7 @@ const std::vector<ContratoLayout>& contratosLayouts() {
              }},
         {.procedimento = "ImprimeCertificadoSanitarioCorvisa",
         {.procedimento = "ImprimeCertificadoSanitarioPendralo",
+        {.procedimento = "ImprimeGuiaTransitoGlumark",
          .componente = &J::RDprint1,
          .verificaComestiveis = false,
          .carimbaLotes = true,
@@ -268,6 +278,12 @@ const std::vector<ContratoLayout>& contratosLayouts() {
              }},
         // The demo company prints the alternative block, whose first line is Sentrim's last item line.
         {.procedimento = "ImprimeGuiaTransitoSentrim",
+                 {9, 0, true, areaDoisFormularios(15, 9, 8, 128), "p1: I15-23 R"},
+                 {10, 200, true, areaDoisFormularios(15, 9, 8, 128), "p1: I15-23 R | p2: I15 O16-17 X18-23 R"},
+                 {1, 0, true, areaDoisFormularios(16, 12, 8, 128), "p1: I16 X17-27 R", 1},
+                 {12, 1, true, areaDoisFormularios(16, 12, 8, 128), "p1: I16-27 R | p2: O16 X17-27 R", 1},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoWennoc",
          .componente = &J::RDprint1,
          .verificaComestiveis = false,
          .carimbaLotes = true,
@@ -376,6 +392,8 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {3, 10, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-17 S18 O19 R"},
                  {9, 0, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-23 R"},
                  {11, 0, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-23 R"},
+                 {13, 0, true, areaDoisFormularios(12, 12, 13, 125), "p1: I12-23 R | p2: I12 X13-23 R"},
+                 {2, 300, true, areaDoisFormularios(12, 12, 13, 125), "p1: I12-13 O14-16 X17-23 R", 1},
              }},
     };
     return contratos;
@@ -383,6 +401,14 @@ const std::vector<ContratoLayout>& contratosLayouts() {
 
 const std::vector<ContratoAvulso>& contratosAvulsos() {
     static const std::vector<ContratoAvulso> contratos{
+        {.procedimento = "ImprimeCertificadoSanitarioAvulsoTolvane",
+         .resumos =
+             {
+                 {0, 0, areaCertificadoAvulso(), "p1: X11-22 R"},
+                 {3, 10, areaCertificadoAvulso(), "p1: I11-13 S14 O15 X16-22 R"},
+                 {13, 0, areaCertificadoAvulso(), "p1: I11-22 R | p2: I11 S12 X13-22 R"},
+                 {11, 300, areaCertificadoAvulso(), "p1: I11-21 S22 R | p2: O11-13 X14-22 R"},
+             }},
         {.procedimento = "ImprimeGuiaTransitoAvulsoTolvane",
          .resumos =
              {

@@ -18,6 +18,7 @@ struct CasoResumo {
     bool comestivel;   // its products' class
     AreaItens area;    // the form the print lands on
     QString esperado;  // resumoPaginas of the print
+    int segundoFormulario = 0;  // the window's SegundoFormulario for the print
 };
 
 struct ContratoLayout {

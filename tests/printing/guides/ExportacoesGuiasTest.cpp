@@ -53,8 +53,8 @@ const ExportacaoGuia kGuias[] = {
     {"ex_impressao_guia_transito_brunzo", "ImprimeGuiaTransitoBrunzo", &printing::ImprimeGuiaTransitoBrunzo},
     {"ex_impressao_guia_transito_corvisa", "ImprimeGuiaTransitoCorvisa", &printing::ImprimeGuiaTransitoCorvisa},
     {"ex_impressao_guia_transito_pendralo", "ImprimeGuiaTransitoPendralo", &printing::ImprimeGuiaTransitoPendralo},
-    {"ex_impressao_guia_transito_glumark", "ImprimeGuiaTransitoGlumark"},
-    {"ex_impressao_guia_transito_wennoc", "ImprimeGuiaTransitoWennoc"},
+    {"ex_impressao_guia_transito_glumark", "ImprimeGuiaTransitoGlumark", &printing::ImprimeGuiaTransitoGlumark},
+    {"ex_impressao_guia_transito_wennoc", "ImprimeGuiaTransitoWennoc", &printing::ImprimeGuiaTransitoWennoc},
 };
 
 const ExportEntry* exportacao(std::string_view nome) {

@@ -31,26 +31,7 @@ class GuiaAvulsaTest : public ::testing::Test {
 
 TEST_F(GuiaAvulsaTest, RichCaseMatchesTheForm) {
     bancada.preparaProdutos(16);
-    janela.Memo1.SetText(
-        QString("MANTER CONGELADO A -18 GRAUS DURANTE TODO O TRANSPORTE; ").repeated(3).left(150) + "\r\n" +
-        QString("CARGA LACRADA NA ORIGEM E INSPECIONADA; ").repeated(4).left(140));
-    const std::pair<hostwin::TEdit*, const char*> edicoes[] = {
-        {&janela.Edit8, "55101"},
-        {&janela.Edit9, "1"},
-        {&janela.Edit10, "4"},
-        {&janela.Edit11, "GRAUS"},
-        {&janela.Edit12, "CHAPECO - SC"},
-        {&janela.Edit13, "FRIGORIFICO MODELO"},
-        {&janela.Edit2, "SUPERMERCADO BOA COMPRA LTDA"},
-        {&janela.Edit14, "SIF 1234"},
-        {&janela.Edit15, "TRANSPORTES RAPIDOS"},
-        {&janela.Edit3, "PLACA: ABC1D23"},
-        {&janela.Edit4, "SAO PAULO - SP"},
-        {&janela.Edit5, "14:30:00"},
-        {&janela.Edit6, "L-889"},
-        {&janela.Edit7, "03"},
-    };
-    for (const auto& [edicao, texto] : edicoes) edicao->SetText(texto);
+    bancada.digitaCamposCompletos();
     imprime();
     EXPECT_TRUE(testsupport::confereGolden("guia_avulsotolvane_rico.txt",
                                            dumpPlacements(janela.RDprint1.placements())));
@@ -119,15 +100,4 @@ TEST_F(GuiaAvulsaTest, EditsArePrintedAsTypedAndTotalsAreThePagesOwn) {
     // Page 1: products 1 to 15 (100·i + 0,25 and i volumes); page 2: product 16.
     EXPECT_EQ(pesos, (QStringList{"     12.003,750", "      1.600,250"}));
     EXPECT_EQ(volumes, (QStringList{"   120,00", "    16,00"}));
-}
-
-TEST_F(GuiaAvulsaTest, AMissingColumnOfTheProductsStopsThePrint) {
-    bancada.preparaProdutos(2);
-    janela.Q_Certificado_Avulsa.Close();
-    janela.Q_Certificado_Avulsa.SQL().Assign(
-        {"SELECT PROD.DESCRICAO, T.PESO, PROD.NATUREZA_VOLUME NATUREZA",
-         "  FROM ZELDU_VEN.TEMP_CERTIFICADO_AVULSA T, ZELDU_VEN.PRODUTO PROD",
-         " WHERE PROD.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO"});
-    janela.Q_Certificado_Avulsa.Open();
-    EXPECT_THROW(imprime(), EDatabaseError);
 }

@@ -101,6 +101,13 @@ QString resumoPaginas(const TRDprint& rd, const AreaItens& area) {
     return paginas.join(QStringLiteral(" | "));
 }
 
+QStringList textosEm(const TRDprint& rd, int linha, int coluna) {
+    QStringList textos;
+    for (const auto& pl : rd.placements())
+        if (pl.linha == linha && pl.coluna == coluna) textos << pl.texto;
+    return textos;
+}
+
 BancadaImpressao::BancadaImpressao() {
     anterior_ = printing::instalaMostraMensagemErro([this](const QString& texto) { mensagens << texto; });
 }
@@ -145,6 +152,39 @@ void BancadaAvulsa::preparaProdutos(int quantidade) {
     QList<hostwin::ProdutoAvulso> produtos;
     for (int i = 1; i <= quantidade; ++i) produtos.append({500 + (i - 1) % 4 + 1, 100.0 * i + 0.25, double(i)});
     prepara(produtos);
+}
+
+void BancadaAvulsa::digitaCamposCompletos() {
+    janela.Memo1.SetText(
+        QStringLiteral("MANTER CONGELADO A -18 GRAUS DURANTE TODO O TRANSPORTE; ").repeated(3).left(150) +
+        QStringLiteral("\r\n") + QStringLiteral("CARGA LACRADA NA ORIGEM E INSPECIONADA; ").repeated(4).left(140));
+    const std::pair<hostwin::TEdit*, const char*> edicoes[] = {
+        {&janela.Edit8, "55101"},
+        {&janela.Edit9, "1"},
+        {&janela.Edit10, "4"},
+        {&janela.Edit11, "GRAUS"},
+        {&janela.Edit12, "CHAPECO - SC"},
+        {&janela.Edit13, "FRIGORIFICO MODELO"},
+        {&janela.Edit1, "FM"},
+        {&janela.Edit2, "SUPERMERCADO BOA COMPRA LTDA"},
+        {&janela.Edit14, "SIF 1234"},
+        {&janela.Edit15, "TRANSPORTES RAPIDOS"},
+        {&janela.Edit3, "PLACA: ABC1D23"},
+        {&janela.Edit4, "SAO PAULO - SP"},
+        {&janela.Edit5, "14:30:00"},
+        {&janela.Edit6, "L-889"},
+        {&janela.Edit7, "03"},
+    };
+    for (const auto& [edicao, texto] : edicoes) edicao->SetText(QString::fromUtf8(texto));
+}
+
+void BancadaAvulsa::abreProdutosSemVolume() {
+    janela.Q_Certificado_Avulsa.Close();
+    janela.Q_Certificado_Avulsa.SQL().Assign(
+        {QStringLiteral("SELECT PROD.DESCRICAO, T.PESO, PROD.NATUREZA_VOLUME NATUREZA"),
+         QStringLiteral("  FROM ZELDU_VEN.TEMP_CERTIFICADO_AVULSA T, ZELDU_VEN.PRODUTO PROD"),
+         QStringLiteral(" WHERE PROD.SEQUENCIAL_PRODUTO = T.SEQUENCIAL_PRODUTO")});
+    janela.Q_Certificado_Avulsa.Open();
 }
 
 void BancadaAvulsa::imprime(ProcedimentoAvulso procedimento) {

@@ -78,6 +78,8 @@ struct AreaItens {
 
 // "p1: I16-31 O32-33 R | p2: ..."
 QString resumoPaginas(const TRDprint& rd, const AreaItens& area);
+// The texts placed at a line and column, page after page.
+QStringList textosEm(const TRDprint& rd, int linha, int coluna);
 
 // ---- the host's side of a print
 
@@ -125,6 +127,12 @@ class BancadaAvulsa {
     // i volumes for the i-th.
     void preparaProdutos(int quantidade);
     void imprime(ProcedimentoAvulso procedimento);
+    // What an operator types for a whole stand-alone document (the rich cases): invoice 55101,
+    // series 1, 4 GRAUS, loading point, brand, sender, consignee, origin, shipper, vehicle,
+    // destination, seal time and number, 03 copies and a memo of 292 characters over two lines.
+    void digitaCamposCompletos();
+    // The products' query without its VOLUME column.
+    void abreProdutosSemVolume();
 
     PrintingDatabase db;
     hostwin::TF_CertificadoInspecaoAvulsa janela;
