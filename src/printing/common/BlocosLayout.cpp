@@ -157,23 +157,28 @@ QStringList sqlDataFaturamento() {
             QStringLiteral("  FROM DUAL")};
 }
 
-double DataFaturamento(const hostwin::TF_CertificadoInspecao& janela) {
-    const int empresa = janela.Q_Relatorio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
+std::optional<QDateTime> ConsultaDataFaturamento(const hostwin::TF_CertificadoInspecao& janela,
+                                                 const QStringList& sql) {
     try {
         TQuery consulta;
         consulta.SetDatabaseName(kDataBase);
-        consulta.SQL().Assign(sqlDataFaturamento());
-        consulta.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
+        consulta.SQL().Assign(sql);
+        consulta.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
+            .SetAsInteger(janela.Q_Relatorio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
         consulta.Open();
-        if (!consulta.IsEmpty()) {
-            const TField& data = consulta.FieldByName(QStringLiteral("Data_Faturamento"));
-            // A company without a billing date gets today's, not the day count's origin.
-            if (!data.IsNull()) return toDateSerial(data.AsDateTime());
-        }
+        if (consulta.IsEmpty()) return std::nullopt;
+        return consulta.FieldByName(QStringLiteral("Data_Faturamento")).AsDateTime();
     } catch (const std::exception& erro) {
-        qDebug().noquote() << "Data de faturamento indisponível, impressa a data de hoje:" << erro.what();
+        // The billing date only dates the document: without it the document is dated today.
+        qWarning().noquote() << "Data de faturamento indisponível, impressa a data de hoje:" << erro.what();
+        return std::nullopt;
     }
-    return toDateSerial(Clock::now());
+}
+
+double DataFaturamento(const hostwin::TF_CertificadoInspecao& janela) {
+    // A company without a billing date gets today's, not the day count's origin.
+    const std::optional<QDateTime> data = ConsultaDataFaturamento(janela, sqlDataFaturamento());
+    return data && data->isValid() ? toDateSerial(*data) : toDateSerial(Clock::now());
 }
 
 std::optional<RemetenteEmbarcador> RemetenteEmbarcadorMirrasco(const hostwin::TF_CertificadoInspecao& janela) {

@@ -1,6 +1,7 @@
 #pragma once
 // Building blocks shared by the certificate and transit-guide layouts: the edible-products check,
 // the batch stamp, and the rules that choose between an operator's override and the report value.
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -70,6 +71,10 @@ bool ImprimeDadosCertificado(const hostwin::TF_CertificadoInspecao& janela);
 // stop the print.
 QStringList sqlDataFaturamento();
 double DataFaturamento(const hostwin::TF_CertificadoInspecao& janela);
+// The same question in the statement a layout sends: nullopt when the statement fails (logged) or
+// gives no row, an invalid date-time when the server gives NULL.
+std::optional<QDateTime> ConsultaDataFaturamento(const hostwin::TF_CertificadoInspecao& janela,
+                                                 const QStringList& sql);
 
 // ---- the Mirrasco firm's sender and shipper
 struct RemetenteEmbarcador {

@@ -109,10 +109,8 @@ QStringList sqlRelatorioGuiaTolvane();
 // lines of 126 "*", "Obs:" and the trimmed memo.
 int reservaObservacaoMirrasco(const QString& memoAparado);
 
-// The company's billing date (ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO of CODIGO_EMPRESA of the
-// report query's current row): nullopt when the query fails or gives no row, an invalid date-time
-// when it gives NULL.
-std::optional<QDateTime> DataFaturamento(const hostwin::TF_CertificadoInspecao& janela);
+// The company's billing date as the classic guides ask for it (see ConsultaDataFaturamento).
+std::optional<QDateTime> DataFaturamentoGuia(const hostwin::TF_CertificadoInspecao& janela);
 
 // The registration numbers that the Vostrel and Lasmera forms print after their fixed texts
 // (settings "guia_transito.vostrel.sif" and "guia_transito.lasmera.sif"; empty when not set).

@@ -220,22 +220,10 @@ int reservaObservacaoMirrasco(const QString& memoAparado) {
     return (comprimento + kLarguraMirrasco - 1) / kLarguraMirrasco;
 }
 
-std::optional<QDateTime> DataFaturamento(const hostwin::TF_CertificadoInspecao& janela) {
-    try {
-        TQuery consulta;
-        consulta.SetDatabaseName(QStringLiteral("Data_Base"));
-        consulta.SQL().Add(QStringLiteral(
-            "SELECT Zeldu_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento FROM DUAL"));
-        consulta.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-            .SetAsInteger(janela.Q_Relatorio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
-        consulta.Open();
-        if (consulta.IsEmpty()) return std::nullopt;
-        return consulta.FieldByName(QStringLiteral("Data_Faturamento")).AsDateTime();
-    } catch (const std::exception& erro) {
-        // The billing date only dates the guide: without it the guide is dated today.
-        qWarning().noquote() << "data de faturamento indisponível:" << erro.what();
-        return std::nullopt;
-    }
+std::optional<QDateTime> DataFaturamentoGuia(const hostwin::TF_CertificadoInspecao& janela) {
+    return ConsultaDataFaturamento(
+        janela, {QStringLiteral(
+                    "SELECT Zeldu_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento FROM DUAL")});
 }
 
 void imprimeGuiaClassica(hostwin::TF_CertificadoInspecao& janela, const LayoutGuiaClassica& layout) {

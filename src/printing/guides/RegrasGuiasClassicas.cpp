@@ -114,7 +114,7 @@ class RegrasVostrel : public RegrasProprias {
   public:
     void ajustaCabecalho(const CatalogoRodape& c, CabecalhoImpressao& cabecalho) const override {
         if (c.janela().edit_data_emissao.Date > 0) return;
-        const std::optional<QDateTime> faturamento = DataFaturamento(c.janela());
+        const std::optional<QDateTime> faturamento = DataFaturamentoGuia(c.janela());
         cabecalho.dataEmissao = faturamento && faturamento->isValid() ? toDateSerial(*faturamento) : hoje();
     }
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout&) const override {
@@ -135,7 +135,7 @@ class RegrasVostrel : public RegrasProprias {
 class RegrasLasmera : public RegrasProprias {
   public:
     void ajustaCabecalho(const CatalogoRodape& c, CabecalhoImpressao& cabecalho) const override {
-        if (!DataFaturamento(c.janela())) {
+        if (!DataFaturamentoGuia(c.janela())) {
             cabecalho.dataEmissao = hoje();
             return;
         }

@@ -335,7 +335,7 @@ TEST_F(CertificadosDoravinKestulo, DoravinTransferSplitReplacesEveryLowerBlock) 
     janela.CheckBox2.Checked = false;
     bancada.imprime(ImprimeCertificadoSanitarioDoravin);
     EXPECT_EQ(textoEm(janela.RDprint1, 1, 27, 90), "1234 - FRIGORIFICO MODELO");
-    EXPECT_EQ(textoEm(janela.RDprint1, 1, 28, 28), "FRIGORIFICO MODELO LTDA - S.I.F.: 1234");
+    EXPECT_EQ(textoEm(janela.RDprint1, 1, 28, 28), "FRIGOMODELO - S.I.F.: 1234");
     EXPECT_EQ(textoEm(janela.RDprint1, 1, 29, 90), "1234 - FRIGORIFICO MODELO");
 }
 

@@ -45,10 +45,14 @@ AreaItens areaAvulsoTolvane() {
 // and lines of W "*" at column c; "S" a line of stars.
 AreaItens areaAninhada(int primeiraLinha, int linhasPorPagina, int coluna, int largura) {
     return {primeiraLinha, linhasPorPagina, coluna, {{QString(largura, u'*'), u'S'}}};
+}
+
 // The forms whose lower block the window prints: items from F, one separator line of stars ("S")
 // at the area's column; Brunzo's memo lines (the order's observation joins its memo) at column 6.
 AreaItens areaBlocoJanela(int primeiraLinha, int linhasPorPagina, int coluna, int estrelas) {
     return {primeiraLinha, linhasPorPagina, coluna, {{QString(estrelas, u'*'), u'S'}}};
+}
+
 // The two-paper guides': observation pieces and lines of W "*" at the description's column.
 AreaItens areaDoisFormularios(int primeiraLinha, int linhasPorPagina, int coluna, int largura) {
     return {primeiraLinha, linhasPorPagina, coluna, {{QString(largura, u'*'), u'X'}}};
@@ -250,8 +254,6 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {13, 0, false, areaAninhada(12, 12, 4, 132), "p1: I12-23 R | p2: I12 S13-23 R"},
              }},
         {.procedimento = "ImprimeCertificadoSanitarioCorvisa",
-        {.procedimento = "ImprimeCertificadoSanitarioPendralo",
-        {.procedimento = "ImprimeGuiaTransitoGlumark",
          .componente = &J::RDprint1,
          .verificaComestiveis = false,
          .carimbaLotes = true,
@@ -272,18 +274,6 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {2, 127, true, areaAninhada(15, 10, 5, 132), "p1: I15-16 O17 S18-24 R"},
              }},
         {.procedimento = "ImprimeGuiaTransitoCorvisa",
-                 {3, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-14 S15 R"},
-                 {10, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-21 R"},
-                 {11, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-21 R | p2: I12 S13 R"},
-             }},
-        // The demo company prints the alternative block, whose first line is Sentrim's last item line.
-        {.procedimento = "ImprimeGuiaTransitoSentrim",
-                 {9, 0, true, areaDoisFormularios(15, 9, 8, 128), "p1: I15-23 R"},
-                 {10, 200, true, areaDoisFormularios(15, 9, 8, 128), "p1: I15-23 R | p2: I15 O16-17 X18-23 R"},
-                 {1, 0, true, areaDoisFormularios(16, 12, 8, 128), "p1: I16 X17-27 R", 1},
-                 {12, 1, true, areaDoisFormularios(16, 12, 8, 128), "p1: I16-27 R | p2: O16 X17-27 R", 1},
-             }},
-        {.procedimento = "ImprimeGuiaTransitoWennoc",
          .componente = &J::RDprint1,
          .verificaComestiveis = false,
          .carimbaLotes = true,
@@ -293,11 +283,6 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {22, 0, true, areaAninhada(15, 22, 7, 150), "p1: I15-36 R | p2: I15 S16-36 R"},
              }},
         {.procedimento = "ImprimeGuiaTransitoSentrimVintarro",
-                 {3, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-13 S14 I22 R"},
-                 {12, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-22 R"},
-                 {13, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-22 R | p2: I11 S12 I22 R"},
-             }},
-        {.procedimento = "ImprimeGuiaTransitoPendralo",
          .componente = &J::RDprint1,
          .verificaComestiveis = false,
          .carimbaLotes = true,
@@ -306,6 +291,7 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {12, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R"},
                  {3, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-13 S14 R"},
                  {13, 0, true, areaAninhada(11, 12, 2, 76), "p1: I11-22 R | p2: I11 S12 R"},
+             }},
         {.procedimento = "ImprimeGuiaTransitoMirrasco",
          .componente = &J::RDprint2,
          .verificaComestiveis = false,
@@ -378,6 +364,34 @@ const std::vector<ContratoLayout>& contratosLayouts() {
              {
                  {3, 0, true, areaGuiaClassica(15, 14, 4), "p1: I15-17 S18 R"},
                  {15, 0, true, areaGuiaClassica(15, 14, 4), "p1: I15-28 R | p2: I15 S16 R"},
+             }},
+        {.procedimento = "ImprimeCertificadoSanitarioPendralo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-14 S15 R"},
+                 {10, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-21 R"},
+                 {11, 0, true, areaBlocoJanela(12, 10, 15, 89), "p1: I12-21 R | p2: I12 S13 R"},
+             }},
+        // The demo company prints the alternative block, whose first line is Sentrim's last item line.
+        {.procedimento = "ImprimeGuiaTransitoSentrim",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {3, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-13 S14 I22 R"},
+                 {12, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-22 R"},
+                 {13, 0, true, areaBlocoJanela(11, 12, 8, 73), "p1: I11-22 R | p2: I11 S12 I22 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoPendralo",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
                  {3, 0, true, areaBlocoJanela(13, 9, 8, 73), "p1: I13-15 S16 R"},
                  {10, 0, true, areaBlocoJanela(13, 9, 8, 73), "p1: I13-21 R | p2: I13 S14 R"},
              }},
@@ -392,6 +406,24 @@ const std::vector<ContratoLayout>& contratosLayouts() {
                  {3, 10, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-17 S18 O19 R"},
                  {9, 0, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-23 R"},
                  {11, 0, true, areaBlocoJanela(15, 9, 6, 73), "p1: I15-23 R"},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoGlumark",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
+                 {9, 0, true, areaDoisFormularios(15, 9, 8, 128), "p1: I15-23 R"},
+                 {10, 200, true, areaDoisFormularios(15, 9, 8, 128), "p1: I15-23 R | p2: I15 O16-17 X18-23 R"},
+                 {1, 0, true, areaDoisFormularios(16, 12, 8, 128), "p1: I16 X17-27 R", 1},
+                 {12, 1, true, areaDoisFormularios(16, 12, 8, 128), "p1: I16-27 R | p2: O16 X17-27 R", 1},
+             }},
+        {.procedimento = "ImprimeGuiaTransitoWennoc",
+         .componente = &J::RDprint1,
+         .verificaComestiveis = false,
+         .carimbaLotes = true,
+         .resumos =
+             {
                  {13, 0, true, areaDoisFormularios(12, 12, 13, 125), "p1: I12-23 R | p2: I12 X13-23 R"},
                  {2, 300, true, areaDoisFormularios(12, 12, 13, 125), "p1: I12-13 O14-16 X17-23 R", 1},
              }},
