@@ -1,5 +1,7 @@
 #include "freight/FechamentoFreteVendasDetalheLogic.h"
 
+#include <QtDebug>
+
 #include "common/U_ZELDU.h"
 #include "freight/Consulta.h"
 #include "common/forms/RecordEditorLogic.h"
@@ -13,10 +15,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 void aviso(const QString& texto) { ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK); }
-[[noreturn]] void erro(const QString& texto) {
-    ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
-    Abort();
-}
 
 }  // namespace
 
@@ -170,7 +168,12 @@ void FechamentoFreteVendasDetalheLogic::CalculaFreteRomaneio() {
     try {
         calcula.ExecSQL();
     } catch (...) {
-        RecarregaRomaneio(romaneio);
+        // The server's error is the one the user must see, even if the reload fails as well.
+        try {
+            RecarregaRomaneio(romaneio);
+        } catch (const std::exception& recarga) {
+            qWarning().noquote() << "Romaneio não recarregado após o erro do cálculo:" << recarga.what();
+        }
         throw;
     }
     RecarregaRomaneio(romaneio);

@@ -12,9 +12,8 @@ using namespace Qt::StringLiterals;
 
 // The romaneio with its weights and its forecast distance (the routed distance, else its sector's).
 // PESO_LIQUIDO_ROMANEIO chooses the kilogram band; PESO_BRUTO_ROMANEIO decides the weight bonus: an
-// item's recorded gross weight, else its quantity plus its packaging (none for 'CCO' products).
-// PESO_BRUTO_ROMANEIO decides the weight bonus: an item's recorded gross weight, else its quantity
-// plus its packaging (none for 'CCO' products), over the romaneio's own orders.
+// item's recorded gross weight, else its quantity plus its packaging (none for 'CCO' products), over
+// the romaneio's own orders.
 const QString kPesoBruto = uR"((SELECT SUM( NVL(IP.QUANTIDADE_PESO_BRUTO, NVL(IP.QUANTIDADE_FATURAR,0) + DECODE(PR.TIPO_CLASSIFICACAO,'CCO',0,(((NVL(PR.EMBALAGEM_INDIVIDUAL,0) * NVL(PR.QUANTIDADE_EMBALAGEM,0)) + NVL((SELECT E.PESO FROM ZELDU_VEN.EMBALAGEM E WHERE E.ID_EMBALAGEM = PR.ID_EMBALAGEM),0) + NVL(PR.TARA_PRODUCAO,0)) * IP.QUANTIDADE_FATURAR))) )
            FROM ZELDU_VEN.ITEM_PEDIDO IP, ZELDU_VEN.PEDIDO PED, ZELDU_VEN.PRODUTO PR
           WHERE IP.SEQUENCIAL_PEDIDO = PED.SEQUENCIAL_PEDIDO

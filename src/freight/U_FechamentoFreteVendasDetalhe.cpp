@@ -97,9 +97,10 @@ bool TF_FechamentoFreteVendasDetalhe::eventFilter(QObject* watched, QEvent* even
         if (watched == b_FecharFrete) FecharFrete1->setEnabled(!b_FecharFrete->testAttribute(Qt::WA_ForceDisabled));
     }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_F3) {
-        if (watched == DBEdit1) return runEvent([this] { b_veiculoClick(); }), true;
-        if (watched == DBEdit2) return runEvent([this] { b_motoristaClick(); }), true;
-        if (watched == edtSetorEntrega) return runEvent([this] { b_setor_entregaClick(); }), true;
+        // Through the buttons, so a closed romaneio's disabled pickers stay shut.
+        if (watched == DBEdit1) return b_veiculo->click(), true;
+        if (watched == DBEdit2) return b_motorista->click(), true;
+        if (watched == edtSetorEntrega) return b_setor_entrega->click(), true;
     }
     if (watched == txtArquivo) {
         QFont fonte = txtArquivo->font();

@@ -221,7 +221,7 @@ void TF_FechamentoFreteVendasDetalhe::montaCte() {
     Grd_Cte->setObjectName(u"Grd_Cte"_s);
     TColumn valor = coluna(u"VALOR_TOTAL"_s, u"Valor Total"_s, kDireita);
     valor.Summary = SummaryKind::Sum;
-    valor.SummaryFormat = u"#,0.00"_s;
+    valor.SummaryFormat = u"##,###,##0.00"_s;
     Grd_Cte->setColumns({coluna(u"ESPECIE"_s, u"Espécie"_s), coluna(u"SERIE"_s, u"Série"_s),
                          coluna(u"NOTA_ENTRADA"_s, u"Documento"_s), coluna(u"DESCRICAO_SITUACAO"_s, u"Situação"_s),
                          coluna(u"CODIGO_FORNECEDOR"_s, u"Fornecedor"_s), coluna(u"RAZAO_SOCIAL"_s, u"Razão Social"_s),
@@ -250,7 +250,11 @@ void TF_FechamentoFreteVendasDetalhe::reabreCte() {
 void TF_FechamentoFreteVendasDetalhe::AtualizaRemoverCte() { SpB_RemoverCTE->setEnabled(Cte.PodeRemover(p_fechou)); }
 
 void TF_FechamentoFreteVendasDetalhe::PageControl1Change() {
-    if (!MainTable || PageControl1->currentWidget() != TbS_Cte) return;
+    if (!MainTable) return;
+    if (PageControl1->currentWidget() != TbS_Cte) {
+        Cte.Qr_Item_Lancamento_Cte.Close();
+        return;
+    }
     reabreCte();
 }
 

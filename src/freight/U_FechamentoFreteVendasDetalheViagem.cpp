@@ -30,7 +30,7 @@ const QString kPesquisaTransportadoraViagem =
 const QString kPesquisaCategoriaInicio =
     u"SELECT C.descricao \"Descrição\", C.codigo \"Código\"  FROM zeldu_fro.categoria_viagem C  WHERE not exists "
     u"(Select 1 From zeldu_ven.parametros                     Where codigo_empresa = "_s;
-const QString kPesquisaCategoriaFim = u"\nand id_categoria_viagem = C.id_categoria_viagem)"_s;
+const QString kPesquisaCategoriaFim = u"and id_categoria_viagem = C.id_categoria_viagem)"_s;
 
 }  // namespace
 
@@ -106,6 +106,10 @@ void TF_FechamentoFreteVendasDetalheViagem::FormClose(TCloseAction& action) {
 
 void TF_FechamentoFreteVendasDetalheViagem::TravaJanela(bool trava) {
     HabilitaControles(this, !trava);
+    // The shared routine leaves time edits alone; a closed trip's return and departure times are
+    // as closed as the rest.
+    AdrockDBDateTimeEdit1->setEnabled(!trava);
+    AdrockDBDateTimeEdit2->setEnabled(!trava);
     // A closed trip's items can still be opened, read-only, by a double click.
     DBGrid2->setEnabled(true);
 }

@@ -202,9 +202,20 @@ void TcxDBDateEdit::refresh() {
 void TcxDBDateEdit::UpdateRecord() {
     TField* f = Field();
     if (!f) return;
-    const Variant value = isNull() ? Variant::null() : Variant::fromDate(date());
-    if (sameValue(f->Value(), value) || (value.isNull() && f->IsNull())) return;
-    link_.write(value);
+    if (isNull()) {
+        if (!f->IsNull()) link_.write(Variant::null());
+        return;
+    }
+    // A date-and-time field keeps its time of day: the edit only shows and changes the date.
+    if (!f->IsNull()) {
+        const QDateTime stored = f->AsDateTime();
+        if (stored.date() == date()) return;
+        if (stored.time() != QTime(0, 0)) {
+            link_.write(Variant::fromDateTime(QDateTime(date(), stored.time())));
+            return;
+        }
+    }
+    link_.write(Variant::fromDate(date()));
 }
 
 void TcxDBDateEdit::focusOutEvent(QFocusEvent* event) {
@@ -226,6 +237,8 @@ void TcxDBTimeEdit::refresh() {
 void TcxDBTimeEdit::UpdateRecord() {
     TField* f = Field();
     if (!f) return;
+    // An empty field shows midnight: leaving it untouched must not store a time on day 0.
+    if (f->IsNull() && time() == QTime(0, 0)) return;
     // The field keeps its date part; a null field gets the time on the day serial 0.
     const QDate day = f->IsNull() ? kNullDate : f->AsDateTime().date();
     const QDateTime value(day, QTime(time().hour(), time().minute()));

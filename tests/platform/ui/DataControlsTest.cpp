@@ -166,6 +166,28 @@ TEST_F(DataControlsTest, CheckBoxDateAndLookupWriteTheirValues) {
     EXPECT_EQ(companies.RecNo(), 2);
 }
 
+// A trip's return is one date-and-time field shown by a date edit and a time edit: passing through
+// either must not change what the other shows, and an empty field stays empty.
+TEST_F(DataControlsTest, DateAndTimeEditsKeepEachOthersPartAndLeaveAnEmptyFieldAlone) {
+    auto* date = place(new TcxDBDateEdit, "DATA");
+    auto* time = place(new TcxDBTimeEdit, "DATA");
+    rows_.Edit();
+    rows_.FieldByName("DATA").SetValue(Variant::fromDateTime(QDateTime(QDate(2025, 3, 5), QTime(18, 30))));
+    date->UpdateRecord();  // same date: nothing written, the time stays
+    EXPECT_EQ(rows_.FieldByName("DATA").AsDateTime(), QDateTime(QDate(2025, 3, 5), QTime(18, 30)));
+    date->setDate(QDate(2025, 3, 6));
+    date->UpdateRecord();  // a new date keeps the stored time of day
+    EXPECT_EQ(rows_.FieldByName("DATA").AsDateTime(), QDateTime(QDate(2025, 3, 6), QTime(18, 30)));
+    rows_.Cancel();
+
+    rows_.Next();  // Beta: no date
+    ASSERT_TRUE(rows_.FieldByName("DATA").IsNull());
+    time->UpdateRecord();
+    date->UpdateRecord();
+    EXPECT_TRUE(rows_.FieldByName("DATA").IsNull());
+    EXPECT_EQ(rows_.State(), TDataSetState::dsBrowse);  // nothing was written, so no edit began
+}
+
 TEST_F(DataControlsTest, GridShowsFormatsColoursFooterAndFollowsTheCursor) {
     auto* grid = new TcxGrid(&window_);
     grid->setObjectName("cxGrid1");
