@@ -118,8 +118,9 @@ void FechamentoFreteVendasDetalheViagemLogic::SaiVeiculo() {
                u"  FROM zeldu_fro.equipamento e WHERE e.codigo_equipamento = :codigo"_s);
     q.ParamByName(u"codigo"_s).SetAsInteger(v.FieldByName(u"CODIGO_VEICULO"_s).AsInteger());
     q.Open();
-    auto recusa = [](const QString& texto) {
+    auto recusa = [this](const QString& texto) {
         ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);
+        if (FocaVeiculo) FocaVeiculo();
         Abort();
     };
     if (q.IsEmpty()) recusa(u"Atenção! Veículo não localizado. Verifique!"_s);

@@ -38,6 +38,8 @@ class FechamentoFreteVendasDetalheViagemLogic {
     std::function<void()> PedeJustificativa;
     // Shows the state after a closing (true) or an undo (false): captions and controls.
     std::function<void(bool fechado)> MostraEstado;
+    // A refused vehicle keeps the focus in the vehicle edit until a valid code or an empty edit.
+    std::function<void()> FocaVeiculo;
 
     // The trip row (the list's current row).
     TQuery& Viagem() const;

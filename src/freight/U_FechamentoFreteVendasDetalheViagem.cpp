@@ -1,5 +1,6 @@
 #include "freight/U_FechamentoFreteVendasDetalheViagem.h"
 
+#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -76,6 +77,7 @@ TF_FechamentoFreteVendasDetalheViagem::TF_FechamentoFreteVendasDetalheViagem(TF_
         F_FechamentoFreteDetalhesJustificativaVendas->Pede();
     };
     MostraEstado = [this](bool fechado) { mostraEstado(fechado); };
+    FocaVeiculo = [this] { QTimer::singleShot(0, DBEdit1, [this] { DBEdit1->setFocus(); }); };
     lista_.FocaCategoriaViagem = [this] {
         if (isVisible()) DBEdit7->setFocus();
     };

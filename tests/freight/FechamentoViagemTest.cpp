@@ -136,7 +136,10 @@ TEST_F(FechamentoViagemTest, FieldStepsFillTheRow) {
     }
     EXPECT_TRUE(lista.Q_Romaneio.FieldByName(u"VEICULO_DESCRICAO"_s).IsNull());
 
-    // An unknown or inactive vehicle is refused; a closed trip's steps do nothing.
+    // An unknown or inactive vehicle is refused and keeps the focus in its edit; a closed trip's steps
+    // do nothing.
+    int focos = 0;
+    viagem.FocaVeiculo = [&focos] { ++focos; };
     for (const auto& [codigo, mensagem] : {std::pair{99, u"Atenção! Veículo não localizado. Verifique!"_s},
                                            std::pair{14, u"Atenção! Veículo encontra-se Inativo no sistema. Verifique!"_s}}) {
         dialogs->clear();
@@ -144,6 +147,7 @@ TEST_F(FechamentoViagemTest, FieldStepsFillTheRow) {
         EXPECT_THROW(viagem.SaiVeiculo(), EAbort);
         EXPECT_EQ(mensagens(), QStringList{mensagem});
     }
+    EXPECT_EQ(focos, 2);
     viagem.p_fechado = true;
     lista.Q_Romaneio.FieldByName(u"CODIGO_MOTORISTA"_s).SetAsInteger(2);
     viagem.SaiMotorista();
