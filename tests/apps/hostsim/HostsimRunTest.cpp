@@ -189,6 +189,10 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
         const char* component;
         const char* placement;  // one text of the print, where its form places it
     } layouts[] = {
+        {"ex_impressao_certificado_sanitario_quenrat_parvose", "RDprint1",
+         R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_ImpressaoCertificadoSanitarioQuenratBrunzo", "RDprint1",
+         R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_quenrat_lumbrec", "RDprint1",
          R"(p1 L20 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_hollam", "RDprint1", R"(p1 L18 C12 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
@@ -240,6 +244,9 @@ TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
         int paginas = 1;
     } cases[] = {
         {guia("ex_impressao_guia_transito_quenrat"), R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_quenrat_parvose"), R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_ImpressaoGuiaTransitoQuenratBrunzo"), R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_tesquin"), R"(p1 L17 C1 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_avulso_tolvane", "--document", "guide"},
          R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - DIANTEIRO")"},
         {{"print", "ex_ImpressaoGuiaTransitoPeldoro", "--orders", "101", "--document", "guide"},
