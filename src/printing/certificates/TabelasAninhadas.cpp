@@ -140,8 +140,8 @@ constexpr std::array<PosicaoRodape, 19> kCorvisaPosicoes{{
 }};
 constexpr std::array<TrechoRodape, 1> kRodapeCorvisa{{{0, AcaoRodape::Nenhuma, kCorvisaPosicoes}}};
 
-// The lower blocks of this family print the temperature always, the vehicle as "RODOVIARIO - " and
-// the plate, and a two-digit year of the issue date (edit_data_emissao, else today).
+// The lower blocks of this family print the temperature always and the vehicle as "RODOVIARIO - "
+// and the plate; each layout's table and rules say how it dates the block.
 constexpr RegrasRodape regrasAninhadas(RegrasRodape regras) {
     regras.temperatura = Exibicao::Sempre;
     regras.larguraQuantidade = 9;

@@ -104,6 +104,7 @@ const RegrasDoravin kRegrasDoravin;
 // seal time and the copies only when given.
 constexpr RegrasRodape regrasDoravin(FormaAno ano) {
     return {.cabecalhoComEdicao = false,
+            .embarcadorDaConsulta = false,
             .notasComEdicao = false,
             .diversos = PrioridadeDiversos::Diversos,
             .veiculo = {"", "PLACA_VEICULO"},

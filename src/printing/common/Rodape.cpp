@@ -44,7 +44,7 @@ void CatalogoRodape::leCabecalho() {
         cabecalho_.remetente = mirrasco->remetente;
         cabecalho_.embarcador = mirrasco->embarcador;
     } else {
-        cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
+        if (regras_.embarcadorDaConsulta) cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
         cabecalho_.remetente = valor(janela_.edit_remetente, "REMETENTE");
     }
     if (janela_.edit_data_emissao.Date > 0) {

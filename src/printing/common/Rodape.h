@@ -177,6 +177,9 @@ struct RegrasRodape {
     // The Mirrasco firm's sender and shipper when the first row's REMETENTE is "TRAVOLEN"
     // (RemetenteEmbarcadorMirrasco); they win over the edits.
     bool remetenteMirrasco = false;
+    // The header's shipper is read from EMBARCADOR. Off for forms whose report query need not carry
+    // that column (their own rule sets the shipper, or none prints).
+    bool embarcadorDaConsulta = true;
     // edit_notas replaces NOTAS when not empty.
     bool notasComEdicao = true;
     // With CheckBox2 ticked, the transfer-split edits replace loading point, sender, brand,

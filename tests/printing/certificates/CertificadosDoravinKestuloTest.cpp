@@ -106,6 +106,35 @@ TEST_F(CertificadosDoravinKestulo, DoravinRichCaseMatchesTheForm) {
     EXPECT_EQ(janela.RDprint1.FonteTamanhoPadrao, fonteDoHost);
 }
 
+// These forms never print the report's shipper, so a host whose report query has no EMBARCADOR
+// column prints them all the same.
+TEST_F(CertificadosDoravinKestulo, AReportWithoutTheShipperColumnStillPrints) {
+    const struct {
+        const char* nome;
+        ProcedimentoCertificado procedimento;
+        int primeiro;
+    } casos[] = {{"Doravin", ImprimeCertificadoSanitarioDoravin, 1901},
+                 {"Doravin_Kelvo", ImprimeCertificadoSanitarioDoravinKelvo, 1911},
+                 {"Kestulo", ImprimeCertificadoSanitarioKestulo, 1921}};
+    for (const auto& c : casos) {
+        doisPedidos(c.primeiro, 2, 1, QString());
+        bancada.prepara({c.primeiro, c.primeiro + 1});
+        QString sql = janela.Q_Relatorio.SQL().Text();
+        const qsizetype coluna = sql.indexOf(QStringLiteral("PED.EMBARCADOR, "));
+        ASSERT_GE(coluna, 0);
+        sql.remove(coluna, 16);  // from the select list only; GROUP BY may keep it
+        janela.Q_Relatorio.Close();
+        janela.Q_Relatorio.SQL().SetText(sql);
+        janela.Q_Relatorio.Open();
+        ASSERT_EQ(janela.Q_Relatorio.FindField(QStringLiteral("EMBARCADOR")), nullptr);
+        EXPECT_NO_THROW(bancada.imprime(c.procedimento)) << c.nome;
+        const auto& colocados = (c.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2
+                                                                                            : janela.RDprint1)
+                                    .placements();
+        EXPECT_FALSE(colocados.isEmpty()) << c.nome;
+    }
+}
+
 TEST_F(CertificadosDoravinKestulo, DoravinKelvoRichCaseMatchesTheForm) {
     doisPedidos(1201, 10, 6, kObs1201, false);
     bancada.prepara({1201, 1202});
