@@ -18,15 +18,6 @@ using namespace ui;
 
 namespace {
 
-template <typename Control>
-Control* controle(QWidget* parent, const QString& nome, TDataSource* fonte, const QString& campo) {
-    auto* c = new Control(parent);
-    c->setObjectName(nome);
-    c->setDataSource(fonte);
-    c->setDataField(campo);
-    return c;
-}
-
 QToolButton* seletor(QWidget* parent, const QString& nome) {
     QToolButton* b = makeSpeedButton(parent, nome, u"..."_s, u"Pesquisa (F3)"_s);
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
@@ -68,10 +59,10 @@ void TF_DetalheItemDespesa::montaCampos() {
     // A code edit with its picker and the text the code stands for.
     auto codigo = [&](TDBEdit*& edit, const QString& nomeEdit, const QString& campo, QToolButton*& botao,
                       const QString& nomeBotao, TDBText*& texto, const QString& nomeTexto, const QString& campoTexto) {
-        edit = controle<TDBEdit>(painel, nomeEdit, &DS_Item, campo);
+        edit = boundControl<TDBEdit>(painel, nomeEdit, &DS_Item, campo);
         edit->setMaximumWidth(90);
         botao = seletor(painel, nomeBotao);
-        texto = controle<TDBText>(painel, nomeTexto, &DS_Item, campoTexto);
+        texto = boundControl<TDBText>(painel, nomeTexto, &DS_Item, campoTexto);
         grade->addWidget(edit, linha, 1);
         grade->addWidget(botao, linha, 2);
         grade->addWidget(texto, linha, 3);
@@ -82,7 +73,7 @@ void TF_DetalheItemDespesa::montaCampos() {
     codigo(DBEdit2, u"DBEdit2"_s, u"CODIGO_DESPESA"_s, b_Despesa, u"b_Despesa"_s, DBText_DescricaoDespesa,
            u"DBText_DescricaoDespesa"_s, u"DESCRICAO_DESPESA"_s);
     rotulo(u"lbl_Ocorrencia"_s, u"Ocorrência"_s);
-    DBDateEdit1 = controle<TcxDBDateEdit>(painel, u"DBDateEdit1"_s, &DS_Item, u"DATA_OCORRENCIA"_s);
+    DBDateEdit1 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit1"_s, &DS_Item, u"DATA_OCORRENCIA"_s);
     grade->addWidget(DBDateEdit1, linha++, 1, 1, 2);
     rotulo(u"lbl_Grupo"_s, u"Grupo"_s);
     codigo(DBEdit9, u"DBEdit9"_s, u"ID_GRUPO_DESPESA"_s, b_Grupo, u"b_Grupo"_s, DBText_DescricaoGrupo,
@@ -91,13 +82,13 @@ void TF_DetalheItemDespesa::montaCampos() {
     codigo(DBEdit8, u"DBEdit8"_s, u"CODIGO_FORNECEDOR"_s, b_Fornecedor, u"b_Fornecedor"_s, DBText_RazaoSocial,
            u"DBText_RazaoSocial"_s, u"RAZAO_SOCIAL"_s);
     rotulo(u"lbl_Valor"_s, u"Valor"_s);
-    DBEdit6 = controle<TDBEdit>(painel, u"DBEdit6"_s, &DS_Item, u"VALOR_DESPESA"_s);
+    DBEdit6 = boundControl<TDBEdit>(painel, u"DBEdit6"_s, &DS_Item, u"VALOR_DESPESA"_s);
     grade->addWidget(DBEdit6, linha++, 1, 1, 2);
     rotulo(u"lbl_Quantidade"_s, u"Quantidade"_s);
-    DBEdit5 = controle<TDBEdit>(painel, u"DBEdit5"_s, &DS_Item, u"QUANTIDADE"_s);
+    DBEdit5 = boundControl<TDBEdit>(painel, u"DBEdit5"_s, &DS_Item, u"QUANTIDADE"_s);
     grade->addWidget(DBEdit5, linha++, 1, 1, 2);
     rotulo(u"lbl_Observacao"_s, u"Observação"_s);
-    DBMemo1 = controle<TDBMemo>(painel, u"DBMemo1"_s, &DS_Item, u"OBSERVACAO"_s);
+    DBMemo1 = boundControl<TDBMemo>(painel, u"DBMemo1"_s, &DS_Item, u"OBSERVACAO"_s);
     DBMemo1->setMaxLength(500);
     DBMemo1->setMinimumHeight(80);
     grade->addWidget(DBMemo1, linha++, 1, 1, 3);
@@ -131,9 +122,9 @@ void TF_DetalheItemDespesa::montaUsuarios() {
     for (const Linha& l : linhas) {
         auto* rotulo = new QLabel(QString::fromUtf8(l.titulo), GroupBox_Usuarios);
         rotulo->setObjectName(QString::fromLatin1(l.rotulo));
-        *l.usuario = controle<TDBText>(GroupBox_Usuarios, QString::fromLatin1(l.nomeUsuario), &DS_Usuarios,
+        *l.usuario = boundControl<TDBText>(GroupBox_Usuarios, QString::fromLatin1(l.nomeUsuario), &DS_Usuarios,
                                        QString::fromLatin1(l.campoUsuario));
-        *l.data = controle<TDBText>(GroupBox_Usuarios, QString::fromLatin1(l.nomeData), &DS_Usuarios,
+        *l.data = boundControl<TDBText>(GroupBox_Usuarios, QString::fromLatin1(l.nomeData), &DS_Usuarios,
                                     QString::fromLatin1(l.campoData));
         grade->addWidget(rotulo, linha, 0);
         grade->addWidget(*l.usuario, linha, 1);

@@ -21,11 +21,7 @@ using namespace ui;
 namespace {
 
 TDBText* texto(QWidget* pai, const QString& nome, TDataSource* fonte, const QString& campo) {
-    auto* t = new TDBText(pai);
-    t->setObjectName(nome);
-    t->setDataSource(fonte);
-    t->setDataField(campo);
-    return t;
+    return boundControl<TDBText>(pai, nome, fonte, campo);
 }
 
 QLabel* rotulo(QWidget* pai, const QString& nome, const QString& textoRotulo) {

@@ -26,15 +26,6 @@ const QString kPesquisaMotorista = u"SELECT Nome \"Nome\", codigo_funcionario \"
 const QString kPesquisaSetor =
     u"SELECT descricao \"Descrição\", codigo_setor_entrega \"Código\" FROM ZELDU_VEN.setor_entrega ORDER BY descricao"_s;
 
-template <typename T>
-T* controle(QWidget* pai, const QString& nome, TDataSource* fonte, const QString& campo) {
-    auto* c = new T(pai);
-    c->setObjectName(nome);
-    c->setDataSource(fonte);
-    c->setDataField(campo);
-    return c;
-}
-
 double numeroOuZero(const Variant& v) { return v.isClear() ? 0 : v.toDouble(); }
 
 // A refused exit keeps the focus in its edit.
@@ -53,8 +44,8 @@ void TF_FechamentoFreteVendasDetalhe::montaCabecalho(QWidget* painel) {
         auto* l = new QLabel(texto, painel);
         grade->addWidget(l, linha, 0);
     };
-    auto texto = [&](const QString& nome, const QString& campo) { return controle<TDBText>(painel, nome, ds, campo); };
-    auto edit = [&](const QString& nome, const QString& campo) { return controle<TDBEdit>(painel, nome, ds, campo); };
+    auto texto = [&](const QString& nome, const QString& campo) { return boundControl<TDBText>(painel, nome, ds, campo); };
+    auto edit = [&](const QString& nome, const QString& campo) { return boundControl<TDBEdit>(painel, nome, ds, campo); };
     auto pesquisa = [&](const QString& nome, const QString& dica) {
         QToolButton* b = makeSpeedButton(painel, nome, u"..."_s, dica);
         b->setFocusPolicy(Qt::NoFocus);
@@ -92,11 +83,11 @@ void TF_FechamentoFreteVendasDetalhe::montaCabecalho(QWidget* painel) {
     grade->addWidget(DBText5 = texto(u"DBText5"_s, u"KM_RODADOS"_s), linha++, 6);
     rotulo(u"Data/Hora Saída"_s);
     grade->addWidget(DBText8 = texto(u"DBText8"_s, u"DATA_SAIDA"_s), linha, 1);
-    grade->addWidget(AdrockDBDateTimeEdit3 = controle<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit3"_s, ds, u"HORA_SAIDA"_s),
+    grade->addWidget(AdrockDBDateTimeEdit3 = boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit3"_s, ds, u"HORA_SAIDA"_s),
                      linha++, 3);
     rotulo(u"Data/Hora Retorno"_s);
-    grade->addWidget(DBDateEdit3 = controle<TcxDBDateEdit>(painel, u"DBDateEdit3"_s, ds, u"DATA_RETORNO"_s), linha, 1);
-    grade->addWidget(AdrockDBDateTimeEdit4 = controle<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit4"_s, ds, u"HORA_RETORNO"_s),
+    grade->addWidget(DBDateEdit3 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit3"_s, ds, u"DATA_RETORNO"_s), linha, 1);
+    grade->addWidget(AdrockDBDateTimeEdit4 = boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit4"_s, ds, u"HORA_RETORNO"_s),
                      linha++, 3);
     rotulo(u"Número Vale"_s);
     grade->addWidget(DBEdit5 = edit(u"DBEdit5"_s, u"NUMERO_VALE"_s), linha++, 1);
@@ -116,7 +107,7 @@ void TF_FechamentoFreteVendasDetalhe::montaCabecalho(QWidget* painel) {
     grade->addWidget(btnAdicionaArquivo, linha, 4);
     grade->addWidget(btnExcluiArquivo, linha++, 5);
     rotulo(u"Observações"_s);
-    grade->addWidget(DBMemo1 = controle<TDBMemo>(painel, u"DBMemo1"_s, ds, u"OBSERVACOES"_s), linha++, 1, 1, 6);
+    grade->addWidget(DBMemo1 = boundControl<TDBMemo>(painel, u"DBMemo1"_s, ds, u"OBSERVACOES"_s), linha++, 1, 1, 6);
     grade->setColumnStretch(3, 1);
 
     for (TDBEdit* e : {edtSetorEntrega, DBEdit1, DBEdit2}) e->installEventFilter(this);

@@ -15,15 +15,6 @@ using namespace ui;
 
 namespace {
 
-template <typename Controle>
-Controle* ligado(QWidget* pai, const QString& nome, TDataSource* fonte, const QString& campo) {
-    auto* controle = new Controle(pai);
-    controle->setObjectName(nome);
-    controle->setDataSource(fonte);
-    controle->setDataField(campo);
-    return controle;
-}
-
 QLabel* rotulo(QWidget* pai, const QString& texto) {
     auto* label = new QLabel(texto, pai);
     label->setObjectName(u"lbl_"_s + texto.section(u' ', 0, 0).remove(u'/'));
@@ -49,12 +40,12 @@ void TF_FechamentoFreteVendasDetalheViagem::montaCabecalho() {
     auto codigo = [&](int linhaGrade, const char* texto, TDBEdit*& edit, const QString& nomeEdit, const char* campo,
                       QToolButton*& picker, const QString& nomePicker, const char* descricao) {
         grade->addWidget(rotulo(painel, QString::fromUtf8(texto)), linhaGrade, 0);
-        edit = ligado<TDBEdit>(painel, nomeEdit, linha, QString::fromLatin1(campo));
+        edit = boundControl<TDBEdit>(painel, nomeEdit, linha, QString::fromLatin1(campo));
         edit->setMaximumWidth(90);
         grade->addWidget(edit, linhaGrade, 1);
         picker = makeSpeedButton(painel, nomePicker, u"..."_s, u"Pesquisa (F3)"_s);
         grade->addWidget(picker, linhaGrade, 2);
-        grade->addWidget(ligado<TDBText>(painel, u"txt_"_s + QString::fromLatin1(descricao), linha,
+        grade->addWidget(boundControl<TDBText>(painel, u"txt_"_s + QString::fromLatin1(descricao), linha,
                                          QString::fromLatin1(descricao)),
                          linhaGrade, 3, 1, 3);
     };
@@ -62,42 +53,42 @@ void TF_FechamentoFreteVendasDetalheViagem::montaCabecalho() {
            u"b_Transportadora"_s, "RAZAO_SOCIAL");
     codigo(1, "Veículo", DBEdit1, u"DBEdit1"_s, "CODIGO_VEICULO", b_veiculo, u"b_veiculo"_s, "VEICULO_DESCRICAO");
     grade->addWidget(rotulo(painel, u"Placa"_s), 2, 0);
-    grade->addWidget(ligado<TDBText>(painel, u"txtPlaca"_s, linha, u"PLACA_VEICULO"_s), 2, 1);
+    grade->addWidget(boundControl<TDBText>(painel, u"txtPlaca"_s, linha, u"PLACA_VEICULO"_s), 2, 1);
     codigo(3, "Motorista", DBEdit2, u"DBEdit2"_s, "CODIGO_MOTORISTA", b_motorista, u"b_motorista"_s, "MOTORISTA_NOME");
     grade->addWidget(rotulo(painel, u"Data"_s), 4, 0);
-    DBDateEdit1 = ligado<TcxDBDateEdit>(painel, u"DBDateEdit1"_s, linha, u"DATA"_s);
+    DBDateEdit1 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit1"_s, linha, u"DATA"_s);
     grade->addWidget(DBDateEdit1, 4, 1, 1, 2);
     codigo(5, "Categoria Viagem", DBEdit7, u"DBEdit7"_s, "COD_CATEGORIA", b_Categoria, u"b_Categoria"_s, "CATEGORIA");
 
     grade->addWidget(rotulo(painel, u"KM Inicial"_s), 6, 0);
-    DBEdit3 = ligado<TDBEdit>(painel, u"DBEdit3"_s, linha, u"KM_INICIAL"_s);
+    DBEdit3 = boundControl<TDBEdit>(painel, u"DBEdit3"_s, linha, u"KM_INICIAL"_s);
     grade->addWidget(DBEdit3, 6, 1, 1, 2);
     grade->addWidget(rotulo(painel, u"KM Final"_s), 6, 3);
-    DBEdit4 = ligado<TDBEdit>(painel, u"DBEdit4"_s, linha, u"KM_FINAL"_s);
+    DBEdit4 = boundControl<TDBEdit>(painel, u"DBEdit4"_s, linha, u"KM_FINAL"_s);
     grade->addWidget(DBEdit4, 6, 4);
     grade->addWidget(rotulo(painel, u"KM Rodados"_s), 6, 5);
-    grade->addWidget(ligado<TDBText>(painel, u"txtKmRodados"_s, linha, u"KM_RODADOS"_s), 6, 6);
+    grade->addWidget(boundControl<TDBText>(painel, u"txtKmRodados"_s, linha, u"KM_RODADOS"_s), 6, 6);
 
     grade->addWidget(rotulo(painel, u"Data/Hora Saída"_s), 7, 0);
-    DBDateEdit2 = ligado<TcxDBDateEdit>(painel, u"DBDateEdit2"_s, linha, u"DATA_SAIDA"_s);
-    AdrockDBDateTimeEdit1 = ligado<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit1"_s, linha, u"HORA_SAIDA"_s);
+    DBDateEdit2 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit2"_s, linha, u"DATA_SAIDA"_s);
+    AdrockDBDateTimeEdit1 = boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit1"_s, linha, u"HORA_SAIDA"_s);
     grade->addWidget(DBDateEdit2, 7, 1, 1, 2);
     grade->addWidget(AdrockDBDateTimeEdit1, 7, 3);
     // The return's date and its time of day are both the one column DATA_RETORNO.
     grade->addWidget(rotulo(painel, u"Data/Hora Retorno"_s), 8, 0);
-    DBDateEdit3 = ligado<TcxDBDateEdit>(painel, u"DBDateEdit3"_s, linha, u"DATA_RETORNO"_s);
-    AdrockDBDateTimeEdit2 = ligado<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit2"_s, linha, u"DATA_RETORNO"_s);
+    DBDateEdit3 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit3"_s, linha, u"DATA_RETORNO"_s);
+    AdrockDBDateTimeEdit2 = boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit2"_s, linha, u"DATA_RETORNO"_s);
     grade->addWidget(DBDateEdit3, 8, 1, 1, 2);
     grade->addWidget(AdrockDBDateTimeEdit2, 8, 3);
 
     grade->addWidget(rotulo(painel, u"Número Vale"_s), 9, 0);
-    DBEdit6 = ligado<TDBEdit>(painel, u"DBEdit6"_s, linha, u"NUMERO_VALE"_s);
+    DBEdit6 = boundControl<TDBEdit>(painel, u"DBEdit6"_s, linha, u"NUMERO_VALE"_s);
     grade->addWidget(DBEdit6, 9, 1, 1, 2);
     grade->addWidget(rotulo(painel, u"Peso Romaneio"_s), 9, 3);
-    DBEdit8 = ligado<TDBEdit>(painel, u"DBEdit8"_s, linha, u"PESO_ROMANEIO"_s);
+    DBEdit8 = boundControl<TDBEdit>(painel, u"DBEdit8"_s, linha, u"PESO_ROMANEIO"_s);
     grade->addWidget(DBEdit8, 9, 4);
     grade->addWidget(rotulo(painel, u"Observações"_s), 10, 0, Qt::AlignTop);
-    DBMemo1 = ligado<TDBMemo>(painel, u"DBMemo1"_s, linha, u"OBSERVACOES"_s);
+    DBMemo1 = boundControl<TDBMemo>(painel, u"DBMemo1"_s, linha, u"OBSERVACOES"_s);
     DBMemo1->setMaximumHeight(60);
     grade->addWidget(DBMemo1, 10, 1, 1, 6);
     grade->setColumnStretch(6, 1);
@@ -148,7 +139,7 @@ void TF_FechamentoFreteVendasDetalheViagem::montaTotais(QWidget* pai) {
     int coluna = 0;
     for (const auto& t : totais) {
         grade->addWidget(rotulo(painel, QString::fromUtf8(t.titulo)), 0, coluna++);
-        grade->addWidget(ligado<TDBText>(painel, u"txt_"_s + QString::fromLatin1(t.campo), &DS_Valores,
+        grade->addWidget(boundControl<TDBText>(painel, u"txt_"_s + QString::fromLatin1(t.campo), &DS_Valores,
                                          QString::fromLatin1(t.campo)),
                          0, coluna++);
     }
@@ -166,7 +157,7 @@ void TF_FechamentoFreteVendasDetalheViagem::montaTotais(QWidget* pai) {
         blocos->addWidget(new QLabel(QString::fromUtf8(linhas[l][1]), situacao), l + 1, 0);
         for (int c = 0; c < 4; ++c) {
             const QString campo = u"VALOR_%1_%2"_s.arg(QLatin1String(colunas[c][0]), QLatin1String(linhas[l][0]));
-            blocos->addWidget(ligado<TDBText>(situacao, u"txt_"_s + campo, &DS_Valores, campo), l + 1, c + 1);
+            blocos->addWidget(boundControl<TDBText>(situacao, u"txt_"_s + campo, &DS_Valores, campo), l + 1, c + 1);
         }
     }
     grade->addWidget(situacao, 1, 0, 1, coluna);

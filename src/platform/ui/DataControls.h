@@ -162,4 +162,14 @@ class TDBLookupComboBox : public QComboBox, public DataControl {
     bool refreshing_ = false;
 };
 
+// A data control of a window's layout: named (its object name), bound to a source and a field.
+template <typename Control>
+Control* boundControl(QWidget* parent, const QString& name, TDataSource* source, const QString& field) {
+    auto* control = new Control(parent);
+    control->setObjectName(name);
+    control->setDataSource(source);
+    control->setDataField(field);
+    return control;
+}
+
 }  // namespace zeldu::ui
