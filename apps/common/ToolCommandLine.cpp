@@ -33,7 +33,7 @@ int runTool(const QString& name, const QString& usage, const QStringList& argume
         code = work();
     } catch (const UsageError& error) {
         out.flush();
-        reportUsageError(name, error.message(), err);
+        reportUsageError(name, error.Message(), err);
         err.flush();
         return 2;
     } catch (const Exception& error) {

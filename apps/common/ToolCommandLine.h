@@ -8,19 +8,15 @@
 #include <QStringList>
 #include <QTextStream>
 #include <functional>
-#include <stdexcept>
+
+#include "platform/core/Exception.h"
 
 namespace zeldu::tools {
 
 // An argument the user got wrong; the message names it.
-class UsageError : public std::runtime_error {
+class UsageError : public Exception {
   public:
-    explicit UsageError(const QString& message)
-        : std::runtime_error(message.toStdString()), message_(message) {}
-    const QString& message() const { return message_; }
-
-  private:
-    QString message_;
+    using Exception::Exception;
 };
 
 [[noreturn]] void usageError(const QString& message);

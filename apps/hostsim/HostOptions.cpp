@@ -89,6 +89,8 @@ QString hostUsage() {
     return QStringLiteral(
         "Uso: hostsim --database ARQUIVO [--library ARQUIVO.so] [--language N] [--company N]\n"
         "             [--screenshot PASTA] [--today DD/MM/AAAA] [bind | print EXPORTAÇÃO ... | freight ...]\n"
+        "     hostsim print --list\n"
+        "     hostsim --help\n"
         "  --database   banco de dados embutido (criado com dados de demonstração quando não existe)\n"
         "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
         "  --language   parâmetro LANGUAGE da conexão: 1 português (padrão), 2 espanhol, 3 inglês\n"
@@ -96,8 +98,6 @@ QString hostUsage() {
         "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida\n"
         "  --today      o dia em que o hospedeiro e o banco trabalham (a semana de demonstração vai de\n"
         "               03/03/2025 a 07/03/2025); a hora é a do relógio\n"
-        "       hostsim print --list\n"
-        "       hostsim --help\n"
         "  bind         carrega a biblioteca, chama DBSync, mostra os parâmetros e o idioma, chama LibExit\n"
         "               e descarrega a biblioteca (o comando padrão)\n"
         "  print EXPORTAÇÃO --orders N[,N...] --output ARQUIVO(.txt|.pdf) [--document certificate|guide]\n"
@@ -196,7 +196,7 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
                 *option->value = option->namesAFile ? tools::fileOptionValue(arguments, i)
                                                     : tools::optionValue(arguments, i);
             } catch (const tools::UsageError& error) {
-                return {std::nullopt, error.message()};
+                return {std::nullopt, error.Message()};
             }
             continue;
         }

@@ -67,7 +67,7 @@ TEST(ToolCommandLine, AFileOptionRefusesTheDashAndAMissingValue) {
         optionValue(arguments, i);
         ADD_FAILURE() << "no error";
     } catch (const UsageError& error) {
-        EXPECT_EQ(error.message(), QStringLiteral("a opção --titles precisa de um valor"));
+        EXPECT_EQ(error.Message(), QStringLiteral("a opção --titles precisa de um valor"));
     }
     const QStringList good{"--out", "saida.rem"};
     i = 0;
