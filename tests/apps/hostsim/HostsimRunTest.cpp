@@ -25,6 +25,8 @@ HostRun runHostsim(const QStringList& arguments, std::function<void()> inChild =
     if (inChild) process.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // As on a clerk's terminal without a session: Qt would say so on the standard error.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), arguments);
     if (!process.waitForFinished(120000)) return {-1, {}, QStringLiteral("hostsim did not finish")};
