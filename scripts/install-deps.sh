@@ -15,11 +15,10 @@ PACKAGES=(
   zbar-tools poppler-utils fonts-dejavu-core fonts-liberation2
   clang-format clang libclang-rt-14-dev llvm
 )
+installed="$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null | grep ' install ok installed$' || true)"
 missing=()
 for package in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q '^install ok installed$'; then
-    missing+=("$package")
-  fi
+  grep -q "^$package " <<<"$installed" || missing+=("$package")
 done
 if [ "${#missing[@]}" -eq 0 ]; then exit 0; fi
 echo "Pacotes a instalar: ${missing[*]}" >&2
