@@ -1,7 +1,6 @@
 #include "CnabTool.h"
 
-#include <QFile>
-#include <stdexcept>
+#include <QRegularExpression>
 
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
@@ -9,6 +8,7 @@
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 #include "REVivavi/cnab/CnabDespacho.h"
 #include "common/TitulosJson.h"
+#include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/WholeFile.h"
@@ -20,7 +20,16 @@ using namespace revivavi;
 
 const char* const kUso =
     "uso: cnab write BANCO --layout 240|400 --titles TITULOS.json --out ARQUIVO\n"
-    "     cnab read BANCO --layout 240|400 [--report] ARQUIVO\n";
+    "     cnab read BANCO --layout 240|400 [--report] ARQUIVO\n"
+    "Grava o arquivo remessa do BANCO com os títulos dados em JSON, ou lê um arquivo retorno do BANCO e\n"
+    "mostra os seus títulos em JSON (ou o relatório do arquivo, com --report).\n"
+    "  BANCO      o código do banco, como 341 ou 104; os títulos gravados são desse banco (um título\n"
+    "             sem banco fica com ele, um título de outro banco é recusado)\n"
+    "  --layout   o layout do arquivo: CNAB240 ou CNAB400\n"
+    "  --titles   o arquivo JSON dos títulos, com as chaves das propriedades dos títulos\n"
+    "  --out      o arquivo remessa; um arquivo já existente só é trocado quando o novo está completo\n"
+    "  --report   mostra o relatório do arquivo retorno em vez dos títulos em JSON\n"
+    "  -h, --help mostra este texto\n";
 
 struct Opcoes {
     bool gravar = false;
@@ -31,81 +40,88 @@ struct Opcoes {
     bool relatorio = false;
 };
 
-// Arguments the user got wrong.
-class Uso : public std::invalid_argument {
-  public:
-    using std::invalid_argument::invalid_argument;
-};
+using tools::usageError;
 
-[[noreturn]] void uso(const QString& mensagem) { throw Uso(mensagem.toStdString()); }
-
-QString valorDe(const QStringList& args, int& i) {
-    if (i + 1 >= args.size()) uso(QStringLiteral("falta o valor de %1").arg(args[i]));
-    return args[++i];
+// The three digits of a bank's code ("41" is "041"); a name or a longer number is no bank.
+QString codigoDoBanco(const QString& banco) {
+    static const QRegularExpression digitos(QStringLiteral("^[0-9]{1,3}$"));
+    if (!digitos.match(banco).hasMatch())
+        usageError(QStringLiteral("BANCO é o código numérico do banco, como 341 ou 104: %1").arg(banco));
+    return FormatarCampo(banco, 3, false, u'0');
 }
 
 Opcoes lerOpcoes(const QStringList& args) {
-    if (args.size() < 2) uso(QStringLiteral("faltam o comando e o banco"));
+    if (args.isEmpty()) usageError(QStringLiteral("falta o comando (write ou read)"));
     Opcoes opcoes;
     if (args[0] == QStringLiteral("write")) {
         opcoes.gravar = true;
     } else if (args[0] != QStringLiteral("read")) {
-        uso(QStringLiteral("comando desconhecido: %1").arg(args[0]));
+        usageError(QStringLiteral("comando desconhecido: %1 (write ou read)").arg(args[0]));
     }
-    opcoes.banco = FormatarCampo(args[1], 3, false, u'0');
-    for (int i = 2; i < args.size(); ++i) {
+    if (args.size() < 2 || args[1].startsWith(u'-'))
+        usageError(QStringLiteral("falta o BANCO depois de %1").arg(args[0]));
+    opcoes.banco = codigoDoBanco(args[1]);
+    for (qsizetype i = 2; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QStringLiteral("--layout")) {
-            const QString layout = valorDe(args, i);
+            const QString layout = tools::optionValue(args, i);
             if (layout == QStringLiteral("240")) {
                 opcoes.layout = laCNAB240;
             } else if (layout == QStringLiteral("400")) {
                 opcoes.layout = laCNAB400;
             } else {
-                uso(QStringLiteral("layout desconhecido: %1 (240 ou 400)").arg(layout));
+                usageError(QStringLiteral("layout desconhecido: %1 (240 ou 400)").arg(layout));
             }
         } else if (opcoes.gravar && arg == QStringLiteral("--titles")) {
-            opcoes.titulos = valorDe(args, i);
+            opcoes.titulos = tools::fileOptionValue(args, i);
         } else if (opcoes.gravar && arg == QStringLiteral("--out")) {
-            opcoes.arquivo = valorDe(args, i);
+            opcoes.arquivo = tools::fileOptionValue(args, i);
         } else if (!opcoes.gravar && arg == QStringLiteral("--report")) {
             opcoes.relatorio = true;
-        } else if (!opcoes.gravar && !arg.startsWith(QStringLiteral("--")) && opcoes.arquivo.isEmpty()) {
+        } else if (!opcoes.gravar && !arg.startsWith(u'-') && opcoes.arquivo.isEmpty()) {
             opcoes.arquivo = arg;
+        } else if (!opcoes.gravar && arg == QStringLiteral("-")) {
+            opcoes.arquivo = tools::fileName(QStringLiteral("ARQUIVO"), arg);
         } else {
-            uso(QStringLiteral("argumento inesperado: %1").arg(arg));
+            usageError(arg.startsWith(u'-') ? QStringLiteral("opção desconhecida: %1").arg(arg)
+                                            : QStringLiteral("argumento a mais: %1").arg(arg));
         }
     }
-    if (opcoes.layout == laOutro) uso(QStringLiteral("falta --layout"));
-    if (opcoes.gravar && opcoes.titulos.isEmpty()) uso(QStringLiteral("falta --titles"));
-    if (opcoes.arquivo.isEmpty()) uso(opcoes.gravar ? QStringLiteral("falta --out") : QStringLiteral("falta o arquivo"));
+    if (opcoes.layout == laOutro) usageError(QStringLiteral("falta --layout"));
+    if (opcoes.gravar && opcoes.titulos.isEmpty()) usageError(QStringLiteral("falta --titles"));
+    if (opcoes.arquivo.isEmpty())
+        usageError(opcoes.gravar ? QStringLiteral("falta --out") : QStringLiteral("falta o ARQUIVO"));
     return opcoes;
 }
 
 int tamanhoDoLayout(TLayoutArquivo layout) { return layout == laCNAB240 ? 240 : 400; }
 
-QByteArray conteudoDe(const QString& nome) {
-    QFile arquivo(nome);
-    if (!arquivo.open(QIODevice::ReadOnly)) {
-        throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nome, arquivo.errorString()));
+// Every title is written for the bank the command names: a title of another bank is refused rather
+// than written into a file of its own bank under the name of this one.
+void conferirBancos(TBolCobranca& cobranca, const QString& banco) {
+    for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
+        TBolTitulo& titulo = cobranca.Titulos().GetItem(i);
+        TBolBanco& doTitulo = titulo.Cedente().ContaBancaria().Banco();
+        if (doTitulo.Codigo().isEmpty()) {
+            doTitulo.setCodigo(banco);
+        } else if (FormatarCampo(doTitulo.Codigo(), 3, false, u'0') != banco) {
+            const QString qual =
+                titulo.NumeroDocumento.isEmpty()
+                    ? QStringLiteral("O título %1").arg(i + 1)
+                    : QStringLiteral("O título %1 (documento %2)").arg(i + 1).arg(titulo.NumeroDocumento);
+            throw Exception(QStringLiteral("%1 é do banco %2, não do banco %3 da linha de comando")
+                                .arg(qual, doTitulo.Codigo(), banco));
+        }
     }
-    return arquivo.readAll();
 }
 
 int gravar(const Opcoes& opcoes, QTextStream& out) {
     TBolCobranca cobranca;
     cobranca.TipoMovimento = tmRemessa;
     cobranca.DataArquivo = toDateSerial(Clock::now());
-    const QByteArray json = conteudoDe(opcoes.titulos);
-    try {
-        titulosjson::LerCobrancaJson(json, cobranca);
-    } catch (const Exception& e) {
-        throw Exception(QStringLiteral("%1: %2").arg(opcoes.titulos, e.Message()));
-    }
-    for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
-        TBolBanco& banco = cobranca.Titulos().GetItem(i).Cedente().ContaBancaria().Banco();
-        if (banco.Codigo().isEmpty()) banco.setCodigo(opcoes.banco);
-    }
+    const RunInputs entradas({opcoes.titulos});
+    titulosjson::LerCobrancaJson(readWholeFile(opcoes.titulos), cobranca, opcoes.titulos);
+    conferirBancos(cobranca, opcoes.banco);
     cobranca.LayoutArquivo = opcoes.layout;
     // The bank writes a draft beside --out, which replaces --out only once it is what was asked for: a
     // refused write leaves a file already there as it was.
@@ -128,6 +144,7 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
 }
 
 int ler(const Opcoes& opcoes, QTextStream& out) {
+    checkReadableFile(opcoes.arquivo);
     TBolCobranca cobranca;
     cobranca.NomeArquivo = opcoes.arquivo;
     const QStringList linhas = cnab::LerLinhasDoArquivo(opcoes.arquivo);
@@ -158,16 +175,10 @@ int ler(const Opcoes& opcoes, QTextStream& out) {
 }  // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    try {
+    return tools::runTool(QStringLiteral("cnab"), QString::fromUtf8(kUso), arguments, out, err, [&] {
         const Opcoes opcoes = lerOpcoes(arguments);
         return opcoes.gravar ? gravar(opcoes, out) : ler(opcoes, out);
-    } catch (const Uso& e) {
-        err << "cnab: " << e.what() << '\n' << kUso;
-        return 2;
-    } catch (const Exception& e) {
-        err << "cnab: " << e.Message() << '\n';
-        return 1;
-    }
+    });
 }
 
 }  // namespace zeldu::cnabtool

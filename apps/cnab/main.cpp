@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "CnabTool.h"
+#include "common/ToolCommandLine.h"
 
 int main(int argc, char** argv) {
+    zeldu::tools::keepQtNoticesQuiet();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -25,8 +27,15 @@ using namespace revivavi;
 // follows the tables below.
 using Json = nlohmann::ordered_json;
 
+// A value the reader refuses, with the path of its key as the reader walks it ("Titulos[1].Cedente");
+// told to the person with its file, line and title once the reading stops.
+struct ErroNaChave {
+    std::string caminho;
+    QString motivo;
+};
+
 [[noreturn]] void falha(const std::string& caminho, const QString& motivo) {
-    throw Exception(QString::fromStdString(caminho) + QStringLiteral(": ") + motivo);
+    throw ErroNaChave{caminho, motivo};
 }
 
 const std::string& texto(const Json& valor, const std::string& caminho) {
@@ -34,7 +43,9 @@ const std::string& texto(const Json& valor, const std::string& caminho) {
     return valor.get_ref<const std::string&>();
 }
 
-QString textoQ(const Json& valor, const std::string& caminho) { return QString::fromStdString(texto(valor, caminho)); }
+QString textoQ(const Json& valor, const std::string& caminho) {
+    return QString::fromStdString(texto(valor, caminho));
+}
 
 // One key of an object: how it is read into the object and written from it (only when it differs
 // from the same member of a new object).
@@ -55,7 +66,8 @@ void lerObjeto(const Json& json, Dono& dono, const Chaves<Dono>& chaves, const s
         const std::string& nome = item.key();
         const Json& valor = item.value();
         const std::string caminhoChave = caminho.empty() ? nome : caminho + "." + nome;
-        const auto chave = std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) { return c.nome == nome; });
+        const auto chave =
+            std::find_if(chaves.begin(), chaves.end(), [&](const auto& c) { return c.nome == nome; });
         if (chave == chaves.end()) falha(caminhoChave, QStringLiteral("chave desconhecida"));
         chave->ler(valor, dono, caminhoChave);
     }
@@ -70,7 +82,8 @@ Json escreverObjeto(const Dono& dono, const Dono& padrao, const Chaves<Dono>& ch
 
 // A member read and written through a conversion of its own.
 template <class Dono, class Valor, class Base>
-Chave<Dono> membro(const char* nome, Valor Base::*m, std::function<Valor(const Json&, const std::string&)> ler,
+Chave<Dono> membro(const char* nome, Valor Base::*m,
+                   std::function<Valor(const Json&, const std::string&)> ler,
                    std::function<Json(const Valor&)> escrever) {
     return {nome, [m, ler](const Json& j, Dono& d, const std::string& c) { d.*m = ler(j, c); },
             [m, nome, escrever](const Dono& d, const Dono& p, Json& s) {
@@ -93,7 +106,8 @@ Chave<Dono> textoCurtoDe(const char* nome, ShortText<N> Base::*m) {
 
 // A whole number that an int holds: a larger one would wrap around into another value.
 bool cabeEmInt(const Json& j) {
-    if (j.is_number_unsigned()) return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
+    if (j.is_number_unsigned())
+        return j.get<std::uint64_t>() <= std::uint64_t(std::numeric_limits<int>::max());
     if (!j.is_number_integer()) return false;
     const std::int64_t valor = j.get<std::int64_t>();
     return valor >= std::numeric_limits<int>::min() && valor <= std::numeric_limits<int>::max();
@@ -138,13 +152,15 @@ TDateTime dataDoTexto(const Json& j, const std::string& caminho) {
     const QString t = textoQ(j, caminho);
     const QDateTime momento = t.size() == 10 ? QDateTime(QDate::fromString(t, Qt::ISODate), QTime(0, 0))
                                              : QDateTime::fromString(t, Qt::ISODate);
-    if (!momento.isValid()) falha(caminho, QStringLiteral("esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"));
+    if (!momento.isValid())
+        falha(caminho, QStringLiteral("esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"));
     return toDateSerial(momento);
 }
 
 Json textoDaData(const TDateTime& data) {
     const QDateTime momento = fromDateSerial(data);
-    return (momento.time() == QTime(0, 0) ? momento.date().toString(Qt::ISODate) : momento.toString(Qt::ISODate))
+    return (momento.time() == QTime(0, 0) ? momento.date().toString(Qt::ISODate)
+                                          : momento.toString(Qt::ISODate))
         .toStdString();
 }
 
@@ -160,7 +176,8 @@ Currency dinheiroDoTexto(const Json& j, const std::string& caminho) {
     static const QRegularExpression forma(QStringLiteral(R"(^(-?)(\d{1,13})(?:\.(\d{1,2}))?$)"));
     const auto partes = forma.match(textoQ(j, caminho));
     if (!partes.hasMatch()) falha(caminho, QStringLiteral("esperado um valor como \"1234.50\""));
-    const qint64 centavos = partes.captured(2).toLongLong() * 100 + partes.captured(3).leftJustified(2, u'0').toLongLong();
+    const qint64 centavos =
+        partes.captured(2).toLongLong() * 100 + partes.captured(3).leftJustified(2, u'0').toLongLong();
     return Currency::FromCents(partes.captured(1).isEmpty() ? centavos : -centavos);
 }
 
@@ -182,7 +199,10 @@ Chave<Dono> dinheiroDe(const char* nome, Currency Base::*m) {
 // A nested object reached through `acesso` (a generic lambda, so it serves both constnesses).
 template <class Dono, class Filho, class Acesso>
 Chave<Dono> objetoDe(const char* nome, Acesso acesso, const Chaves<Filho>& chaves) {
-    return {nome, [acesso, &chaves](const Json& j, Dono& d, const std::string& c) { lerObjeto(j, acesso(d), chaves, c); },
+    return {nome,
+            [acesso, &chaves](const Json& j, Dono& d, const std::string& c) {
+                lerObjeto(j, acesso(d), chaves, c);
+            },
             [acesso, nome, &chaves](const Dono& d, const Dono& p, Json& s) {
                 Json filho = escreverObjeto<Filho>(acesso(d), acesso(p), chaves);
                 if (!filho.empty()) s[nome] = std::move(filho);
@@ -207,9 +227,11 @@ const Chaves<TBolEndereco>& chavesEndereco() {
 const Chaves<TBolContaBancaria>& chavesConta() {
     using C = TBolContaBancaria;
     static const Chaves<C> chaves{
-        {"Banco", [](const Json& j, C& conta, const std::string& c) { conta.Banco().setCodigo(textoQ(j, c)); },
+        {"Banco",
+         [](const Json& j, C& conta, const std::string& c) { conta.Banco().setCodigo(textoQ(j, c)); },
          [](const C& conta, const C& padrao, Json& s) {
-             if (conta.Banco().Codigo() != padrao.Banco().Codigo()) s["Banco"] = conta.Banco().Codigo().toStdString();
+             if (conta.Banco().Codigo() != padrao.Banco().Codigo())
+                 s["Banco"] = conta.Banco().Codigo().toStdString();
          }},
         textoDe<C>("CodigoAgencia", &C::CodigoAgencia),
         textoDe<C>("DigitoAgencia", &C::DigitoAgencia),
@@ -243,9 +265,10 @@ Chaves<Pessoa> chavesPessoa() {
         textoDe<Pessoa>("Nome", &Pessoa::Nome),
         textoDe<Pessoa>("EnderecoCedente", &Pessoa::EnderecoCedente),
         textoDe<Pessoa>("RazaoSocial", &Pessoa::RazaoSocial),
-        objetoDe<Pessoa, TBolEndereco>("Endereco", [](auto& p) -> auto& { return p.Endereco(); }, chavesEndereco()),
-        objetoDe<Pessoa, TBolContaBancaria>("ContaBancaria", [](auto& p) -> auto& { return p.ContaBancaria(); },
-                                            chavesConta()),
+        objetoDe<Pessoa, TBolEndereco>(
+            "Endereco", [](auto& p) -> auto& { return p.Endereco(); }, chavesEndereco()),
+        objetoDe<Pessoa, TBolContaBancaria>(
+            "ContaBancaria", [](auto& p) -> auto& { return p.ContaBancaria(); }, chavesConta()),
     };
 }
 
@@ -286,7 +309,8 @@ const Chaves<TBolTitulo>& chavesTitulo() {
         textoDe<T>("NumeroDocumento", &T::NumeroDocumento),
         textoDe<T>("Carteira", &T::Carteira),
         enumeracaoDe<T>("AceiteDocumento", &T::AceiteDocumento, kNomesAceiteDocumento),
-        enumeracaoDe<T>("ImprimeComprovanteEntrega", &T::ImprimeComprovanteEntrega, kNomesImprimeComprovanteEntrega),
+        enumeracaoDe<T>("ImprimeComprovanteEntrega", &T::ImprimeComprovanteEntrega,
+                        kNomesImprimeComprovanteEntrega),
         enumeracaoDe<T>("ImprimeFichaRegistro", &T::ImprimeFichaRegistro, kNomesImprimeFichaRegistro),
         enumeracaoDe<T>("EspecieDocumento", &T::EspecieDocumento, kNomesEspecieDocumento),
         enumeracaoDe<T>("EmissaoBoleto", &T::EmissaoBoleto, kNomesEmissaoBoleto),
@@ -315,7 +339,8 @@ const Chaves<TBolTitulo>& chavesTitulo() {
             [](const Json& j, const std::string& c) {
                 if (!j.is_array()) falha(c, QStringLiteral("esperada uma lista de textos"));
                 QStringList linhas;
-                for (std::size_t i = 0; i < j.size(); ++i) linhas << textoQ(j[i], c + "[" + std::to_string(i) + "]");
+                for (std::size_t i = 0; i < j.size(); ++i)
+                    linhas << textoQ(j[i], c + "[" + std::to_string(i) + "]");
                 return linhas;
             },
             [](const QStringList& linhas) {
@@ -327,12 +352,16 @@ const Chaves<TBolTitulo>& chavesTitulo() {
         inteiroDe<T>("CobrancaRegistrada", &T::CobrancaRegistrada),
         textoDe<T>("DataJuliana", &T::DataJuliana),
         inteiroDe<T>("GeraObsevacaoPadraoVariaveis", &T::GeraObsevacaoPadraoVariaveis),
-        objetoDe<T, TBolCedente>("Cedente", [](auto& t) -> auto& { return t.Cedente(); }, chavesCedente()),
-        objetoDe<T, TBolPessoa>("Sacado", [](auto& t) -> auto& { return t.Sacado(); }, chavesSacado()),
-        objetoDe<T, TBolPessoa>("SacadoAvalista", [](auto& t) -> auto& { return t.SacadoAvalista(); },
-                                chavesSacado()),
-        objetoDe<T, TEmissaoQrCode>("EmissaoQrCode", [](auto& t) -> auto& { return t.EmissaoQrCode(); }, chavesPix),
-        objetoDe<T, TQrCodePIX>("QRCodePix", [](auto& t) -> auto& { return t.QRCodePix(); }, chavesQrCode),
+        objetoDe<T, TBolCedente>(
+            "Cedente", [](auto& t) -> auto& { return t.Cedente(); }, chavesCedente()),
+        objetoDe<T, TBolPessoa>(
+            "Sacado", [](auto& t) -> auto& { return t.Sacado(); }, chavesSacado()),
+        objetoDe<T, TBolPessoa>(
+            "SacadoAvalista", [](auto& t) -> auto& { return t.SacadoAvalista(); }, chavesSacado()),
+        objetoDe<T, TEmissaoQrCode>(
+            "EmissaoQrCode", [](auto& t) -> auto& { return t.EmissaoQrCode(); }, chavesPix),
+        objetoDe<T, TQrCodePIX>(
+            "QRCodePix", [](auto& t) -> auto& { return t.QRCodePix(); }, chavesQrCode),
     };
     return chaves;
 }
@@ -357,24 +386,198 @@ Chave<Leitura> chaveTitulos() {
             nullptr};
 }
 
-Json parse(const QByteArray& json) {
+// Counts the lines the parser has read so far: every character it takes goes through here.
+class LeitorContado {
+  public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+
+    LeitorContado(const char* posicao, int* linha) : posicao_(posicao), linha_(linha) {}
+    const char& operator*() const { return *posicao_; }
+    LeitorContado& operator++() {
+        if (*posicao_ == '\n') ++*linha_;
+        ++posicao_;
+        return *this;
+    }
+    LeitorContado operator++(int) {
+        LeitorContado antes = *this;
+        ++*this;
+        return antes;
+    }
+    bool operator==(const LeitorContado& outro) const { return posicao_ == outro.posicao_; }
+    bool operator!=(const LeitorContado& outro) const { return posicao_ != outro.posicao_; }
+
+  private:
+    const char* posicao_;
+    int* linha_;
+};
+
+// Walks the document until the value that the reader names `alvo` ("Titulos[1].Cedente.Nome"), to
+// tell the line it stands on: a key's line for a member, the line of the value for an element.
+class Localizador : public nlohmann::json_sax<Json> {
+  public:
+    Localizador(const std::string& alvo, const int& linha) : alvo_(alvo), linha_(linha) {}
+    std::optional<int> linhaEncontrada() const { return encontrada_; }
+
+    bool null() override { return escalar(); }
+    bool boolean(bool) override { return escalar(); }
+    bool number_integer(number_integer_t) override { return escalar(); }
+    bool number_unsigned(number_unsigned_t) override { return escalar(); }
+    bool number_float(number_float_t, const string_t&) override { return escalar(); }
+    bool string(string_t&) override { return escalar(); }
+    bool binary(binary_t&) override { return escalar(); }
+    bool start_object(std::size_t) override { return abre(false); }
+    bool start_array(std::size_t) override { return abre(true); }
+    bool end_object() override { return fecha(); }
+    bool end_array() override { return fecha(); }
+    bool key(string_t& chave) override {
+        quadros_.back().chave = chave;
+        return !confere(caminhoDoFilho());
+    }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+        return false;
+    }
+
+  private:
+    struct Quadro {
+        bool lista;
+        std::string caminho;
+        std::size_t indice = 0;
+        std::string chave;
+    };
+
+    std::string caminhoDoFilho() const {
+        if (quadros_.empty()) return {};
+        const Quadro& q = quadros_.back();
+        if (q.lista) return q.caminho + "[" + std::to_string(q.indice) + "]";
+        return q.caminho.empty() ? q.chave : q.caminho + "." + q.chave;
+    }
+    bool confere(const std::string& caminho) {
+        if (caminho == alvo_ && !encontrada_) encontrada_ = linha_;
+        return encontrada_.has_value();
+    }
+    // An element of a list (or the document itself) is found at its value; a member at its key.
+    bool valorEncontrado(const std::string& caminho) {
+        return (quadros_.empty() || quadros_.back().lista) && confere(caminho);
+    }
+    bool escalar() {
+        if (valorEncontrado(caminhoDoFilho())) return false;
+        if (!quadros_.empty() && quadros_.back().lista) ++quadros_.back().indice;
+        return true;
+    }
+    bool abre(bool lista) {
+        const std::string caminho = caminhoDoFilho();
+        if (valorEncontrado(caminho)) return false;
+        quadros_.push_back({lista, caminho, 0, {}});
+        return true;
+    }
+    bool fecha() {
+        quadros_.pop_back();
+        if (!quadros_.empty() && quadros_.back().lista) ++quadros_.back().indice;
+        return true;
+    }
+
+    const std::string& alvo_;
+    const int& linha_;
+    std::vector<Quadro> quadros_;
+    std::optional<int> encontrada_;
+};
+
+int linhaDoCaminho(const QByteArray& json, const std::string& caminho) {
+    int linha = 1;
+    Localizador localizador(caminho, linha);
+    Json::sax_parse(LeitorContado(json.constData(), &linha),
+                    LeitorContado(json.constData() + json.size(), &linha), &localizador);
+    return localizador.linhaEncontrada().value_or(1);
+}
+
+// "Titulos[1].Cedente.Nome" as a person counts: "título 2, Cedente.Nome"; a list inside a title
+// counts its items from 1 too ("Instrucoes, item 3").
+QString caminhoLegivel(const std::string& caminho) {
+    static const QRegularExpression titulo(QStringLiteral(R"(^Titulos\[(\d+)\]\.?)"));
+    static const QRegularExpression item(QStringLiteral(R"(\[(\d+)\])"));
+    QString texto = QString::fromStdString(caminho);
+    QStringList partes;
+    if (const auto achado = titulo.match(texto); achado.hasMatch()) {
+        partes << QStringLiteral("título %1").arg(achado.captured(1).toLongLong() + 1);
+        texto.remove(0, achado.capturedLength());
+    }
+    for (auto achado = item.match(texto); achado.hasMatch(); achado = item.match(texto)) {
+        texto.replace(achado.capturedStart(), achado.capturedLength(),
+                      QStringLiteral(", item %1").arg(achado.captured(1).toLongLong() + 1));
+    }
+    if (!texto.isEmpty()) partes << texto;
+    return partes.join(QStringLiteral(", "));
+}
+
+// Where in the document: "ORIGEM, linha N" followed by what the parts name.
+QString local(const QString& origem, int linha, const QString& resto = {}) {
+    QStringList partes;
+    if (!origem.isEmpty()) partes << origem;
+    partes << QStringLiteral("linha %1").arg(linha);
+    if (!resto.isEmpty()) partes << resto;
+    return partes.join(QStringLiteral(", "));
+}
+
+// The parser's own words (English, with its internal codes) told as the reason a person can act on.
+QString motivoDoParser(const std::string& mensagem) {
+    if (mensagem.find("unexpected end of input") != std::string::npos)
+        return QStringLiteral("o texto acaba antes de fechar o JSON");
+    if (mensagem.find("invalid string") != std::string::npos)
+        return QStringLiteral("texto entre aspas inválido (caractere de controle, escape ou UTF-8)");
+    if (mensagem.find("invalid number") != std::string::npos) return QStringLiteral("número inválido");
+    if (mensagem.find("invalid literal") != std::string::npos)
+        return QStringLiteral("valor inválido (textos vão entre aspas)");
+    // "unexpected '}'; expected ..."
+    const std::string::size_type inesperado = mensagem.find("unexpected '");
+    if (inesperado != std::string::npos) {
+        const std::string::size_type inicio = inesperado + 12;
+        const std::string::size_type fim = mensagem.find('\'', inicio);
+        if (fim != std::string::npos)
+            return QStringLiteral("\"%1\" fora do lugar")
+                .arg(QString::fromStdString(mensagem.substr(inicio, fim - inicio)));
+    }
+    return QStringLiteral("sintaxe inválida");
+}
+
+// Reads the document through `ler`; a failure names the file, the line and, inside a title, the title
+// counted from 1.
+template <class Leitura>
+void lerDocumento(const QByteArray& json, const QString& origem, const Leitura& ler) {
+    Json documento;
     try {
-        return Json::parse(json.begin(), json.end());
+        documento = Json::parse(json.begin(), json.end());
     } catch (const Json::parse_error& e) {
-        throw Exception(QStringLiteral("JSON inválido: ") + QString::fromUtf8(e.what()));
+        const QByteArray lido = json.left(qsizetype(e.byte > 0 ? e.byte - 1 : 0));
+        const int linha = int(lido.count('\n')) + 1;
+        const qsizetype coluna = lido.size() - (lido.lastIndexOf('\n') + 1) + 1;
+        throw Exception(QStringLiteral("%1, coluna %2: JSON inválido: %3")
+                            .arg(local(origem, linha))
+                            .arg(coluna)
+                            .arg(motivoDoParser(e.what())));
+    }
+    try {
+        ler(documento);
+    } catch (const ErroNaChave& e) {
+        const QString onde = caminhoLegivel(e.caminho);
+        throw Exception(
+            QStringLiteral("%1: %2").arg(local(origem, linhaDoCaminho(json, e.caminho), onde), e.motivo));
     }
 }
 
 }  // namespace
 
-void LerTitulosJson(const QByteArray& json, TBolTituloList& titulos) {
+void LerTitulosJson(const QByteArray& json, TBolTituloList& titulos, const QString& origem) {
     static const Chaves<Leitura> chaves{chaveTitulos()};
     Leitura leitura;
-    lerObjeto(parse(json), leitura, chaves, "");
+    lerDocumento(json, origem, [&](const Json& documento) { lerObjeto(documento, leitura, chaves, ""); });
     for (const auto& titulo : leitura.titulos) titulos.Add(*titulo);
 }
 
-void LerCobrancaJson(const QByteArray& json, TBolCobranca& cobranca) {
+void LerCobrancaJson(const QByteArray& json, TBolCobranca& cobranca, const QString& origem) {
     using C = TBolCobranca;
     static const Chaves<C> chavesArquivo{
         inteiroDe<C>("NumeroArquivo", &C::NumeroArquivo),
@@ -385,7 +588,8 @@ void LerCobrancaJson(const QByteArray& json, TBolCobranca& cobranca) {
     static const Chaves<Leitura> chaves = [] {
         Chaves<Leitura> c;
         for (const Chave<C>& chave : chavesArquivo) {
-            c.push_back({chave.nome, [ler = chave.ler](const Json& j, Leitura& l, const std::string& k) {
+            c.push_back({chave.nome,
+                         [ler = chave.ler](const Json& j, Leitura& l, const std::string& k) {
                              ler(j, l.cobranca, k);
                          },
                          nullptr});
@@ -397,7 +601,7 @@ void LerCobrancaJson(const QByteArray& json, TBolCobranca& cobranca) {
     leitura.cobranca.NumeroArquivo = cobranca.NumeroArquivo;
     leitura.cobranca.DataArquivo = cobranca.DataArquivo;
     leitura.cobranca.TipoMovimento = cobranca.TipoMovimento;
-    lerObjeto(parse(json), leitura, chaves, "");
+    lerDocumento(json, origem, [&](const Json& documento) { lerObjeto(documento, leitura, chaves, ""); });
     cobranca.NumeroArquivo = leitura.cobranca.NumeroArquivo;
     cobranca.DataArquivo = leitura.cobranca.DataArquivo;
     cobranca.TipoMovimento = leitura.cobranca.TipoMovimento;

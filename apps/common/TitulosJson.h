@@ -14,6 +14,7 @@
 // Members left out keep a new title's values; printing leaves out the members equal to them. No
 // secret is read or printed: of the PIX settings only "Gerar" is a key.
 #include <QByteArray>
+#include <QString>
 #include <string>
 
 namespace revivavi {
@@ -23,14 +24,16 @@ class TBolTituloList;
 
 namespace zeldu::titulosjson {
 
-// Failures throw zeldu::Exception naming the key at fault ("Titulos[1].Cedente.Nome: esperado um
-// texto") for malformed JSON, an unknown key, a value of the wrong kind, an amount or date that does
-// not read, or a name the enumeration lacks; nothing is added or set then.
+// Failures throw zeldu::Exception naming where the fault is, the file `origem` first when given, then
+// the line and, inside a title, the title counted from 1 and the key ("titulos.json, linha 14, título 2,
+// Cedente.Nome: esperado um texto"; "..., linha 3, coluna 7: JSON inválido: ..."): for malformed JSON,
+// an unknown key, a value of the wrong kind, an amount or date that does not read, or a name the
+// enumeration lacks; nothing is added or set then.
 
 // Adds the titles of {"Titulos": [...]}, a document with no other key.
-void LerTitulosJson(const QByteArray& json, revivavi::TBolTituloList& titulos);
+void LerTitulosJson(const QByteArray& json, revivavi::TBolTituloList& titulos, const QString& origem = {});
 // Adds the titles and sets the file values (NumeroArquivo, DataArquivo, TipoMovimento) the JSON gives.
-void LerCobrancaJson(const QByteArray& json, revivavi::TBolCobranca& cobranca);
+void LerCobrancaJson(const QByteArray& json, revivavi::TBolCobranca& cobranca, const QString& origem = {});
 // Indented JSON of the file set's values and titles.
 std::string CobrancaParaJson(const revivavi::TBolCobranca& cobranca);
 

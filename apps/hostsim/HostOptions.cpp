@@ -1,7 +1,16 @@
 #include "HostOptions.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "common/ToolCommandLine.h"
+#include "host/PrintExportList.h"
+
 namespace zeldu::hostsim {
 namespace {
+
+// The languages of the library's translation dispatcher, as the "LANGUAGE" parameter numbers them.
+const QStringList kLanguages = {QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")};
 
 // The print options as typed; checked once the whole command line is read.
 struct PrintArguments {
@@ -12,9 +21,10 @@ struct PrintArguments {
     QString number;
     QString fields;
     bool secondPaper = false;
+    bool list = false;
     bool isEmpty() const {
-        return orders.isNull() && output.isNull() && document.isNull() && number.isNull() && fields.isNull() &&
-               !secondPaper;
+        return orders.isNull() && output.isNull() && document.isNull() && number.isNull() &&
+               fields.isNull() && !secondPaper && !list;
     }
 };
 
@@ -79,10 +89,12 @@ QString hostUsage() {
     return QStringLiteral(
         "Uso: hostsim --database ARQUIVO [--library ARQUIVO.so] [--language N] [--company N]\n"
         "             [--screenshot PASTA] [--today DD/MM/AAAA] [bind | print EXPORTAÇÃO ... | freight ...]\n"
+        "     hostsim print --list\n"
+        "     hostsim --help\n"
         "  --database   banco de dados embutido (criado com dados de demonstração quando não existe)\n"
         "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
-        "  --language   parâmetro LANGUAGE da conexão (1 português, 2 espanhol, 3 inglês)\n"
-        "  --company    parâmetro DEFAULT COMPANY da conexão\n"
+        "  --language   parâmetro LANGUAGE da conexão: 1 português (padrão), 2 espanhol, 3 inglês\n"
+        "  --company    parâmetro DEFAULT COMPANY da conexão: o código de uma empresa do banco (padrão 1)\n"
         "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida\n"
         "  --today      o dia em que o hospedeiro e o banco trabalham (a semana de demonstração vai de\n"
         "               03/03/2025 a 07/03/2025); a hora é a do relógio\n"
@@ -93,6 +105,7 @@ QString hostUsage() {
         "               prepara a janela de certificado com os pedidos, chama a exportação de impressão e\n"
         "               grava o que foi impresso em ARQUIVO (quando RDprint1 e RDprint2 imprimem, RDprint2\n"
         "               vai para ARQUIVO-RDprint2.txt|.pdf)\n"
+        "  print --list lista as 38 exportações de impressão: o nome, o documento e o que o print pede\n"
         "  freight [--modal]\n"
         "               abre a janela de fechamento de frete de vendas pela exportação\n"
         "               Ex_F_FechamentoFreteVendas, como o hospedeiro abre; sem tela, a janela é mostrada\n"
@@ -115,7 +128,30 @@ QString hostUsage() {
         "  --second-paper\n"
         "               imprime no segundo formulário (SegundoFormulario da janela de certificado)\n"
         "  --fields     ARQUIVO com o que o operador digitou na janela do certificado avulso, uma linha\n"
-        "               NOME=texto por campo (Edit1 a Edit15; cada linha Memo1= é uma linha da observação)\n");
+        "               NOME=texto por campo (Edit1 a Edit15; cada linha Memo1= é uma linha da observação)\n"
+        "  -h, --help   mostra este texto\n");
+}
+
+QString printingExportList() {
+    QString list;
+    const auto line = [&list](const char* name, const char* procedure, bool standalone) {
+        const bool guide = QLatin1String(procedure).startsWith(QLatin1String("ImprimeGuiaTransito"));
+        QStringList needs;
+        if (!standalone) needs << QStringLiteral("--orders N[,N...]");
+        if (guide) needs << QStringLiteral("--document guide");
+        if (standalone) needs << QStringLiteral("janela avulsa, sem --orders");
+        list += QStringLiteral("%1\t%2\t%3\n")
+                    .arg(QLatin1String(name),
+                         guide ? QStringLiteral("guia de trânsito") : QStringLiteral("certificado sanitário"),
+                         needs.join(standalone ? QStringLiteral("; ") : QStringLiteral(" ")));
+    };
+#define ZELDU_LIST_CERTIFICATE_WINDOW(ordinal, name, procedure) line(#name, #procedure, false);
+#define ZELDU_LIST_STANDALONE_WINDOW(ordinal, name, procedure) line(#name, #procedure, true);
+    ZELDU_CERTIFICATE_WINDOW_EXPORTS(ZELDU_LIST_CERTIFICATE_WINDOW)
+    ZELDU_STANDALONE_WINDOW_EXPORTS(ZELDU_LIST_STANDALONE_WINDOW)
+#undef ZELDU_LIST_CERTIFICATE_WINDOW
+#undef ZELDU_LIST_STANDALONE_WINDOW
+    return list;
 }
 
 ParsedOptions parseHostOptions(const QStringList& arguments) {
@@ -125,46 +161,43 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
     QString sendStatements;  // null until --send-statements
     QString openRomaneio;    // null until --open-romaneio
     bool commandGiven = false;
+    // The options that take a value; a file's name may not be "-".
+    const struct ValueOption {
+        const char* name;
+        QString* value;
+        bool namesAFile;
+    } valueOptions[] = {
+        {"--database", &options.databasePath, true},
+        {"--library", &options.libraryPath, true},
+        {"--language", &options.language, false},
+        {"--company", &options.defaultCompany, false},
+        {"--screenshot", &options.screenshotDir, true},
+        {"--today", &today, false},
+        {"--orders", &print.orders, false},
+        {"--output", &print.output, true},
+        {"--document", &print.document, false},
+        {"--number", &print.number, false},
+        {"--fields", &print.fields, true},
+        {"--send-statements", &sendStatements, false},
+        {"--keep-pdf", &options.keepPdfDir, true},
+        {"--open-romaneio", &openRomaneio, false},
+    };
     for (qsizetype i = 0; i < arguments.size(); ++i) {
         const QString& argument = arguments[i];
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
             options.help = true;
             continue;
         }
-        QString* value = nullptr;
-        if (argument == QLatin1String("--database"))
-            value = &options.databasePath;
-        else if (argument == QLatin1String("--library"))
-            value = &options.libraryPath;
-        else if (argument == QLatin1String("--language"))
-            value = &options.language;
-        else if (argument == QLatin1String("--company"))
-            value = &options.defaultCompany;
-        else if (argument == QLatin1String("--screenshot"))
-            value = &options.screenshotDir;
-        else if (argument == QLatin1String("--today"))
-            value = &today;
-        else if (argument == QLatin1String("--orders"))
-            value = &print.orders;
-        else if (argument == QLatin1String("--output"))
-            value = &print.output;
-        else if (argument == QLatin1String("--document"))
-            value = &print.document;
-        else if (argument == QLatin1String("--number"))
-            value = &print.number;
-        else if (argument == QLatin1String("--fields"))
-            value = &print.fields;
-        else if (argument == QLatin1String("--send-statements"))
-            value = &sendStatements;
-        else if (argument == QLatin1String("--keep-pdf"))
-            value = &options.keepPdfDir;
-        else if (argument == QLatin1String("--open-romaneio"))
-            value = &openRomaneio;
-        if (value) {
-            if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty()) {
-                return {std::nullopt, QStringLiteral("A opção %1 precisa de um valor.").arg(argument)};
+        const auto option =
+            std::find_if(std::begin(valueOptions), std::end(valueOptions),
+                         [&](const ValueOption& o) { return argument == QLatin1String(o.name); });
+        if (option != std::end(valueOptions)) {
+            try {
+                *option->value = option->namesAFile ? tools::fileOptionValue(arguments, i)
+                                                    : tools::optionValue(arguments, i);
+            } catch (const tools::UsageError& error) {
+                return {std::nullopt, error.Message()};
             }
-            *value = arguments[++i];
             continue;
         }
         if (argument == QLatin1String("--modal")) {
@@ -175,7 +208,11 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
             print.secondPaper = true;
             continue;
         }
-        if (argument.startsWith(QLatin1String("--"))) {
+        if (argument == QLatin1String("--list")) {
+            print.list = true;
+            continue;
+        }
+        if (argument.startsWith(u'-') && argument.size() > 1) {
             return {std::nullopt, QStringLiteral("Opção desconhecida: %1").arg(argument)};
         }
         if (commandGiven && options.command == HostCommand::Print && print.exportName.isNull()) {
@@ -195,18 +232,41 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
         commandGiven = true;
     }
     if (options.help) return {options, QString()};
+    if (print.list) {
+        if (options.command != HostCommand::Print)
+            return {std::nullopt, QStringLiteral("A opção --list só vale para o comando print.")};
+        PrintArguments rest = print;
+        rest.list = false;
+        if (!rest.exportName.isNull() || !rest.isEmpty())
+            return {std::nullopt,
+                    QStringLiteral("print --list não aceita exportação nem outras opções de impressão.")};
+        options.listPrintingExports = true;
+        return {options, QString()};
+    }
     if (options.databasePath.isEmpty()) return {std::nullopt, QStringLiteral("Falta a opção --database.")};
+    if (!kLanguages.contains(options.language))
+        return {std::nullopt,
+                QStringLiteral("--language deve ser 1 (português), 2 (espanhol) ou 3 (inglês): %1")
+                    .arg(options.language)};
+    if (!readNumber(options.defaultCompany) || options.defaultCompany.trimmed() != options.defaultCompany)
+        return {std::nullopt,
+                QStringLiteral("--company deve ser o código de uma empresa, um número inteiro: %1")
+                    .arg(options.defaultCompany)};
     if (options.modal && options.command != HostCommand::Freight)
         return {std::nullopt, QStringLiteral("A opção --modal só vale para o comando freight.")};
-    if ((!sendStatements.isNull() || !options.keepPdfDir.isEmpty()) && options.command != HostCommand::Freight)
-        return {std::nullopt, QStringLiteral("As opções --send-statements e --keep-pdf só valem para o comando freight.")};
+    if ((!sendStatements.isNull() || !options.keepPdfDir.isEmpty()) &&
+        options.command != HostCommand::Freight)
+        return {std::nullopt,
+                QStringLiteral("As opções --send-statements e --keep-pdf só valem para o comando freight.")};
     if (!options.keepPdfDir.isEmpty() && sendStatements.isNull())
         return {std::nullopt, QStringLiteral("A opção --keep-pdf só vale com --send-statements.")};
     if (!sendStatements.isNull()) {
         for (const QString& romaneio : sendStatements.split(u',')) {
             const std::optional<int> number = readNumber(romaneio);
             if (!number)
-                return {std::nullopt, QStringLiteral("--send-statements: número de romaneio inválido: \"%1\"").arg(romaneio)};
+                return {
+                    std::nullopt,
+                    QStringLiteral("--send-statements: número de romaneio inválido: \"%1\"").arg(romaneio)};
             if (!options.sendStatements.contains(*number)) options.sendStatements << *number;
         }
     }
@@ -214,14 +274,17 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
         if (options.command != HostCommand::Freight)
             return {std::nullopt, QStringLiteral("A opção --open-romaneio só vale para o comando freight.")};
         if (!sendStatements.isNull())
-            return {std::nullopt, QStringLiteral("As opções --open-romaneio e --send-statements não andam juntas.")};
+            return {std::nullopt,
+                    QStringLiteral("As opções --open-romaneio e --send-statements não andam juntas.")};
         options.openRomaneio = readNumber(openRomaneio);
         if (!options.openRomaneio)
-            return {std::nullopt, QStringLiteral("--open-romaneio: número de romaneio inválido: \"%1\"").arg(openRomaneio)};
+            return {std::nullopt,
+                    QStringLiteral("--open-romaneio: número de romaneio inválido: \"%1\"").arg(openRomaneio)};
     }
     if (!today.isNull()) {
         const QDate day = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
-        if (!day.isValid()) return {std::nullopt, QStringLiteral("--today não é uma data DD/MM/AAAA: %1").arg(today)};
+        if (!day.isValid())
+            return {std::nullopt, QStringLiteral("--today não é uma data DD/MM/AAAA: %1").arg(today)};
         options.today = day;
     }
     if (options.command == HostCommand::Print) {

@@ -20,7 +20,7 @@ struct PrintRequest {
     QList<int> orders;  // SEQUENCIAL_PEDIDO, in the order given
     QString outputPath;
     PrintDocument document = PrintDocument::Certificate;
-    int documentNumber = 0;  // stamped on the production lots by the layouts that stamp them
+    int documentNumber = 0;    // stamped on the production lots by the layouts that stamp them
     bool secondPaper = false;  // the certificate window's SegundoFormulario (the two-paper guides)
     QString fieldsPath;        // the stand-alone window's edits and memo as the operator typed them
 };
@@ -28,8 +28,9 @@ struct PrintRequest {
 struct HostOptions {
     QString databasePath;                    // the embedded database (created with demo data when missing)
     QString libraryPath;                     // empty: libzeldu_ext.so from the build's lib folder
-    QString language = QStringLiteral("1");  // written as the "LANGUAGE" connection parameter
-    QString defaultCompany = QStringLiteral("1");  // written as "DEFAULT COMPANY"
+    QString language = QStringLiteral("1");  // written as the "LANGUAGE" connection parameter: 1, 2 or 3
+    // Written as "DEFAULT COMPANY": a whole number; the run refuses a company the database lacks.
+    QString defaultCompany = QStringLiteral("1");
     QString screenshotDir;  // when set, a PNG of each library window shown is saved there
     HostCommand command = HostCommand::Bind;
     PrintRequest print;  // for HostCommand::Print
@@ -43,6 +44,7 @@ struct HostOptions {
     // The day the host and its database work on (the demo week lies in the past); empty: the clock's own.
     std::optional<QDate> today;
     bool help = false;
+    bool listPrintingExports = false;  // print --list: the printing exports, one a line; nothing is opened
 };
 
 struct ParsedOptions {
@@ -54,5 +56,9 @@ struct ParsedOptions {
 ParsedOptions parseHostOptions(const QStringList& arguments);
 
 QString hostUsage();
+
+// The 38 printing exports the host can call, one a line: the export's name, the document it prints and
+// what the print command needs for it, separated by tabs.
+QString printingExportList();
 
 }  // namespace zeldu::hostsim

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
+#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -12,6 +13,7 @@
 
 #include "HeadlessDialogs.h"
 #include "HostFreight.h"
+#include "platform/core/WholeFile.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/DBGrid.h"
 
@@ -57,7 +59,8 @@ void fotografaAbas(QWidget& janela, int romaneio, const QString& pasta, QTextStr
         QApplication::processEvents();
         const QString nome = abas.widget(i)->objectName().section(u'_', 1);
         const QString arquivo = QDir(pasta).filePath(QStringLiteral("romaneio-%1-%2.png").arg(romaneio).arg(nome));
-        janela.grab().save(arquivo, "PNG");
+        const QImage imagem = janela.grab().toImage();
+        writeWholeFile(arquivo, [&](QIODevice& destino) { return imagem.save(&destino, "PNG"); });
         out << "Imagem da aba \"" << abas.tabText(i) << "\": " << arquivo << '\n';
     }
     abas.setCurrentIndex(0);

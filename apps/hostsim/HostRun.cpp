@@ -7,9 +7,10 @@
 #include "HostPrint.h"
 #include "HostSession.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/TsiLangDispatcher.h"
+#include "platform/core/WholeFile.h"
 #include "platform/db/TDatabase.h"
 #include "platform/oracle/Connection.h"
-#include "platform/core/TsiLangDispatcher.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -74,17 +75,43 @@ void reportBinding(const HostSession& session, QTextStream& out) {
     out << "Linhas *BDE* restantes em zeldu.zeldu_session: " << session.connectionParameterRows() << '\n';
 }
 
+// The files the run reads, checked before anything is opened, so a mistyped name is told in the host's
+// words rather than in the loader's.
+void checkInputFiles(const HostOptions& options) {
+    const struct {
+        const QString& path;
+        const char* failure;
+    } inputs[] = {
+        {options.libraryPath, "Não foi possível carregar a biblioteca %1: %2"},
+        {options.print.fieldsPath, "Não foi possível ler o arquivo de campos %1: %2"},
+    };
+    for (const auto& input : inputs) {
+        if (input.path.isEmpty()) continue;
+        try {
+            checkReadableFile(input.path);
+        } catch (const FileReadError& error) {
+            throw HostError(QString::fromUtf8(input.failure).arg(input.path, error.reason()));
+        }
+    }
+}
+
 }  // namespace
 
 void runHost(const HostOptions& options, QTextStream& out) {
-    const std::optional<double> company = TryStrToFloat(options.defaultCompany);
-    if (!company)
-        throw HostError(QStringLiteral("--company não é um número: %1").arg(options.defaultCompany));
+    checkInputFiles(options);
+    const double company = TryStrToFloat(options.defaultCompany).value_or(1.0);
 
     HostSession session(options.databasePath);
+    // No report or picture of the run may take the place of what it reads, the database it just made
+    // included.
+    const RunInputs inputs({options.databasePath, options.libraryPath, options.print.fieldsPath});
     out << "Banco de dados: " << options.databasePath
         << (session.created() ? QStringLiteral(" (criado com dados de demonstração)") : QString()) << '\n';
-    session.setUpSession(*company);
+    if (!session.hasCompany(company)) {
+        throw HostError(QStringLiteral("--company: a empresa %1 não existe no banco de dados %2")
+                            .arg(options.defaultCompany, options.databasePath));
+    }
+    session.setUpSession(company);
     session.writeConnectionParameters(hostConnectionParameters(options, *session.handle()));
 
     const QString libraryPath = options.libraryPath.isEmpty() ? defaultLibraryPath() : options.libraryPath;

@@ -65,6 +65,14 @@ void HostSession::writeConnectionParameters(const QStringList& lines) {
     }
 }
 
+bool HostSession::hasCompany(double company) const {
+    auto statement = connection_->prepare(
+        QStringLiteral("SELECT COUNT(*) FROM ZELDU_FIS.EMPRESA WHERE CODIGO_EMPRESA = :EMPRESA"));
+    statement->bind(QStringLiteral("EMPRESA"), Variant::fromDouble(company));
+    statement->execute();
+    return statement->next() && statement->value(0).toInt() > 0;
+}
+
 int HostSession::connectionParameterRows() const {
     auto statement = connection_->prepare(
         QStringLiteral("select count(*) from zeldu.zeldu_session where name like '*BDE*%'"));

@@ -21,6 +21,8 @@ class HostSession {
     oracle::Connection* handle() const { return connection_.get(); }
     bool created() const { return created_; }
 
+    // Whether the company (CODIGO_EMPRESA) is one of the database's.
+    bool hasCompany(double company) const;
     // The host's own session settings: Brazilian number and date texts and the company context.
     void setUpSession(double company);
     // Replaces the "*BDE*" rows by one row per "NAME=value" line, in line order.

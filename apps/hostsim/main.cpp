@@ -7,10 +7,12 @@
 #include "ExtensionLibrary.h"
 #include "HostOptions.h"
 #include "HostRun.h"
+#include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/ui/WindowScreenshots.h"
 
 int main(int argc, char** argv) {
+    zeldu::tools::keepQtNoticesQuiet();
     // Without a display (a server, CI) the windows render off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -23,21 +25,26 @@ int main(int argc, char** argv) {
 
     const zeldu::hostsim::ParsedOptions parsed = zeldu::hostsim::parseHostOptions(app.arguments().mid(1));
     if (!parsed.options) {
-        err << "hostsim: " << parsed.error << '\n' << zeldu::hostsim::hostUsage();
+        zeldu::tools::reportUsageError(QStringLiteral("hostsim"), parsed.error, err);
         return 2;
     }
-    if (parsed.options->help) {
+    const zeldu::hostsim::HostOptions& options = *parsed.options;
+    if (options.help) {
         out << zeldu::hostsim::hostUsage();
         return 0;
     }
-    if (parsed.options->today) {
+    if (options.listPrintingExports) {
+        out << zeldu::hostsim::printingExportList();
+        return 0;
+    }
+    if (options.today) {
         // Host and database work on that day at the clock's time of day.
-        const qint64 days = QDate::currentDate().daysTo(*parsed.options->today);
+        const qint64 days = QDate::currentDate().daysTo(*options.today);
         zeldu::Clock::setSource([days] { return QDateTime::currentDateTime().addDays(days); });
     }
-    if (!parsed.options->screenshotDir.isEmpty()) zeldu::ui::installWindowScreenshots(parsed.options->screenshotDir);
+    if (!options.screenshotDir.isEmpty()) zeldu::ui::installWindowScreenshots(options.screenshotDir);
     try {
-        zeldu::hostsim::runHost(*parsed.options, out);
+        zeldu::hostsim::runHost(options, out);
     } catch (const std::exception& error) {
         out.flush();
         err << "hostsim: " << QString::fromUtf8(error.what()) << '\n';

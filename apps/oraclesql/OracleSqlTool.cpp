@@ -1,11 +1,11 @@
 #include "OracleSqlTool.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <stdexcept>
 
+#include "common/ToolCommandLine.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/WholeFile.h"
 #include "platform/oracle/Fixture.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/Schema.h"
@@ -18,18 +18,24 @@ const char* const kUsage =
     "uso: oraclesql --database ARQUIVO [--fixture SCRIPT] [--bind NOME=TIPO:VALOR]... [--] [COMANDO]\n"
     "     oraclesql --database ARQUIVO [--fixture SCRIPT] [--bind NOME=TIPO:VALOR]... --script ARQUIVO\n"
     "     oraclesql --database ARQUIVO --demo\n"
-    "TIPO: int, float, text, date, null. Sem COMANDO, o comando vem da entrada padrão. Depois de --,\n"
-    "o argumento é o comando, mesmo que comece com --.\n"
-    "--script: comandos e blocos separados por uma linha com / (ou por ; no fim do comando), numa só\n"
-    "sessão; COMMIT e ROLLBACK valem como no Oracle, o pendente é gravado no fim, e um erro desfaz o\n"
-    "pendente e para o script.\n";
+    "Executa um comando ou bloco pelo adaptador de dialeto e mostra as linhas em TSV.\n"
+    "  --database  o arquivo do banco; um arquivo que não existe só é criado com --demo, --fixture ou\n"
+    "              --script (:memory: é um banco em memória)\n"
+    "  --fixture   um script de tabelas e linhas aplicado antes do comando\n"
+    "  --bind      o valor de :NOME; TIPO: int, float, text, date, null\n"
+    "  --script    comandos e blocos separados por uma linha com / (ou por ; no fim do comando), numa só\n"
+    "              sessão; COMMIT e ROLLBACK valem como no Oracle, o pendente é gravado no fim, e um erro\n"
+    "              desfaz o pendente e para o script\n"
+    "  --demo      cria o esquema e os dados de demonstração que faltam e lista as tabelas\n"
+    "  -h, --help  mostra este texto\n"
+    "Sem COMANDO, o comando vem da entrada padrão. Depois de --, o argumento é o comando, mesmo que\n"
+    "comece com --.\n";
 
-[[noreturn]] void bad(const QString& message) { throw std::invalid_argument(message.toStdString()); }
+[[noreturn]] void bad(const QString& message) { tools::usageError(message); }
 
-QString takeValue(const QStringList& args, int& i, const QString& option) {
-    if (i + 1 >= args.size()) bad(QStringLiteral("falta o valor de %1").arg(option));
-    return args[++i];
-}
+QString takeValue(const QStringList& args, qsizetype& i) { return tools::optionValue(args, i); }
+
+QString takeFileName(const QStringList& args, qsizetype& i) { return tools::fileOptionValue(args, i); }
 
 }  // namespace
 
@@ -68,7 +74,7 @@ Variant parseBind(const QString& typeAndValue) {
 Options parseArguments(const QStringList& args) {
     Options options;
     bool optionsEnded = false;
-    for (int i = 0; i < args.size(); ++i) {
+    for (qsizetype i = 0; i < args.size(); ++i) {
         const QString& a = args[i];
         if (optionsEnded || !a.startsWith(QLatin1String("--"))) {
             if (options.statement) bad(QStringLiteral("mais de um comando; use aspas em volta do comando"));
@@ -76,20 +82,20 @@ Options parseArguments(const QStringList& args) {
         } else if (a == QLatin1String("--")) {
             optionsEnded = true;
         } else if (a == QLatin1String("--database")) {
-            options.database = takeValue(args, i, a);
+            options.database = takeFileName(args, i);
         } else if (a == QLatin1String("--fixture")) {
-            options.fixture = takeValue(args, i, a);
+            options.fixture = takeFileName(args, i);
         } else if (a == QLatin1String("--demo")) {
             options.demo = true;
         } else if (a == QLatin1String("--bind")) {
-            const QString spec = takeValue(args, i, a);
+            const QString spec = takeValue(args, i);
             const int eq = spec.indexOf(u'=');
             if (eq <= 0) bad(QStringLiteral("bind inválido: \"%1\" (use NOME=TIPO:VALOR)").arg(spec));
             QString name = spec.left(eq).trimmed();
             if (name.startsWith(u':')) name.remove(0, 1);
             options.binds[name.toUpper()] = parseBind(spec.mid(eq + 1));
         } else if (a == QLatin1String("--script")) {
-            options.script = takeValue(args, i, a);
+            options.script = takeFileName(args, i);
         } else {
             bad(QStringLiteral("opção desconhecida: %1 (um comando que começa com -- vem depois de --)")
                     .arg(a));
@@ -181,51 +187,55 @@ void runScriptFile(oracle::Connection& db, const QString& text, const std::map<Q
     warnUnused(binds, used, err);
 }
 
-bool readFile(const QString& path, QString& text, QTextStream& err) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        err << "oraclesql: não foi possível ler " << path << '\n';
-        return false;
+// A fixture or script named on the command line that cannot be read is a wrong argument.
+QString readFile(const QString& path) {
+    try {
+        return QString::fromUtf8(readWholeFile(path));
+    } catch (const FileReadError& e) {
+        bad(e.Message());
     }
-    text = QString::fromUtf8(file.readAll());
-    return true;
+}
+
+// A database file that does not exist is made only when the command asks to build one: a mistyped
+// path would otherwise leave an empty database behind and answer from it.
+void refuseANewDatabaseUnasked(const Options& options) {
+    if (options.database == QLatin1String(":memory:") || QFileInfo::exists(options.database)) return;
+    if (options.demo || !options.fixture.isEmpty() || !options.script.isEmpty()) return;
+    bad(QStringLiteral("o banco de dados %1 não existe; para criá-lo use --demo (com os dados de "
+                       "demonstração), --fixture SCRIPT ou --script ARQUIVO")
+            .arg(options.database));
 }
 
 }  // namespace
 
 int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
-    Options options;
-    try {
-        options = parseArguments(arguments);
-    } catch (const std::invalid_argument& e) {
-        err << "oraclesql: " << e.what() << '\n' << kUsage;
-        return 2;
-    }
-    try {
-        const bool fresh =
-            options.database == QLatin1String(":memory:") || !QFileInfo::exists(options.database);
-        auto db = oracle::openConnection(options.database);
-        if (options.demo) {
-            runDemo(*db, fresh, out);
+    return tools::runTool(QStringLiteral("oraclesql"), QString::fromUtf8(kUsage), arguments, out, err, [&] {
+        const Options options = parseArguments(arguments);
+        refuseANewDatabaseUnasked(options);
+        const QString fixture = options.fixture.isEmpty() ? QString() : readFile(options.fixture);
+        const QString script = options.script.isEmpty() ? QString() : readFile(options.script);
+        try {
+            const bool fresh =
+                options.database == QLatin1String(":memory:") || !QFileInfo::exists(options.database);
+            auto db = oracle::openConnection(options.database);
+            if (options.demo) {
+                runDemo(*db, fresh, out);
+                return 0;
+            }
+            if (!options.fixture.isEmpty()) oracle::applyScript(*db, fixture);
+            if (!options.script.isEmpty()) {
+                runScriptFile(*db, script, options.binds, out, err);
+                return 0;
+            }
+            const QString sql = options.statement ? *options.statement : in.readAll();
+            warnUnused(options.binds, runStatement(*db, sql.trimmed(), options.binds, out), err);
             return 0;
+        } catch (const oracle::OracleError& e) {
+            out.flush();
+            err << e.text() << '\n';
+            return 1;
         }
-        QString text;
-        if (!options.fixture.isEmpty()) {
-            if (!readFile(options.fixture, text, err)) return 2;
-            oracle::applyScript(*db, text);
-        }
-        if (!options.script.isEmpty()) {
-            if (!readFile(options.script, text, err)) return 2;
-            runScriptFile(*db, text, options.binds, out, err);
-            return 0;
-        }
-        const QString sql = options.statement ? *options.statement : in.readAll();
-        warnUnused(options.binds, runStatement(*db, sql.trimmed(), options.binds, out), err);
-        return 0;
-    } catch (const oracle::OracleError& e) {
-        err << e.text() << '\n';
-        return 1;
-    }
+    });
 }
 
 }  // namespace zeldu::oraclesql

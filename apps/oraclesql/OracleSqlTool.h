@@ -35,11 +35,13 @@ struct Options {
     QString script;                    // --script file, or empty
 };
 
-// Throws std::invalid_argument with a message for the user.
+// Throws tools::UsageError (common/ToolCommandLine.h) with a message for the user.
 Options parseArguments(const QStringList& arguments);
 Variant parseBind(const QString& typeAndValue);
 
-// Runs the command; returns the process exit code (0 ok, 1 database error, 2 bad arguments).
+// Runs the command; returns the process exit code (0 ok, 1 database error, 2 bad arguments, among
+// them a fixture or script that cannot be read and a database file that does not exist unless the
+// command builds one: --demo, --fixture or --script). --help and -h print the usage.
 int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
 
 // One value as a TSV field: NULL empty, dates "dd/mm/yyyy[ hh:nn:ss]", tabs and line breaks escaped.

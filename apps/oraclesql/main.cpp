@@ -3,8 +3,10 @@
 #include <cstdio>
 
 #include "OracleSqlTool.h"
+#include "common/ToolCommandLine.h"
 
 int main(int argc, char** argv) {
+    zeldu::tools::keepQtNoticesQuiet();
     QCoreApplication app(argc, argv);
     QTextStream in(stdin);
     QTextStream out(stdout);

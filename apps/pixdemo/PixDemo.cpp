@@ -7,6 +7,7 @@
 #include "REVivavi/BolTitulo.h"
 #include "REVivavi/pix/PixCDPSPItau.h"
 #include "REVivavi/pix/UQrCode.h"
+#include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
@@ -20,7 +21,8 @@ using namespace revivavi;
 const char* const kUsage =
     "uso: pixdemo\n"
     "Cria a cobrança PIX com vencimento de um título de demonstração num servidor PIX local\n"
-    "(sandbox do banco 341 simulado) e mostra o token, a cobrança lida de volta e o BR Code.\n";
+    "(sandbox do banco 341 simulado) e mostra o token, a cobrança lida de volta e o BR Code.\n"
+    "  -h, --help mostra este texto\n";
 
 // The process's PIX settings point to the local server while the demonstration runs.
 class LocalSettings {
@@ -113,16 +115,14 @@ int fluxo(QTextStream& out, QTextStream& err) {
 }  // namespace
 
 int run(const QStringList& args, QTextStream& out, QTextStream& err) {
-    if (!args.isEmpty()) {
-        (args.first() == QStringLiteral("--help") ? out : err) << kUsage;
-        return args.first() == QStringLiteral("--help") ? 0 : 2;
-    }
-    try {
+    return tools::runTool(QStringLiteral("pixdemo"), QString::fromUtf8(kUsage), args, out, err, [&] {
+        if (!args.isEmpty()) {
+            tools::usageError(args.first().startsWith(u'-')
+                                  ? QStringLiteral("opção desconhecida: %1").arg(args.first())
+                                  : QStringLiteral("o pixdemo não recebe argumentos: %1").arg(args.first()));
+        }
         return fluxo(out, err);
-    } catch (const std::exception& e) {
-        err << "pixdemo: " << QString::fromUtf8(e.what()) << "\n";
-        return 1;
-    }
+    });
 }
 
 }  // namespace zeldu::pixdemo

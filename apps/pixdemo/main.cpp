@@ -2,8 +2,10 @@
 #include <QTextStream>
 
 #include "PixDemo.h"
+#include "common/ToolCommandLine.h"
 
 int main(int argc, char** argv) {
+    zeldu::tools::keepQtNoticesQuiet();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

@@ -1,16 +1,15 @@
 #include "SlipsTool.h"
 
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 #include "REVivavi/BolErros.h"
 #include "REVivavi/slips/SaidaBoleto.h"
 #include "REVivavi/slips/page/SlipRender.h"
 #include "common/TitulosJson.h"
+#include "common/ToolCommandLine.h"
+#include "platform/core/WholeFile.h"
 
 namespace zeldu::slipstool {
 namespace {
@@ -19,7 +18,15 @@ using namespace revivavi;
 
 const char* const kUso =
     "uso: slips pdf --titles ARQUIVO.json --out ARQUIVO.pdf\n"
-    "     slips png --titles ARQUIVO.json --out NOME.png [--dpi N]\n";
+    "     slips png --titles ARQUIVO.json --out NOME.png [--dpi N]\n"
+    "Os boletos dos títulos dados em JSON: num só PDF de páginas A4, ou uma imagem PNG por página.\n"
+    "  --titles   o arquivo JSON dos títulos, com as chaves das propriedades dos títulos\n"
+    "  --out      o PDF, ou o nome das imagens: NOME.png quando os boletos ocupam uma página,\n"
+    "             NOME-1.png, NOME-2.png, ... quando ocupam mais; um arquivo já existente só é trocado\n"
+    "             quando o novo está completo\n"
+    "  --dpi      pontos por polegada das imagens, de 30 a 600 (padrão 96)\n"
+    "  -h, --help mostra este texto\n"
+    "Cada arquivo gravado é escrito na saída padrão.\n";
 
 struct Opcoes {
     QString comando;
@@ -28,40 +35,36 @@ struct Opcoes {
     int dpi = 96;
 };
 
+using tools::usageError;
+
 Opcoes lerArgumentos(const QStringList& argumentos) {
-    if (argumentos.isEmpty()) throw std::invalid_argument("falta o comando (pdf ou png)");
+    if (argumentos.isEmpty()) usageError(QStringLiteral("falta o comando (pdf ou png)"));
     Opcoes o;
     o.comando = argumentos[0];
-    if (o.comando != QStringLiteral("pdf") && o.comando != QStringLiteral("png")) {
-        throw std::invalid_argument("comando desconhecido: " + o.comando.toStdString());
-    }
-    for (qsizetype i = 1; i < argumentos.size(); i += 2) {
+    if (o.comando != QStringLiteral("pdf") && o.comando != QStringLiteral("png"))
+        usageError(QStringLiteral("comando desconhecido: %1 (pdf ou png)").arg(o.comando));
+    for (qsizetype i = 1; i < argumentos.size(); ++i) {
         const QString& nome = argumentos[i];
-        if (i + 1 >= argumentos.size()) throw std::invalid_argument("falta o valor de " + nome.toStdString());
-        const QString& valor = argumentos[i + 1];
         if (nome == QStringLiteral("--titles")) {
-            o.titulos = valor;
+            o.titulos = tools::fileOptionValue(argumentos, i);
         } else if (nome == QStringLiteral("--out")) {
-            o.saida = valor;
+            o.saida = tools::fileOptionValue(argumentos, i);
         } else if (nome == QStringLiteral("--dpi") && o.comando == QStringLiteral("png")) {
             bool ok = false;
-            o.dpi = valor.toInt(&ok);
-            if (!ok || o.dpi < 30 || o.dpi > 600) throw std::invalid_argument("--dpi vai de 30 a 600");
+            o.dpi = tools::optionValue(argumentos, i).toInt(&ok);
+            if (!ok || o.dpi < 30 || o.dpi > 600) usageError(QStringLiteral("--dpi vai de 30 a 600"));
         } else {
-            throw std::invalid_argument("opção desconhecida: " + nome.toStdString());
+            usageError(nome.startsWith(u'-') ? QStringLiteral("opção desconhecida: %1").arg(nome)
+                                             : QStringLiteral("argumento a mais: %1").arg(nome));
         }
     }
-    if (o.titulos.isEmpty()) throw std::invalid_argument("falta --titles");
-    if (o.saida.isEmpty()) throw std::invalid_argument("falta --out");
+    if (o.titulos.isEmpty()) usageError(QStringLiteral("falta --titles"));
+    if (o.saida.isEmpty()) usageError(QStringLiteral("falta --out"));
     return o;
 }
 
 void lerTitulos(const QString& arquivo, TBolTituloList& titulos) {
-    QFile f(arquivo);
-    if (!f.open(QIODevice::ReadOnly)) {
-        throw Exception(QStringLiteral("Não foi possível ler %1: %2").arg(arquivo, f.errorString()));
-    }
-    titulosjson::LerTitulosJson(f.readAll(), titulos);
+    titulosjson::LerTitulosJson(readWholeFile(arquivo), titulos, arquivo);
     if (titulos.Count() == 0) throw Exception(QStringLiteral("%1 não tem títulos").arg(arquivo));
 }
 
@@ -76,10 +79,7 @@ QString nomePagina(const QString& saida, int pagina, int total) {
 }
 
 void gravarPng(const QImage& imagem, const QString& caminho) {
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly) || !imagem.save(&arquivo, "PNG") || !arquivo.commit()) {
-        throw Exception(QStringLiteral("Não foi possível gravar %1: %2").arg(caminho, arquivo.errorString()));
-    }
+    writeWholeFile(caminho, [&](QIODevice& arquivo) { return imagem.save(&arquivo, "PNG"); });
 }
 
 void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out) {
@@ -104,14 +104,9 @@ void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out) {
 }  // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    Opcoes opcoes;
-    try {
-        opcoes = lerArgumentos(arguments);
-    } catch (const std::invalid_argument& e) {
-        err << "slips: " << e.what() << '\n' << kUso;
-        return 2;
-    }
-    try {
+    return tools::runTool(QStringLiteral("slips"), QString::fromUtf8(kUso), arguments, out, err, [&] {
+        const Opcoes opcoes = lerArgumentos(arguments);
+        const RunInputs entradas({opcoes.titulos});
         TBolTituloList titulos;
         lerTitulos(opcoes.titulos, titulos);
         if (opcoes.comando == QStringLiteral("pdf")) {
@@ -120,11 +115,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         } else {
             paginasPng(titulos, opcoes, out);
         }
-    } catch (const std::exception& e) {
-        err << "slips: " << QString::fromUtf8(e.what()) << '\n';
-        return 1;
-    }
-    return 0;
+        return 0;
+    });
 }
 
 }  // namespace zeldu::slipstool

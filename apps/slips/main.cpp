@@ -2,8 +2,10 @@
 #include <QTextStream>
 
 #include "SlipsTool.h"
+#include "common/ToolCommandLine.h"
 
 int main(int argc, char** argv) {
+    zeldu::tools::keepQtNoticesQuiet();
     // The slips are drawn off screen: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);

@@ -7,7 +7,6 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QPainter>
-#include <QSaveFile>
 #include <QTemporaryDir>
 
 #include "REVivavi/BolErros.h"
@@ -15,6 +14,7 @@
 #include "REVivavi/slips/page/SlipRender.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/WholeFile.h"
 
 namespace revivavi::slips {
 namespace {
@@ -135,19 +135,15 @@ std::unique_ptr<TJanelaBoleto> BoletoDaLista(TBolTituloList& titulos, int indice
 
 int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho) {
     if (titulos.Count() == 0) throw Exception(QStringLiteral("Nenhum título para os boletos"));
-    QSaveFile arquivo(caminho);
-    if (!arquivo.open(QIODevice::WriteOnly)) {
-        throw Exception(QStringLiteral("Não foi possível criar o arquivo PDF %1: %2")
-                            .arg(caminho, arquivo.errorString()));
-    }
-    SlipPdfDocument documento(arquivo, QStringLiteral("Boletos"));
-    for (int i = 0; i < titulos.Count(); ++i) documento.Add(*BoletoDaLista(titulos, i));
-    documento.Finish();
-    if (!arquivo.commit()) {
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
-                            .arg(caminho, arquivo.errorString()));
-    }
-    return documento.PageCount();
+    int paginas = 0;
+    zeldu::writeWholeFile(caminho, [&](QIODevice& arquivo) {
+        SlipPdfDocument documento(arquivo, QStringLiteral("Boletos"));
+        for (int i = 0; i < titulos.Count(); ++i) documento.Add(*BoletoDaLista(titulos, i));
+        documento.Finish();
+        paginas = documento.PageCount();
+        return true;
+    });
+    return paginas;
 }
 
 QImage ImagemBoleto(TBolTitulo& titulo) {

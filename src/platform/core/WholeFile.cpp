@@ -9,13 +9,18 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <algorithm>
 #include <cerrno>
+#include <csignal>
+#include <mutex>
 #include <utility>
+
+#include "platform/core/SystemError.h"
 
 namespace zeldu {
 namespace {
 
-QString systemReason() { return qt_error_string(errno); }
+QString systemReason() { return systemErrorText(errno); }
 
 QString randomTag() {
     static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
@@ -41,7 +46,7 @@ class DraftDevice : public QIODevice {
         if (::close(fd) != 0 && error_ == 0) error_ = errno;
         return error_ == 0;
     }
-    QString reason() const { return qt_error_string(error_); }
+    QString reason() const { return systemErrorText(error_); }
 
   protected:
     qint64 readData(char*, qint64) override { return -1; }
@@ -74,23 +79,81 @@ class DraftDevice : public QIODevice {
     QByteArray pending_;
 };
 
+constexpr const char* kDraftSuffix = ".partial";
+
+// ".NAME." : what every draft of the target starts with; the writer's process number follows.
+QString draftPrefix(const QString& targetName) { return u'.' + targetName + u'.'; }
+
+// Whether the process that made a draft still runs. A process of another user counts as running
+// (EPERM), and a number reused by a later process keeps the draft: only what surely has no writer goes.
+bool writerAlive(qint64 pid) {
+    if (pid <= 0 || pid == ::getpid()) return true;
+    return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
+}
+
+// The drafts of the target that a run killed before its commit left behind.
+void removeDraftsOfGoneWriters(const QFileInfo& target) {
+    const QString prefix = draftPrefix(target.fileName());
+    const QDir folder = target.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(kDraftSuffix))) continue;
+        // PID.XXXXXXXX between the prefix and the suffix.
+        const QStringList parts =
+            name.mid(prefix.size(), name.size() - prefix.size() - qsizetype(qstrlen(kDraftSuffix)))
+                .split(u'.');
+        bool isNumber = false;
+        const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&isNumber) : 0;
+        if (!isNumber || writerAlive(pid)) continue;
+        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        struct stat draft {};
+        if (::lstat(path.constData(), &draft) == 0 && S_ISREG(draft.st_mode)) ::unlink(path.constData());
+    }
+}
+
+std::mutex& inputsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<std::pair<unsigned long long, unsigned long long>>& runInputs() {
+    static std::vector<std::pair<unsigned long long, unsigned long long>> inputs;
+    return inputs;
+}
+
+bool isRunInput(const struct stat& file) {
+    const std::pair<unsigned long long, unsigned long long> identity{file.st_dev, file.st_ino};
+    const std::lock_guard lock(inputsMutex());
+    const auto& inputs = runInputs();
+    return std::find(inputs.begin(), inputs.end(), identity) != inputs.end();
+}
+
+[[noreturn]] void failRead(const QString& path, const QString& reason) { throw FileReadError(path, reason); }
+
 }  // namespace
 
 FileDraft::FileDraft(const QString& target) : target_(target) {
     const QFileInfo info(target);
-    if (info.isDir()) fail(QStringLiteral("é uma pasta"));
-    // A device or a pipe is never replaced by a regular file.
-    if (info.exists() && !info.isFile()) fail(QStringLiteral("não é um arquivo comum"));
-    // A file its owner made read-only is kept, as writing it in place would fail.
-    if (info.exists() && !info.isWritable()) fail(QStringLiteral("o arquivo é somente leitura"));
-    if (!info.absoluteDir().exists()) fail(QStringLiteral("a pasta %1 não existe").arg(info.absolutePath()));
-    // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
-    struct stat existing {};
     const QByteArray targetName = QFile::encodeName(info.absoluteFilePath());
+    struct stat existing {};
     const bool replaces = ::stat(targetName.constData(), &existing) == 0;
+    if (!replaces && errno != ENOENT) fail(systemReason());
+    if (replaces) {
+        if (S_ISDIR(existing.st_mode)) fail(QStringLiteral("é uma pasta"));
+        // A device or a pipe is never replaced by a regular file.
+        if (!S_ISREG(existing.st_mode))
+            fail(QStringLiteral("não é um arquivo comum (é um dispositivo ou um pipe)"));
+        if (isRunInput(existing)) fail(QStringLiteral("é um dos arquivos que esta execução lê"));
+        // Root passes access() whatever the mode says; the mode bits keep a read-only file for everyone.
+        if ((existing.st_mode & 0222) == 0) fail(QStringLiteral("o arquivo é somente leitura"));
+        if (::access(targetName.constData(), W_OK) != 0) fail(systemReason());
+    }
+    if (!info.absoluteDir().exists()) fail(QStringLiteral("a pasta %1 não existe").arg(info.absolutePath()));
+    removeDraftsOfGoneWriters(info);
+    // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
+    const QString prefix = draftPrefix(info.fileName()) + QString::number(::getpid()) + u'.';
     for (int attempt = 0; attempt < 100; ++attempt) {
         const QString candidate =
-            info.absoluteDir().filePath(QStringLiteral(".%1.%2.partial").arg(info.fileName(), randomTag()));
+            info.absoluteDir().filePath(prefix + randomTag() + QLatin1String(kDraftSuffix));
         const int fd =
             ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
@@ -137,10 +200,59 @@ void FileDraft::fail(const QString& reason) const {
     throw FileWriteError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(target_, reason));
 }
 
+FileReadError::FileReadError(const QString& path, const QString& reason)
+    : Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(path, reason)), reason_(reason) {}
+
 void writeWholeFile(const QString& target, const std::function<bool(QIODevice& device)>& write) {
     FileDraft draft(target);
     draft.write(write);
     draft.commit();
+}
+
+RunInputs::RunInputs(const QStringList& paths) {
+    for (const QString& path : paths) {
+        struct stat file {};
+        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &file) != 0) continue;
+        files_.emplace_back(file.st_dev, file.st_ino);
+    }
+    const std::lock_guard lock(inputsMutex());
+    runInputs().insert(runInputs().end(), files_.begin(), files_.end());
+}
+
+RunInputs::~RunInputs() {
+    const std::lock_guard lock(inputsMutex());
+    auto& inputs = runInputs();
+    for (const auto& file : files_) inputs.erase(std::find(inputs.begin(), inputs.end(), file));
+}
+
+QByteArray readWholeFile(const QString& path) {
+    checkReadableFile(path);
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) failRead(path, systemReason());
+    QByteArray content;
+    char block[64 * 1024];
+    for (;;) {
+        const ssize_t got = ::read(fd, block, sizeof block);
+        if (got > 0) {
+            content.append(block, got);
+        } else if (got == 0) {
+            break;
+        } else if (errno != EINTR) {
+            const int error = errno;
+            ::close(fd);
+            failRead(path, systemErrorText(error));
+        }
+    }
+    ::close(fd);
+    return content;
+}
+
+void checkReadableFile(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    struct stat file {};
+    if (::stat(name.constData(), &file) != 0) failRead(path, systemReason());
+    if (S_ISDIR(file.st_mode)) failRead(path, QStringLiteral("é uma pasta"));
+    if (::access(name.constData(), R_OK) != 0) failRead(path, systemReason());
 }
 
 }  // namespace zeldu

@@ -3,9 +3,23 @@
 // the final rename stays on one file system); the target is replaced, in one rename, only when every
 // byte reached the disk. A write that fails (a full disk, a folder that takes no file, a target that
 // is a folder) is an error naming the file and the reason, and an existing file of that name stays
-// as it was. Every writer of reports and exports goes through here.
+// as it was. Every writer of reports, exports and the tools' outputs goes through here.
+//
+// A target is refused before anything is written when it is not a regular file (a folder, a device,
+// a pipe: replacing one by a regular file would break whatever uses it), when it is one of the files
+// the run reads (see RunInputs), and when its mode bits give no one the right to write it. The mode
+// bits are checked as such and not only through access(), which lets root write anything: a file
+// made read-only stays as it is whoever runs the tool.
+//
+// A draft is named after its target and the process that writes it (".NAME.PID.XXXXXXXX.partial"), so
+// a later write of the same target removes the drafts that a killed run left behind, and only those
+// whose writer is gone.
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <functional>
+#include <utility>
+#include <vector>
 
 #include "platform/core/Exception.h"
 
@@ -18,9 +32,19 @@ class FileWriteError : public Exception {
     using Exception::Exception;
 };
 
+class FileReadError : public Exception {
+  public:
+    FileReadError(const QString& path, const QString& reason);
+    // Why, without the file's name ("arquivo ou pasta inexistente").
+    const QString& reason() const { return reason_; }
+
+  private:
+    QString reason_;
+};
+
 // A draft of one target. Creating it proves the target can be written (the folder exists and takes a
-// new file; the target, if it exists, is a regular file that is not read-only); the draft is removed
-// unless commit() succeeds.
+// new file; the target, if it exists, passes the checks above); the draft is removed unless commit()
+// succeeds.
 class FileDraft {
   public:
     explicit FileDraft(const QString& target);  // FileWriteError when the target cannot be written
@@ -47,5 +71,26 @@ class FileDraft {
 
 // One draft, written through a device, then committed.
 void writeWholeFile(const QString& target, const std::function<bool(QIODevice& device)>& write);
+
+// The files a run reads. While a RunInputs lives no draft replaces one of them, whatever name, link
+// or second hard link the target reaches it by: an output given an input's name would destroy what
+// the run is reading. A path that does not exist names no input.
+class RunInputs {
+  public:
+    explicit RunInputs(const QStringList& paths);
+    ~RunInputs();
+    RunInputs(const RunInputs&) = delete;
+    RunInputs& operator=(const RunInputs&) = delete;
+
+  private:
+    std::vector<std::pair<unsigned long long, unsigned long long>> files_;  // device, inode
+};
+
+// The whole content of a file; FileReadError naming the file and the reason when it cannot be read.
+QByteArray readWholeFile(const QString& path);
+// Proves that a file a reader will open by name exists, is not a folder and may be read, so that a
+// mistyped name is told in the tools' words; FileReadError otherwise. Nothing is opened: a pipe
+// stays for its reader.
+void checkReadableFile(const QString& path);
 
 }  // namespace zeldu

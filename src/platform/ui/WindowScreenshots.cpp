@@ -2,9 +2,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/core/WholeFile.h"
 #include "platform/ui/Form.h"
 
 namespace zeldu::ui {
@@ -37,7 +39,13 @@ class ScreenshotRecorder : public QObject {
                                  : window.objectName();
         const QString file =
             QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar(u'0')).arg(name));
-        window.grab().save(file, "PNG");
+        const QImage picture = window.grab().toImage();
+        try {
+            writeWholeFile(file, [&](QIODevice& device) { return picture.save(&device, "PNG"); });
+        } catch (const FileWriteError& error) {
+            // A picture that cannot be kept must not stop the window it shows.
+            qWarning().noquote() << error.Message();
+        }
     }
 
     QString folder_;

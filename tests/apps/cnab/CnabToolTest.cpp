@@ -1,9 +1,11 @@
 // The cnab tool: writing a remittance from JSON titles, reading a return into JSON or the report, and
 // what it refuses.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
@@ -97,9 +99,9 @@ TEST_F(CnabTool, WriteRefusals) {
         {"a bank without remittance files", {"write", "237", "--layout", "400", "--titles", caminho("titulos.json")},
          1, "cnab: O banco 237 não gera arquivo remessa\n"},
         {"a misspelt key", {"write", "341", "--layout", "400", "--titles", caminho("chave.json")}, 1,
-         "cnab: " + caminho("chave.json") + ": Titulos[0].NossoNumro: chave desconhecida\n"},
+         "cnab: " + caminho("chave.json") + ", linha 1, título 1, NossoNumro: chave desconhecida\n"},
         {"an amount with a comma", {"write", "341", "--layout", "400", "--titles", caminho("valor.json")}, 1,
-         "cnab: " + caminho("valor.json") + ": Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"\n"},
+         "cnab: " + caminho("valor.json") + ", linha 1, título 1, ValorDocumento: esperado um valor como \"1234.50\"\n"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -111,7 +113,8 @@ TEST_F(CnabTool, WriteRefusals) {
     const Saida quebrado = executar({"write", "341", "--layout", "400", "--titles", caminho("quebrado.json"), "--out",
                                      caminho("saida.rem")});
     EXPECT_EQ(quebrado.codigo, 1);
-    EXPECT_TRUE(quebrado.err.contains("JSON inválido")) << quebrado.err.toStdString();
+    EXPECT_EQ(quebrado.err, "cnab: " + caminho("quebrado.json") +
+                                ", linha 1, coluna 14: JSON inválido: o texto acaba antes de fechar o JSON\n");
 }
 
 // A refused write leaves a file already at --out as it was, also when the bank wrote its own layout
@@ -145,18 +148,99 @@ TEST_F(CnabTool, AnAmountTooLargeIsRefused) {
                                   caminho("saida.rem")});
     EXPECT_EQ(saida.codigo, 1);
     EXPECT_EQ(saida.err, "cnab: " + caminho("grande.json") +
-                             ": Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"\n");
+                             ", linha 1, título 1, ValorDocumento: esperado um valor como \"1234.50\"\n");
 }
 
-TEST_F(CnabTool, BadArguments) {
-    for (const QStringList& args : {QStringList{}, QStringList{"write", "341"}, QStringList{"read", "341", "x"},
-                                    QStringList{"read", "341", "--layout", "300", "x"},
-                                    QStringList{"send", "341", "--layout", "400", "x"},
-                                    QStringList{"read", "341", "--layout", "400"}}) {
-        const Saida saida = executar(args);
-        EXPECT_EQ(saida.codigo, 2) << args.join(' ').toStdString();
-        EXPECT_TRUE(saida.err.contains("uso: cnab write")) << saida.err.toStdString();
+TEST_F(CnabTool, AnswersHelpOnTheStandardOutput) {
+    for (const char* pedido : {"--help", "-h"}) {
+        const Saida saida = executar({"write", "341", pedido});
+        EXPECT_EQ(saida.codigo, 0) << pedido;
+        EXPECT_TRUE(saida.out.startsWith("uso: cnab write BANCO")) << saida.out.toStdString();
+        EXPECT_TRUE(saida.out.contains("--report")) << "the whole usage";
+        EXPECT_TRUE(saida.err.isEmpty());
     }
+}
+
+// A wrong argument is named on the standard error with one line pointing to --help, not the usage.
+TEST_F(CnabTool, BadArguments) {
+    const struct {
+        QStringList args;
+        const char* erro;
+    } casos[] = {
+        {{}, "falta o comando (write ou read)"},
+        {{"send", "341", "--layout", "400", "x"}, "comando desconhecido: send (write ou read)"},
+        {{"write"}, "falta o BANCO depois de write"},
+        {{"write", "341"}, "falta --layout"},
+        {{"write", "itau", "--layout", "400"}, "BANCO é o código numérico do banco, como 341 ou 104: itau"},
+        {{"write", "3410", "--layout", "400"}, "BANCO é o código numérico do banco, como 341 ou 104: 3410"},
+        {{"read", "341", "x"}, "falta --layout"},
+        {{"read", "341", "--layout", "300", "x"}, "layout desconhecido: 300 (240 ou 400)"},
+        {{"read", "341", "--layout", "400"}, "falta o ARQUIVO"},
+        {{"read", "341", "--layout", "400", "a.ret", "b.ret"}, "argumento a mais: b.ret"},
+        {{"read", "341", "--layout", "400", "--out", "x"}, "opção desconhecida: --out"},
+        {{"read", "341", "--layout", "400", "-"}, "ARQUIVO: \"-\" não vale como arquivo"},
+        {{"write", "341", "--layout", "400", "--titles", "-", "--out", "x"},
+         "--titles: \"-\" não vale como arquivo"},
+        {{"write", "341", "--layout", "400", "--titles", "t.json", "--out", "-"},
+         "--out: \"-\" não vale como arquivo"},
+        {{"write", "341", "--layout", "400", "--titles"}, "a opção --titles precisa de um valor"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.args.join(' ').toStdString());
+        const Saida saida = executar(caso.args);
+        EXPECT_EQ(saida.codigo, 2);
+        EXPECT_TRUE(saida.err.startsWith("cnab: " + QString::fromUtf8(caso.erro))) << saida.err.toStdString();
+        EXPECT_TRUE(saida.err.endsWith("\nUse \"cnab --help\" para ver as opções.\n"))
+            << saida.err.toStdString();
+        EXPECT_TRUE(saida.out.isEmpty());
+    }
+    EXPECT_FALSE(QFile::exists("-"));
+}
+
+// The bank of the command and of the titles must agree: a title of another bank is named with both,
+// and nothing is written.
+TEST_F(CnabTool, ATitleOfAnotherBankIsRefusedNamingBoth) {
+    QByteArray doItau = kTitulos;
+    doItau.replace(R"("ContaBancaria": {)", R"("ContaBancaria": {"Banco": "341", )");
+    gravar(caminho("itau.json"), doItau);
+    for (const char* banco : {"999", "104", "237"}) {
+        SCOPED_TRACE(banco);
+        const Saida saida = executar({"write", banco, "--layout", "400", "--titles", caminho("itau.json"),
+                                      "--out", caminho("saida.rem")});
+        EXPECT_EQ(saida.codigo, 1);
+        EXPECT_EQ(saida.err,
+                  QStringLiteral("cnab: O título 1 é do banco 341, não do banco %1 da linha de comando\n")
+                      .arg(QString::fromLatin1(banco)));
+        EXPECT_FALSE(QFile::exists(caminho("saida.rem")));
+    }
+    const Saida mesmo = executar(
+        {"write", "341", "--layout", "400", "--titles", caminho("itau.json"), "--out", caminho("saida.rem")});
+    EXPECT_EQ(mesmo.codigo, 0) << mesmo.err.toStdString();
+}
+
+// The remittance never takes the place of the titles it is made from, nor of a device or a pipe.
+TEST_F(CnabTool, TheOutputMayNotReplaceTheTitlesOrAPipe) {
+    gravar(caminho("titulos.json"), kTitulos);
+    ASSERT_TRUE(QFile::link(caminho("titulos.json"), caminho("ligacao.json")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(caminho("fila")).constData(), 0600), 0);
+    const struct {
+        const char* saida;
+        const char* motivo;
+    } casos[] = {
+        {"titulos.json", "é um dos arquivos que esta execução lê"},
+        {"ligacao.json", "é um dos arquivos que esta execução lê"},
+        {"fila", "não é um arquivo comum (é um dispositivo ou um pipe)"},
+    };
+    for (const auto& caso : casos) {
+        const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"),
+                                      "--out", caminho(caso.saida)});
+        EXPECT_EQ(saida.codigo, 1) << caso.saida;
+        EXPECT_EQ(saida.err.toStdString(), QStringLiteral("cnab: Não foi possível gravar o arquivo %1: %2\n")
+                                               .arg(caminho(caso.saida), QString::fromUtf8(caso.motivo))
+                                               .toStdString());
+    }
+    EXPECT_EQ(ler(caminho("titulos.json")), QByteArray(kTitulos));
+    EXPECT_FALSE(QFileInfo(caminho("fila")).isFile()) << "the pipe is still a pipe";
 }
 
 // A bank-104 CNAB 240 return of one title, placed by position.
@@ -218,7 +302,9 @@ TEST_F(CnabTool, ReadRefusals) {
         {{"read", "104", "--layout", "240", caminho("curto.ret")},
          "cnab: O arquivo " + caminho("curto.ret") + " tem menos de três registros\n"},
         {{"read", "104", "--layout", "240", caminho("ausente.ret")},
-         "cnab: Não foi possível ler o arquivo " + caminho("ausente.ret") + ": No such file or directory\n"},
+         "cnab: Não foi possível ler o arquivo " + caminho("ausente.ret") + ": arquivo ou pasta inexistente\n"},
+        {{"read", "104", "--layout", "240", caminho("")},
+         "cnab: Não foi possível ler o arquivo " + caminho("") + ": é uma pasta\n"},
     };
     for (const auto& caso : casos) {
         const Saida saida = executar(caso.args);

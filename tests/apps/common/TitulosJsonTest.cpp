@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/QtPrinters.h"
-#include "REVivavi/BolArquivo.h"
 #include "common/TitulosJson.h"
 #include "platform/core/DateSerial.h"
 
@@ -62,29 +62,32 @@ TEST(TitulosJson, ReadsEveryMemberASlipPrints) {
 
 TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
     const std::pair<const char*, const char*> casos[] = {
-        {R"({"Titulos": [{"NossoNumero": 1}]})", "Titulos[0].NossoNumero: esperado um texto"},
-        {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})", "Titulos[1].Cedente.Nomee: chave desconhecida"},
+        {R"({"Titulos": [{"NossoNumero": 1}]})", "linha 1, título 1, NossoNumero: esperado um texto"},
+        {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})",
+         "linha 1, título 2, Cedente.Nomee: chave desconhecida"},
         {R"({"Titulos": [{"DataVencimento": "05/03/2026"}]})",
-         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
+         "linha 1, título 1, DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
         {R"({"Titulos": [{"DataVencimento": "2026-02-30"}]})",
-         "Titulos[0].DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
+         "linha 1, título 1, DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
         {R"({"Titulos": [{"ValorDocumento": "1.234,50"}]})",
-         "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\""},
-        {R"({"Titulos": [{"ValorDocumento": 12.5}]})", "Titulos[0].ValorDocumento: esperado um texto"},
+         "linha 1, título 1, ValorDocumento: esperado um valor como \"1234.50\""},
+        {R"({"Titulos": [{"ValorDocumento": 12.5}]})",
+         "linha 1, título 1, ValorDocumento: esperado um texto"},
         {R"({"Titulos": [{"AceiteDocumento": "sim"}]})",
-         "Titulos[0].AceiteDocumento: nome desconhecido \"sim\""},
+         "linha 1, título 1, AceiteDocumento: nome desconhecido \"sim\""},
         {R"({"Titulos": [{"CobrancaRegistrada": "0"}]})",
-         "Titulos[0].CobrancaRegistrada: esperado um número inteiro"},
+         "linha 1, título 1, CobrancaRegistrada: esperado um número inteiro"},
         {R"({"Titulos": [{"CobrancaRegistrada": 4294967297}]})",
-         "Titulos[0].CobrancaRegistrada: esperado um número inteiro"},
+         "linha 1, título 1, CobrancaRegistrada: esperado um número inteiro"},
         {R"({"Titulos": [{"Cedente": {"ContaBancaria": {"ImprimirDigitoBoleto": -2147483649}}}]})",
-         "Titulos[0].Cedente.ContaBancaria.ImprimirDigitoBoleto: esperado um número inteiro"},
-        {R"({"Titulos": [{"Instrucoes": "a"}]})", "Titulos[0].Instrucoes: esperada uma lista de textos"},
+         "linha 1, título 1, Cedente.ContaBancaria.ImprimirDigitoBoleto: esperado um número inteiro"},
+        {R"({"Titulos": [{"Instrucoes": "a"}]})",
+         "linha 1, título 1, Instrucoes: esperada uma lista de textos"},
         {R"({"Titulos": [{"EmissaoQrCode": {"ClientSecret": "s"}}]})",
-         "Titulos[0].EmissaoQrCode.ClientSecret: chave desconhecida"},
-        {R"({"Titulos": {}})", "Titulos: esperada uma lista de títulos"},
-        {R"({"NumeroArquivo": 1})", "NumeroArquivo: chave desconhecida"},
-        {R"([])", ": esperado um objeto"},
+         "linha 1, título 1, EmissaoQrCode.ClientSecret: chave desconhecida"},
+        {R"({"Titulos": {}})", "linha 1, Titulos: esperada uma lista de títulos"},
+        {R"({"NumeroArquivo": 1})", "linha 1, NumeroArquivo: chave desconhecida"},
+        {R"([])", "linha 1: esperado um objeto"},
     };
     for (const auto& [json, mensagem] : casos) {
         SCOPED_TRACE(json);
@@ -97,8 +100,60 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         }
         EXPECT_EQ(titulos.Count(), 0);
     }
-    TBolTituloList titulos;
-    EXPECT_THROW(LerTitulosJson("{\"Titulos\": [", titulos), Exception);
+}
+
+// A person finds the fault by the file, the line and the title counted from 1; the parser's English
+// stays out of the message.
+TEST(TitulosJson, AFaultIsPlacedByFileLineAndTitle) {
+    const QByteArray titulos =
+        "{\n"
+        "  \"Titulos\": [\n"
+        "    {\"NossoNumero\": \"1\"},\n"
+        "    {\"NossoNumero\": \"2\",\n"
+        "     \"Instrucoes\": [\"a\",\n"
+        "                    7],\n"
+        "     \"Cedente\": {\"Nome\": \"x\",\n"
+        "                 \"Nomee\": \"y\"}},\n"
+        "    [1]\n"
+        "  ]\n"
+        "}\n";
+    const auto trocado = [&](QByteArray texto,
+                             std::initializer_list<std::pair<const char*, const char*>> trocas) {
+        for (const auto& [de, para] : trocas) texto.replace(de, para);
+        return texto;
+    };
+    const QByteArray semInstrucaoRuim = trocado(titulos, {{"7]", "\"b\"]"}});
+    const struct {
+        QByteArray json;
+        const char* mensagem;
+    } casos[] = {
+        {titulos, "titulos.json, linha 6, título 2, Instrucoes, item 2: esperado um texto"},
+        {semInstrucaoRuim, "titulos.json, linha 8, título 2, Cedente.Nomee: chave desconhecida"},
+        {trocado(semInstrucaoRuim, {{"\"Nomee\"", "\"RazaoSocial\""}}),
+         "titulos.json, linha 9, título 3: esperado um objeto"},
+        {trocado(titulos, {{"\"2\",", "2,"}}),
+         "titulos.json, linha 4, título 2, NossoNumero: esperado um texto"},
+        {trocado(titulos, {{"\"1\"}", "\"1\"},}"}}),
+         "titulos.json, linha 3, coluna 26: JSON inválido: \"}\" fora do lugar"},
+        {trocado(titulos, {{"\"1\"}", "um}"}}),
+         "titulos.json, linha 3, coluna 21: JSON inválido: valor inválido (textos vão entre aspas)"},
+        {titulos.left(titulos.indexOf("[1]")),
+         "titulos.json, linha 9, coluna 5: JSON inválido: o texto acaba antes de fechar o JSON"},
+        {"{\"Titulos\": [{\"SeuNumero\": \"\x01\"}]}",
+         "titulos.json, linha 1, coluna 29: JSON inválido: texto entre aspas inválido (caractere de "
+         "controle, "
+         "escape ou UTF-8)"},
+    };
+    for (const auto& caso : casos) {
+        TBolTituloList lidos;
+        try {
+            LerTitulosJson(caso.json, lidos, QStringLiteral("titulos.json"));
+            ADD_FAILURE() << "no error: " << caso.mensagem;
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString::fromUtf8(caso.mensagem));
+        }
+        EXPECT_EQ(lidos.Count(), 0);
+    }
 }
 
 // Every member the JSON carries comes back as it went in.
@@ -176,7 +231,6 @@ TEST(TitulosJson, RoundTripOfEveryMember) {
     EXPECT_EQ(cobranca.Titulos().GetItem(0).ValorOutrosCreditos, -Currency::FromCents(808));
     EXPECT_EQ(QByteArray::fromStdString(CobrancaParaJson(cobranca)), entrada);
 }
-
 
 // The members a slip prints besides those of the files, and the guarantor and PIX objects, come back
 // as they went in too.
@@ -270,7 +324,8 @@ TEST(TitulosJson, AmountsUpToTheWidestField) {
             LerTitulosJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", titulos);
             ADD_FAILURE() << texto << ": no error";
         } catch (const Exception& e) {
-            EXPECT_EQ(e.Message(), "Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"") << texto;
+            EXPECT_EQ(e.Message(), "linha 1, título 1, ValorDocumento: esperado um valor como \"1234.50\"")
+                << texto;
         }
     }
 }

@@ -22,6 +22,35 @@ TEST(HostOptions, ReadsTheCommandLine) {
     EXPECT_TRUE(defaults.options->libraryPath.isEmpty());
 
     EXPECT_TRUE(parseHostOptions({"--help"}).options->help);
+    EXPECT_TRUE(parseHostOptions({"print", "-h"}).options->help);
+    const auto listing = parseHostOptions({"print", "--list"});
+    ASSERT_TRUE(listing.options) << listing.error.toStdString();
+    EXPECT_TRUE(listing.options->listPrintingExports) << "the list needs no database";
+}
+
+// The list a person picks an export from: the 38 printing exports, each once, with what its print needs.
+TEST(HostOptions, ListsThePrintingExports) {
+    const QStringList lines = printingExportList().split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 38);
+    QStringList names;
+    for (const QString& line : lines) {
+        const QStringList columns = line.split(u'\t');
+        ASSERT_EQ(columns.size(), 3) << line.toStdString();
+        names << columns[0];
+    }
+    names.removeDuplicates();
+    EXPECT_EQ(names.size(), 38);
+    for (const char* line : {
+             "ex_impressao_certificado_sanitario_quenrat\tcertificado sanitário\t--orders N[,N...]",
+             "ex_ImpressaoGuiaTransitoSentrim\tguia de trânsito\t--orders N[,N...] --document guide",
+             "ex_impressao_certificado_sanitario_avulso_tolvane\tcertificado sanitário\tjanela avulsa, sem "
+             "--orders",
+             "ex_impressao_guia_transito_avulso_tolvane\tguia de trânsito\t--document guide; janela avulsa, "
+             "sem "
+             "--orders",
+         }) {
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line;
+    }
 }
 
 TEST(HostOptions, ReadsThePrintCommand) {
@@ -53,7 +82,8 @@ TEST(HostOptions, ReadsThePrintCommand) {
 }
 
 TEST(HostOptions, ReadsTheFreightCommand) {
-    const auto parsed = parseHostOptions({"--database", "z.db", "--today", "07/03/2025", "freight", "--modal"});
+    const auto parsed =
+        parseHostOptions({"--database", "z.db", "--today", "07/03/2025", "freight", "--modal"});
     ASSERT_TRUE(parsed.options) << parsed.error.toStdString();
     EXPECT_EQ(parsed.options->command, HostCommand::Freight);
     EXPECT_TRUE(parsed.options->modal);
@@ -66,8 +96,8 @@ TEST(HostOptions, ReadsTheFreightCommand) {
     EXPECT_TRUE(modeless.options->sendStatements.isEmpty());
     EXPECT_TRUE(modeless.options->keepPdfDir.isEmpty());
 
-    const auto sending =
-        parseHostOptions({"--database", "z.db", "freight", "--send-statements", "1007,1005,1007", "--keep-pdf", "pdf"});
+    const auto sending = parseHostOptions(
+        {"--database", "z.db", "freight", "--send-statements", "1007,1005,1007", "--keep-pdf", "pdf"});
     ASSERT_TRUE(sending.options) << sending.error.toStdString();
     EXPECT_EQ(sending.options->sendStatements, (QList<int>{1007, 1005}));
     EXPECT_EQ(sending.options->keepPdfDir, QStringLiteral("pdf"));
@@ -106,9 +136,23 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{"--database", "z.db", "freight", "--keep-pdf", "pdf"}, "--send-statements"},
         {{"--database", "z.db", "bind", "--open-romaneio", "1001"}, "freight"},
         {{"--database", "z.db", "freight", "--open-romaneio", "x"}, "\"x\""},
-        {{"--database", "z.db", "freight", "--open-romaneio", "1001", "--send-statements", "1007"}, "--open-romaneio"},
+        {{"--database", "z.db", "freight", "--open-romaneio", "1001", "--send-statements", "1007"},
+         "--open-romaneio"},
         {{"--database", "z.db", "--today", "2025-03-07", "freight"}, "2025-03-07"},
         {{"--database", "z.db", "--today", "31/02/2025", "freight"}, "31/02/2025"},
+        {{"--database", "z.db", "--language", "9"},
+         "--language deve ser 1 (português), 2 (espanhol) ou 3 (inglês): 9"},
+        {{"--database", "z.db", "--language", "Klingon"}, "Klingon"},
+        {{"--database", "z.db", "--company", "dois"}, "--company deve ser o código de uma empresa"},
+        {{"--database", "z.db", "--company", "1.5"}, "1.5"},
+        {{"--database", "z.db", "--company", "0"}, "--company"},
+        {{"--database", "-"}, "--database: \"-\" não vale como arquivo"},
+        {{"--database", "z.db", "print", "ex_x", "--output", "-"}, "--output: \"-\""},
+        {{"--database", "z.db", "print", "ex_x", "--output", "c.txt", "--fields", "-"}, "--fields: \"-\""},
+        {{"--database", "z.db", "-x"}, "Opção desconhecida: -x"},
+        {{"--database", "z.db", "bind", "--list"}, "--list"},
+        {{"print", "--list", "ex_x"}, "print --list"},
+        {{"print", "--list", "--output", "c.txt"}, "print --list"},
     };
     for (const auto& [arguments, named] : cases) {
         const auto parsed = parseHostOptions(arguments);

@@ -25,6 +25,8 @@ HostRun runHostsim(const QStringList& arguments, std::function<void()> inChild =
     if (inChild) process.setChildProcessModifier(inChild);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // As on a clerk's terminal without a session: Qt would say so on the standard error.
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), arguments);
     if (!process.waitForFinished(120000)) return {-1, {}, QStringLiteral("hostsim did not finish")};
@@ -51,10 +53,32 @@ TEST_F(Hostsim, CreatesTheDatabaseBindsTheLibraryAndUnloadsIt) {
     EXPECT_TRUE(first.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
     EXPECT_FALSE(first.out.contains(QStringLiteral("PASSWORD"))) << "the host keeps its password to itself";
 
-    const HostRun second = runHostsim({"--database", database(), "--language", "Klingon"});
+    const HostRun second = runHostsim({"--database", database()});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
     EXPECT_FALSE(second.out.contains(QStringLiteral("criado")));
     EXPECT_TRUE(second.out.contains(QStringLiteral("Idioma: 1 (português)")));
+    EXPECT_TRUE(second.err.isEmpty())
+        << "Qt's own notices stay off the terminal: " << second.err.toStdString();
+}
+
+TEST_F(Hostsim, AnswersHelpAndAMistakeAsUnixToolsDo) {
+    for (const char* help : {"--help", "-h"}) {
+        const HostRun run = runHostsim({help});
+        EXPECT_EQ(run.exitCode, 0) << help;
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("Uso: hostsim"))) << run.out.toStdString();
+        EXPECT_TRUE(run.err.isEmpty()) << run.err.toStdString();
+    }
+    const HostRun mistake = runHostsim({"--database", database(), "--frobnicate"});
+    EXPECT_EQ(mistake.exitCode, 2);
+    EXPECT_TRUE(mistake.out.isEmpty());
+    EXPECT_EQ(mistake.err, QStringLiteral("hostsim: Opção desconhecida: --frobnicate\n"
+                                          "Use \"hostsim --help\" para ver as opções.\n"));
+
+    const HostRun list = runHostsim({"print", "--list"});
+    EXPECT_EQ(list.exitCode, 0) << list.err.toStdString();
+    EXPECT_EQ(list.out.count(u'\n'), 38);
+    EXPECT_TRUE(list.err.isEmpty());
+    EXPECT_FALSE(QFile::exists(database())) << "listing opens no database";
 }
 
 TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
@@ -107,7 +131,11 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
         {{"--database", folder.filePath("new.db"), "--library", folder.filePath("nada.so")},
          1,
          "Não foi possível carregar a biblioteca"},
-        {{"--database", folder.filePath("other.db"), "--company", "dois"}, 1, "--company"},
+        {{"--database", folder.filePath("other.db"), "--company", "dois"}, 2, "--company"},
+        {{"--database", folder.filePath("other.db"), "--language", "9"}, 2, "--language"},
+        {{"--database", folder.filePath("new.db"), "--company", "99"},
+         1,
+         "--company: a empresa 99 não existe no banco de dados"},
         {{"--database"}, 2, "--database"},
         {{"--database", database(), "imprimir"}, 2, "Comando desconhecido"},
     };
@@ -119,6 +147,38 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     ASSERT_TRUE(notADatabase.open(QIODevice::ReadOnly));
     EXPECT_EQ(notADatabase.readAll(), QByteArray("this is not a database file, keep it"));
     EXPECT_FALSE(QFile::exists(folder.filePath("other.db")));
+}
+
+// A report never takes the place of a file the run reads: the stand-alone window's fields, the
+// database, also through a link.
+TEST_F(Hostsim, AReportMayNotReplaceWhatTheRunReads) {
+    const QString fields = folder.filePath(QStringLiteral("campos.txt"));
+    const QString typed = QStringLiteral(ZELDU_TEST_FIXTURES "/printing/janela_avulsa.txt");
+    ASSERT_TRUE(QFile::copy(typed, fields));
+    const QString databaseNamedLikeAReport = folder.filePath(QStringLiteral("banco.pdf"));
+    ASSERT_TRUE(QFile::link(fields, folder.filePath(QStringLiteral("ligacao.txt"))));
+    const struct {
+        QString database;
+        QString output;
+    } cases[] = {
+        {database(), fields},
+        {database(), folder.filePath(QStringLiteral("ligacao.txt"))},
+        {databaseNamedLikeAReport, databaseNamedLikeAReport},
+    };
+    for (const auto& c : cases) {
+        const HostRun run = runHostsim({"--database", c.database, "print",
+                                        "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields",
+                                        fields, "--output", c.output});
+        EXPECT_EQ(run.exitCode, 1) << c.output.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("é um dos arquivos que esta execução lê")))
+            << run.err.toStdString();
+    }
+    QFile kept(fields);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    QFile original(typed);
+    ASSERT_TRUE(original.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), original.readAll());
+    EXPECT_NO_THROW(zeldu::oracle::openConnection(databaseNamedLikeAReport)) << "still a database";
 }
 
 QString readText(const QString& path) {

@@ -28,12 +28,27 @@ TEST(PixDemo, RunsTheWholeFlowAndPrintsAValidBrCode) {
 }
 
 TEST(PixDemo, ArgumentsOtherThanHelpAreRefused) {
-    QString out, err;
-    QTextStream o(&out), e(&err);
-    EXPECT_EQ(zeldu::pixdemo::run({QStringLiteral("--help")}, o, e), 0);
-    EXPECT_EQ(zeldu::pixdemo::run({QStringLiteral("--banco")}, o, e), 2);
-    o.flush();
-    e.flush();
-    EXPECT_TRUE(out.startsWith(QStringLiteral("uso: pixdemo")));
-    EXPECT_TRUE(err.startsWith(QStringLiteral("uso: pixdemo")));
+    for (const char* help : {"--help", "-h"}) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        EXPECT_EQ(zeldu::pixdemo::run({QString::fromLatin1(help)}, o, e), 0) << help;
+        o.flush();
+        e.flush();
+        EXPECT_TRUE(out.startsWith(QStringLiteral("uso: pixdemo"))) << help;
+        EXPECT_TRUE(err.isEmpty());
+    }
+    const std::pair<const char*, const char*> wrong[] = {
+        {"--banco", "pixdemo: opção desconhecida: --banco\n"},
+        {"341", "pixdemo: o pixdemo não recebe argumentos: 341\n"},
+    };
+    for (const auto& [argument, message] : wrong) {
+        QString out, err;
+        QTextStream o(&out), e(&err);
+        EXPECT_EQ(zeldu::pixdemo::run({QString::fromLatin1(argument)}, o, e), 2);
+        o.flush();
+        e.flush();
+        EXPECT_TRUE(out.isEmpty());
+        EXPECT_EQ(
+            err, QString::fromUtf8(message) + QStringLiteral("Use \"pixdemo --help\" para ver as opções.\n"));
+    }
 }

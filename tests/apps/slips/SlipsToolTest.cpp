@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 
@@ -84,26 +86,94 @@ TEST_F(SlipsTool, BadTitlesFailAndLeaveTheOutputAlone) {
     EXPECT_EQ(executar({"png", "--titles", ruim, "--out", pasta.filePath("p.png")}), 1);
     EXPECT_FALSE(QFile::exists(pasta.filePath("p.png")));
     EXPECT_EQ(executar({"pdf", "--titles", pasta.filePath("nenhum.json"), "--out", pdf}), 1);
-    EXPECT_TRUE(erros.startsWith(QStringLiteral("slips: Não foi possível ler"))) << erros.toStdString();
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Não foi possível ler o arquivo %1: arquivo ou pasta inexistente\n")
+                  .arg(pasta.filePath("nenhum.json")));
+    EXPECT_EQ(executar({"pdf", "--titles", pasta.path(), "--out", pdf}), 1);
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Não foi possível ler o arquivo %1: é uma pasta\n").arg(pasta.path()));
+    const QString vazio = pasta.filePath("vazio.json");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[]");
+    f.close();
+    ASSERT_TRUE(QFile::rename(ruim, vazio));
+    EXPECT_EQ(executar({"pdf", "--titles", vazio, "--out", pdf}), 1);
+    EXPECT_EQ(erros, QStringLiteral("slips: %1, linha 1: esperado um objeto\n").arg(vazio));
     EXPECT_EQ(executar({"pdf", "--titles", kTitulos, "--out", pasta.filePath("nao-existe/b.pdf")}), 1);
 }
 
+TEST_F(SlipsTool, AnswersHelpOnTheStandardOutput) {
+    for (const QStringList& pedido : {QStringList{"--help"}, QStringList{"png", "-h"}}) {
+        EXPECT_EQ(executar(pedido), 0);
+        EXPECT_TRUE(saida.startsWith(QStringLiteral("uso: slips pdf"))) << saida.toStdString();
+        EXPECT_TRUE(saida.contains(QStringLiteral("--dpi")));
+        EXPECT_TRUE(erros.isEmpty());
+    }
+}
+
+// A wrong argument is named on the standard error with one line pointing to --help.
 TEST_F(SlipsTool, BadArguments) {
-    const QStringList casos[] = {
-        {},
-        {"zip", "--titles", "a", "--out", "b"},
-        {"pdf", "--out", "b"},
-        {"pdf", "--titles", "a"},
-        {"pdf", "--titles", "a", "--out"},
-        {"pdf", "--titles", "a", "--out", "b", "--dpi", "100"},
-        {"png", "--titles", "a", "--out", "b", "--dpi", "10"},
-        {"png", "--titles", "a", "--out", "b", "--dpi", "x"},
+    const std::pair<QStringList, const char*> casos[] = {
+        {{}, "falta o comando (pdf ou png)"},
+        {{"zip", "--titles", "a", "--out", "b"}, "comando desconhecido: zip (pdf ou png)"},
+        {{"pdf", "--out", "b"}, "falta --titles"},
+        {{"pdf", "--titles", "a"}, "falta --out"},
+        {{"pdf", "--titles", "a", "--out"}, "a opção --out precisa de um valor"},
+        {{"pdf", "--titles", "a", "--out", "b", "--dpi", "100"}, "opção desconhecida: --dpi"},
+        {{"png", "--titles", "a", "--out", "b", "--dpi", "10"}, "--dpi vai de 30 a 600"},
+        {{"png", "--titles", "a", "--out", "b", "--dpi", "x"}, "--dpi vai de 30 a 600"},
+        {{"pdf", "--titles", "a", "--out", "b", "c"}, "argumento a mais: c"},
+        {{"pdf", "--titles", "-", "--out", "b"}, "--titles: \"-\" não vale como arquivo"},
+        {{"png", "--titles", "a", "--out", "-"}, "--out: \"-\" não vale como arquivo"},
     };
-    for (const QStringList& argumentos : casos) {
+    for (const auto& [argumentos, erro] : casos) {
         SCOPED_TRACE(argumentos.join(u' ').toStdString());
         EXPECT_EQ(executar(argumentos), 2);
-        EXPECT_TRUE(erros.contains(QStringLiteral("uso: slips pdf"))) << erros.toStdString();
+        EXPECT_TRUE(erros.startsWith(QStringLiteral("slips: ") + QString::fromUtf8(erro)))
+            << erros.toStdString();
+        EXPECT_TRUE(erros.endsWith(QStringLiteral("\nUse \"slips --help\" para ver as opções.\n")))
+            << erros.toStdString();
     }
+}
+
+// The slips never take the place of the titles they come from, of a pipe, or of a file made read-only,
+// whoever runs the tool.
+TEST_F(SlipsTool, TheOutputMayNotReplaceTheTitlesAPipeOrAReadOnlyFile) {
+    const QString titulos = pasta.filePath("titulos.json");
+    ASSERT_TRUE(QFile::copy(kTitulos, titulos));
+    ASSERT_TRUE(QFile::setPermissions(titulos, QFile::ReadOwner | QFile::WriteOwner));
+    ASSERT_TRUE(QFile::link(titulos, pasta.filePath("ligacao.json")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pasta.filePath("fila")).constData(), 0600), 0);
+    QFile protegido(pasta.filePath("protegido.pdf"));
+    ASSERT_TRUE(protegido.open(QIODevice::WriteOnly));
+    protegido.write("mantido");
+    protegido.close();
+    ASSERT_TRUE(
+        QFile::setPermissions(protegido.fileName(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const struct {
+        const char* comando;
+        const char* saida;
+        const char* motivo;
+    } casos[] = {
+        {"pdf", "titulos.json", "é um dos arquivos que esta execução lê"},
+        {"pdf", "ligacao.json", "é um dos arquivos que esta execução lê"},
+        {"pdf", "fila", "não é um arquivo comum"},
+        {"pdf", "protegido.pdf", "o arquivo é somente leitura"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.saida);
+        const QString saidaPedida = pasta.filePath(QString::fromUtf8(caso.saida));
+        EXPECT_EQ(executar({caso.comando, "--titles", titulos, "--out", saidaPedida}), 1);
+        EXPECT_TRUE(erros.startsWith(QStringLiteral("slips: Não foi possível gravar o arquivo %1: %2")
+                                         .arg(saidaPedida, QString::fromUtf8(caso.motivo))))
+            << erros.toStdString();
+    }
+    QFile lido(titulos);
+    ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(lido.readAll().startsWith("{\n  \"Titulos\""));
+    EXPECT_EQ(QFileInfo(pasta.filePath("fila")).isFile(), false) << "the pipe is still a pipe";
+    ASSERT_TRUE(protegido.open(QIODevice::ReadOnly));
+    EXPECT_EQ(protegido.readAll(), "mantido");
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <csignal>
 #include <functional>
 #include <stdexcept>
 
@@ -56,7 +58,7 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
              FullDisk full;
              return writesContent(d);
          },
-         "File too large"},
+         "o arquivo passou do tamanho permitido"},
         {"a folder of that name", dir.filePath("pasta"), writesContent, "é uma pasta"},
         {"a missing folder", dir.filePath("falta/x.pdf"), writesContent, "não existe"},
         {"a device", QStringLiteral("/dev/null"), writesContent, "não é um arquivo comum"},
@@ -77,30 +79,143 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
     }
 }
 
-// Permissions bind every user but root, who cannot run this test.
-TEST(WholeFile, AReadOnlyFileOrFolderIsRefused) {
-    if (::geteuid() == 0) GTEST_SKIP() << "root writes regardless of permissions";
+// A target that is not a regular file, one the run reads, or one whose mode lets no one write it is
+// refused before anything is written, whoever runs the test: the checks look at the file's type,
+// identity and mode bits, which root's rights do not bypass.
+TEST(WholeFile, RefusesTargetsThatMustNotBeReplaced) {
     QTemporaryDir dir;
-    const QString file = dir.filePath("protegido.pdf");
-    ASSERT_TRUE(QDir(dir.path()).mkdir("fechada"));
-    const QString folder = dir.filePath("fechada");
-    ASSERT_TRUE(writeFile(file, "kept"));
-    ASSERT_EQ(::chmod(QFile::encodeName(file).constData(), 0444), 0);
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    const auto name = [&](const char* file) { return dir.filePath(QString::fromLatin1(file)); };
+    const auto path = [&](const char* file) { return QFile::encodeName(name(file)); };
+    ASSERT_TRUE(writeFile(name("protegido.pdf"), "kept"));
+    ASSERT_EQ(::chmod(path("protegido.pdf").constData(), 0444), 0);
+    ASSERT_EQ(::mkfifo(path("fila").constData(), 0666), 0);
+    ASSERT_EQ(::symlink(path("fila").constData(), path("ligacao-fila").constData()), 0);
+    ASSERT_TRUE(writeFile(name("titulos.json"), "input"));
+    ASSERT_EQ(::symlink(path("titulos.json").constData(), path("ligacao.json").constData()), 0);
+    ASSERT_EQ(::link(path("titulos.json").constData(), path("outro-nome.json").constData()), 0);
+    const RunInputs inputs({name("titulos.json"), name("ainda-nao-existe.json")});
     const struct {
-        QString target;
+        const char* target;
         const char* reason;
-    } cases[] = {{file, "somente leitura"}, {folder + "/novo.pdf", "Permission denied"}};
+    } cases[] = {
+        {"protegido.pdf", "somente leitura"},
+        {"fila", "não é um arquivo comum"},
+        {"ligacao-fila", "não é um arquivo comum"},
+        {"titulos.json", "é um dos arquivos que esta execução lê"},
+        {"ligacao.json", "é um dos arquivos que esta execução lê"},
+        {"outro-nome.json", "é um dos arquivos que esta execução lê"},
+    };
+    const QStringList before =
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     for (const auto& c : cases) {
         try {
-            writeWholeFile(c.target, writesContent);
-            ADD_FAILURE() << "written: " << c.target.toStdString();
+            writeWholeFile(name(c.target), writesContent);
+            ADD_FAILURE() << "written: " << c.target;
         } catch (const FileWriteError& error) {
-            EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.reason))) << error.what();
+            EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.reason)))
+                << c.target << ": " << error.what();
         }
     }
-    EXPECT_EQ(readFile(file), "kept");
+    EXPECT_EQ(readFile(name("protegido.pdf")), "kept");
+    EXPECT_EQ(readFile(name("titulos.json")), "input");
+    struct stat fifo {};
+    ASSERT_EQ(::stat(path("fila").constData(), &fifo), 0);
+    EXPECT_TRUE(S_ISFIFO(fifo.st_mode));
+    EXPECT_EQ(
+        QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+        before);
+    EXPECT_NO_THROW(writeWholeFile(name("ainda-nao-existe.json"), writesContent))
+        << "a name that was no file when the run started names no input";
+}
+
+TEST(WholeFile, AnInputIsFreeOnceTheRunThatReadsItEnds) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("entrada.json");
+    ASSERT_TRUE(writeFile(input, "input"));
+    {
+        const RunInputs first({input});
+        const RunInputs second({input});
+        EXPECT_THROW(writeWholeFile(input, writesContent), FileWriteError);
+    }
+    writeWholeFile(input, [](QIODevice& d) { return d.write("novo") == 4; });
+    EXPECT_EQ(readFile(input), "novo");
+}
+
+// A folder's permissions bind every user but root.
+TEST(WholeFile, AFolderThatTakesNoNewFileIsRefused) {
+    if (::geteuid() == 0) GTEST_SKIP() << "root creates files in any folder";
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkdir("fechada"));
+    const QString folder = dir.filePath("fechada");
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0555), 0);
+    try {
+        writeWholeFile(folder + "/novo.pdf", writesContent);
+        ADD_FAILURE() << "written";
+    } catch (const FileWriteError& error) {
+        EXPECT_TRUE(error.Message().contains(QStringLiteral("permissão negada"))) << error.what();
+    }
     EXPECT_TRUE(QDir(folder).isEmpty());
+}
+
+// A writer killed between its draft and the commit leaves the draft; the next write of the same target
+// removes it, and leaves the drafts of writers still running and of other targets alone.
+TEST(WholeFile, AWriteRemovesTheDraftsThatAKilledWriterLeft) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("relatorio.pdf");
+    ASSERT_TRUE(writeFile(target, "earlier"));
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        FileDraft draft(target);
+        draft.write(writesContent);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_TRUE(WIFSIGNALED(status));
+    const QDir folder(dir.path());
+    const QStringList left = folder.entryList({".relatorio.pdf.*.partial"}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(left.size(), 1) << "the killed writer's draft";
+    EXPECT_TRUE(left[0].startsWith(QStringLiteral(".relatorio.pdf.%1.").arg(killed)))
+        << left[0].toStdString();
+
+    const QString running = QStringLiteral(".relatorio.pdf.%1.abcdefgh.partial").arg(::getppid());
+    const QString otherTarget = QStringLiteral(".outro.pdf.%1.abcdefgh.partial").arg(killed);
+    const QString notADraft = QStringLiteral(".relatorio.pdf.notes");
+    for (const QString& name : {running, otherTarget, notADraft})
+        ASSERT_TRUE(writeFile(folder.filePath(name), "x"));
+
+    writeWholeFile(target, [](QIODevice& d) { return d.write("novo") == 4; });
+    EXPECT_EQ(readFile(target), "novo");
+    QStringList expected{"relatorio.pdf", running, otherTarget, notADraft};
+    expected.sort();
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+TEST(WholeFile, ReadingAFileThatCannotBeReadNamesItAndWhyInPortuguese) {
+    QTemporaryDir dir;
+    const struct {
+        QString path;
+        const char* reason;
+    } cases[] = {
+        {dir.filePath("falta.json"), "arquivo ou pasta inexistente"},
+        {dir.path(), "é uma pasta"},
+    };
+    for (const auto& c : cases) {
+        for (const auto& read : {std::function<void()>([&] { readWholeFile(c.path); }),
+                                 std::function<void()>([&] { checkReadableFile(c.path); })}) {
+            try {
+                read();
+                ADD_FAILURE() << "read: " << c.path.toStdString();
+            } catch (const FileReadError& error) {
+                EXPECT_EQ(error.Message(), QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                                               .arg(c.path, QString::fromUtf8(c.reason)));
+            }
+        }
+    }
+    const QString file = dir.filePath("titulos.json");
+    ASSERT_TRUE(writeFile(file, QByteArray(100 * 1024, 'y')));
+    EXPECT_EQ(readWholeFile(file), QByteArray(100 * 1024, 'y'));
 }
 
 TEST(WholeFile, AWriterThatThrowsOrADraftNeverCommittedLeavesNothing) {

@@ -66,6 +66,51 @@ TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
     }
 }
 
+TEST(OracleSqlTool, AnswersHelpAndNamesAWrongArgumentWithAPointerToHelp) {
+    for (const char* help : {"--help", "-h"}) {
+        const Result r = runTool({help});
+        EXPECT_EQ(r.code, 0);
+        EXPECT_TRUE(r.out.startsWith("uso: oraclesql --database")) << r.out.toStdString();
+        EXPECT_TRUE(r.err.isEmpty());
+    }
+    const Result wrong = runTool({"--database", ":memory:", "--nope"});
+    EXPECT_EQ(wrong.code, 2);
+    EXPECT_EQ(wrong.err,
+              "oraclesql: opção desconhecida: --nope (um comando que começa com -- vem depois de --)\n"
+              "Use \"oraclesql --help\" para ver as opções.\n");
+}
+
+// A mistyped path is refused rather than answered from an empty database made there; a database is
+// made only when the command builds one.
+TEST(OracleSqlTool, ANewDatabaseFileIsMadeOnlyWhenAskedFor) {
+    QTemporaryDir dir;
+    const QString typo = dir.filePath("zeldy.db");
+    for (const QStringList& args :
+         {QStringList{"--database", typo, "select 1 from dual"},
+          QStringList{"--database", typo, "--bind", "X=int:1", "select :x from dual"}}) {
+        const Result r = runTool(args);
+        EXPECT_EQ(r.code, 2);
+        EXPECT_TRUE(
+            r.err.startsWith("oraclesql: o banco de dados " + typo + " não existe; para criá-lo use --demo"))
+            << r.err.toStdString();
+        EXPECT_FALSE(QFile::exists(typo));
+    }
+    const Result dash = runTool({"--database", "-", "select 1 from dual"});
+    EXPECT_EQ(dash.code, 2);
+    EXPECT_TRUE(dash.err.startsWith("oraclesql: --database: \"-\" não vale como arquivo"))
+        << dash.err.toStdString();
+    EXPECT_FALSE(QFile::exists("-"));
+    const Result fixture =
+        runTool({"--database", typo, "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql",
+                 "SELECT COUNT(*) N FROM ZELDU.PESSOA"});
+    EXPECT_EQ(fixture.code, 0) << fixture.err.toStdString();
+    EXPECT_EQ(fixture.out, "N\n2\n");
+    const Result missingFixture = runTool({"--database", ":memory:", "--fixture", dir.filePath("nada.sql")});
+    EXPECT_EQ(missingFixture.err.section(u'\n', 0, 0), "oraclesql: Não foi possível ler o arquivo " +
+                                                           dir.filePath("nada.sql") +
+                                                           ": arquivo ou pasta inexistente");
+}
+
 TEST(OracleSqlTool, AfterDoubleDashTheArgumentIsTheStatement) {
     const Result r = runTool({"--database", ":memory:", "--", "-- a consulta\nselect 1 um from dual"});
     EXPECT_EQ(r.code, 0) << r.err.toStdString();
@@ -113,7 +158,11 @@ TEST_F(OracleSqlToolScript, RunsStatementsAndBlocksInOneSession) {
 }
 
 TEST_F(OracleSqlToolScript, AFailingStatementUndoesWhatIsPendingAndStops) {
-    runTool({"--database", database, "CREATE TABLE ZELDU.X (N NUMBER(5))"});
+    // The database is new: a script may make it, a lone statement may not.
+    ASSERT_EQ(runTool({"--database", database, "--script",
+                       write("tabela.sql", "CREATE TABLE ZELDU.X (N NUMBER(5));\n")})
+                  .code,
+              0);
     const QString script = write("falha.sql",
                                  "INSERT INTO ZELDU.X VALUES (1);\nCOMMIT;\nINSERT INTO ZELDU.X VALUES (2);\n"
                                  "UPDATE ZELDU.X SET N = N / 0;\nINSERT INTO ZELDU.X VALUES (3);\n");

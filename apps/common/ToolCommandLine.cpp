@@ -1,0 +1,100 @@
+#include "common/ToolCommandLine.h"
+
+#include <QRegularExpression>
+#include <QtGlobal>
+
+#include "platform/core/Exception.h"
+
+namespace zeldu::tools {
+
+void usageError(const QString& message) { throw UsageError(message); }
+
+bool asksForHelp(const QStringList& arguments) {
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--")) return false;
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) return true;
+    }
+    return false;
+}
+
+void reportUsageError(const QString& name, const QString& message, QTextStream& err) {
+    err << name << ": " << message << '\n'
+        << QStringLiteral("Use \"%1 --help\" para ver as opções.\n").arg(name);
+}
+
+int runTool(const QString& name, const QString& usage, const QStringList& arguments, QTextStream& out,
+            QTextStream& err, const std::function<int()>& work) {
+    if (asksForHelp(arguments)) {
+        out << usage;
+        return 0;
+    }
+    int code = 1;
+    try {
+        code = work();
+    } catch (const UsageError& error) {
+        out.flush();
+        reportUsageError(name, error.Message(), err);
+        err.flush();
+        return 2;
+    } catch (const Exception& error) {
+        out.flush();
+        err << name << ": " << error.Message() << '\n';
+    } catch (const std::exception& error) {
+        out.flush();
+        err << name << ": " << QString::fromUtf8(error.what()) << '\n';
+    }
+    out.flush();
+    err.flush();
+    return code;
+}
+
+QString optionValue(const QStringList& arguments, qsizetype& i) {
+    if (i + 1 >= arguments.size() || arguments[i + 1].isEmpty())
+        usageError(QStringLiteral("a opção %1 precisa de um valor").arg(arguments[i]));
+    return arguments[++i];
+}
+
+QString fileName(const QString& option, const QString& value) {
+    if (value == QLatin1String("-")) {
+        usageError(QStringLiteral("%1: \"-\" não vale como arquivo (a entrada e a saída padrão não são lidas "
+                                  "nem gravadas); dê o nome de um arquivo")
+                       .arg(option));
+    }
+    return value;
+}
+
+QString fileOptionValue(const QStringList& arguments, qsizetype& i) {
+    const QString& option = arguments[i];
+    return fileName(option, optionValue(arguments, i));
+}
+
+namespace {
+
+bool isQtNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) return false;
+    if (context.category && qstrncmp(context.category, "qt.", 3) == 0) return true;
+    // "QStandardPaths: ...", "QPainter::begin: ...", "QWidget::setMinimumSize: ...", "This plugin does
+    // not support ...".
+    static const QRegularExpression qtSpeaker(
+        QStringLiteral(R"(^(Q[A-Z]\w*(::\w+)*(\(\))?: |This plugin does not support ))"));
+    return qtSpeaker.match(message).hasMatch();
+}
+
+QtMessageHandler& previousHandler() {
+    static QtMessageHandler handler = nullptr;
+    return handler;
+}
+
+void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+    if (isQtNotice(type, context, message)) return;
+    previousHandler()(type, context, message);
+}
+
+}  // namespace
+
+void keepQtNoticesQuiet() {
+    if (previousHandler()) return;
+    previousHandler() = qInstallMessageHandler(quietHandler);
+}
+
+}  // namespace zeldu::tools

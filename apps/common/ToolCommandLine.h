@@ -1,0 +1,50 @@
+#pragma once
+// What every command-line tool of the project answers the same way. --help and -h print the usage on
+// the standard output and exit 0. An argument the tool does not take names itself on the standard
+// error with one line pointing to --help (the usage is long; repeating it would bury the error) and
+// exits 2. Work that fails prints its message on the standard error and exits 1. Data goes to the
+// standard output, messages to the standard error.
+#include <QString>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+
+#include "platform/core/Exception.h"
+
+namespace zeldu::tools {
+
+// An argument the user got wrong; the message names it.
+class UsageError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+[[noreturn]] void usageError(const QString& message);
+
+// Whether the arguments ask for help: --help or -h anywhere before a "--".
+bool asksForHelp(const QStringList& arguments);
+
+// "NAME: message" and the line pointing to --help, on `err`.
+void reportUsageError(const QString& name, const QString& message, QTextStream& err);
+
+// Runs the tool `name`: answers a request for help with `usage`, otherwise runs `work` and returns its
+// exit code, 2 for a UsageError and 1 for any other exception (its message on `err`).
+int runTool(const QString& name, const QString& usage, const QStringList& arguments, QTextStream& out,
+            QTextStream& err, const std::function<int()>& work);
+
+// The value that follows the option at arguments[i], moving i to it; UsageError when there is none.
+QString optionValue(const QStringList& arguments, qsizetype& i);
+// A file name given to `option`. "-" is refused: these tools neither read the standard input nor write
+// the standard output for a file, and a file named "-" in the current folder is never what was meant.
+QString fileName(const QString& option, const QString& value);
+// optionValue() of an option that names a file, checked by fileName().
+QString fileOptionValue(const QStringList& arguments, qsizetype& i);
+
+// Keeps Qt's own notices off the tool's standard error ("QStandardPaths: XDG_RUNTIME_DIR not set",
+// "This plugin does not support propagateSizeHints()"): they speak of Qt's workings, not of the
+// user's work. Qt names the class or the plugin that speaks at the start of such a notice, or logs it
+// under a "qt." category; the project's own warnings, errors and every fatal message still pass.
+// Called first in main, before the application object exists.
+void keepQtNoticesQuiet();
+
+}  // namespace zeldu::tools

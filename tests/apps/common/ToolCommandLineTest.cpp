@@ -1,0 +1,104 @@
+// How every tool answers: help on the standard output, a wrong argument named with a pointer to
+// --help, a failure with its message; Qt's own notices kept off the terminal.
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+#include <QtGlobal>
+
+#include "common/ToolCommandLine.h"
+#include "platform/core/Exception.h"
+
+namespace zeldu::tools {
+namespace {
+
+struct Answer {
+    int code;
+    QString out, err;
+};
+
+Answer answer(const QStringList& arguments, const std::function<int()>& work) {
+    QString out, err;
+    QTextStream o(&out), e(&err);
+    const int code =
+        runTool(QStringLiteral("ferramenta"), QStringLiteral("uso: ferramenta X\n"), arguments, o, e, work);
+    o.flush();
+    e.flush();
+    return {code, out, err};
+}
+
+TEST(ToolCommandLine, AnswersHelpUsageErrorsAndFailuresAsUnixToolsDo) {
+    const auto writesData = [] { return 0; };
+    const struct {
+        const char* name;
+        QStringList arguments;
+        std::function<int()> work;
+        Answer expected;
+    } cases[] = {
+        {"--help", {"write", "--help"}, writesData, {0, "uso: ferramenta X\n", ""}},
+        {"-h", {"-h"}, writesData, {0, "uso: ferramenta X\n", ""}},
+        {"-h after -- is an argument", {"--", "-h"}, writesData, {0, "", ""}},
+        {"a wrong argument",
+         {"--bogus"},
+         [] {
+             usageError(QStringLiteral("opção desconhecida: --bogus"));
+             return 0;
+         },
+         {2, "", "ferramenta: opção desconhecida: --bogus\nUse \"ferramenta --help\" para ver as opções.\n"}},
+        {"a failure",
+         {},
+         []() -> int { throw Exception(QStringLiteral("O arquivo não é válido")); },
+         {1, "", "ferramenta: O arquivo não é válido\n"}},
+        {"the work's own code", {}, [] { return 3; }, {3, "", ""}},
+    };
+    for (const auto& c : cases) {
+        const Answer got = answer(c.arguments, c.work);
+        EXPECT_EQ(got.code, c.expected.code) << c.name;
+        EXPECT_EQ(got.out, c.expected.out) << c.name;
+        EXPECT_EQ(got.err, c.expected.err) << c.name;
+    }
+}
+
+TEST(ToolCommandLine, AFileOptionRefusesTheDashAndAMissingValue) {
+    const QStringList arguments{"--out", "-", "--titles"};
+    qsizetype i = 0;
+    EXPECT_THROW(fileOptionValue(arguments, i), UsageError);
+    i = 2;
+    try {
+        optionValue(arguments, i);
+        ADD_FAILURE() << "no error";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.Message(), QStringLiteral("a opção --titles precisa de um valor"));
+    }
+    const QStringList good{"--out", "saida.rem"};
+    i = 0;
+    EXPECT_EQ(fileOptionValue(good, i), QStringLiteral("saida.rem"));
+    EXPECT_EQ(i, 1);
+}
+
+Q_LOGGING_CATEGORY(qtFonts, "qt.qpa.fonts")
+
+QStringList& shown() {
+    static QStringList messages;
+    return messages;
+}
+
+TEST(ToolCommandLine, QtsOwnNoticesStayOffTheTerminalAndTheProjectsWarningsPass) {
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext&, const QString& message) { shown() << message; });
+    keepQtNoticesQuiet();
+    qWarning("QStandardPaths: XDG_RUNTIME_DIR not set, defaulting to '/tmp/runtime-root'");
+    qWarning("This plugin does not support propagateSizeHints()");
+    qWarning("QPainter::begin: Paint device returned engine == 0, type: 3");
+    qCWarning(qtFonts) << "Populating font family aliases took 120 ms";
+    qWarning().noquote() << QStringLiteral(
+        "Data de faturamento indisponível, impressa a data de hoje: ORA-00942");
+    qWarning().noquote() << QStringLiteral("Quenrat: a observação de 300 caracteres foi cortada em 240.");
+    qCritical("QSqlDatabase: something went really wrong");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(shown(), (QStringList{"Data de faturamento indisponível, impressa a data de hoje: ORA-00942",
+                                    "Quenrat: a observação de 300 caracteres foi cortada em 240.",
+                                    "QSqlDatabase: something went really wrong"}));
+}
+
+}  // namespace
+}  // namespace zeldu::tools
