@@ -22,9 +22,10 @@ inline constexpr double kGradeKestulo = 12.0;
 double colunasPorPolegadaDoFormulario(const QString& nome);
 
 // The host prints its forms on a wide-carriage form printer: the 13.6 printable inches of its
-// continuous paper hold 231 columns of compressed print. The forms are narrower than that (the
-// layouts place texts up to column 157 and draw lines up to 150 compressed characters long), so a
-// page of the printer's width loses nothing a form prints; a layout narrows it where its form says.
+// continuous paper hold 231 columns of compressed print. The forms are narrower than that, and a page
+// of the printer's width loses nothing a layout prints on it (the longest line, the Tolvane guide's
+// memo line of 126 characters of normal print from column 9, ends at column 223); a layout narrows
+// the page where its form says.
 inline constexpr int kColunasPagina = 231;
 inline constexpr int kLinhasPagina = 66;  // 11 inches of continuous form at six lines per inch
 
