@@ -127,8 +127,11 @@ QString hostUsage() {
         "  --number     número do documento, carimbado nos lotes de produção (padrão 0)\n"
         "  --second-paper\n"
         "               imprime no segundo formulário (SegundoFormulario da janela de certificado)\n"
-        "  --fields     ARQUIVO com o que o operador digitou na janela do certificado avulso, uma linha\n"
-        "               NOME=texto por campo (Edit1 a Edit15; cada linha Memo1= é uma linha da observação)\n"
+        "  --fields     ARQUIVO com o que o operador digitou na janela, uma linha NOME=texto por campo:\n"
+        "               na janela do certificado avulso Edit1 a Edit15; na janela de certificado as edições\n"
+        "               pelo nome (edVias, edSerie, edGrau1, edit_consignatario, ...), edit_data_emissao=\n"
+        "               DD/MM/AAAA e AdrockDateTimeEdit3=HH:MM; cada linha Memo1= é uma linha\n"
+        "               da observação\n"
         "  -h, --help   mostra este texto\n");
 }
 

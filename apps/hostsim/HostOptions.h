@@ -22,7 +22,7 @@ struct PrintRequest {
     PrintDocument document = PrintDocument::Certificate;
     int documentNumber = 0;    // stamped on the production lots by the layouts that stamp them
     bool secondPaper = false;  // the certificate window's SegundoFormulario (the two-paper guides)
-    QString fieldsPath;        // the stand-alone window's edits and memo as the operator typed them
+    QString fieldsPath;        // the window's edits and memo as the operator typed them
 };
 
 struct HostOptions {

@@ -2,14 +2,16 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <memory>
 #include <vector>
 
 #include "ExtensionLibrary.h"
 #include "HeadlessDialogs.h"
-#include "StandaloneFields.h"
+#include "WindowFields.h"
 #include "platform/core/EAbort.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/Settings.h"
 #include "platform/core/WholeFile.h"
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
@@ -45,22 +47,88 @@ void checkOrdersExist(oracle::Connection& connection, const QList<int>& orders) 
     }
 }
 
+// The registration numbers the Vostrel and Lasmera guides print after their fixed "S.I.F.: " are
+// settings of the plant's installation: the demo host gives its demo plants' numbers unless the
+// settings hold their own.
+void useDemoRegistrationNumbers() {
+    const std::pair<const char*, const char*> demo[] = {{"guia_transito.vostrel.sif", "2451"},
+                                                        {"guia_transito.lasmera.sif", "3387"}};
+    for (const auto& [key, value] : demo)
+        if (!Settings::value(QLatin1String(key))) Settings::set(QLatin1String(key), QLatin1String(value));
+}
+
 int documentItem(PrintDocument document) { return document == PrintDocument::Guide ? 0 : 1; }
 
-// Calls the export while the library's messages are answered without waiting; what it raised
-// comes back as the host's error, with the messages it showed before a silent abort.
+// The production lots of the printed orders with their document stamps, read before the print. The
+// host's session commits each statement, so what a layout stamped stays stamped whatever happens
+// after it: a print that fails afterwards says so, naming the lots.
+class LotStamps {
+  public:
+    LotStamps(oracle::Connection& connection, const QList<int>& orders)
+        : connection_(connection), orders_(orders), before_(read()) {}
+
+    // Empty when no lot was stamped; else the warning a failed print adds to its message.
+    QString notice() const {
+        if (orders_.isEmpty()) return {};
+        QStringList orders;
+        for (int order : orders_) orders << QString::number(order);
+        QStringList stamped;
+        try {
+            const QMap<qint64, QString> now = read();
+            for (auto lot = now.cbegin(); lot != now.cend(); ++lot)
+                if (before_.value(lot.key()) != lot.value()) stamped << QString::number(lot.key());
+        } catch (const std::exception& error) {
+            return QStringLiteral(
+                       " Atenção: não foi possível ver se os lotes de produção dos pedidos %1 foram "
+                       "carimbados (%2); um carimbo feito já está gravado no banco de dados.")
+                .arg(orders.join(QStringLiteral(", ")), QString::fromUtf8(error.what()));
+        }
+        if (stamped.isEmpty()) return {};
+        return QStringLiteral(
+                   " Atenção: os lotes de produção dos pedidos %1 já foram carimbados e gravados no banco "
+                   "de dados (lotes %2).")
+            .arg(orders.join(QStringLiteral(", ")), stamped.join(QStringLiteral(", ")));
+    }
+
+  private:
+    QMap<qint64, QString> read() const {
+        auto statement = connection_.prepare(QStringLiteral(
+            "SELECT LE.ID_LOTE_ENTRADA, LE.TIPO_DOCUMENTO || '/' || TO_CHAR(LE.NUMERO_DOCUMENTO)"
+            "  FROM ZELDU_VEN.ITEM_PEDIDO IP, ZELDU_VEN.ITEM_PEDIDO_LOTE IPL, ZELDU_PCP.LOTE_ENTRADA LE"
+            " WHERE IP.SEQUENCIAL_ITEM_PEDIDO = IPL.SEQUENCIAL_ITEM_PEDIDO"
+            "   AND IPL.ID_ITEM_PEDIDO_LOTE = LE.ID_ITEM_PEDIDO_LOTE AND IP.SEQUENCIAL_PEDIDO = :PEDIDO"));
+        QMap<qint64, QString> stamps;
+        for (int order : orders_) {
+            statement->bind(QStringLiteral("PEDIDO"), Variant::fromInteger(order));
+            statement->execute();
+            while (statement->next())
+                stamps.insert(statement->value(0).toInt64(), statement->value(1).toString());
+        }
+        return stamps;
+    }
+
+    oracle::Connection& connection_;
+    QList<int> orders_;
+    QMap<qint64, QString> before_;
+};
+
+// Calls the export while the library's messages are answered without waiting (they are shown on
+// the host's output); what it raised comes back as the host's error, with the messages it showed
+// before a silent abort and the lots it stamped before it failed.
 template <class Export, class Window>
-void callExport(Export print, Window** windowVariable, const QString& exportName, QTextStream& out) {
+void callExport(Export print, Window** windowVariable, const QString& exportName, const LotStamps& lots,
+                QTextStream& out) {
     ScopedHeadlessDialogs dialogs(out);
     try {
         print(windowVariable);
     } catch (const zeldu::EAbort&) {
         QString text = QStringLiteral("A impressão %1 foi interrompida").arg(exportName);
         if (!dialogs.messages().isEmpty()) text += QStringLiteral(": ") + dialogs.messages().join(u' ');
-        throw HostError(text);
+        throw HostError(text + lots.notice());
     } catch (const std::exception& error) {
         throw HostError(
-            QStringLiteral("A impressão %1 falhou: %2").arg(exportName, QString::fromUtf8(error.what())));
+            QStringLiteral("A impressão %1 falhou: %2").arg(exportName, QString::fromUtf8(error.what())) +
+            lots.notice());
     }
 }
 
@@ -95,27 +163,33 @@ ReportOutputs prepareOutputs(std::vector<std::pair<const char*, TRDprint*>> repo
     return outputs;
 }
 
-// What a print that cannot save its report must not hide: the export has already run, and the
-// layouts stamp the orders' production lots and commit inside it.
-QString alreadyStamped(const PrintRequest& request) {
-    QStringList orders;
-    for (int order : request.orders) orders << QString::number(order);
-    if (orders.isEmpty()) {
-        return QStringLiteral(
-                   "Atenção: a impressão %1 já foi feita e o que ela grava no banco de dados "
-                   "(o carimbo dos lotes de produção) já está gravado.")
-            .arg(request.exportName);
-    }
-    return QStringLiteral(
-               "Atenção: a impressão %1 já foi feita e os lotes de produção dos pedidos %2 já "
-               "foram carimbados e gravados no banco de dados.")
-        .arg(request.exportName, orders.join(QStringLiteral(", ")));
+// Placements the report component refused or cut: a form that lacks a text is not the form the
+// layout printed, so nothing is saved and the host says what is missing.
+constexpr int kShownReportErrors = 10;
+
+void checkReportErrors(const ReportOutputs& outputs, const PrintRequest& request, const LotStamps& lots) {
+    QStringList errors;
+    for (const auto& [name, report] : outputs.reports)
+        for (const QString& error : report->erros())
+            errors << QStringLiteral("%1: %2").arg(QLatin1String(name), error);
+    if (errors.isEmpty()) return;
+    QString text = QStringLiteral(
+                       "A impressão %1 não saiu inteira no formulário; o componente de relatório "
+                       "informou %2 erro(s):")
+                       .arg(request.exportName)
+                       .arg(errors.size());
+    for (const QString& error : errors.mid(0, kShownReportErrors)) text += QStringLiteral("\n  ") + error;
+    if (errors.size() > kShownReportErrors)
+        text += QStringLiteral("\n  ... e mais %1").arg(errors.size() - kShownReportErrors);
+    throw HostError(text + QStringLiteral("\nNada foi gravado em %1.").arg(request.outputPath) +
+                    lots.notice());
 }
 
 // The host closes its reports after the call and keeps what they hold for the preview. Every report
 // is written to its draft and the drafts replace their files only when all were written, so a failed
 // save leaves no partial output.
-void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, QTextStream& out) {
+void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const LotStamps& lots,
+                  QTextStream& out) {
     std::vector<std::pair<const char*, TRDprint*>> printed;
     int pages = 0;
     for (const auto& [name, report] : outputs.reports) {
@@ -124,8 +198,11 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, QTextStre
         printed.emplace_back(name, report);
         pages += report->quantidadePaginas();
     }
-    if (printed.empty())
-        throw HostError(QStringLiteral("A impressão %1 não colocou nenhum texto.").arg(request.exportName));
+    if (printed.empty()) {
+        throw HostError(QStringLiteral("A impressão %1 não colocou nenhum texto.").arg(request.exportName) +
+                        lots.notice());
+    }
+    checkReportErrors(outputs, request, lots);
     try {
         for (size_t i = 0; i < printed.size(); ++i) {
             FileDraft& draft = *outputs.drafts[i];
@@ -134,7 +211,9 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, QTextStre
         }
         for (size_t i = 0; i < printed.size(); ++i) outputs.drafts[i]->commit();
     } catch (const FileWriteError& error) {
-        throw HostError(QStringLiteral("%1. %2").arg(error.Message(), alreadyStamped(request)));
+        throw HostError(
+            QStringLiteral("%1. A impressão %2 já foi feita.").arg(error.Message(), request.exportName) +
+            lots.notice());
     }
     for (size_t i = 0; i < printed.size(); ++i) {
         out << printed[i].first << ": " << printed[i].second->quantidadePaginas() << " página(s) em "
@@ -150,32 +229,35 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
         throw HostError(QStringLiteral("A exportação %1 imprime pedidos: falta a opção --orders.")
                             .arg(request.exportName));
     }
-    if (!request.fieldsPath.isEmpty()) {
-        throw HostError(QStringLiteral("A opção --fields é da janela do certificado avulso; a exportação %1 "
-                                       "imprime pela janela de certificado.")
-                            .arg(request.exportName));
-    }
     checkOrdersExist(connection, request.orders);
 
     auto window = std::make_unique<hostwin::TF_CertificadoInspecao>();
     window->AdrockRadioGroup1.ItemIndex = documentItem(request.document);
+    // What the demo operator types unless the fields file says otherwise: the number of copies.
+    window->edVias.SetText(QStringLiteral("3"));
+    if (!request.fieldsPath.isEmpty()) typeWindowFields(request.fieldsPath, *window);
     hostwin::PreparoImpressao preparation;
     preparation.pedidos = request.orders;
     preparation.numeroDocumento = request.documentNumber;
     preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
+    preparation.colunasPorPolegada = hostwin::colunasPorPolegadaDoFormulario(request.exportName);
     hostwin::preparaImpressao(*window, preparation);
     window->SegundoFormulario = request.secondPaper ? 1 : 0;
 
     auto outputs = prepareOutputs({{"RDprint1", &window->RDprint1}, {"RDprint2", &window->RDprint2}},
                                   request.outputPath);
+    const LotStamps lots(connection, request.orders);
     hostwin::TF_CertificadoInspecao* F_CertificadoInspecao = window.get();
-    callExport(reinterpret_cast<CertificateExport>(entry), &F_CertificadoInspecao, request.exportName, out);
-    closeAndSave(outputs, request, out);
+    callExport(reinterpret_cast<CertificateExport>(entry), &F_CertificadoInspecao, request.exportName, lots,
+               out);
+    closeAndSave(outputs, request, lots, out);
 }
 
 // The stand-alone window lists the products its grid's table holds (the demo's three) and prints for
-// the host's company; its edits stay as the window shows them unless --fields types them.
-void printFromStandaloneWindow(void* entry, const HostOptions& options, QTextStream& out) {
+// the host's company; its edits stay as the window shows them unless --fields types them. It has no
+// orders, so no lot to stamp.
+void printFromStandaloneWindow(void* entry, oracle::Connection& connection, const HostOptions& options,
+                               QTextStream& out) {
     const PrintRequest& request = options.print;
     if (!request.orders.isEmpty()) {
         throw HostError(QStringLiteral("A exportação %1 imprime o certificado avulso, que não tem pedidos: "
@@ -183,21 +265,24 @@ void printFromStandaloneWindow(void* entry, const HostOptions& options, QTextStr
                             .arg(request.exportName));
     }
     if (request.secondPaper) {
-        throw HostError(QStringLiteral("A janela do certificado avulso imprime num só formulário: tire a opção "
-                                       "--second-paper."));
+        throw HostError(
+            QStringLiteral("A janela do certificado avulso imprime num só formulário: tire a opção "
+                           "--second-paper."));
     }
     auto window = std::make_unique<hostwin::TF_CertificadoInspecaoAvulsa>();
     window->AdrockRadioGroup1.ItemIndex = documentItem(request.document);
     hostwin::PreparoImpressaoAvulsa preparation;
     preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
+    preparation.colunasPorPolegada = hostwin::colunasPorPolegadaDoFormulario(request.exportName);
     hostwin::preparaImpressaoAvulsa(*window, preparation);
-    if (!request.fieldsPath.isEmpty()) typeStandaloneFields(request.fieldsPath, *window);
+    if (!request.fieldsPath.isEmpty()) typeWindowFields(request.fieldsPath, *window);
 
     auto outputs = prepareOutputs({{"RDprint1", &window->RDprint1}}, request.outputPath);
     hostwin::TF_CertificadoInspecaoAvulsa* F_CertificadoInspecaoAvulsa = window.get();
+    const LotStamps lots(connection, {});
     callExport(reinterpret_cast<StandaloneExport>(entry), &F_CertificadoInspecaoAvulsa, request.exportName,
-               out);
-    closeAndSave(outputs, request, out);
+               lots, out);
+    closeAndSave(outputs, request, lots, out);
 }
 
 }  // namespace
@@ -214,9 +299,10 @@ void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, c
         throw HostError(
             QStringLiteral("A pasta do arquivo de saída não existe: %1").arg(output.absolutePath()));
     }
+    useDemoRegistrationNumbers();
     out << "Impressão por " << request.exportName << '\n';
     if (usesStandaloneWindow(request.exportName))
-        printFromStandaloneWindow(entry, options, out);
+        printFromStandaloneWindow(entry, connection, options, out);
     else
         printFromCertificateWindow(entry, connection, options, out);
 }

@@ -1,5 +1,7 @@
 #include "platform/hostwin/HostPrintSetup.h"
 
+#include <algorithm>
+
 #include "platform/db/TField.h"
 
 namespace zeldu::hostwin {
@@ -24,13 +26,18 @@ void abre(TQuery& consulta, const QStringList& sql, int codigoEmpresa = 0) {
     consulta.Open();
 }
 
-void abreRelatorio(TRDprint& rd, const PreparoImpressao& preparo) {
-    rd.TamanhoQteColunas = std::max(rd.TamanhoQteColunas, preparo.colunasPagina);
-    rd.TamanhoQteLinhas = std::max(rd.TamanhoQteLinhas, preparo.linhasPagina);
+void abreRelatorio(TRDprint& rd, int colunas, int linhas, double colunasPorPolegada) {
+    rd.TamanhoQteColunas = std::max(rd.TamanhoQteColunas, colunas);
+    rd.TamanhoQteLinhas = std::max(rd.TamanhoQteLinhas, linhas);
+    rd.ColunasPorPolegada = colunasPorPolegada;
     rd.Abrir();
 }
 
 }  // namespace
+
+double colunasPorPolegadaDoFormulario(const QString& nome) {
+    return nome.contains(QLatin1String("kestulo"), Qt::CaseInsensitive) ? kGradeKestulo : kGradeFormularios;
+}
 
 QStringList sqlRelatorioCertificado() {
     const QString varios = QStringLiteral(
@@ -41,7 +48,8 @@ QStringList sqlRelatorioCertificado() {
         QStringLiteral("       SUM(ITEM.PESO) PESO, SUM(ITEM.QUANTIDADE) QUANTIDADE, PROD.NATUREZA_VOLUME,"),
         varios.arg(QStringLiteral("CONSIGNATARIO"), kPedidosImpressos),
         varios.arg(QStringLiteral("DESTINO"), kPedidosImpressos),
-        QStringLiteral("       PED.REMETENTE, PED.EMBARCADOR, PED.PONTO_EMBARQUE, PED.MARCA, PED.CODIGO_EMPRESA,"),
+        QStringLiteral(
+            "       PED.REMETENTE, PED.EMBARCADOR, PED.PONTO_EMBARQUE, PED.MARCA, PED.CODIGO_EMPRESA,"),
         QStringLiteral(
             "       PED.ESTABELECIMENTO_ORIGEM, EMP.SIF, PED.PLACA_VEICULO PLACAS, PED.PLACA_VEICULO,"),
         QStringLiteral(
@@ -114,8 +122,8 @@ void preparaImpressao(TF_CertificadoInspecao& janela, const PreparoImpressao& pr
         janela.DBGrid2.SelectedRows.push_back(janela.Q_Pedidos.GetBookmark());
     janela.Q_Pedidos.First();
 
-    abreRelatorio(janela.RDprint1, preparo);
-    abreRelatorio(janela.RDprint2, preparo);
+    for (TRDprint* rd : {&janela.RDprint1, &janela.RDprint2})
+        abreRelatorio(*rd, preparo.colunasPagina, preparo.linhasPagina, preparo.colunasPorPolegada);
 
     janela.NumeroDocumento = preparo.numeroDocumento;
     janela.QuantidadePedidos = int(preparo.pedidos.size());
@@ -146,8 +154,9 @@ void preparaImpressaoAvulsa(TF_CertificadoInspecaoAvulsa& janela, const PreparoI
         executa(QStringLiteral("DELETE FROM ZELDU_VEN.TEMP_CERTIFICADO_AVULSA"));
         int sequencia = 0;
         for (const ProdutoAvulso& produto : *preparo.produtos) {
-            executa(QStringLiteral("INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, "
-                                   "SEQUENCIAL_PRODUTO, PESO, VOLUME) VALUES (:SEQUENCIA, :PRODUTO, :PESO, :VOLUME)"),
+            executa(QStringLiteral(
+                        "INSERT INTO ZELDU_VEN.TEMP_CERTIFICADO_AVULSA (SEQUENCIA, "
+                        "SEQUENCIAL_PRODUTO, PESO, VOLUME) VALUES (:SEQUENCIA, :PRODUTO, :PESO, :VOLUME)"),
                     {{QStringLiteral("SEQUENCIA"), Variant::fromInteger(++sequencia)},
                      {QStringLiteral("PRODUTO"), Variant::fromInteger(produto.produto)},
                      {QStringLiteral("PESO"), Variant::fromDouble(produto.peso)},
@@ -156,13 +165,11 @@ void preparaImpressaoAvulsa(TF_CertificadoInspecaoAvulsa& janela, const PreparoI
     }
     abre(janela.Q_Certificado_Avulsa, sqlCertificadoAvulsa());
     abre(janela.Q_Empresa,
-         {QStringLiteral("SELECT CODIGO_EMPRESA, CIDADE || ' - ' || UF DESCRICAO_CIDADE FROM ZELDU_FIS.EMPRESA"),
+         {QStringLiteral(
+              "SELECT CODIGO_EMPRESA, CIDADE || ' - ' || UF DESCRICAO_CIDADE FROM ZELDU_FIS.EMPRESA"),
           QStringLiteral(" WHERE CODIGO_EMPRESA = :EMPRESA")},
          preparo.codigoEmpresa);
-    PreparoImpressao pagina;
-    pagina.colunasPagina = preparo.colunasPagina;
-    pagina.linhasPagina = preparo.linhasPagina;
-    abreRelatorio(janela.RDprint1, pagina);
+    abreRelatorio(janela.RDprint1, preparo.colunasPagina, preparo.linhasPagina, preparo.colunasPorPolegada);
 }
 
 }  // namespace zeldu::hostwin

@@ -12,6 +12,7 @@ void projetoRDprint1(TRDprint& rd) {
     rd.TamanhoQteLinhas = 44;
     rd.TamanhoQteColunas = 136;
     rd.FonteTamanhoPadrao = TamanhoFonte::S17cpp;
+    rd.ColunasPorPolegada = 17.0;
     rd.TamanhoQteLPP = LinhasPorPolegada::Seis;
 }
 
@@ -24,6 +25,7 @@ TF_CertificadoInspecao::TF_CertificadoInspecao() {
     RDprint2.TamanhoQteLinhas = 50;
     RDprint2.TamanhoQteColunas = 92;
     RDprint2.FonteTamanhoPadrao = TamanhoFonte::S10cpp;
+    RDprint2.ColunasPorPolegada = 10.0;
     RDprint2.TamanhoQteLPP = LinhasPorPolegada::Seis;
 }
 

@@ -20,6 +20,11 @@ MostraMensagemErro& mostraInstalado() {
     return mostra;
 }
 
+AvisaOperador& avisoInstalado() {
+    static AvisaOperador avisa;
+    return avisa;
+}
+
 const QString kDataBase = QStringLiteral("Data_Base");
 
 }  // namespace
@@ -33,6 +38,19 @@ MostraMensagemErro instalaMostraMensagemErro(MostraMensagemErro mostra) {
 void mostraMensagemErro(const QString& texto) {
     if (mostraInstalado())
         mostraInstalado()(texto);
+    else
+        qWarning().noquote() << texto;
+}
+
+AvisaOperador instalaAvisaOperador(AvisaOperador avisa) {
+    AvisaOperador anterior = std::move(avisoInstalado());
+    avisoInstalado() = std::move(avisa);
+    return anterior;
+}
+
+void avisaOperador(const QString& texto) {
+    if (avisoInstalado())
+        avisoInstalado()(texto);
     else
         qWarning().noquote() << texto;
 }

@@ -19,6 +19,14 @@ void mostraMensagemErro(const QString& texto);
 
 inline const QString kSemProdutos = QStringLiteral("Não há produtos para imprimir!");
 
+// How a layout warns the operator of what its form cannot hold as given (an observation cut short,
+// rows printed over the lower block, a fixed text printed without its number): the print goes on,
+// but the operator must know before the form leaves the plant. The library installs the dialog
+// service here (a warning with an OK button); without one the text goes to the log.
+using AvisaOperador = std::function<void(const QString& texto)>;
+AvisaOperador instalaAvisaOperador(AvisaOperador avisa);
+void avisaOperador(const QString& texto);
+
 // ---- edible-products check
 enum class EscopoComestiveis {
     PrimeiroPedido,  // the order of the report query's current row

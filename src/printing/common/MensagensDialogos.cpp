@@ -9,6 +9,9 @@ void instalaMensagensNoServicoDeDialogos() {
     instalaMostraMensagemErro([](const QString& texto) {
         ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Error, ui::mbOK);
     });
+    instalaAvisaOperador([](const QString& texto) {
+        ui::Dialogs::instance().messageDlg(texto, ui::MsgDlgType::Warning, ui::mbOK);
+    });
 }
 
 }  // namespace zeldu::printing

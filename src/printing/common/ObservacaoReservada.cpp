@@ -1,6 +1,5 @@
 #include "printing/common/ObservacaoReservada.h"
 
-#include <QtDebug>
 #include <optional>
 
 #include "platform/db/TField.h"
@@ -25,7 +24,7 @@ class MotorReserva {
     QString campo(const char* nome) const { return relatorio_.FieldByName(QLatin1String(nome)).AsString(); }
     double numero(const char* nome) const { return relatorio_.FieldByName(QLatin1String(nome)).AsFloat(); }
 
-    QString montaObservacao() const;
+    QString montaObservacao();
     ReservaObservacao reserva(const QString& observacao) const {
         return reservaObservacao(int(observacao.size()), forma_->primeiraLinha, forma_->linhasPorPagina,
                                  layout_.larguraPeca, layout_.observacaoLonga);
@@ -40,6 +39,7 @@ class MotorReserva {
     std::optional<CatalogoRodape> rodape_;
 
     QString observacao_;
+    QString avisoDeCorte_;  // the observation is built again from the last row: one warning a text
 };
 
 void MotorReserva::imprime() {
@@ -109,16 +109,21 @@ void MotorReserva::imprime() {
     imprimeRodape(pagina, MomentoRodape::UltimaPagina);
 }
 
-QString MotorReserva::montaObservacao() const {
+QString MotorReserva::montaObservacao() {
     const QString memo = layout_.memo == MemoNaObservacao::Aparado ? TrimControle(janela_.Memo1.Text())
                                                                     : janela_.Memo1.Text();
     QString observacao = TrimControle(memo + u' ' + campo("OBSERVACAO_CERTIFICADO"));
     const int cabe = kPecasReservaveis * layout_.larguraPeca;
     if (layout_.observacaoLonga == ObservacaoLonga::CortaNaUltimaPeca && observacao.size() > cabe) {
-        qWarning().noquote() << QStringLiteral("%1: a observação de %2 caracteres foi cortada em %3.")
-                                    .arg(QString::fromUtf8(layout_.nome))
-                                    .arg(observacao.size())
-                                    .arg(cabe);
+        const QString aviso = QStringLiteral(
+                                  "%1: a observação de %2 caracteres não cabe nas %3 linhas do "
+                                  "formulário; saem os primeiros %4 caracteres, terminados em \"...\".")
+                                  .arg(QString::fromUtf8(layout_.nome))
+                                  .arg(observacao.size())
+                                  .arg(kPecasReservaveis)
+                                  .arg(cabe);
+        if (aviso != avisoDeCorte_) avisaOperador(aviso);
+        avisoDeCorte_ = aviso;
         observacao.truncate(cabe);
         observacao.replace(cabe - kMarcaCorte.size(), kMarcaCorte.size(), kMarcaCorte);
     }

@@ -3,6 +3,7 @@
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/db/TField.h"
+#include "printing/common/BlocosLayout.h"
 #include "printing/common/Formatos.h"
 #include "printing/common/Rotinas.h"
 #include "printing/common/RotinasJanela.h"
@@ -117,8 +118,13 @@ void imprimePreenchida(PaginaLayout& pagina, const Janela& janela, QString obser
         QString pedaco = RemoveQuebraLinha(janela, TrimControle(observacao.left(largura)));
         observacao.remove(0, largura);
         const bool ultimaLinhaDaArea = pagina.L - pagina.F == pagina.N - 1;
-        if (fim == FimDaArea::Corta && ultimaLinhaDaArea && observacao.size() > 1)
+        if (fim == FimDaArea::Corta && ultimaLinhaDaArea && observacao.size() > 1) {
             pedaco = pedaco.left(largura - int(kCorte.size())) + kCorte;
+            avisaOperador(
+                QStringLiteral("Página %1: a observação não cabe nas linhas de itens do formulário; a "
+                               "última linha termina em \"...\" e o resto fica de fora.")
+                    .arg(pagina.rd().paginaAtual()));
+        }
         pagina.impF(pagina.L, coluna, pedaco);
         ++pagina.L;
     }

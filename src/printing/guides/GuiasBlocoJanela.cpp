@@ -155,6 +155,15 @@ void ImprimeGuiaTransitoBrunzo(TF_CertificadoInspecao** variavel) {
         ++pagina.L;
     }
     imprimeMemo(pagina, janela, false);
+    if (pagina.L > pagina.F + pagina.N) {
+        avisaOperador(
+            QStringLiteral("Guia de trânsito Brunzo: os itens e a observação vão até a linha %1, mas o "
+                           "formulário só tem as linhas %2 a %3 para eles; o que passa da linha %3 sai "
+                           "sobre o rodapé.")
+                .arg(pagina.L - 1)
+                .arg(pagina.F)
+                .arg(pagina.F + pagina.N - 1));
+    }
     ImprimeRodapeGuiaBrunzo(janela);
 }
 

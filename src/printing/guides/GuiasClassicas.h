@@ -113,7 +113,10 @@ int reservaObservacaoMirrasco(const QString& memoAparado);
 std::optional<QDateTime> DataFaturamentoGuia(const hostwin::TF_CertificadoInspecao& janela);
 
 // The registration numbers that the Vostrel and Lasmera forms print after their fixed texts
-// (settings "guia_transito.vostrel.sif" and "guia_transito.lasmera.sif"; empty when not set).
+// (settings "guia_transito.vostrel.sif" and "guia_transito.lasmera.sif"; empty when not set, and the
+// operator is warned when the fixed text prints without its number).
+inline const QString kConfiguracaoSifVostrel = QStringLiteral("guia_transito.vostrel.sif");
+inline const QString kConfiguracaoSifLasmera = QStringLiteral("guia_transito.lasmera.sif");
 QString RegistroSifVostrel();
 QString RegistroSifLasmera();
 

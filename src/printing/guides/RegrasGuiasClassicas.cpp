@@ -48,6 +48,15 @@ QString comSifEmpresa(const CatalogoRodape& c, const QString& texto) {
     return c.campo("SIF_EMPRESA") + QStringLiteral(" - ") + texto;
 }
 
+// A form whose fixed "S.I.F.: " prints without its registration number is not one the inspection
+// accepts: the operator hears of the missing setting before the guide leaves the plant.
+void avisaSeSemRegistro(const QString& guia, const QString& registro, const QString& configuracao) {
+    if (!registro.trimmed().isEmpty()) return;
+    avisaOperador(QStringLiteral("A guia de trânsito %1 imprime \"S.I.F.: \" sem o número de registro: a "
+                                 "configuração %2 não tem valor.")
+                      .arg(guia, configuracao));
+}
+
 // The issue date of the guides that ask the server for the company's billing date.
 double hoje() { return toDateSerial(Clock::now()); }
 
@@ -113,6 +122,7 @@ class RegrasTolvane : public RegrasProprias {
 class RegrasVostrel : public RegrasProprias {
   public:
     void ajustaCabecalho(const CatalogoRodape& c, CabecalhoImpressao& cabecalho) const override {
+        avisaSeSemRegistro(QStringLiteral("Vostrel"), RegistroSifVostrel(), kConfiguracaoSifVostrel);
         if (c.janela().edit_data_emissao.Date > 0) return;
         const std::optional<QDateTime> faturamento = DataFaturamentoGuia(c.janela());
         cabecalho.dataEmissao = faturamento && faturamento->isValid() ? toDateSerial(*faturamento) : hoje();
@@ -135,6 +145,9 @@ class RegrasVostrel : public RegrasProprias {
 class RegrasLasmera : public RegrasProprias {
   public:
     void ajustaCabecalho(const CatalogoRodape& c, CabecalhoImpressao& cabecalho) const override {
+        const auto& j = c.janela();
+        if (!(j.CheckBox2.Checked && !j.edtMarca.text().isEmpty()))
+            avisaSeSemRegistro(QStringLiteral("Lasmera"), RegistroSifLasmera(), kConfiguracaoSifLasmera);
         if (!DataFaturamentoGuia(c.janela())) {
             cabecalho.dataEmissao = hoje();
             return;
@@ -223,7 +236,7 @@ const RegrasProprias& kRegrasGuiaLasmera = kLasmera;
 const RegrasProprias& kRegrasGuiaDoravin = kDoravin;
 const RegrasProprias& kRegrasGuiaDoravinKelvo = kDoravinKelvo;
 
-QString RegistroSifVostrel() { return Settings::value(QStringLiteral("guia_transito.vostrel.sif"), QString()); }
-QString RegistroSifLasmera() { return Settings::value(QStringLiteral("guia_transito.lasmera.sif"), QString()); }
+QString RegistroSifVostrel() { return Settings::value(kConfiguracaoSifVostrel, QString()); }
+QString RegistroSifLasmera() { return Settings::value(kConfiguracaoSifLasmera, QString()); }
 
 }  // namespace zeldu::printing

@@ -9,37 +9,14 @@
 #include <QTemporaryDir>
 #include <functional>
 
+#include "HostsimProcess.h"
 #include "platform/oracle/OpenConnection.h"
 #include "support/FullDisk.h"
 
 namespace {
 
-struct HostRun {
-    int exitCode;
-    QString out;
-    QString err;
-};
-
-HostRun runHostsim(const QStringList& arguments, std::function<void()> inChild = {}) {
-    QProcess process;
-    if (inChild) process.setChildProcessModifier(inChild);
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    // As on a clerk's terminal without a session: Qt would say so on the standard error.
-    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
-    process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), arguments);
-    if (!process.waitForFinished(120000)) return {-1, {}, QStringLiteral("hostsim did not finish")};
-    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -2,
-            QString::fromUtf8(process.readAllStandardOutput()),
-            QString::fromUtf8(process.readAllStandardError())};
-}
-
-class Hostsim : public ::testing::Test {
-  protected:
-    QString database() const { return folder.filePath(QStringLiteral("zeldu.db")); }
-    QTemporaryDir folder;
-};
+using namespace hostsimtest;
+using Hostsim = HostsimFolder;
 
 TEST_F(Hostsim, CreatesTheDatabaseBindsTheLibraryAndUnloadsIt) {
     const HostRun first = runHostsim({"--database", database(), "--language", "3", "--company", "2"});
@@ -179,11 +156,6 @@ TEST_F(Hostsim, AReportMayNotReplaceWhatTheRunReads) {
     ASSERT_TRUE(original.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), original.readAll());
     EXPECT_NO_THROW(zeldu::oracle::openConnection(databaseNamedLikeAReport)) << "still a database";
-}
-
-QString readText(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 const char* const kQuenrat = "ex_impressao_certificado_sanitario_quenrat";
@@ -354,6 +326,8 @@ TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
             if (QLatin1String(suffix) == QLatin1String("txt")) {
                 EXPECT_TRUE(readText(output).contains(QString::fromUtf8(c.placement)))
                     << readText(output).toStdString();
+                // The host types the copies as an operator does: no edit prints its own name.
+                EXPECT_FALSE(readText(output).contains(QStringLiteral("edVias")));
                 continue;
             }
             EXPECT_TRUE(readText(output).startsWith(QStringLiteral("%PDF-")));
@@ -395,12 +369,18 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
     } cases[] = {
         {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
         {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
-        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", "/nenhum/campos.txt"}, 1,
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", "/nenhum/campos.txt"},
+         1,
          "Não foi possível ler o arquivo de campos"},
-        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", kCamposRuins}, 1,
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", kCamposRuins},
+         1,
          "não tem o campo Edit99"},
-        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--second-paper"}, 1, "--second-paper"},
-        {{"print", kQuenrat, "--orders", "101", "--fields", kJanelaAvulsa}, 1, "--fields"},
+        {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--second-paper"},
+         1,
+         "--second-paper"},
+        {{"print", kQuenrat, "--orders", "101", "--fields", kJanelaAvulsa},
+         1,
+         "A janela de certificado não tem o campo Edit8"},
         {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
         {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},
         {{"print", kQuenrat}, 1, "--orders"},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/hostwin/HostPrintSetup.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 
@@ -16,6 +17,9 @@ TEST(HostWindow, DesignValuesOfTheCertificateWindow) {
     EXPECT_EQ(janela.RDprint2.TamanhoQteLinhas, 50);
     EXPECT_EQ(janela.RDprint2.TamanhoQteColunas, 92);
     EXPECT_EQ(janela.RDprint2.caracteresPorPolegadaPadrao(), 10.0);
+    EXPECT_EQ(janela.RDprint1.ColunasPorPolegada, 17.0);
+    EXPECT_EQ(janela.RDprint2.ColunasPorPolegada, 10.0);
+    EXPECT_EQ(janela.edVias.text(), "edVias");  // a numeric edit the host has not filled
     EXPECT_EQ(janela.AdrockRadioGroup1.ItemIndex, 1);
     EXPECT_EQ(janela.AdrockRadioGroup1.Items.value(0), "Guia de Trânsito");
     EXPECT_EQ(janela.edSerie.text(), "0");
@@ -34,6 +38,20 @@ TEST(HostWindow, DesignValuesOfTheCertificateWindow) {
     EXPECT_EQ(avulsa.Edit7.text(), "03");
     EXPECT_EQ(avulsa.Edit9.text(), "1");
     EXPECT_EQ(avulsa.RDprint1.TamanhoQteColunas, 136);
+}
+
+// The host opens every form on the grid of compressed print its full-width lines were laid out
+// for, Kestulo's on the 12 a inch of its default font, whether it is named by export or procedure.
+TEST(HostWindow, ColumnGridOfEachForm) {
+    const std::pair<const char*, double> casos[] = {
+        {"ex_impressao_certificado_sanitario_kestulo", 12.0},
+        {"ImprimeCertificadoSanitarioKestulo", 12.0},
+        {"ex_impressao_certificado_sanitario_mirrasco", 17.0},
+        {"ex_impressao_certificado_sanitario_fenwic", 17.0},
+        {"ex_impressao_guia_transito_tolvanetolvane", 17.0},
+        {"ex_impressao_certificado_sanitario_avulso_tolvane", 17.0},
+    };
+    for (const auto& [nome, grade] : casos) EXPECT_EQ(colunasPorPolegadaDoFormulario(nome), grade) << nome;
 }
 
 TEST(HostWindow, MemoTextAndLines) {
@@ -70,7 +88,7 @@ TEST(HostWindow, MemoWrapsItsLinesAtItsWidth) {
         QStringList linhas;
     };
     const Case cases[] = {
-        {"aa bb cc", 5, {"aa bb ", "cc"}},         // the blank after a full line stays on it
+        {"aa bb cc", 5, {"aa bb ", "cc"}},  // the blank after a full line stays on it
         {"aaaa bbbb", 4, {"aaaa ", "bbbb"}},
         {"aa bb ", 5, {"aa bb "}},  // and no empty line follows it at the end of the text
         {"aaaa \r\nbb", 4, {"aaaa ", "bb"}},

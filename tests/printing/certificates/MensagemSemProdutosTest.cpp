@@ -38,3 +38,20 @@ TEST(MensagemSemProdutos, ErrorBoxWithOkThroughTheDialogService) {
     EXPECT_EQ(mostradas[0].buttons, ui::mbOK);
     EXPECT_TRUE(dialogos->scriptUsedUp());
 }
+
+// What a form cannot hold as given reaches the operator as a warning with an OK button, through the
+// dialog service the host answers, and the print goes on.
+TEST(MensagemSemProdutos, WarningsOfTheFormsGoThroughTheDialogService) {
+    ui::ScopedScriptedDialogs dialogos;
+    dialogos->answerMessage(ui::mrOk);
+    auto anterior = printing::instalaAvisaOperador({});
+    printing::instalaMensagensNoServicoDeDialogos();
+    printing::avisaOperador(QStringLiteral("A observação não cabe nas linhas de itens do formulário."));
+    printing::instalaAvisaOperador(anterior);
+
+    const auto mostradas = dialogos->messages();
+    ASSERT_EQ(mostradas.size(), 1u);
+    EXPECT_EQ(mostradas[0].text, "A observação não cabe nas linhas de itens do formulário.");
+    EXPECT_EQ(mostradas[0].type, ui::MsgDlgType::Warning);
+    EXPECT_EQ(mostradas[0].buttons, ui::mbOK);
+}

@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/hostwin/HostPrintSetup.h"
+#include "printing/certificates/ImpressaoCertificados.h"
 
 namespace zeldu::testsupport {
 
@@ -125,6 +126,11 @@ void BancadaImpressao::prepara(const QList<int>& pedidos, int numeroDocumento, c
 }
 
 void BancadaImpressao::imprime(ProcedimentoCertificado procedimento) {
+    // The host opens each form on the column grid it was laid out for; Kestulo's has its own.
+    if (procedimento == &printing::ImprimeCertificadoSanitarioKestulo) {
+        for (TRDprint* rd : {&janela.RDprint1, &janela.RDprint2})
+            rd->ColunasPorPolegada = hostwin::colunasPorPolegadaDoFormulario(QStringLiteral("Kestulo"));
+    }
     hostwin::TF_CertificadoInspecao* variavelDoHost = &janela;
     procedimento(&variavelDoHost);
 }

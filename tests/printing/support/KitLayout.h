@@ -96,7 +96,7 @@ class BancadaImpressao {
     // Fills clause key 0 with the orders, opens the window's queries and both report components
     // (`colunas` wide), sets the document number and the seal number of the report query.
     void prepara(const QList<int>& pedidos, int numeroDocumento = 4711,
-                 const QString& lacre = QStringLiteral("L-889"), int colunas = 160);
+                 const QString& lacre = QStringLiteral("L-889"), int colunas = hostwin::kColunasPagina);
     // Calls the procedure as the export does: with the address of the host's window variable.
     void imprime(ProcedimentoCertificado procedimento);
     // "<type>/<number>" stamped on the production lot, "/" when it carries none.
@@ -122,7 +122,7 @@ class BancadaAvulsa {
     BancadaAvulsa& operator=(const BancadaAvulsa&) = delete;
 
     // Lists the products in the window's grid, opens its queries and RDprint1 (`colunas` wide).
-    void prepara(const QList<hostwin::ProdutoAvulso>& produtos, int colunas = 160);
+    void prepara(const QList<hostwin::ProdutoAvulso>& produtos, int colunas = hostwin::kColunasPagina);
     // k products of the demo: "CARNE BOVINA ..." and the others in turn, weight 100·i + 0,25 and
     // i volumes for the i-th.
     void preparaProdutos(int quantidade);

@@ -15,16 +15,18 @@ QString dumpPlacement(const RDPlacement& placement);
 QString dumpPlacements(const QVector<RDPlacement>& placements);
 
 // The character grid of one page as it would print: one cell per column, TamanhoQteColunas wide,
-// later placements over earlier ones, texts cut at the last column. Each row is "<line>|<cells>",
+// one character per cell whatever its font set, later placements over earlier ones, texts cut at the
+// last column. Each row is "<line>|<cells>",
 // with trailing blanks removed, from line 1 to the page length (or the last line used beyond it).
 QStringList gradeDaPagina(const TRDprint& report, int pagina);
 
 // Every page: a header, its placements, then its grid.
 QString dumpTexto(const TRDprint& report);
 
-// Draws every page on the device (a QPdfWriter or a QPrinter), one form per device page, each text
-// in a monospace face at its font set's pitch; columns follow the default font's pitch. Returns
-// false when the device cannot be painted on.
+// Draws every page on the device (a QPdfWriter or a QPrinter), one form per device page on the
+// smallest usual paper that holds it, each text in a monospace face at its font set's pitch, the
+// columns at the page's column grid; a text is cut at the page's last column (the component reported
+// that when it was placed). Returns false when the device cannot be painted on.
 bool renderizaPaginas(const TRDprint& report, QPagedPaintDevice& device);
 // The PDF of every page, written to the device (a file, a buffer).
 bool escrevePdf(const TRDprint& report, QIODevice& destino);

@@ -58,11 +58,8 @@ QStringList gradeDaPagina(const TRDprint& report, int pagina) {
     QVector<QString> grade(linhas, QString(colunas, u' '));
     for (const auto& p : placements) {
         QString& row = grade[p.linha - 1];
-        for (int i = 0; i < p.texto.size() && p.coluna - 1 + i < colunas; ++i) {
-            QChar ch = p.texto.at(i);
-            if (ch.unicode() < 32) ch = u' ';  // a control character takes its cell but shows nothing
-            row[p.coluna - 1 + i] = ch;
-        }
+        for (int i = 0; i < p.texto.size() && p.coluna - 1 + i < colunas; ++i)
+            row[p.coluna - 1 + i] = p.texto.at(i);
     }
     QStringList out;
     const int largura = QString::number(linhas).size();

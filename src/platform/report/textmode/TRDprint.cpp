@@ -1,6 +1,41 @@
 #include "platform/report/textmode/TRDprint.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace zeldu {
+
+namespace {
+
+bool ehQuebraOuTabulacao(char16_t c) {
+    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85 || c == 0x2028 ||
+           c == 0x2029;
+}
+
+bool ehControleOuBidi(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+qsizetype tamanhoSemBrancosFinais(const QString& texto) {
+    qsizetype n = texto.size();
+    while (n > 0 && texto.at(n - 1) == u' ') --n;
+    return n;
+}
+
+}  // namespace
+
+QString textoDoFormulario(const QString& texto) {
+    QString limpo;
+    limpo.reserve(texto.size());
+    for (const QChar ch : texto) {
+        if (ehQuebraOuTabulacao(ch.unicode()))
+            limpo += u' ';
+        else if (!ehControleOuBidi(ch.unicode()))
+            limpo += ch;
+    }
+    return limpo;
+}
 
 void TRDprint::Abrir() {
     aberto_ = true;
@@ -11,7 +46,7 @@ void TRDprint::Abrir() {
 
 void TRDprint::Fechar() { aberto_ = false; }
 
-void TRDprint::ImpF(int linha, int coluna, const QString& texto, int fonte, uint32_t /*cor*/) {
+void TRDprint::ImpF(int linha, int coluna, const QString& recebido, int fonte, uint32_t /*cor*/) {
     if (!aberto_) {
         reportaErro(QStringLiteral("Erro #06 - (IMP/IMPF) Relatório não foi aberto..."));
         return;
@@ -22,6 +57,19 @@ void TRDprint::ImpF(int linha, int coluna, const QString& texto, int fonte, uint
         reportaErro(
             QStringLiteral("Erro #09 - (POSIÇÃO INVÁLIDA) Linha %1, Coluna %2").arg(linha).arg(coluna));
         return;
+    }
+    const QString texto = textoDoFormulario(recebido);
+    const int cabem = caracteresQueCabem(coluna, fonte);
+    const qsizetype visiveis = tamanhoSemBrancosFinais(texto);
+    if (visiveis > cabem) {
+        reportaErro(
+            QStringLiteral("Erro #10 - (TEXTO CORTADO) Linha %1, Coluna %2: só %3 de %4 caracteres cabem "
+                           "até a coluna %5")
+                .arg(linha)
+                .arg(coluna)
+                .arg(cabem)
+                .arg(visiveis)
+                .arg(TamanhoQteColunas));
     }
     placements_.append(RDPlacement{pagina_, linha, coluna, fonte, texto});
 }
@@ -67,6 +115,11 @@ double TRDprint::caracteresPorPolegada(int fonte) const {
     if (fonte & FonteRD::Comprimido17) return 17.0;
     if (fonte & FonteRD::Expandido) return 5.0;
     return 10.0;
+}
+
+int TRDprint::caracteresQueCabem(int coluna, int fonte) const {
+    const double polegadas = (TamanhoQteColunas - coluna + 1) / colunasPorPolegada();
+    return std::max(0, static_cast<int>(std::floor(polegadas * caracteresPorPolegada(fonte) + 1e-6)));
 }
 
 void TRDprint::reportaErro(const QString& mensagem) {

@@ -4,7 +4,8 @@
 // kept as the list of placements in call order so it can be shown as text, written to PDF or sent
 // to a printer afterwards. Mistakes of the caller (a position off the page, no open report) are
 // reported through the error handler and never thrown: a layout goes on printing as it would on
-// a form printer.
+// a form printer. A text that runs past the page's last column is placed whole and reported, as the
+// printed form loses what does not fit.
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -21,8 +22,8 @@ inline constexpr int Comprimido17 = 64;   // compressed, 17 characters per inch
 inline constexpr int Comprimido20 = 128;  // compressed, 20 characters per inch
 }  // namespace FonteRD
 
-// Default font of the component (`FonteTamanhoPadrao`), by ordinal: its pitch is also the width of
-// one column of the page.
+// Default font of the component (`FonteTamanhoPadrao`), by ordinal: the pitch of the texts placed
+// with Imp.
 enum class TamanhoFonte : uint8_t { S10cpp = 0, S12cpp = 1, S15cpp = 2, S17cpp = 3, S20cpp = 4 };
 // Line spacing (`TamanhoQteLPP`), by ordinal: six or eight lines per inch.
 enum class LinhasPorPolegada : uint8_t { Seis = 0, Oito = 1 };
@@ -48,6 +49,10 @@ class TRDprint {
     int TamanhoQteColunas = 80;
     LinhasPorPolegada TamanhoQteLPP = LinhasPorPolegada::Seis;
     TamanhoFonte FonteTamanhoPadrao = TamanhoFonte::S10cpp;
+    // The page's column grid, set by the host that opens the report: the pitch the form's columns
+    // were laid out for. It does not follow the default font, so a layout that changes its default
+    // font changes how its Imp texts print, not where its columns stand.
+    double ColunasPorPolegada = 10.0;
     QString Titulo;
 
     // Starts an empty report on page 1. Opening an open report starts it again.
@@ -56,7 +61,8 @@ class TRDprint {
     void Fechar();
     bool aberto() const { return aberto_; }
 
-    // Places the text with its first character at the line and column of the current page.
+    // Places the text with its first character at the line and column of the current page, as the
+    // form shows it (see textoDoFormulario).
     void ImpF(int linha, int coluna, const QString& texto, int fonte, uint32_t cor = 0);
     // As ImpF, in the component's default font.
     void Imp(int linha, int coluna, const QString& texto);
@@ -79,6 +85,9 @@ class TRDprint {
     double caracteresPorPolegada(int fonte) const;
     double caracteresPorPolegadaPadrao() const;
     double linhasPorPolegada() const { return TamanhoQteLPP == LinhasPorPolegada::Oito ? 8.0 : 6.0; }
+    double colunasPorPolegada() const { return ColunasPorPolegada > 0.0 ? ColunasPorPolegada : 10.0; }
+    // How many characters of the font set fit from the column to the end of the page's last column.
+    int caracteresQueCabem(int coluna, int fonte) const;
 
   private:
     void reportaErro(const QString& mensagem);
@@ -90,5 +99,10 @@ class TRDprint {
     ErrorHandler onErro_;
     NewPageHandler onNewPage_;
 };
+
+// A text as a printed form shows it: line breaks and tabs become blanks; every other control
+// character and every bidirectional control (embeddings, overrides, isolates, marks) is removed,
+// so no text can hide part of itself or turn itself around on the form.
+QString textoDoFormulario(const QString& texto);
 
 }  // namespace zeldu

@@ -69,6 +69,85 @@ TEST(TRDprint, RefusesPositionsOffThePageAndPlacesNothing) {
     }
 }
 
+// What a form shows of a text: a line break or a tab keeps its words apart as a blank; no other
+// control character, and no bidirectional control that could turn a text around or hide part of it,
+// reaches the form.
+TEST(TRDprint, PlacesTextsWithoutControlOrBidirectionalCharacters) {
+    const struct {
+        QString placed;
+        QString shown;
+    } cases[] = {
+        {"CARNE BOVINA - Março", "CARNE BOVINA - Março"},
+        {"OBS\r\nLINHA\tDOIS", "OBS  LINHA DOIS"},
+        {QStringLiteral("A\u0001B\u001BC") + QChar(0) + "D\u007FE\u0085F\u009BG", "ABCDE FG"},
+        {QStringLiteral("lote \u202Elive\u202C 12"), "lote live 12"},
+        {QStringLiteral("\u202Ae\u202Bm\u202Db\u2066u\u2067t\u2068i\u2069d\u200Eo\u200F\u061C"), "embutido"},
+        {QStringLiteral("linha\u2028nova\u2029par\u000Bx\u000Cy"), "linha nova par x y"},
+        {QStringLiteral("árabe \u0627\u0644 e hebraico \u05D0"),
+         QStringLiteral("árabe \u0627\u0644 e hebraico \u05D0")},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(textoDoFormulario(c.placed), c.shown) << c.placed.toStdString();
+        TRDprint rd = aberto();
+        rd.ImpF(1, 1, c.placed, FonteRD::Comprimido17);
+        rd.Imp(2, 1, c.placed);
+        ASSERT_EQ(rd.placements().size(), 2);
+        EXPECT_EQ(rd.placements()[0].texto, c.shown);
+        EXPECT_EQ(rd.placements()[1].texto, c.shown);
+    }
+}
+
+// Columns stand on the page's column grid, whatever the default font: a text runs over as many
+// columns as its font's pitch takes on that grid, and one that runs past the last column is placed
+// whole (the text dump shows it) and reported, as the form loses what does not fit.
+TEST(TRDprint, ReportsATextThatRunsPastTheLastColumn) {
+    const struct {
+        const char* nome;
+        double grade;
+        TamanhoFonte padrao;
+        int coluna;
+        QString texto;
+        int fonte;
+        int cabem;  // characters that fit; -1: no error expected
+    } cases[] = {
+        {"compressed print ending on the last column", 17, TamanhoFonte::S17cpp, 91, QString(10, u'*'), 64,
+         -1},
+        {"one compressed character past it", 17, TamanhoFonte::S17cpp, 92, QString(10, u'*'), 64, 9},
+        {"trailing blanks past it lose nothing", 17, TamanhoFonte::S17cpp, 92, "123456789   ", 64, -1},
+        {"normal print takes 1.7 columns a character", 17, TamanhoFonte::S17cpp, 84, QString(10, u'*'), 16,
+         -1},
+        {"normal print one character too long", 17, TamanhoFonte::S17cpp, 84, QString(11, u'*'), 16, 10},
+        {"the default font does not move the grid", 17, TamanhoFonte::S20cpp, 92, QString(10, u'*'), 64, 9},
+        {"Imp takes the default font", 12, TamanhoFonte::S12cpp, 11, QString(90, u'*'), 0, -1},
+        {"Imp one character past a 12-pitch page", 12, TamanhoFonte::S12cpp, 12, QString(90, u'*'), 0, 89},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nome);
+        TRDprint rd;
+        rd.TamanhoQteColunas = 100;
+        rd.ColunasPorPolegada = c.grade;
+        rd.FonteTamanhoPadrao = c.padrao;
+        rd.Abrir();
+        if (c.fonte == 0)
+            rd.Imp(5, c.coluna, c.texto);
+        else
+            rd.ImpF(5, c.coluna, c.texto, c.fonte);
+        ASSERT_EQ(rd.placements().size(), 1);
+        EXPECT_EQ(rd.placements().front().texto, c.texto);
+        if (c.cabem < 0) {
+            EXPECT_TRUE(rd.erros().isEmpty()) << rd.erros().join(u'\n').toStdString();
+            continue;
+        }
+        const int visiveis = int(c.texto.trimmed().size());
+        EXPECT_EQ(rd.erros(),
+                  QStringList{QStringLiteral("Erro #10 - (TEXTO CORTADO) Linha 5, Coluna %1: só %2 de "
+                                             "%3 caracteres cabem até a coluna 100")
+                                  .arg(c.coluna)
+                                  .arg(c.cabem)
+                                  .arg(visiveis)});
+    }
+}
+
 TEST(TRDprint, WithoutAnOpenReportReportsAndNeverThrows) {
     TRDprint rd;
     QStringList recebidos;
@@ -124,7 +203,7 @@ TEST(RDTextDump, GridOverwritesInCallOrderAndCutsAtTheLastColumn) {
     rd.ImpF(1, 1, "xxxxxxxxxxxx", 64);
     rd.ImpF(1, 3, "AB", 64);      // later placement wins
     rd.ImpF(2, 10, "LONGO", 64);  // cut after column 12
-    rd.ImpF(3, 2, "a\nb", 64);    // a control character takes its cell blank
+    rd.ImpF(3, 2, "a\nb", 64);    // a line break keeps its cell, blank
     rd.ImpF(5, 1, "fora", 64);    // a line past the page length still shows
     EXPECT_EQ(gradeDaPagina(rd, 1),
               (QStringList{"1|xxABxxxxxxxx", "2|         LON", "3| a b", "4|", "5|fora"}));
