@@ -144,18 +144,21 @@ QImage TBolCobCodBar::Imagem() const {
     int width = 0;
     for (QChar element : pattern) width += element == u'1' ? 3 : 1;
 
-    QImage image(width, kImageHeight, QImage::Format_Grayscale8);
-    image.fill(255);
+    // One bit a pixel: the bars stay sharp wherever the picture goes.
+    QImage image(width, kImageHeight, QImage::Format_Mono);
+    image.setColorCount(2);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    image.fill(0);
     int x = 0;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const int columns = pattern[i] == u'1' ? 3 : 1;
-        const uchar shade = i % 2 == 0 ? 0 : 255;
-        for (int y = 0; y < kImageHeight; ++y) {
-            uchar* row = image.scanLine(y);
-            for (int c = 0; c < columns; ++c) row[x + c] = shade;
-        }
+        if (i % 2 == 0)
+            for (int c = 0; c < columns; ++c) image.setPixel(x + c, 0, 1);
         x += columns;
     }
+    for (int y = 1; y < kImageHeight; ++y)
+        std::copy_n(image.constScanLine(0), image.bytesPerLine(), image.scanLine(y));
     return image;
 }
 

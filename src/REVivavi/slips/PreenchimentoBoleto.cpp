@@ -314,9 +314,7 @@ void PreencherLinhaDigitavelRecibo(const SecaoBoleto& s, const TBolTitulo& titul
 
 void PreencherCodigoBarras(const SecaoBoleto& s, const TBolCobCodBar& codigo) {
     s.Texto("txtLinhaDigitavel", codigo.LinhaDigitavel());
-    // One bit per pixel keeps the bars sharp and lossless in a PDF.
-    s.Imagem("imgCodigoBarras").Picture =
-        codigo.Imagem().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    s.Imagem("imgCodigoBarras").Picture = codigo.Imagem();
 }
 
 std::vector<Secao> SecoesImpressas(TJanelaBoleto& janela, const TBolTitulo& titulo) {

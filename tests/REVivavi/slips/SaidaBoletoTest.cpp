@@ -26,6 +26,16 @@ class SaidaBoleto : public TesteBoleto {
         QFile f(caminho);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
+    // A title for each window: the general one (bank 237 without a logo, 341 with one), banks 104 and 021,
+    // and bank 399's unregistered titles; with both optional sections when asked.
+    static constexpr std::pair<const char*, int> kBancosDasJanelas[] = {
+        {"237", 1}, {"341", 1}, {"104", 1}, {"021", 1}, {"399", 0}};
+    static void tituloDaJanela(TBolTitulo& t, std::pair<const char*, int> banco, bool secoesOpcionais) {
+        preencherTituloBoleto(t, banco.first);
+        t.CobrancaRegistrada = banco.second;
+        t.ImprimeComprovanteEntrega = secoesOpcionais ? aSim : aNao;
+        t.ImprimeFichaRegistro = secoesOpcionais ? tSim : tNao;
+    }
     TBolTitulo titulo;
 };
 
@@ -133,6 +143,64 @@ TEST_F(SaidaBoleto, TheListPdfIsReplacedOnlyWhenEveryTitleIsWritten) {
     EXPECT_THROW(SalvarBoletosPDF(vazia, pasta.filePath("vazio.pdf")), Exception);
     EXPECT_FALSE(QFile::exists(pasta.filePath("vazio.pdf")));
     EXPECT_THROW(SalvarBoletosPDF(titulos, pasta.filePath("nao-existe/b.pdf")), Exception);
+}
+
+// A window filled again shows the title it holds and nothing of the one before: every component, the
+// drawing order, the bands that print and the report title as a window built for that title alone.
+TEST_F(SaidaBoleto, AReusedWindowHoldsOnlyItsLastTitle) {
+    auto mesmoEstado = [](const SlipReport& reusada, const SlipReport& nova) {
+        EXPECT_EQ(reusada.ReportTitle, nova.ReportTitle);
+        ASSERT_EQ(reusada.Bands().size(), nova.Bands().size());
+        for (std::size_t b = 0; b < nova.Bands().size(); ++b) {
+            const SlipBand& r = *reusada.Bands()[b];
+            const SlipBand& n = *nova.Bands()[b];
+            EXPECT_EQ(r.Enabled, n.Enabled) << b;
+            ASSERT_EQ(r.Fields().size(), n.Fields().size());
+            for (std::size_t i = 0; i < n.Fields().size(); ++i) {
+                const SlipComponent& x = *r.Fields()[i];
+                const SlipComponent& y = *n.Fields()[i];
+                const std::string nome = y.objectName().toStdString();
+                ASSERT_EQ(x.objectName(), y.objectName()) << i;
+                EXPECT_TRUE(static_cast<const PlaceState&>(x) == static_cast<const PlaceState&>(y)) << nome;
+                if (const auto* l = dynamic_cast<const SlipLabel*>(&x))
+                    EXPECT_TRUE(static_cast<const LabelState&>(*l) ==
+                                static_cast<const LabelState&>(dynamic_cast<const SlipLabel&>(y)))
+                        << nome << ": " << l->Caption.toStdString();
+                if (const auto* m = dynamic_cast<const SlipMemo*>(&x))
+                    EXPECT_TRUE(static_cast<const MemoState&>(*m) ==
+                                static_cast<const MemoState&>(dynamic_cast<const SlipMemo&>(y)))
+                        << nome;
+                if (const auto* f = dynamic_cast<const SlipImage*>(&x))
+                    EXPECT_EQ(f->Picture, dynamic_cast<const SlipImage&>(y).Picture) << nome;
+            }
+        }
+    };
+    for (const auto& banco : kBancosDasJanelas) {
+        SCOPED_TRACE(banco.first);
+        // The first title fills every optional part: both optional sections, a guarantor, the payee's
+        // address, the typeable line on the receipt, a PIX QR code, generated instructions.
+        TBolTitulo cheio;
+        tituloDaJanela(cheio, banco, true);
+        cheio.SacadoAvalista().Nome = QStringLiteral("Avalista Ltda");
+        cheio.Cedente().EnderecoCedente = QStringLiteral("Rua das Indústrias, 100");
+        cheio.Cedente().LinhaDigitavelRecibPagador = QStringLiteral("1");
+        cheio.Cedente().ContaBancaria().BoletoResponsabilidade = QStringLiteral("S");
+        cheio.GeraObsevacaoPadraoVariaveis = 1;
+        cheio.ValorDesconto = Currency::FromCents(1000);
+        cheio.DescontoAbatimento = Currency::FromCents(500);
+        cheio.EmissaoQrCode().Gerar = 1;
+        cheio.QRCodePix().QrCode = QStringLiteral("00020101021226850014br.gov.bcb.pix");
+        TBolTitulo simples;
+        tituloDaJanela(simples, banco, false);
+        simples.NossoNumero = QStringLiteral("777");
+
+        JanelasBoleto janelas;
+        janelas.Preencher(cheio);
+        const TJanelaBoleto& reusada = janelas.Preencher(simples);
+        mesmoEstado(reusada, *BoletoPreenchido(simples));
+        EXPECT_EQ(janelas.Paginas(cheio), BoletoPreenchido(cheio)->PageCount());
+        EXPECT_EQ(janelas.Paginas(simples), 1);
+    }
 }
 
 TEST_F(SaidaBoleto, TheSlipImageIsTheGeneralWindowsFirstPageWhateverTheBank) {
