@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "BoletoTeste.h"
 #include "REVivavi/BolErros.h"
@@ -200,6 +201,45 @@ TEST_F(SaidaBoleto, AReusedWindowHoldsOnlyItsLastTitle) {
         mesmoEstado(reusada, *BoletoPreenchido(simples));
         EXPECT_EQ(janelas.Paginas(cheio), BoletoPreenchido(cheio)->PageCount());
         EXPECT_EQ(janelas.Paginas(simples), 1);
+    }
+}
+
+// Control characters would print as boxes or drive a printer, and marks that reorder text would show
+// "evil" as "live": a slip shows neither, in any window; line breaks and tabs become blanks.
+TEST_F(SaidaBoleto, NoControlOrReorderingCharacterReachesTheSlip) {
+    const auto proibido = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x061C || u == 0x200E || u == 0x200F ||
+               (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    };
+    const auto limpo = [&](const QString& texto) {
+        return std::none_of(texto.begin(), texto.end(), proibido);
+    };
+    for (const auto& banco : kBancosDasJanelas) {
+        SCOPED_TRACE(banco.first);
+        TBolTitulo t;
+        tituloDaJanela(t, banco, true);
+        t.Sacado().Nome = QStringLiteral("Ana \u202Eevil\u202C");
+        t.Sacado().Endereco().Rua = QStringLiteral("Rua\u2066 A\u2069");
+        t.Cedente().Nome = QStringLiteral("Frigo\x1B[31m") + QChar(0) + QStringLiteral("rífico\u200F");
+        t.Cedente().EnderecoCedente = QStringLiteral("\r\nRua das Indústrias\x01");
+        t.SacadoAvalista().Nome = QStringLiteral("Avalista\u061C");
+        t.NumeroDocumento = QStringLiteral("NF\u202D12");
+        t.Instrucoes = {QStringLiteral("linha um\ttab\x7F"), QStringLiteral("dois\nlinhas\u0085")};
+        const auto boleto = BoletoPreenchido(t);
+        EXPECT_TRUE(limpo(boleto->ReportTitle)) << boleto->ReportTitle.toStdString();
+        for (const SlipBand* banda : boleto->Bands()) {
+            for (const SlipComponent* c : banda->Fields()) {
+                if (const auto* l = dynamic_cast<const SlipLabel*>(c))
+                    EXPECT_TRUE(limpo(l->Caption)) << c->objectName().toStdString();
+                if (const auto* m = dynamic_cast<const SlipMemo*>(c))
+                    EXPECT_TRUE(limpo(m->Lines.join(QString()))) << c->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(texto(*boleto, "txtSacadoNome3"), QStringLiteral("ANA EVIL"));
+        EXPECT_EQ(texto(*boleto, "txtNumeroDocumento"), QStringLiteral("NF12"));
+        EXPECT_EQ(LinhasInstrucoes(*boleto).mid(LinhasInstrucoes(*boleto).size() - 2),
+                  QStringList({"linha um tab", "dois linhas "}));
     }
 }
 
