@@ -20,7 +20,7 @@ const QString kMascaraCEP = QStringLiteral("00000-000;0; ");
 
 template <class T>
 T& componente(const SlipBand& banda, const char* chave) {
-    auto* c = dynamic_cast<T*>(banda.FindByKey(QString::fromUtf8(chave)));
+    auto* c = dynamic_cast<T*>(banda.FindByKey(QLatin1StringView(chave)));
     if (c == nullptr) {
         throw std::logic_error("slip band " + banda.objectName().toStdString() + " has no field " + chave);
     }

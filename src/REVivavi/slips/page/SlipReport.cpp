@@ -42,7 +42,7 @@ void SlipBand::SendToBack(SlipComponent& field) {
     fields_.insert(fields_.begin(), &field);
 }
 
-SlipComponent* SlipBand::FindByKey(const QString& key) const {
+SlipComponent* SlipBand::FindByKey(QAnyStringView key) const {
     for (SlipComponent* c : fields_)
         if (c->key() == key) return c;
     return nullptr;

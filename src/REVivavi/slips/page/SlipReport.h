@@ -30,7 +30,7 @@ class SlipBand : public QObject {
     void SendToBack(SlipComponent& field);
 
     // The component with this key (every section's name for the field), or null.
-    SlipComponent* FindByKey(const QString& key) const;
+    SlipComponent* FindByKey(QAnyStringView key) const;
     SlipComponent* FindByName(const QString& name) const;
 
     // The band as it stands (its components, their drawing order, whether it prints) becomes its
