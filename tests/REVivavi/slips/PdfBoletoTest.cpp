@@ -114,6 +114,9 @@ TEST_F(PdfBoleto, ASlipInAFileOfManyTakesAtMostFiveKilobytes) {
         titulo.NossoNumero = QString::number(1000 + i);
         titulo.NumeroDocumento = QStringLiteral("NF%1").arg(i);
         titulo.ValorDocumento = Currency::FromCents(1000 + 37 * i);
+        // Half of them print on two pages, with the delivery receipt and the registration copy.
+        titulo.ImprimeComprovanteEntrega = i % 8 < 4 ? aSim : aNao;
+        titulo.ImprimeFichaRegistro = i % 8 < 4 ? tSim : tNao;
         titulo.EmissaoQrCode().Gerar = 1;
         titulo.QRCodePix().QrCode = textoPix().replace(QStringLiteral("12729b90ca25"),
                                                        QStringLiteral("%1").arg(i, 12, 10, QLatin1Char('0')));
@@ -121,7 +124,7 @@ TEST_F(PdfBoleto, ASlipInAFileOfManyTakesAtMostFiveKilobytes) {
     }
     QBuffer pdf;
     pdf.open(QIODevice::WriteOnly);
-    EXPECT_EQ(EscreverBoletosPDF(titulos, pdf), quantos);
+    EXPECT_EQ(EscreverBoletosPDF(titulos, pdf), quantos + quantos / 2);
     EXPECT_LE(pdf.size() / quantos, 5000);
 }
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "REVivavi/slips/page/PdfContent.h"
 #include "REVivavi/slips/page/PdfFile.h"
 #include "REVivavi/slips/page/PdfFont.h"
 #include "REVivavi/slips/page/SlipPictures.h"
@@ -14,9 +15,6 @@
 
 namespace revivavi::slips {
 namespace {
-
-using pdf::AppendNumber;
-using pdf::AppendString;
 
 constexpr double kUnitsPerPoint = 96.0 / 72;
 // A4 as readers name it, in points; the content is drawn in units (0.75 point).
@@ -47,40 +45,6 @@ class Resources {
     std::vector<int> objects_;
 };
 
-void appendName(QByteArray& out, int object) { out += "/X" + QByteArray::number(object) + " Do\n"; }
-
-// A rectangle of the band (y downwards) as "x y w h re" in the page's upward y.
-void appendRect(QByteArray& out, const QRectF& r) {
-    AppendNumber(out, r.left());
-    out += ' ';
-    AppendNumber(out, -r.bottom());
-    out += ' ';
-    AppendNumber(out, r.width());
-    out += ' ';
-    AppendNumber(out, r.height());
-    out += " re ";
-}
-
-void appendPoint(QByteArray& out, double x, double y, const char* op) {
-    AppendNumber(out, x);
-    out += ' ';
-    AppendNumber(out, -y);
-    out += op;
-}
-
-// "a 0 0 d e f cm": scale and move.
-void appendPlacement(QByteArray& out, double sx, double sy, double x, double y) {
-    out += "q ";
-    AppendNumber(out, sx);
-    out += " 0 0 ";
-    AppendNumber(out, sy);
-    out += ' ';
-    AppendNumber(out, x);
-    out += ' ';
-    AppendNumber(out, y);
-    out += " cm ";
-}
-
 // A label's caption as the PDF sets it.
 struct Line {
     QByteArray text;
@@ -108,13 +72,9 @@ QRectF labelGround(const SlipLabel& label, const Line& line) {
     return label.GroundFillsBox ? text.united(QRectF(label.Bounds)) : text;
 }
 
-void appendText(QByteArray& out, const Line& line, double baseline) {
-    out += line.bold ? "BT /F2 " : "BT /F1 ";
-    AppendNumber(out, line.size);
-    out += " Tf ";
-    appendPoint(out, line.x, baseline, " Td ");
-    AppendString(out, line.text);
-    out += " Tj ET\n";
+void appendText(pdf::PdfContent& out, const Line& line, double baseline) {
+    out.Text(line.bold ? pdf::PdfContent::Bold : pdf::PdfContent::Regular, line.size, line.x, baseline,
+             line.text);
 }
 
 // The memo's lines wrapped to its width: at blanks, and inside a word only when the word alone is
@@ -163,7 +123,9 @@ class SlipPdfDocument::Writer {
     void Add(const SlipReport& report) {
         const int count = report.PageCount();
         const auto layout = report.Layout();
+        countSharedPictures(layout);
         for (int page = 0; page < count; ++page) addPage(layout, page);
+        reportPictures_.clear();
         if (file_.Failed()) fail();
     }
 
@@ -202,33 +164,31 @@ class SlipPdfDocument::Writer {
     }
 
     void addPage(const std::vector<BandPlacement>& layout, int page) {
-        QByteArray content = "0.75 0 0 0.75 0 0 cm 0 J\n";
+        pdf::PdfContent content;
+        content.Op("0.75 0 0 0.75 0 0 cm 0 J");
         Resources resources;
-        countSharedPictures(layout, page);
         for (const BandPlacement& placement : layout) {
             if (placement.page != page) continue;
+            // The band's top-left corner, from the page's top-left corner.
             const double top =
-                kPageHeightUnits - SlipReport::kTopMarginMm * SlipReport::kUnitsPerMm - placement.top;
-            appendPlacement(content, 1, 1, SlipReport::kLeftMarginMm * SlipReport::kUnitsPerMm, top);
-            content += '\n';
+                placement.top + SlipReport::kTopMarginMm * SlipReport::kUnitsPerMm - kPageHeightUnits;
+            content.Place(1, 1, SlipReport::kLeftMarginMm * SlipReport::kUnitsPerMm, top);
             drawBand(*placement.band, content, resources);
-            content += "Q\n";
+            content.Restore();
         }
         const int stream = file_.Reserve();
-        file_.WriteStream(stream, QByteArray(), content);
+        file_.WriteStream(stream, QByteArray(), content.Bytes());
         const int object = file_.Reserve();
         file_.WriteObject(object, "<</Type/Page/Parent 2 0 R/Resources" + resources.Dictionary(fonts_) +
                                       "/Contents " + QByteArray::number(stream) + " 0 R>>");
         pages_.push_back(object);
-        pagePictures_.clear();
     }
 
-    // A one-bit picture drawn more than once on the page (the QR code of the payer's receipt and of
-    // the compensation slip) is written once, as a form of its own.
-    void countSharedPictures(const std::vector<BandPlacement>& layout, int page) {
+    // A one-bit picture drawn more than once in a report (the QR code of the payer's receipt, of the
+    // registration copy and of the compensation slip) is written once, as a form of its own.
+    void countSharedPictures(const std::vector<BandPlacement>& layout) {
         sharedUses_.clear();
         for (const BandPlacement& placement : layout) {
-            if (placement.page != page) continue;
             for (const SlipComponent* field : placement.band->Fields()) {
                 const auto* image = dynamic_cast<const SlipImage*>(field);
                 if (image && image->Visible && IsOneBit(image->Picture))
@@ -237,7 +197,7 @@ class SlipPdfDocument::Writer {
         }
     }
 
-    void drawBand(const SlipBand& band, QByteArray& content, Resources& resources) {
+    void drawBand(const SlipBand& band, pdf::PdfContent& content, Resources& resources) {
         std::vector<Drawn> drawn;
         std::vector<QRectF> ownSoFar;
         for (const SlipComponent* field : band.Fields()) {
@@ -256,7 +216,7 @@ class SlipPdfDocument::Writer {
 
         std::vector<QRectF> under;
         if (const int form = fixedForm(band, drawn); form != 0) {
-            appendName(content, form);
+            content.Draw(form);
             resources.Use(form);
             for (const Drawn& d : drawn)
                 if (d.laidOut) under.push_back(d.covers);
@@ -267,7 +227,7 @@ class SlipPdfDocument::Writer {
             under.push_back(d.covers);
         }
         if (const int rules = rulesForm(band); rules != 0) {
-            appendName(content, rules);
+            content.Draw(rules);
             resources.Use(rules);
         }
     }
@@ -324,7 +284,7 @@ class SlipPdfDocument::Writer {
         if (key.size() == sizeof serial + 1) return 0;
         if (const auto it = forms_.find(key); it != forms_.end()) return it->second;
 
-        QByteArray content;
+        pdf::PdfContent content;
         Resources resources;
         std::vector<QRectF> under;
         for (const Drawn& d : drawn) {
@@ -332,7 +292,7 @@ class SlipPdfDocument::Writer {
             drawField(*d.field, groundNeeded(d.covers, under), content, resources);
             under.push_back(d.covers);
         }
-        return forms_[key] = writeForm(content, resources);
+        return forms_[key] = writeForm(content.Bytes(), resources);
     }
 
     // The band's rules, laid out once per document while they are as designed.
@@ -343,21 +303,19 @@ class SlipPdfDocument::Writer {
         if (designed) {
             if (const auto it = rules_.find(serial); it != rules_.end()) return it->second;
         }
-        QByteArray solid;
-        QByteArray dotted;
-        for (const SlipLine* rule : band.Rules()) {
-            if (!rule->Visible) continue;
-            QByteArray& out = rule->Dotted ? dotted : solid;
-            appendPoint(out, rule->Line.x1(), rule->Line.y1(), " m ");
-            appendPoint(out, rule->Line.x2(), rule->Line.y2(), " l\n");
+        pdf::PdfContent content;
+        for (const bool dotted : {false, true}) {
+            bool any = false;
+            for (const SlipLine* rule : band.Rules()) {
+                if (!rule->Visible || rule->Dotted != dotted) continue;
+                if (!any && dotted) content.Op("[1 2] 0 d");
+                any = true;
+                content.MoveTo(rule->Line.x1(), rule->Line.y1());
+                content.LineTo(rule->Line.x2(), rule->Line.y2());
+            }
+            if (any) content.Op("S");
         }
-        int form = 0;
-        if (!solid.isEmpty() || !dotted.isEmpty()) {
-            QByteArray content;
-            if (!solid.isEmpty()) content += solid + "S\n";
-            if (!dotted.isEmpty()) content += "[1 2] 0 d " + dotted + "S\n";
-            form = writeForm(content, Resources());
-        }
+        const int form = content.Bytes().isEmpty() ? 0 : writeForm(content.Bytes(), Resources());
         if (designed) rules_[serial] = form;
         return form;
     }
@@ -371,7 +329,7 @@ class SlipPdfDocument::Writer {
         return form;
     }
 
-    void drawField(const SlipComponent& field, bool ground, QByteArray& out, Resources& resources) {
+    void drawField(const SlipComponent& field, bool ground, pdf::PdfContent& out, Resources& resources) {
         switch (field.kind()) {
             case SlipComponent::Kind::Label:
                 drawLabel(static_cast<const SlipLabel&>(field), ground, out);
@@ -387,40 +345,37 @@ class SlipPdfDocument::Writer {
         }
     }
 
+    static void paintWhite(pdf::PdfContent& out, const QRectF& area) {
+        out.Op("1 g");
+        out.Rect(area);
+        out.Op("f 0 g");
+    }
+
     // The white ground is painted only where something lies under the label: on a blank page it
     // would change nothing.
-    static void drawLabel(const SlipLabel& label, bool ground, QByteArray& out) {
+    static void drawLabel(const SlipLabel& label, bool ground, pdf::PdfContent& out) {
         if (!label.Caption.isEmpty()) {
             const Line line = labelLine(label);
-            if (ground) {
-                out += "1 g ";
-                appendRect(out, labelGround(label, line));
-                out += "f 0 g\n";
-            }
+            if (ground) paintWhite(out, labelGround(label, line));
             appendText(out, line, label.Bounds.top() + pdf::kAscent * line.size);
         }
         const QRectF box(label.Bounds);
-        if (label.FrameLeft) {
-            appendPoint(out, box.left(), box.top(), " m ");
-            appendPoint(out, box.left(), box.bottom(), " l S\n");
-        }
-        if (label.FrameRight) {
-            appendPoint(out, box.right(), box.top(), " m ");
-            appendPoint(out, box.right(), box.bottom(), " l S\n");
+        for (const auto& [framed, x] :
+             {std::pair(label.FrameLeft, box.left()), std::pair(label.FrameRight, box.right())}) {
+            if (!framed) continue;
+            out.MoveTo(x, box.top());
+            out.LineTo(x, box.bottom());
+            out.Op("S");
         }
     }
 
-    static void drawMemo(const SlipMemo& memo, bool ground, QByteArray& out) {
+    static void drawMemo(const SlipMemo& memo, bool ground, pdf::PdfContent& out) {
         const QRectF box(memo.Bounds);
         const double size = memo.FontSize * kUnitsPerPoint;
-        out += "q ";
-        appendRect(out, box);
-        out += "W n\n";
-        if (ground) {
-            out += "1 g ";
-            appendRect(out, box);
-            out += "f 0 g\n";
-        }
+        out.Op("q");
+        out.Rect(box);
+        out.Op("W n");
+        if (ground) paintWhite(out, box);
         double top = box.top();
         for (const QByteArray& text : wrapped(memo, size)) {
             if (top >= box.bottom()) break;
@@ -434,64 +389,50 @@ class SlipPdfDocument::Writer {
             }
             top += pdf::kLineSpacing * size;
         }
-        out += "Q\n";
+        out.Restore();
     }
 
-    void drawImage(const SlipImage& image, QByteArray& out, Resources& resources) {
+    void drawImage(const SlipImage& image, pdf::PdfContent& out, Resources& resources) {
         const QRectF area = PictureArea(image);
         const QImage& picture = image.Picture;
         const bool clip = !QRectF(image.Bounds).contains(area);
         if (clip) {
-            out += "q ";
-            appendRect(out, QRectF(image.Bounds));
-            out += "W n\n";
+            out.Op("q");
+            out.Rect(QRectF(image.Bounds));
+            out.Op("W n");
         }
-        const double sx = area.width() / picture.width();
-        const double sy = area.height() / picture.height();
         if (IsOneBit(picture)) {
             // In the picture's own pixels, y upwards from its bottom row.
-            appendPlacement(out, sx, sy, area.left(), -area.bottom());
+            out.Place(area.width() / picture.width(), area.height() / picture.height(), area.left(),
+                      area.bottom());
             if (sharedUses_.value(picture.cacheKey()) > 1) {
-                int& form = pagePictures_[picture.cacheKey()];
-                if (form == 0) form = writeRunsForm(picture);
+                int& form = reportPictures_[picture.cacheKey()];
+                if (form == 0) form = writePixelsForm(picture);
                 resources.Use(form);
-                appendName(out, form);
+                out.Draw(form);
             } else {
-                appendRuns(out, picture);
+                out.Pixels(picture);
             }
-            out += "Q\n";
+            out.Restore();
         } else {
             int& object = images_[picture.cacheKey()];
             if (object == 0) object = writeImage(picture);
             resources.Use(object);
-            appendPlacement(out, area.width(), area.height(), area.left(), -area.bottom());
-            out += "/X" + QByteArray::number(object) + " Do Q\n";
+            out.Place(area.width(), area.height(), area.left(), area.bottom());
+            out.Draw(object);
+            out.Restore();
         }
-        if (clip) out += "Q\n";
+        if (clip) out.Restore();
     }
 
-    static void appendRuns(QByteArray& out, const QImage& picture) {
-        for (const QRect& run : DarkRuns(picture)) {
-            pdf::AppendInteger(out, run.left());
-            out += ' ';
-            pdf::AppendInteger(out, picture.height() - run.bottom() - 1);
-            out += ' ';
-            pdf::AppendInteger(out, run.width());
-            out += ' ';
-            pdf::AppendInteger(out, run.height());
-            out += " re\n";
-        }
-        out += "f\n";
-    }
-
-    int writeRunsForm(const QImage& picture) {
-        QByteArray content;
-        appendRuns(content, picture);
+    int writePixelsForm(const QImage& picture) {
+        pdf::PdfContent content;
+        content.Pixels(picture);
         const int form = file_.Reserve();
         file_.WriteStream(form,
                           "/Type/XObject/Subtype/Form/BBox[0 0 " + QByteArray::number(picture.width()) + ' ' +
                               QByteArray::number(picture.height()) + ']',
-                          content);
+                          content.Bytes());
         return form;
     }
 
@@ -531,7 +472,7 @@ class SlipPdfDocument::Writer {
     std::unordered_map<quint64, std::vector<std::optional<QRectF>>> covered_;
     QHash<qint64, int> images_;
     QHash<qint64, int> sharedUses_;
-    QHash<qint64, int> pagePictures_;
+    QHash<qint64, int> reportPictures_;
 };
 
 SlipPdfDocument::SlipPdfDocument(QIODevice& device, const QString& title)
