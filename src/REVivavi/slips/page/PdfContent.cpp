@@ -66,21 +66,17 @@ void PdfContent::Rect(const QRectF& r) {
     out += " re ";
 }
 
-void PdfContent::MoveTo(double x, double y) {
+void PdfContent::point(double x, double y, const char* op) {
     QByteArray& out = graphics();
     AppendNumber(out, x);
     out += ' ';
     AppendNumber(out, -y);
-    out += " m ";
+    out += op;
 }
 
-void PdfContent::LineTo(double x, double y) {
-    QByteArray& out = graphics();
-    AppendNumber(out, x);
-    out += ' ';
-    AppendNumber(out, -y);
-    out += " l ";
-}
+void PdfContent::MoveTo(double x, double y) { point(x, y, " m "); }
+
+void PdfContent::LineTo(double x, double y) { point(x, y, " l "); }
 
 void PdfContent::Place(double sx, double sy, double x, double y) {
     QByteArray& out = graphics();

@@ -38,6 +38,7 @@ class PdfContent {
 
   private:
     QByteArray& graphics();
+    void point(double x, double y, const char* op);
 
     QByteArray bytes_;
     bool inText_ = false;
