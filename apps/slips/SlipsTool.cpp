@@ -78,27 +78,27 @@ QString nomePagina(const QString& saida, int pagina, int total) {
         .arg(info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix());
 }
 
-void gravarPng(const QImage& imagem, const QString& caminho) {
-    writeWholeFile(caminho, [&](QIODevice& arquivo) { return imagem.save(&arquivo, "PNG"); });
-}
-
 void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out) {
-    // Every title is filled before anything is written, so a bad title leaves no images behind.
-    std::vector<std::unique_ptr<slips::TJanelaBoleto>> boletos;
+    slips::JanelasBoleto janelas;
     int total = 0;
+    for (int i = 0; i < titulos.Count(); ++i) total += janelas.Paginas(titulos.GetItem(i));
+    // Each page is drawn, written to a draft of its own and let go before the next title is filled, so
+    // the images of any number of titles take the memory of one page. The drafts replace the files of
+    // their names only once every page is written: a title or a page that fails leaves no image.
+    std::vector<std::unique_ptr<zeldu::FileDraft>> rascunhos;
     for (int i = 0; i < titulos.Count(); ++i) {
-        boletos.push_back(slips::BoletoDaLista(titulos, i));
-        total += boletos.back()->PageCount();
-    }
-    int numero = 0;
-    for (const auto& boleto : boletos) {
-        for (int pagina = 0; pagina < boleto->PageCount(); ++pagina) {
-            const QString caminho = nomePagina(o.saida, ++numero, total);
-            gravarPng(slips::PageImage(*boleto, pagina, o.dpi).convertToFormat(QImage::Format_Grayscale8),
-                      caminho);
-            out << caminho << '\n';
+        const slips::TJanelaBoleto& boleto = janelas.DaLista(titulos, i);
+        for (int pagina = 0; pagina < boleto.PageCount(); ++pagina) {
+            auto rascunho =
+                std::make_unique<zeldu::FileDraft>(nomePagina(o.saida, int(rascunhos.size()) + 1, total));
+            const QImage imagem =
+                slips::PageImage(boleto, pagina, o.dpi).convertToFormat(QImage::Format_Grayscale8);
+            rascunho->write([&](QIODevice& arquivo) { return imagem.save(&arquivo, "PNG"); });
+            rascunhos.push_back(std::move(rascunho));
         }
     }
+    for (const auto& rascunho : rascunhos) rascunho->commit();
+    for (const auto& rascunho : rascunhos) out << rascunho->target() << '\n';
 }
 
 }  // namespace

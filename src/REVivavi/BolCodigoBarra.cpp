@@ -45,26 +45,35 @@ std::int64_t valueCents(const TBolTitulo& titulo) {
 // Day serials of the factor's base dates: 1997-10-07, and 2025-02-22 where the count restarts at 1000.
 constexpr double kOldBase = 35710;
 constexpr double kNewBase = 45710;
+constexpr std::int64_t kLastFactor = 9999;  // 13/10/2049
 
 std::int64_t factorOf(TDateTime data) {
     return data >= kNewBase ? std::int64_t(std::trunc(data - kNewBase)) + 1000
                             : std::int64_t(std::trunc(data - kOldBase));
 }
 
+QString shownDate(TDateTime data) {
+    return zeldu::fromDateSerial(data).date().toString(QStringLiteral("dd/MM/yyyy"));
+}
+
 // The factor's four places. A title without a due date carries 0000, which tells the bank there is
-// none; a factor of five digits keeps its last four, as the factor starts its cycle again.
+// none. A date the four places cannot hold is refused: before the base date the bar code would carry
+// a minus sign, and past 13/10/2049 (factor 9999) its last four digits would read as a due date of
+// the current cycle or as no due date at all; either way the slip could not be paid as it stands.
 std::int64_t factorField(TDateTime vencimento, const QString& codigoBanco) {
     if (vencimento == 0) return 0;
     const std::int64_t factor = factorOf(vencimento);
     if (factor < 0) {
-        // Before the factor's base date the bar code would carry a minus sign, or read as a due date
-        // years later; the title cannot be paid as it stands.
         throw EConvertError(QStringLiteral("O campo DataVencimento do banco %1 é anterior a 07/10/1997, a "
                                            "data-base do fator de vencimento: %2")
-                                .arg(codigoBanco, zeldu::fromDateSerial(vencimento).date().toString(
-                                                      QStringLiteral("dd/MM/yyyy"))));
+                                .arg(codigoBanco, shownDate(vencimento)));
     }
-    return factor % 10000;
+    if (factor > kLastFactor) {
+        throw EConvertError(QStringLiteral("O campo DataVencimento do banco %1 é posterior a 13/10/2049, o "
+                                           "último dia do fator de vencimento: %2")
+                                .arg(codigoBanco, shownDate(vencimento)));
+    }
+    return factor;
 }
 
 // 1 when the remainder is 0, 1 or 10, so the general digit is never 0.
@@ -135,18 +144,21 @@ QImage TBolCobCodBar::Imagem() const {
     int width = 0;
     for (QChar element : pattern) width += element == u'1' ? 3 : 1;
 
-    QImage image(width, kImageHeight, QImage::Format_Grayscale8);
-    image.fill(255);
+    // One bit a pixel: the bars stay sharp wherever the picture goes.
+    QImage image(width, kImageHeight, QImage::Format_Mono);
+    image.setColorCount(2);
+    image.setColor(0, qRgb(255, 255, 255));
+    image.setColor(1, qRgb(0, 0, 0));
+    image.fill(0);
     int x = 0;
     for (qsizetype i = 0; i < pattern.size(); ++i) {
         const int columns = pattern[i] == u'1' ? 3 : 1;
-        const uchar shade = i % 2 == 0 ? 0 : 255;
-        for (int y = 0; y < kImageHeight; ++y) {
-            uchar* row = image.scanLine(y);
-            for (int c = 0; c < columns; ++c) row[x + c] = shade;
-        }
+        if (i % 2 == 0)
+            for (int c = 0; c < columns; ++c) image.setPixel(x + c, 0, 1);
         x += columns;
     }
+    for (int y = 1; y < kImageHeight; ++y)
+        std::copy_n(image.constScanLine(0), image.bytesPerLine(), image.scanLine(y));
     return image;
 }
 

@@ -25,8 +25,8 @@ class TBolCobCodBar {
 
     // Five groups, 54 characters: "AAAAA.AAAAD BBBBB.BBBBBD CCCCC.CCCCCD K FFFFVVVVVVVVVV".
     QString LinhaDigitavel() const;
-    // The I25 bars of Codigo, 50 pixels high, 1 pixel per narrow and 3 per wide element. A code that
-    // cannot be encoded gives a null image (width 0).
+    // The I25 bars of Codigo, one bit a pixel, 50 pixels high, 1 pixel per narrow and 3 per wide element. A
+    // code that cannot be encoded gives a null image (width 0).
     QImage Imagem() const;
 };
 

@@ -88,11 +88,11 @@ TEST(CodigoBarra, TitleWithoutDueDateCarriesFactorZero) {
     EXPECT_EQ(code, "23796000000001234501234090000000012300123450");
 }
 
-TEST(CodigoBarra, FiveDigitFactorKeepsItsLastFour) {
+TEST(CodigoBarra, TheFactorsLastDayFillsItsFourPlaces) {
     TBolTitulo titulo;
     testing::preencherBradesco(titulo);
-    titulo.DataVencimento = serial(2049, 10, 14);
-    EXPECT_EQ(titulo.CodigoBarra()->Codigo.mid(5, 4), "0000");
+    titulo.DataVencimento = serial(2049, 10, 13, 23, 59);
+    EXPECT_EQ(titulo.CodigoBarra()->Codigo.mid(5, 4), "9999");
 }
 
 TEST(CodigoBarra, ValueField) {

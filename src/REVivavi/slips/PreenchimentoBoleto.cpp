@@ -1,5 +1,6 @@
 #include "REVivavi/slips/PreenchimentoBoleto.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "REVivavi/BolBancoPlugin.h"
@@ -19,7 +20,7 @@ const QString kMascaraCEP = QStringLiteral("00000-000;0; ");
 
 template <class T>
 T& componente(const SlipBand& banda, const char* chave) {
-    auto* c = dynamic_cast<T*>(banda.FindByKey(QString::fromUtf8(chave)));
+    auto* c = dynamic_cast<T*>(banda.FindByKey(QLatin1StringView(chave)));
     if (c == nullptr) {
         throw std::logic_error("slip band " + banda.objectName().toStdString() + " has no field " + chave);
     }
@@ -81,7 +82,33 @@ QString documentoSacado(const TBolPessoa& p) {
     return p.NumeroCPFCGC;
 }
 
+bool quebraOuTabulacao(char16_t c) {
+    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85 || c == 0x2028 ||
+           c == 0x2029;
+}
+
+bool controleOuDirecao(char16_t c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
 }  // namespace
+
+QString TextoImprimivel(const QString& texto) {
+    const auto limpo = [](QChar c) {
+        return !quebraOuTabulacao(c.unicode()) && !controleOuDirecao(c.unicode());
+    };
+    if (std::all_of(texto.begin(), texto.end(), limpo)) return texto;
+    QString resultado;
+    resultado.reserve(texto.size());
+    for (const QChar c : texto) {
+        if (quebraOuTabulacao(c.unicode()))
+            resultado += u' ';
+        else if (!controleOuDirecao(c.unicode()))
+            resultado += c;
+    }
+    return resultado;
+}
 
 SlipLabel& SecaoBoleto::Rotulo(const char* chave) const { return componente<SlipLabel>(banda_, chave); }
 SlipMemo& SecaoBoleto::Memo(const char* chave) const { return componente<SlipMemo>(banda_, chave); }
@@ -136,8 +163,8 @@ ValoresBoleto CalcularValores(const TBolTitulo& titulo, const RegrasValores& reg
 }
 
 QString TituloRelatorio(const TBolTitulo& titulo, const QString& nomeBanco) {
-    return QStringLiteral(" Cobrança - ") + titulo.NumeroDocumento + QStringLiteral("  ") + nomeBanco +
-           QStringLiteral(" - Sacado: ") + titulo.Sacado().Nome;
+    return TextoImprimivel(QStringLiteral(" Cobrança - ") + titulo.NumeroDocumento + QStringLiteral("  ") +
+                           nomeBanco + QStringLiteral(" - Sacado: ") + titulo.Sacado().Nome);
 }
 
 QString CodigoComDigito(const TBolTitulo& titulo) {
@@ -231,7 +258,9 @@ void PreencherFicha(const SecaoBoleto& s, const TBolTitulo& titulo, const Textos
     for (const char* vazia :
          {"txtQuantidadeMoeda", "txtValorMoeda", "txtValorDescontoAbatimentoB", "txtValorMoraMulta"})
         s.Texto(vazia, QString());
-    s.Memo("txtInstrucoes").Lines = t.instrucoes;
+    QStringList& linhas = s.Memo("txtInstrucoes").Lines;
+    linhas.clear();
+    for (const QString& linha : t.instrucoes) linhas << TextoImprimivel(linha);
 
     const TBolPessoa& sacado = titulo.Sacado();
     const TBolEndereco& e = sacado.Endereco();
@@ -268,9 +297,9 @@ void PreencherEnderecoCedente(const SecaoBoleto& s, const QString& endereco) {
     static const Topos kSem[] = {{}, {71, 74, 61}, {68, 72, 59}, {72, 76, 61}};
     SlipLabel& nome = s.Rotulo("txtNomeCedente");
     SlipLabel& linha = s.Rotulo("txtEnderecoCedente");
-    const bool mostrar = !endereco.isEmpty();
+    linha.Caption = TextoImprimivel(endereco);
+    const bool mostrar = !linha.Caption.isEmpty();
     const Topos& topos = (mostrar ? kCom : kSem)[s.secao()];
-    linha.Caption = endereco;
     linha.Visible = mostrar;
     if (!mostrar) s.banda().SendToBack(linha);
     nome.Bounds.moveTo(mostrar ? 48 : 8, topos.nome);
@@ -314,9 +343,7 @@ void PreencherLinhaDigitavelRecibo(const SecaoBoleto& s, const TBolTitulo& titul
 
 void PreencherCodigoBarras(const SecaoBoleto& s, const TBolCobCodBar& codigo) {
     s.Texto("txtLinhaDigitavel", codigo.LinhaDigitavel());
-    // One bit per pixel keeps the bars sharp and lossless in a PDF.
-    s.Imagem("imgCodigoBarras").Picture =
-        codigo.Imagem().convertToFormat(QImage::Format_Mono, Qt::ThresholdDither);
+    s.Imagem("imgCodigoBarras").Picture = codigo.Imagem();
 }
 
 std::vector<Secao> SecoesImpressas(TJanelaBoleto& janela, const TBolTitulo& titulo) {

@@ -23,9 +23,11 @@ QImage ImagemQrCode(const QString& texto) {
     imagem.setColor(0, qRgb(255, 255, 255));
     imagem.setColor(1, qRgb(0, 0, 0));
     imagem.fill(0);
+    // Index 1 (black) for a dark module, its bit set from the left (one pixel of quiet zone before it).
     for (int y = 0; y < modulos; ++y) {
+        uchar* linha = imagem.scanLine(y + 1);
         for (int x = 0; x < modulos; ++x) {
-            if (codigo->data[y * modulos + x] & 1) imagem.setPixel(x + 1, y + 1, 1);
+            if (codigo->data[y * modulos + x] & 1) linha[(x + 1) >> 3] |= uchar(0x80 >> ((x + 1) & 7));
         }
     }
     return imagem;

@@ -11,6 +11,7 @@
 
 #include "REVivavi/BolErros.h"
 #include "REVivavi/slips/PrepararBoleto.h"
+#include "REVivavi/slips/page/SlipPdf.h"
 #include "REVivavi/slips/page/SlipRender.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FormatSettings.h"
@@ -19,11 +20,45 @@
 namespace revivavi::slips {
 namespace {
 
-template <class Janela>
-std::unique_ptr<TJanelaBoleto> preenchida(TBolTitulo& titulo, void (*preparar)(TBolTitulo&, Janela&)) {
-    auto janela = std::make_unique<Janela>();
-    preparar(titulo, *janela);
-    return janela;
+std::unique_ptr<TJanelaBoleto> novaJanela(TipoJanela tipo) {
+    switch (tipo) {
+        case TipoJanela::SemRegistro399:
+            return std::make_unique<TBoletoSemRegistro>();
+        case TipoJanela::Banco104:
+            return std::make_unique<TBoleto104>();
+        case TipoJanela::Banco021:
+            return std::make_unique<TBoleto021>();
+        case TipoJanela::Geral:
+            break;
+    }
+    return std::make_unique<TBoleto>();
+}
+
+// The window's own filling step; the window is of the kind given.
+void preencher(TipoJanela tipo, TBolTitulo& titulo, TJanelaBoleto& janela) {
+    switch (tipo) {
+        case TipoJanela::SemRegistro399:
+            return PrepararBoletoSemRegistro(titulo, static_cast<TBoletoSemRegistro&>(janela));
+        case TipoJanela::Banco104:
+            return PrepararBoleto104(titulo, static_cast<TBoleto104&>(janela));
+        case TipoJanela::Banco021:
+            return PrepararBoleto021(titulo, static_cast<TBoleto021&>(janela));
+        case TipoJanela::Geral:
+            break;
+    }
+    PrepararBoleto(titulo, static_cast<TBoleto&>(janela));
+}
+
+template <class Passo>
+decltype(auto) comPosicaoNaLista(TBolTituloList& titulos, int indice, Passo passo) {
+    TBolTitulo& titulo = titulos.GetItem(indice);
+    try {
+        return passo(titulo);
+    } catch (const std::exception& e) {
+        throw Exception(QStringLiteral("Título %1 (documento %2): %3")
+                            .arg(indice + 1)
+                            .arg(titulo.NumeroDocumento, QString::fromUtf8(e.what())));
+    }
 }
 
 bool proibidoNoNome(QChar c) { return c == u'/' || c == u'\\' || c.unicode() < 0x20 || c.unicode() == 0x7F; }
@@ -50,17 +85,39 @@ TipoJanela JanelaDoTitulo(const TBolTitulo& titulo) {
 }
 
 std::unique_ptr<TJanelaBoleto> BoletoPreenchido(TBolTitulo& titulo) {
-    switch (JanelaDoTitulo(titulo)) {
-        case TipoJanela::SemRegistro399:
-            return preenchida<TBoletoSemRegistro>(titulo, PrepararBoletoSemRegistro);
-        case TipoJanela::Banco104:
-            return preenchida<TBoleto104>(titulo, PrepararBoleto104);
-        case TipoJanela::Banco021:
-            return preenchida<TBoleto021>(titulo, PrepararBoleto021);
-        case TipoJanela::Geral:
-            break;
-    }
-    return preenchida<TBoleto>(titulo, PrepararBoleto);
+    const TipoJanela tipo = JanelaDoTitulo(titulo);
+    auto janela = novaJanela(tipo);
+    preencher(tipo, titulo, *janela);
+    return janela;
+}
+
+JanelasBoleto::JanelasBoleto() = default;
+JanelasBoleto::~JanelasBoleto() = default;
+
+TJanelaBoleto& JanelasBoleto::janela(TipoJanela tipo) {
+    std::unique_ptr<TJanelaBoleto>& janela = janelas_[int(tipo)];
+    if (!janela) janela = novaJanela(tipo);
+    return *janela;
+}
+
+TJanelaBoleto& JanelasBoleto::Preencher(TBolTitulo& titulo) {
+    const TipoJanela tipo = JanelaDoTitulo(titulo);
+    TJanelaBoleto& boleto = janela(tipo);
+    boleto.RestoreDesign();
+    preencher(tipo, titulo, boleto);
+    return boleto;
+}
+
+TJanelaBoleto& JanelasBoleto::DaLista(TBolTituloList& titulos, int indice) {
+    return comPosicaoNaLista(titulos, indice,
+                             [this](TBolTitulo& titulo) -> TJanelaBoleto& { return Preencher(titulo); });
+}
+
+int JanelasBoleto::Paginas(const TBolTitulo& titulo) {
+    TJanelaBoleto& boleto = janela(JanelaDoTitulo(titulo));
+    boleto.QRBandComprovanteEntrega().Enabled = titulo.ImprimeComprovanteEntrega == aSim;
+    boleto.QRFichaRegistro().Enabled = titulo.ImprimeFichaRegistro == tSim;
+    return boleto.PageCount();
 }
 
 QStringList LinhasInstrucoes(const TJanelaBoleto& boleto) {
@@ -123,26 +180,26 @@ QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QStr
 }
 
 std::unique_ptr<TJanelaBoleto> BoletoDaLista(TBolTituloList& titulos, int indice) {
-    TBolTitulo& titulo = titulos.GetItem(indice);
-    try {
-        return BoletoPreenchido(titulo);
-    } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Título %1 (documento %2): %3")
-                            .arg(indice + 1)
-                            .arg(titulo.NumeroDocumento, QString::fromUtf8(e.what())));
-    }
+    return comPosicaoNaLista(titulos, indice, [](TBolTitulo& titulo) { return BoletoPreenchido(titulo); });
+}
+
+int EscreverBoletosPDF(TBolTituloList& titulos, QIODevice& destino) {
+    SlipPdfDocument documento(destino, QStringLiteral("Boletos"));
+    JanelasBoleto janelas;
+    for (int i = 0; i < titulos.Count(); ++i) documento.Add(janelas.DaLista(titulos, i));
+    documento.Finish();
+    return documento.PageCount();
 }
 
 int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho) {
     if (titulos.Count() == 0) throw Exception(QStringLiteral("Nenhum título para os boletos"));
+    zeldu::FileDraft rascunho(caminho);
     int paginas = 0;
-    zeldu::writeWholeFile(caminho, [&](QIODevice& arquivo) {
-        SlipPdfDocument documento(arquivo, QStringLiteral("Boletos"));
-        for (int i = 0; i < titulos.Count(); ++i) documento.Add(*BoletoDaLista(titulos, i));
-        documento.Finish();
-        paginas = documento.PageCount();
+    rascunho.write([&](QIODevice& destino) {
+        paginas = EscreverBoletosPDF(titulos, destino);
         return true;
     });
+    rascunho.commit();
     return paginas;
 }
 

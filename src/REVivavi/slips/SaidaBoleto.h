@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+class QIODevice;
+
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolTitulo.h"
 #include "REVivavi/slips/TJanelaBoleto.h"
@@ -34,8 +36,29 @@ QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QStr
 // The filled window of the list's title at the position (from 0); a title that cannot be filled raises
 // with its position (from 1) and document number.
 std::unique_ptr<TJanelaBoleto> BoletoDaLista(TBolTituloList& titulos, int indice);
-// Every title's slip in one PDF. The file at the path is replaced only once the new one is complete.
-// Returns the page count.
+
+// One window of each kind, built once and filled title after title, each fill starting from the
+// window's design: slips of a list of any length take the memory of four windows.
+class JanelasBoleto {
+  public:
+    JanelasBoleto();
+    ~JanelasBoleto();
+    // The title's window, filled; it holds this title until the next call.
+    TJanelaBoleto& Preencher(TBolTitulo& titulo);
+    // The same for the list's title at the position (from 0), a failure raised as BoletoDaLista does.
+    TJanelaBoleto& DaLista(TBolTituloList& titulos, int indice);
+    // The pages the title's slip takes, without filling it.
+    int Paginas(const TBolTitulo& titulo);
+
+  private:
+    TJanelaBoleto& janela(TipoJanela tipo);
+    std::unique_ptr<TJanelaBoleto> janelas_[4];
+};
+
+// Every title's slip in one PDF written to the device, title after title; returns the page count.
+int EscreverBoletosPDF(TBolTituloList& titulos, QIODevice& destino);
+// The same into a file, written whole or not at all: the file at the path is replaced only once the
+// new one is complete. Returns the page count.
 int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho);
 
 // Page 1 of the general window filled with the title, whatever its bank, as a one-bit picture at the

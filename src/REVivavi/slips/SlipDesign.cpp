@@ -215,14 +215,17 @@ void Construir(const WindowDesign& design, SlipReport& report) {
                 break;
             }
             case Forma::Imagem:
-            case Forma::ImagemTamanhoProprio: {
+            case Forma::ImagemTamanhoProprio:
+            case Forma::ImagemProporcional: {
                 auto* imagem = banda.Add(std::make_unique<SlipImage>(spec.nome, spec.chave, spec.caixa));
-                imagem->Stretch = spec.forma == Forma::Imagem;
+                imagem->Stretch = spec.forma != Forma::ImagemTamanhoProprio;
+                imagem->KeepAspect = spec.forma == Forma::ImagemProporcional;
                 if (!spec.texto.isEmpty()) imagem->Picture = LogoBanco(spec.texto, spec.caixa.size());
                 break;
             }
         }
     }
+    report.KeepDesign();
 }
 
 }  // namespace revivavi::slips

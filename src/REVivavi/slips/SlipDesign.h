@@ -21,8 +21,9 @@ enum class Forma {
     RotuloComMoldura,  // frame sides left and right
     RotuloSobreLogo,   // laid over the bank logos: its white ground fills the whole box
     Memo,
-    Imagem,               // stretched into its box
-    ImagemTamanhoProprio  // drawn at its own size
+    Imagem,                // stretched into its box
+    ImagemTamanhoProprio,  // drawn at its own size
+    ImagemProporcional     // as large as the box allows, scaled alike both ways and centred
 };
 
 // One component of a design.
@@ -103,8 +104,8 @@ std::vector<ComponentSpec> Segmentos(Secao secao, std::span<const QLine> segment
 // A dotted cut line 721 long.
 ComponentSpec LinhaDeCorte(Secao secao, int x, int y);
 
-// Builds the design's bands and components into an empty report; rules are named "QRImage" and cut
-// lines "QRShape" followed by their number in the design.
+// Builds the design's bands and components into an empty report, and keeps them as the report's design;
+// rules are named "QRImage" and cut lines "QRShape" followed by their number in the design.
 void Construir(const WindowDesign& design, SlipReport& report);
 
 }  // namespace revivavi::slips

@@ -94,6 +94,7 @@ TBoleto104::TBoleto104() : TJanelaBoleto(Design()) {
     if (auto* atendimento = Find<SlipMemo>(QStringLiteral("QRMemo1"))) {
         atendimento->Lines[2] = QStringLiteral("Ouvidoria: 0800 725 7474    ") + SiteBanco104();
     }
+    KeepDesign();
 }
 
 }  // namespace revivavi::slips

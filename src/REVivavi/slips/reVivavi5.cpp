@@ -112,7 +112,8 @@ const LinhaGrade kGrade[] = {
      "beneficiário.)", "2/3/2", "510", "6", "L", "132/129/134"},
     {"txtInstrucoes", "Linha 1\nLinha 2\nLinha 3\nLinha 4\nLinha 5\nLinha 6\nLinha 7\nLinha 8\nLinha 9", "7/8/8",
      "502", "7", "L", "144/141/145", "105", Forma::Memo},
-    {"ImgQRCode", "", "381", "123", "-", "-", "140/140/140", "97", Forma::Imagem},
+    // The QR code keeps square modules: stretched into the box they would be oblong.
+    {"ImgQRCode", "", "381", "123", "-", "-", "140/140/140", "97", Forma::ImagemProporcional},
     {"lblValorDescontoAbatimento", "(-) Desconto/Abatimento", "516", "190", "6", "L", "133/129/133"},
     {"txtValorDescontoAbatimento", "Valor Desconto / Abatimento", "510/511/510", "179", "8", "R", "144/140/144"},
     {"lblOutrasDeducoes", "(-) Outras Deduções", "516", "190", "6", "L", "157/155/159"},

@@ -77,7 +77,8 @@ TEST(FieldChecks, RefusedValuesNameBankAndField) {
         {"a number wider in the digit than in the field", "275",
          [](TBolTitulo& t) { t.NossoNumero = "12345678901234"; },
          "O campo NossoNumero do banco 275 não cabe em 13 dígitos: \"12345678901234\""},
-        {"a payee code only the field reads", "479", [](TBolTitulo& t) { t.Cedente().CodigoCedente = "ABC-1"; },
+        {"a payee code only the field reads", "479",
+         [](TBolTitulo& t) { t.Cedente().CodigoCedente = "ABC-1"; },
          "O campo CodigoCedente do banco 479 aceita apenas dígitos: \"ABC-1\""},
         {"a correspondent agency only the digit reads", "237",
          [](TBolTitulo& t) {
@@ -108,14 +109,20 @@ TEST(FieldChecks, RefusedValuesNameBankAndField) {
     }
 }
 
-TEST(FieldChecks, DueDateBeforeTheFactorBaseIsRefused) {
+TEST(FieldChecks, DueDatesTheFactorCannotHoldAreRefused) {
+    const QString antes = QStringLiteral("é anterior a 07/10/1997, a data-base do fator de vencimento");
+    const QString depois = QStringLiteral("é posterior a 13/10/2049, o último dia do fator de vencimento");
     const struct {
         QDate vencimento;
         QString mostrada;
+        QString motivo;
     } casos[] = {
-        {QDate(1997, 10, 6), "06/10/1997"},   // factor -1: would carry a minus sign
-        {QDate(1995, 1, 11), "11/01/1995"},   // factor -1000: would read as factor 1000
-        {QDate(1980, 5, 31), "31/05/1980"},
+        {QDate(1997, 10, 6), "06/10/1997", antes},  // factor -1: would carry a minus sign
+        {QDate(1995, 1, 11), "11/01/1995", antes},  // factor -1000: would read as factor 1000
+        {QDate(1980, 5, 31), "31/05/1980", antes},
+        {QDate(2049, 10, 14), "14/10/2049", depois},  // factor 10000: would read as no due date
+        {QDate(2057, 6, 1), "01/06/2057", depois},    // would read as a date of the current cycle
+        {QDate(9999, 12, 31), "31/12/9999", depois},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.mostrada.toStdString());
@@ -125,17 +132,20 @@ TEST(FieldChecks, DueDateBeforeTheFactorBaseIsRefused) {
             titulo.DataVencimento = zeldu::toDateSerial(caso.vencimento);
             const QString bancoDoCodigo = banco == "229" ? "237" : banco;
             EXPECT_EQ(MensagemDe([&] { titulo.CodigoBarra(); }),
-                      QStringLiteral("O campo DataVencimento do banco %1 é anterior a 07/10/1997, a data-base "
-                                     "do fator de vencimento: %2")
-                          .arg(bancoDoCodigo, caso.mostrada));
+                      QStringLiteral("O campo DataVencimento do banco %1 %2: %3")
+                          .arg(bancoDoCodigo, caso.motivo, caso.mostrada));
             EXPECT_THROW(titulo.CodigoBarra(), EConvertError);
         }
     }
-    // The base date itself is factor 0.
-    TBolTitulo titulo;
-    PreencherBase(titulo, "237");
-    titulo.DataVencimento = zeldu::toDateSerial(QDate(1997, 10, 7));
-    EXPECT_EQ(titulo.CodigoBarra()->Codigo.mid(5, 4), "0000");
+    // The base date itself is factor 0, and 13/10/2049 the last one.
+    const std::pair<QDate, const char*> limites[] = {{QDate(1997, 10, 7), "0000"},
+                                                     {QDate(2049, 10, 13), "9999"}};
+    for (const auto& [vencimento, fator] : limites) {
+        TBolTitulo titulo;
+        PreencherBase(titulo, "237");
+        titulo.DataVencimento = zeldu::toDateSerial(vencimento);
+        EXPECT_EQ(titulo.CodigoBarra()->Codigo.mid(5, 4), fator);
+    }
 }
 
 TEST(FieldChecks, TheCheckDigitRefusesToo) {

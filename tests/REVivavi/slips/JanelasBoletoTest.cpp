@@ -38,7 +38,10 @@ TEST_F(JanelasBoleto, AnUnfilledWindowHoldsItsDesignTexts) {
     for (const SlipReport* janela : std::initializer_list<const SlipReport*>{&boleto, &caixa, &banestes}) {
         for (const auto& [nome, design] : agencia)
             EXPECT_EQ(texto(*janela, nome), QString::fromUtf8(design)) << nome;
+        // The delivery receipt's caption has the accent too.
+        EXPECT_EQ(texto(*janela, "QRLabel9"), QStringLiteral("Agência/Código Beneficiário"));
     }
+    EXPECT_EQ(texto(TBoletoSemRegistro(), "QRLabel9"), QStringLiteral("Agência/Código Cedente"));
     EXPECT_EQ(texto(boleto, "lblRecebidoComCheque"),
               QStringLiteral("Recebimento através do cheque núm.") + QString(29, u' ') + "do banco");
     const QStringList linhas = {"Linha 1", "Linha 2", "Linha 3", "Linha 4", "Linha 5",

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 
 #include "BoletoTeste.h"
 #include "REVivavi/BolErros.h"
@@ -25,6 +26,16 @@ class SaidaBoleto : public TesteBoleto {
     static QByteArray conteudo(const QString& caminho) {
         QFile f(caminho);
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A title for each window: the general one (bank 237 without a logo, 341 with one), banks 104 and 021,
+    // and bank 399's unregistered titles; with both optional sections when asked.
+    static constexpr std::pair<const char*, int> kBancosDasJanelas[] = {
+        {"237", 1}, {"341", 1}, {"104", 1}, {"021", 1}, {"399", 0}};
+    static void tituloDaJanela(TBolTitulo& t, std::pair<const char*, int> banco, bool secoesOpcionais) {
+        preencherTituloBoleto(t, banco.first);
+        t.CobrancaRegistrada = banco.second;
+        t.ImprimeComprovanteEntrega = secoesOpcionais ? aSim : aNao;
+        t.ImprimeFichaRegistro = secoesOpcionais ? tSim : tNao;
     }
     TBolTitulo titulo;
 };
@@ -133,6 +144,103 @@ TEST_F(SaidaBoleto, TheListPdfIsReplacedOnlyWhenEveryTitleIsWritten) {
     EXPECT_THROW(SalvarBoletosPDF(vazia, pasta.filePath("vazio.pdf")), Exception);
     EXPECT_FALSE(QFile::exists(pasta.filePath("vazio.pdf")));
     EXPECT_THROW(SalvarBoletosPDF(titulos, pasta.filePath("nao-existe/b.pdf")), Exception);
+}
+
+// A window filled again shows the title it holds and nothing of the one before: every component, the
+// drawing order, the bands that print and the report title as a window built for that title alone.
+TEST_F(SaidaBoleto, AReusedWindowHoldsOnlyItsLastTitle) {
+    auto mesmoEstado = [](const SlipReport& reusada, const SlipReport& nova) {
+        EXPECT_EQ(reusada.ReportTitle, nova.ReportTitle);
+        ASSERT_EQ(reusada.Bands().size(), nova.Bands().size());
+        for (std::size_t b = 0; b < nova.Bands().size(); ++b) {
+            const SlipBand& r = *reusada.Bands()[b];
+            const SlipBand& n = *nova.Bands()[b];
+            EXPECT_EQ(r.Enabled, n.Enabled) << b;
+            ASSERT_EQ(r.Fields().size(), n.Fields().size());
+            for (std::size_t i = 0; i < n.Fields().size(); ++i) {
+                const SlipComponent& x = *r.Fields()[i];
+                const SlipComponent& y = *n.Fields()[i];
+                const std::string nome = y.objectName().toStdString();
+                ASSERT_EQ(x.objectName(), y.objectName()) << i;
+                EXPECT_TRUE(static_cast<const PlaceState&>(x) == static_cast<const PlaceState&>(y)) << nome;
+                if (const auto* l = dynamic_cast<const SlipLabel*>(&x))
+                    EXPECT_TRUE(static_cast<const LabelState&>(*l) ==
+                                static_cast<const LabelState&>(dynamic_cast<const SlipLabel&>(y)))
+                        << nome << ": " << l->Caption.toStdString();
+                if (const auto* m = dynamic_cast<const SlipMemo*>(&x))
+                    EXPECT_TRUE(static_cast<const MemoState&>(*m) ==
+                                static_cast<const MemoState&>(dynamic_cast<const SlipMemo&>(y)))
+                        << nome;
+                if (const auto* f = dynamic_cast<const SlipImage*>(&x))
+                    EXPECT_EQ(f->Picture, dynamic_cast<const SlipImage&>(y).Picture) << nome;
+            }
+        }
+    };
+    for (const auto& banco : kBancosDasJanelas) {
+        SCOPED_TRACE(banco.first);
+        // The first title fills every optional part: both optional sections, a guarantor, the payee's
+        // address, the typeable line on the receipt, a PIX QR code, generated instructions.
+        TBolTitulo cheio;
+        tituloDaJanela(cheio, banco, true);
+        cheio.SacadoAvalista().Nome = QStringLiteral("Avalista Ltda");
+        cheio.Cedente().EnderecoCedente = QStringLiteral("Rua das Indústrias, 100");
+        cheio.Cedente().LinhaDigitavelRecibPagador = QStringLiteral("1");
+        cheio.Cedente().ContaBancaria().BoletoResponsabilidade = QStringLiteral("S");
+        cheio.GeraObsevacaoPadraoVariaveis = 1;
+        cheio.ValorDesconto = Currency::FromCents(1000);
+        cheio.DescontoAbatimento = Currency::FromCents(500);
+        cheio.EmissaoQrCode().Gerar = 1;
+        cheio.QRCodePix().QrCode = QStringLiteral("00020101021226850014br.gov.bcb.pix");
+        TBolTitulo simples;
+        tituloDaJanela(simples, banco, false);
+        simples.NossoNumero = QStringLiteral("777");
+
+        JanelasBoleto janelas;
+        janelas.Preencher(cheio);
+        const TJanelaBoleto& reusada = janelas.Preencher(simples);
+        mesmoEstado(reusada, *BoletoPreenchido(simples));
+        EXPECT_EQ(janelas.Paginas(cheio), BoletoPreenchido(cheio)->PageCount());
+        EXPECT_EQ(janelas.Paginas(simples), 1);
+    }
+}
+
+// Control characters would print as boxes or drive a printer, and marks that reorder text would show
+// "evil" as "live": a slip shows neither, in any window; line breaks and tabs become blanks.
+TEST_F(SaidaBoleto, NoControlOrReorderingCharacterReachesTheSlip) {
+    const auto proibido = [](QChar c) {
+        const char16_t u = c.unicode();
+        return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x061C || u == 0x200E || u == 0x200F ||
+               (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069);
+    };
+    const auto limpo = [&](const QString& texto) {
+        return std::none_of(texto.begin(), texto.end(), proibido);
+    };
+    for (const auto& banco : kBancosDasJanelas) {
+        SCOPED_TRACE(banco.first);
+        TBolTitulo t;
+        tituloDaJanela(t, banco, true);
+        t.Sacado().Nome = QStringLiteral("Ana \u202Eevil\u202C");
+        t.Sacado().Endereco().Rua = QStringLiteral("Rua\u2066 A\u2069");
+        t.Cedente().Nome = QStringLiteral("Frigo\x1B[31m") + QChar(0) + QStringLiteral("rífico\u200F");
+        t.Cedente().EnderecoCedente = QStringLiteral("\r\nRua das Indústrias\x01");
+        t.SacadoAvalista().Nome = QStringLiteral("Avalista\u061C");
+        t.NumeroDocumento = QStringLiteral("NF\u202D12");
+        t.Instrucoes = {QStringLiteral("linha um\ttab\x7F"), QStringLiteral("dois\nlinhas\u0085")};
+        const auto boleto = BoletoPreenchido(t);
+        EXPECT_TRUE(limpo(boleto->ReportTitle)) << boleto->ReportTitle.toStdString();
+        for (const SlipBand* banda : boleto->Bands()) {
+            for (const SlipComponent* c : banda->Fields()) {
+                if (const auto* l = dynamic_cast<const SlipLabel*>(c))
+                    EXPECT_TRUE(limpo(l->Caption)) << c->objectName().toStdString();
+                if (const auto* m = dynamic_cast<const SlipMemo*>(c))
+                    EXPECT_TRUE(limpo(m->Lines.join(QString()))) << c->objectName().toStdString();
+            }
+        }
+        EXPECT_EQ(texto(*boleto, "txtSacadoNome3"), QStringLiteral("ANA EVIL"));
+        EXPECT_EQ(texto(*boleto, "txtNumeroDocumento"), QStringLiteral("NF12"));
+        EXPECT_EQ(LinhasInstrucoes(*boleto).mid(LinhasInstrucoes(*boleto).size() - 2),
+                  QStringList({"linha um tab", "dois linhas "}));
+    }
 }
 
 TEST_F(SaidaBoleto, TheSlipImageIsTheGeneralWindowsFirstPageWhateverTheBank) {

@@ -50,6 +50,26 @@ TEST_F(SlipsTool, OneImageAPage) {
     }
 }
 
+// The images of a run are written whole or not at all: when the third page cannot be written, the two
+// before it are not left behind, an earlier image of the same name stays as it was, and no draft
+// remains.
+TEST_F(SlipsTool, APageThatCannotBeWrittenLeavesNoImage) {
+    QDir dir(pasta.path());
+    ASSERT_TRUE(dir.mkdir("boleto-3.png"));
+    QFile antigo(pasta.filePath("boleto-1.png"));
+    ASSERT_TRUE(antigo.open(QIODevice::WriteOnly));
+    antigo.write("antigo");
+    antigo.close();
+    EXPECT_EQ(executar({"png", "--titles", kTitulos, "--out", pasta.filePath("boleto.png"), "--dpi", "30"}),
+              1);
+    EXPECT_TRUE(erros.contains(pasta.filePath("boleto-3.png"))) << erros.toStdString();
+    EXPECT_TRUE(saida.isEmpty()) << saida.toStdString();
+    ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
+    EXPECT_EQ(antigo.readAll(), "antigo");
+    EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"boleto-1.png", "boleto-3.png"}));
+}
+
 TEST_F(SlipsTool, ASinglePageKeepsTheNameGiven) {
     QFile fonte(kTitulos);
     ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));

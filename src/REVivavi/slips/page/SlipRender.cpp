@@ -5,6 +5,7 @@
 #include <QPagedPaintDevice>
 #include <QPainter>
 
+#include "REVivavi/slips/page/SlipPictures.h"
 #include "platform/core/Exception.h"
 
 namespace revivavi::slips {
@@ -50,14 +51,21 @@ void drawMemo(QPainter& painter, const SlipMemo& memo) {
 }
 
 void drawImage(QPainter& painter, const SlipImage& image) {
-    if (image.Picture.isNull()) return;
-    if (image.Stretch) {
-        painter.drawImage(QRectF(image.Bounds), image.Picture);
-        return;
-    }
+    const QRectF area = PictureArea(image);
+    if (area.isEmpty()) return;
     painter.save();
     painter.setClipRect(image.Bounds);
-    painter.drawImage(image.Bounds.topLeft(), image.Picture);
+    if (IsOneBit(image.Picture)) {
+        const double sx = area.width() / image.Picture.width();
+        const double sy = area.height() / image.Picture.height();
+        for (const QRect& run : DarkRuns(image.Picture)) {
+            painter.fillRect(QRectF(area.left() + run.left() * sx, area.top() + run.top() * sy,
+                                    run.width() * sx, run.height() * sy),
+                             Qt::black);
+        }
+    } else {
+        painter.drawImage(area, image.Picture);
+    }
     painter.restore();
 }
 
@@ -139,18 +147,6 @@ void SlipPageWriter::Finish() {
         throw zeldu::Exception(QStringLiteral("Não foi possível concluir a impressão do boleto"));
     }
 }
-
-namespace {
-QPdfWriter& titled(QPdfWriter& writer, const QString& title) {
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("zeldu_ext"));
-    writer.setResolution(1200);
-    return writer;
-}
-}  // namespace
-
-SlipPdfDocument::SlipPdfDocument(QIODevice& device, const QString& title)
-    : writer_(&device), pages_(titled(writer_, title)) {}
 
 QImage PageImage(const SlipReport& report, int page, double dotsPerInch) {
     const double inchesPerMm = 1 / 25.4;

@@ -1,13 +1,11 @@
 #pragma once
-// Slip pages on Qt's painter: onto a PDF document, a printer, the print preview or an image. Text stays
-// text in a PDF (it can be searched and copied); pictures keep their pixels.
+// Slip pages on Qt's painter: onto a printer, the print preview or an image. PDF files have a writer of
+// their own (SlipPdf.h).
 #include <QImage>
-#include <QPdfWriter>
 #include <memory>
 
 #include "REVivavi/slips/page/SlipReport.h"
 
-class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 
@@ -35,19 +33,6 @@ class SlipPageWriter {
     QPagedPaintDevice& device_;
     std::unique_ptr<QPainter> painter_;
     int pages_ = 0;
-};
-
-// A PDF document written to an open device as reports are added.
-class SlipPdfDocument {
-  public:
-    SlipPdfDocument(QIODevice& device, const QString& title);
-    void Add(const SlipReport& report) { pages_.Add(report); }
-    int PageCount() const { return pages_.PageCount(); }
-    void Finish() { pages_.Finish(); }
-
-  private:
-    QPdfWriter writer_;
-    SlipPageWriter pages_;
 };
 
 // The page (from 0) as a picture of the whole A4 sheet at the given resolution, on white.

@@ -1,19 +1,21 @@
 #include "REVivavi/slips/page/SlipReport.h"
 
 #include <algorithm>
+#include <atomic>
 #include <stdexcept>
 
 namespace revivavi::slips {
 
 SlipComponent::SlipComponent(Kind kind, const QString& name, const QString& key, const QRect& bounds)
-    : Bounds(bounds), kind_(kind), key_(key) {
+    : PlaceState{bounds}, kind_(kind), key_(key) {
     setObjectName(name);
 }
 
 SlipLine::SlipLine(const QString& name, const QLine& line, bool dotted)
-    : SlipComponent(Kind::Line, name, name, QRect(line.p1(), line.p2()).normalized()),
-      Line(line),
-      Dotted(dotted) {}
+    : SlipComponentOf(Kind::Line, name, name, QRect(line.p1(), line.p2()).normalized()) {
+    Line = line;
+    Dotted = dotted;
+}
 
 SlipBand::SlipBand(const QString& name, int height) : Height(height) { setObjectName(name); }
 
@@ -40,7 +42,7 @@ void SlipBand::SendToBack(SlipComponent& field) {
     fields_.insert(fields_.begin(), &field);
 }
 
-SlipComponent* SlipBand::FindByKey(const QString& key) const {
+SlipComponent* SlipBand::FindByKey(QAnyStringView key) const {
     for (SlipComponent* c : fields_)
         if (c->key() == key) return c;
     return nullptr;
@@ -54,6 +56,28 @@ SlipComponent* SlipBand::FindByName(const QString& name) const {
     return nullptr;
 }
 
+void SlipBand::KeepDesign() {
+    static std::atomic<quint64> lastSerial{0};
+    for (std::size_t i = 0; i < fields_.size(); ++i) {
+        fields_[i]->KeepDesign();
+        fields_[i]->SetDesignIndex(int(i));
+    }
+    for (std::size_t i = 0; i < rules_.size(); ++i) {
+        rules_[i]->KeepDesign();
+        rules_[i]->SetDesignIndex(int(i));
+    }
+    designFields_ = fields_;
+    designEnabled_ = Enabled;
+    designSerial_ = ++lastSerial;
+}
+
+void SlipBand::RestoreDesign() {
+    fields_ = designFields_;
+    for (SlipComponent* c : fields_) c->RestoreDesign();
+    for (SlipLine* rule : rules_) rule->RestoreDesign();
+    Enabled = designEnabled_;
+}
+
 SlipReport::SlipReport() = default;
 SlipReport::~SlipReport() = default;
 
@@ -62,6 +86,18 @@ SlipBand* SlipReport::AddBand(const QString& name, int height) {
     band->setParent(this);
     bands_.push_back(band);
     return band;
+}
+
+void SlipReport::KeepDesign() {
+    for (SlipBand* band : bands_) band->KeepDesign();
+    designTitle_ = ReportTitle;
+    designPrinter_ = PrinterName;
+}
+
+void SlipReport::RestoreDesign() {
+    for (SlipBand* band : bands_) band->RestoreDesign();
+    ReportTitle = designTitle_;
+    PrinterName = designPrinter_;
 }
 
 SlipBand& SlipReport::Band(const QString& name) const {

@@ -30,13 +30,23 @@ class SlipBand : public QObject {
     void SendToBack(SlipComponent& field);
 
     // The component with this key (every section's name for the field), or null.
-    SlipComponent* FindByKey(const QString& key) const;
+    SlipComponent* FindByKey(QAnyStringView key) const;
     SlipComponent* FindByName(const QString& name) const;
+
+    // The band as it stands (its components, their drawing order, whether it prints) becomes its
+    // design, under a serial number no other design of the process shares.
+    void KeepDesign();
+    void RestoreDesign();
+    // 0 while no design is kept.
+    quint64 DesignSerial() const { return designSerial_; }
 
   private:
     void adopt(SlipComponent* component);
     std::vector<SlipComponent*> fields_;
     std::vector<SlipLine*> rules_;
+    std::vector<SlipComponent*> designFields_;
+    bool designEnabled_ = true;
+    quint64 designSerial_ = 0;
 };
 
 // Where a band lands: its page (from 0) and its top in units below the top margin.
@@ -64,6 +74,11 @@ class SlipReport : public QObject {
     QString PrinterName;
 
     SlipBand* AddBand(const QString& name, int height);
+    // Every band's design, and the report title and printer; a reused report goes back to them before
+    // it is filled again.
+    void KeepDesign();
+    void RestoreDesign();
+
     const std::vector<SlipBand*>& Bands() const { return bands_; }
     SlipBand& Band(const QString& name) const;
     // Every component of the report by its name, whatever band holds it; null when there is none.
@@ -80,6 +95,8 @@ class SlipReport : public QObject {
 
   private:
     std::vector<SlipBand*> bands_;
+    QString designTitle_;
+    QString designPrinter_;
 };
 
 }  // namespace revivavi::slips
