@@ -24,8 +24,8 @@ TF_FechamentoFreteVendasDetalheItemCTE::TF_FechamentoFreteVendasDetalheItemCTE(Q
     Grd_VinculoManualCte = new TcxGrid(this);
     Grd_VinculoManualCte->setObjectName(u"Grd_VinculoManualCte"_s);
     Grd_VinculoManualCte->view()->setObjectName(u"View_VinculoManualCte"_s);
-    // The mark column has no title (an empty caption would show the field's name); the marks are the
-    // Part's '1' and '0'.
+    // The mark column has no title (an empty caption would show the field's name); its marks are the
+    // texts '1' and '0', which tick the query's numbers as well.
     TColumn marca =
         checkColumn(u"SELECIONADO"_s, u" "_s, 28, Variant::fromString(u"1"_s), Variant::fromString(u"0"_s));
     marca.ReadOnly = false;

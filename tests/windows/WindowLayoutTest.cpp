@@ -1,7 +1,7 @@
 // Every window of the library as a person sees it, filled with the demo week's rows: the freight
 // windows in each state a clerk meets them, the search dialogs, the error window, the accounting
 // inconsistencies, the justification windows and the notification window. Each is looked at control by
-// control (support/WindowLayout.h); the windows the specification sizes are shown at those sizes.
+// control (support/WindowLayout.h); the windows designed at a fixed size keep it.
 // With ZELDU_WINDOW_PICTURES set, a picture of each is saved there.
 #include <QLineEdit>
 #include <QSet>
@@ -26,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 class JanelasDaBiblioteca : public FreightWindowTest {
   protected:
-    // Looks at a shown window; a window the specification sizes must keep that size.
+    // Looks at a shown window; a window designed at a fixed size must keep it.
     void olha(QWidget& janela, const QString& estado, QSize tamanho = {}) {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
         vistas << estado;
