@@ -68,8 +68,12 @@ void DataSetModel::rebuildColumns() {
         return;
     }
     if (!active()) return;
-    for (const TField* field : dataSet()->Fields())
-        if (field->Visible()) shown_.push_back(TColumn{field->FieldName()});
+    for (const TField* field : dataSet()->Fields()) {
+        if (!field->Visible()) continue;
+        TColumn column;
+        column.FieldName = field->FieldName();
+        shown_.push_back(column);
+    }
 }
 
 void DataSetModel::onDataEvent(TDataEvent event, TField*) {
