@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "common/forms/C_PesquisaGlobal5.h"
+#include "freight/LinhasDeCampos.h"
 #include "platform/ui/Components.h"
 #include "platform/ui/Dialogs.h"
 
@@ -18,12 +19,8 @@ using namespace ui;
 
 namespace {
 
-QToolButton* seletor(QWidget* parent, const QString& nome) {
-    QToolButton* b = makeSpeedButton(parent, nome, u"..."_s, u"Pesquisa (F3)"_s);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFixedSize(24, 22);
-    return b;
-}
+// The width of the code edits, the date and the figures.
+constexpr int kLarguraCampo = 100;
 
 }  // namespace
 
@@ -49,50 +46,36 @@ TF_DetalheItemDespesa::~TF_DetalheItemDespesa() { destroying(); }
 void TF_DetalheItemDespesa::montaCampos() {
     auto* painel = new QWidget(this);
     painel->setObjectName(u"Panel_Item"_s);
-    auto* grade = new QGridLayout(painel);
-    int linha = 0;
-    auto rotulo = [&](const QString& nome, const QString& texto) {
-        auto* l = new QLabel(texto, painel);
-        l->setObjectName(nome);
-        grade->addWidget(l, linha, 0);
+    LinhasDeCampos linhas(painel, kLarguraCampo);
+    linhas.grade()->setContentsMargins(8, 6, 8, 4);
+    auto campo = [&](auto*& controle, const QString& nome, const QString& nomeCampo) {
+        controle =
+            boundControl<std::remove_reference_t<decltype(*controle)>>(painel, nome, &DS_Item, nomeCampo);
+        controle->setFixedWidth(kLarguraCampo);
+        return controle;
     };
     // A code edit with its picker and the text the code stands for.
-    auto codigo = [&](TDBEdit*& edit, const QString& nomeEdit, const QString& campo, QToolButton*& botao,
-                      const QString& nomeBotao, TDBText*& texto, const QString& nomeTexto, const QString& campoTexto) {
-        edit = boundControl<TDBEdit>(painel, nomeEdit, &DS_Item, campo);
-        edit->setMaximumWidth(90);
-        botao = seletor(painel, nomeBotao);
+    auto codigo = [&](const QString& rotulo, TDBEdit*& edit, const QString& nomeEdit,
+                      const QString& nomeCampo, QToolButton*& botao, const QString& nomeBotao,
+                      TDBText*& texto, const QString& nomeTexto, const QString& campoTexto) {
+        botao = makePickerButton(painel, nomeBotao, u"Pesquisa (F3)"_s);
         texto = boundControl<TDBText>(painel, nomeTexto, &DS_Item, campoTexto);
-        grade->addWidget(edit, linha, 1);
-        grade->addWidget(botao, linha, 2);
-        grade->addWidget(texto, linha, 3);
-        ++linha;
+        linhas.adiciona(rotulo, campo(edit, nomeEdit, nomeCampo), {botao, texto});
     };
 
-    rotulo(u"lbl_Despesa"_s, u"Despesa"_s);
-    codigo(DBEdit2, u"DBEdit2"_s, u"CODIGO_DESPESA"_s, b_Despesa, u"b_Despesa"_s, DBText_DescricaoDespesa,
-           u"DBText_DescricaoDespesa"_s, u"DESCRICAO_DESPESA"_s);
-    rotulo(u"lbl_Ocorrencia"_s, u"Ocorrência"_s);
-    DBDateEdit1 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit1"_s, &DS_Item, u"DATA_OCORRENCIA"_s);
-    grade->addWidget(DBDateEdit1, linha++, 1, 1, 2);
-    rotulo(u"lbl_Grupo"_s, u"Grupo"_s);
-    codigo(DBEdit9, u"DBEdit9"_s, u"ID_GRUPO_DESPESA"_s, b_Grupo, u"b_Grupo"_s, DBText_DescricaoGrupo,
-           u"DBText_DescricaoGrupo"_s, u"Descricao_Grupo"_s);
-    rotulo(u"lbl_Fornecedor"_s, u"Fornecedor"_s);
-    codigo(DBEdit8, u"DBEdit8"_s, u"CODIGO_FORNECEDOR"_s, b_Fornecedor, u"b_Fornecedor"_s, DBText_RazaoSocial,
-           u"DBText_RazaoSocial"_s, u"RAZAO_SOCIAL"_s);
-    rotulo(u"lbl_Valor"_s, u"Valor"_s);
-    DBEdit6 = boundControl<TDBEdit>(painel, u"DBEdit6"_s, &DS_Item, u"VALOR_DESPESA"_s);
-    grade->addWidget(DBEdit6, linha++, 1, 1, 2);
-    rotulo(u"lbl_Quantidade"_s, u"Quantidade"_s);
-    DBEdit5 = boundControl<TDBEdit>(painel, u"DBEdit5"_s, &DS_Item, u"QUANTIDADE"_s);
-    grade->addWidget(DBEdit5, linha++, 1, 1, 2);
-    rotulo(u"lbl_Observacao"_s, u"Observação"_s);
+    codigo(u"Despesa"_s, DBEdit2, u"DBEdit2"_s, u"CODIGO_DESPESA"_s, b_Despesa, u"b_Despesa"_s,
+           DBText_DescricaoDespesa, u"DBText_DescricaoDespesa"_s, u"DESCRICAO_DESPESA"_s);
+    linhas.adiciona(u"Ocorrência"_s, campo(DBDateEdit1, u"DBDateEdit1"_s, u"DATA_OCORRENCIA"_s));
+    codigo(u"Grupo"_s, DBEdit9, u"DBEdit9"_s, u"ID_GRUPO_DESPESA"_s, b_Grupo, u"b_Grupo"_s,
+           DBText_DescricaoGrupo, u"DBText_DescricaoGrupo"_s, u"Descricao_Grupo"_s);
+    codigo(u"Fornecedor"_s, DBEdit8, u"DBEdit8"_s, u"CODIGO_FORNECEDOR"_s, b_Fornecedor, u"b_Fornecedor"_s,
+           DBText_RazaoSocial, u"DBText_RazaoSocial"_s, u"RAZAO_SOCIAL"_s);
+    linhas.adiciona(u"Valor"_s, campo(DBEdit6, u"DBEdit6"_s, u"VALOR_DESPESA"_s));
+    linhas.adiciona(u"Quantidade"_s, campo(DBEdit5, u"DBEdit5"_s, u"QUANTIDADE"_s));
     DBMemo1 = boundControl<TDBMemo>(painel, u"DBMemo1"_s, &DS_Item, u"OBSERVACAO"_s);
     DBMemo1->setMaxLength(500);
     DBMemo1->setMinimumHeight(80);
-    grade->addWidget(DBMemo1, linha++, 1, 1, 3);
-    grade->setColumnStretch(3, 1);
+    linhas.adicionaMemo(u"Observação"_s, DBMemo1);
     layout()->addWidget(painel);
 }
 

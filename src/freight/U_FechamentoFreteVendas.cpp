@@ -29,32 +29,6 @@ TF_FechamentoFreteVendas* F_FechamentoFreteVendas = nullptr;
 
 QColor corDeBGR(unsigned bgr) { return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF)); }
 
-namespace {
-
-TColumn coluna(const QString& campo, const QString& titulo) {
-    TColumn c;
-    c.FieldName = campo;
-    c.Caption = titulo;
-    c.ReadOnly = true;
-    return c;
-}
-
-TColumn colunaMarcada(const QString& campo, const QString& titulo, Variant marcado, Variant desmarcado) {
-    TColumn c = coluna(campo, titulo);
-    c.CheckBox = true;
-    c.ValueChecked = std::move(marcado);
-    c.ValueUnchecked = std::move(desmarcado);
-    c.Alignment = Qt::AlignCenter;
-    return c;
-}
-
-// A speed button whose caption is longer than the tool bar's standard width.
-void larguraDoTexto(QToolButton* button) {
-    button->setFixedWidth(std::max(button->width(), button->fontMetrics().horizontalAdvance(button->text()) + 16));
-}
-
-}  // namespace
-
 TF_FechamentoFreteVendas::TF_FechamentoFreteVendas(QWidget* parent) : TF_Consult_Form5(parent) {
     setObjectName(u"F_FechamentoFreteVendas"_s);
     setWindowTitle(u"Fechamento de Frete de Vendas"_s);
@@ -92,8 +66,8 @@ void TF_FechamentoFreteVendas::montaBotoes() {
     btnExportaExcel = makeSpeedButton(this, u"btnExportaExcel"_s, u"E&xcel"_s, u"Exportar"_s);
     for (QToolButton* button : {b_Novo, b_Exclui, B_Historico, B_EnviarFechamento, btnExportaExcel})
         addToolBarButton(ToolBar, button);
-    for (QToolButton* button : {b_detalhe, b_Exclui, B_Historico, B_EnviarFechamento}) button->setEnabled(false);
-    larguraDoTexto(B_EnviarFechamento);
+    for (QToolButton* button : {b_detalhe, b_Exclui, B_Historico, B_EnviarFechamento})
+        button->setEnabled(false);
 
     Novo1 = makeMenuItem(PopupMenu3, u"Novo1"_s, u"Novo"_s, QKeySequence(Qt::CTRL | Qt::Key_N));
     Detalhes1 = makeMenuItem(PopupMenu3, u"Detalhes1"_s, u"Detalhes"_s, QKeySequence(Qt::CTRL | Qt::Key_D));
@@ -159,7 +133,7 @@ void TF_FechamentoFreteVendas::montaFiltros() {
     edtTransportadora->setObjectName(u"edtTransportadora"_s);
     edtTransportadora->setMaximumWidth(80);
     edtTransportadora->installEventFilter(this);
-    b_Transportadora = makeSpeedButton(painel, u"b_Transportadora"_s, u"..."_s, u"Pesquisa transportadora (F3)"_s);
+    b_Transportadora = makePickerButton(painel, u"b_Transportadora"_s, u"Pesquisa transportadora (F3)"_s);
     lbl_Transportadora = new QLabel(u"< Todas >"_s, painel);
     lbl_Transportadora->setObjectName(u"lbl_Transportadora"_s);
     grade->addWidget(edtTransportadora, 0, 5);
@@ -186,24 +160,26 @@ void TF_FechamentoFreteVendas::montaFiltros() {
 void TF_FechamentoFreteVendas::montaGrade() {
     grdRomaneio = new TcxGrid(this);
     grdRomaneio->setObjectName(u"grdRomaneio"_s);
-    TColumn valor = coluna(u"VALOR_FRETE"_s, u"Valor Frete"_s);
-    valor.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    TColumn valor = fieldColumn(u"VALOR_FRETE"_s, u"Valor Frete"_s, 95, Qt::AlignRight | Qt::AlignVCenter);
     valor.Summary = SummaryKind::Sum;
     valor.SummaryFormat = u"#,0.00"_s;
-    TColumn fechamento = coluna(u"DATA_FECHAMENTO_FRETE"_s, QString());
+    TColumn fechamento = fieldColumn(u"DATA_FECHAMENTO_FRETE"_s, QString());
     fechamento.Visible = false;
-    TColumn enviar = colunaMarcada(u"SELECIONADO"_s, u"Enviar"_s, Variant::fromInteger(1), Variant::fromInteger(0));
+    TColumn enviar =
+        checkColumn(u"SELECIONADO"_s, u"Enviar"_s, 55, Variant::fromInteger(1), Variant::fromInteger(0));
     enviar.ReadOnly = false;
     enviar.Color = corDeBGR(kCorColunaEnviarBGR);
     colunas_ = {
-        colunaMarcada(u"SITUACAO_APROVACAO"_s, u"Aprovado"_s, Variant::fromString(u"S"_s), Variant::fromString(u"N"_s)),
-        coluna(u"SEQUENCIAL_ROMANEIO"_s, u"Romaneio"_s),
-        coluna(u"SEQUENCIAL_ROMANEIO_MESTRE"_s, u"Rom. Mestre"_s),
-        colunaMarcada(u"POSSUI_ROMANEIO_TRANSBORDO"_s, u"Transbordo"_s, Variant::fromInteger(1), Variant::fromInteger(0)),
-        coluna(u"DATA"_s, u"Data"_s),
-        coluna(u"DATA_SAIDA"_s, u"Data Saída"_s),
-        coluna(u"SEQUENCIAL_TRANSPORTADORA"_s, u"Transportadora"_s),
-        coluna(u"RAZAO_SOCIAL"_s, u"Razão Social"_s),
+        checkColumn(u"SITUACAO_APROVACAO"_s, u"Aprovado"_s, 70, Variant::fromString(u"S"_s),
+                    Variant::fromString(u"N"_s)),
+        fieldColumn(u"SEQUENCIAL_ROMANEIO"_s, u"Romaneio"_s, 75),
+        fieldColumn(u"SEQUENCIAL_ROMANEIO_MESTRE"_s, u"Rom. Mestre"_s, 90),
+        checkColumn(u"POSSUI_ROMANEIO_TRANSBORDO"_s, u"Transbordo"_s, 80, Variant::fromInteger(1),
+                    Variant::fromInteger(0)),
+        fieldColumn(u"DATA"_s, u"Data"_s, 85),
+        fieldColumn(u"DATA_SAIDA"_s, u"Data Saída"_s, 85),
+        fieldColumn(u"SEQUENCIAL_TRANSPORTADORA"_s, u"Transportadora"_s, 110),
+        fieldColumn(u"RAZAO_SOCIAL"_s, u"Razão Social"_s, 240),
         valor,
         fechamento,
         enviar,
@@ -234,10 +210,8 @@ void TF_FechamentoFreteVendas::montaGrade() {
                                        u"Desmarcar Todos os Romaneios para enviar Fechamento por E-mail"_s);
     b_InverterSelecao = makeSpeedButton(rodape, u"b_InverterSelecao"_s, u"Inverter Marcação"_s,
                                         u"Inverter Marcação dos Romaneios para enviar Fechamento por E-mail"_s);
-    for (QToolButton* button : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) {
-        larguraDoTexto(button);
+    for (QToolButton* button : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao})
         botoes->addWidget(button);
-    }
     botoes->addStretch();
     layout()->addWidget(rodape);
     bind(b_SelecionarTodos, &QToolButton::clicked, [this] { MarcaRomaneios(1); });

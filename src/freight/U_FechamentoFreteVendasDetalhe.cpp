@@ -28,10 +28,13 @@ TF_FechamentoFreteVendasDetalhe::TF_FechamentoFreteVendasDetalhe(TF_FechamentoFr
     resize(992, 647);
     montaMenu();
 
+    // The header (390 high): the romaneio's fields on the left, the price panel on the right.
     auto* cabecalho = new QWidget(this);
     cabecalho->setObjectName(u"Panel_Cabecalho"_s);
     cabecalho->setFixedHeight(390);
     auto* linha = new QHBoxLayout(cabecalho);
+    linha->setContentsMargins(6, 2, 6, 2);
+    linha->setSpacing(8);
     auto* campos = new QWidget(cabecalho);
     campos->setObjectName(u"Panel_Campos"_s);
     montaCabecalho(campos);
@@ -73,10 +76,7 @@ void TF_FechamentoFreteVendasDetalhe::montaMenu() {
         a->setVisible(false);
         a->setEnabled(false);
     }
-    auto* divisor = new QFrame(this);
-    divisor->setObjectName(u"Bevel_Divisor"_s);
-    divisor->setFrameShape(QFrame::VLine);
-    ToolBar.buttons->addWidget(divisor);
+    addToolBarSeparator(ToolBar, u"Bevel_Divisor"_s);
     b_Calcular = makeSpeedButton(this, u"b_Calcular"_s, u"&Calcular"_s, u"Calcular o frete do romaneio"_s);
     b_FecharFrete = makeSpeedButton(this, u"b_FecharFrete"_s, QString(kCaptionFechar), u"Fechar o frete do romaneio"_s);
     addToolBarButton(ToolBar, b_Calcular);

@@ -71,14 +71,13 @@ class TF_FechamentoFreteVendasDetalhe : public forms::TF_DetailGrid5, public Fec
     QLabel *Lbl_DistanciaKmViagem, *Lbl_DistanciaKm, *Lbl_DistanciaRS, *Lbl_DistanciaPorKM;
     ui::TDBText *DBText28, *DBText29;
     QFrame* pnBonusKm;
-    QGroupBox* gbSituacaoLancamentos;
+    QWidget* gbSituacaoLancamentos;
 
     // Tabs.
     QTabWidget* PageControl1;
     QWidget *TbS_Lancamento, *TbS_Cte;
     ui::TDBGrid* DBGrid2;
     QToolButton *b_adiciona, *b_exclui, *b_modifica;
-    ui::TDBText *DBT_TotalCredito, *DBT_TotalDebito, *DBT_ValorLiquido;
     ui::TcxGrid* Grd_Cte;
     QToolButton *SpB_AdicionarCTE, *SpB_RemoverCTE;
 

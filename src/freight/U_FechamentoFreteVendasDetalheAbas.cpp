@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "common/forms/WindowRoutines.h"
+#include "freight/ItensDespesaTela.h"
 #include "freight/U_FechamentoFreteVendas.h"
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
 #include "platform/ui/Components.h"
@@ -30,39 +31,29 @@ QLabel* rotulo(QWidget* pai, const QString& nome, const QString& textoRotulo) {
     return l;
 }
 
-TColumn coluna(const QString& campo, const QString& titulo, Qt::Alignment alinhamento = Qt::AlignLeft | Qt::AlignVCenter) {
-    TColumn c;
-    c.FieldName = campo;
-    c.Caption = titulo;
-    c.ReadOnly = true;
-    c.Alignment = alinhamento;
-    return c;
-}
-
 constexpr Qt::Alignment kDireita = Qt::AlignRight | Qt::AlignVCenter;
+// The price panel's width, and the room of a tab's page around its grid.
+constexpr int kLarguraPainelPreco = 440;
+constexpr int kMargemAba = 4;
 
-// The rows and columns of "Situação Lançamentos": a field of Q_Valores per cell.
-struct LinhaSituacao {
-    const char* titulo;
-    const char* tipo;
-};
-constexpr LinhaSituacao kLinhasSituacao[] = {{"Crédito", "CREDITO"}, {"Débito", "DEBITO"}, {"Demonstrativo", "DEMONS"}};
-struct ColunaSituacao {
-    const char* titulo;
-    const char* campo;  // %1 is the kind
-};
-constexpr ColunaSituacao kColunasSituacao[] = {{"Valor Pendente ou Vistado", "VALOR_PENDENTE_%1"},
-                                               {"Valor Aprovado", "VALOR_APROVADO_%1"},
-                                               {"Valor Reprovado", "VALOR_REPROVADO_%1"},
-                                               {"Valor Total", "VALOR_TOTAL_%1"}};
+// The column of buttons beside a tab's grid.
+QVBoxLayout* colunaDeBotoes(std::initializer_list<QToolButton*> botoes) {
+    auto* coluna = new QVBoxLayout;
+    coluna->setSpacing(2);
+    for (QToolButton* b : botoes) coluna->addWidget(b);
+    coluna->addStretch();
+    return coluna;
+}
 
 }  // namespace
 
 void TF_FechamentoFreteVendasDetalhe::montaPainelPreco(QWidget* painel) {
     auto* coluna = new QVBoxLayout(painel);
+    coluna->setContentsMargins(0, 0, 0, 0);
+    coluna->setSpacing(2);
     pnTabela = new QFrame(painel);
     pnTabela->setObjectName(u"pnTabela"_s);
-    pnTabela->setFixedWidth(420);
+    pnTabela->setFixedWidth(kLarguraPainelPreco);
     auto* dentro = new QVBoxLayout(pnTabela);
     dentro->setContentsMargins(0, 0, 0, 0);
     gbTabelaFrete = new QGroupBox(u"Tabela Frete"_s, pnTabela);
@@ -70,6 +61,8 @@ void TF_FechamentoFreteVendasDetalhe::montaPainelPreco(QWidget* painel) {
     dentro->addWidget(gbTabelaFrete);
     TDataSource* ds = &DS_TabelaPreco;
     auto* grade = new QGridLayout(gbTabelaFrete);
+    grade->setContentsMargins(6, 6, 6, 6);
+    grade->setVerticalSpacing(2);
     QWidget* g = gbTabelaFrete;
     grade->addWidget(new QLabel(u"Tabela"_s, g), 0, 0);
     grade->addWidget(DBT_DescricaoTabela = texto(g, u"DBT_DescricaoTabela"_s, ds, u"DESCRICAO_TABELA"_s), 0, 1, 1, 5);
@@ -79,6 +72,7 @@ void TF_FechamentoFreteVendasDetalhe::montaPainelPreco(QWidget* painel) {
     auto* valor = new QHBoxLayout;
     valor->addWidget(DBText25 = texto(g, u"DBText25"_s, ds, u"VALOR"_s));
     valor->addWidget(L_PorKm = rotulo(g, u"L_PorKm"_s, QString()));
+    L_PorKm->setWordWrap(true);  // a long factor text takes a second line rather than the captions' room
     L_PorKm->hide();
     grade->addLayout(valor, 2, 1, 1, 5);
     grade->addWidget(new QLabel(u"Capacidade Kg"_s, g), 3, 0);
@@ -114,21 +108,8 @@ void TF_FechamentoFreteVendasDetalhe::montaPainelPreco(QWidget* painel) {
     pnTabela->setFixedHeight(kAlturaTabelaSemBonus);
     coluna->addWidget(pnTabela);
 
-    gbSituacaoLancamentos = new QGroupBox(u"Situação Lançamentos"_s, painel);
-    gbSituacaoLancamentos->setObjectName(u"gbSituacaoLancamentos"_s);
-    auto* situacao = new QGridLayout(gbSituacaoLancamentos);
-    for (int c = 0; c < int(std::size(kColunasSituacao)); ++c)
-        situacao->addWidget(new QLabel(QString::fromUtf8(kColunasSituacao[c].titulo), gbSituacaoLancamentos), 0, c + 1);
-    for (int l = 0; l < int(std::size(kLinhasSituacao)); ++l) {
-        situacao->addWidget(new QLabel(QString::fromUtf8(kLinhasSituacao[l].titulo), gbSituacaoLancamentos), l + 1, 0);
-        for (int c = 0; c < int(std::size(kColunasSituacao)); ++c) {
-            const QString campo =
-                QString::fromLatin1(kColunasSituacao[c].campo).arg(QLatin1String(kLinhasSituacao[l].tipo));
-            TDBText* t = texto(gbSituacaoLancamentos, u"DBT_"_s + campo, &DS_Valores, campo);
-            t->setAlignment(kDireita);
-            situacao->addWidget(t, l + 1, c + 1);
-        }
-    }
+    // Right under the price panel, which is at its tallest with the bonus.
+    gbSituacaoLancamentos = montaSituacaoLancamentos(painel, &DS_Valores, u"gbSituacaoLancamentos"_s);
     coluna->addWidget(gbSituacaoLancamentos);
     coluna->addStretch();
 }
@@ -155,18 +136,12 @@ void TF_FechamentoFreteVendasDetalhe::montaLancamentos() {
     TbS_Lancamento->setObjectName(u"TbS_Lancamento"_s);
     PageControl1->addTab(TbS_Lancamento, u"Lançamentos"_s);
     auto* aba = new QVBoxLayout(TbS_Lancamento);
+    aba->setContentsMargins(kMargemAba, kMargemAba, kMargemAba, kMargemAba);
+    aba->setSpacing(2);
     auto* linha = new QHBoxLayout;
     DBGrid2 = new TDBGrid(TbS_Lancamento);
     DBGrid2->setObjectName(u"DBGrid2"_s);
-    std::vector<TColumn> colunas = {coluna(u"CODIGO_DESPESA"_s, u"Código"_s),
-                                    coluna(u"DESCRICAO_DESPESA"_s, u"Descrição"_s),
-                                    coluna(u"DESC_TIPO_DESPESA"_s, u"Tipo"_s),
-                                    coluna(u"QUANTIDADE"_s, u"Quantidade"_s, kDireita),
-                                    coluna(u"VALOR_UNITARIO"_s, u"Valor Unitário"_s, kDireita),
-                                    coluna(u"VALOR_DESPESA"_s, u"Valor Total"_s, kDireita),
-                                    coluna(u"DESCRICAO_SITUACAO_APROVACAO"_s, u"Situação"_s),
-                                    coluna(u"ORIGEM_DESCRICAO"_s, u"Origem"_s),
-                                    coluna(u"OBSERV_TRUNC"_s, u"Observação"_s)};
+    std::vector<TColumn> colunas = colunasItensDespesa();
     colunas.back().HeaderAlignment = Qt::AlignLeft | Qt::AlignVCenter;
     DBGrid2->setColumns(colunas);
     DBGrid2->setReadOnly(true);
@@ -176,32 +151,13 @@ void TF_FechamentoFreteVendasDetalhe::montaLancamentos() {
     DBGrid2->view()->horizontalHeader()->setFont(titulos);
     DBGrid2->OnDblClick = [this] { b_modificaClick(); };
     linha->addWidget(DBGrid2, 1);
-    auto* botoes = new QVBoxLayout;
     b_adiciona = makeSpeedButton(TbS_Lancamento, u"b_adiciona"_s, u"&Adiciona"_s, u"Adiciona um lançamento"_s);
     b_exclui = makeSpeedButton(TbS_Lancamento, u"b_exclui"_s, u"&Exclui"_s, u"Exclui o lançamento"_s);
     b_modifica = makeSpeedButton(TbS_Lancamento, u"b_modifica"_s, u"&Modifica"_s, u"Modifica o lançamento"_s);
-    for (QToolButton* b : {b_adiciona, b_exclui, b_modifica}) {
-        b->setEnabled(false);
-        botoes->addWidget(b);
-    }
-    botoes->addStretch();
-    linha->addLayout(botoes);
+    for (QToolButton* b : {b_adiciona, b_exclui, b_modifica}) b->setEnabled(false);
+    linha->addLayout(colunaDeBotoes({b_adiciona, b_exclui, b_modifica}));
     aba->addLayout(linha, 1);
-
-    auto* totais = new QHBoxLayout;
-    const std::pair<const char*, TDBText**> camposTotais[] = {{"Total Crédito", &DBT_TotalCredito},
-                                                              {"Total Débito", &DBT_TotalDebito},
-                                                              {"Valor Líquido", &DBT_ValorLiquido}};
-    const char* nomes[] = {"VALOR_BRUTO", "VALOR_DESPESA", "VALOR_LIQUIDO"};
-    const char* objetos[] = {"DBT_TotalCredito", "DBT_TotalDebito", "DBT_ValorLiquido"};
-    for (int i = 0; i < 3; ++i) {
-        totais->addWidget(new QLabel(QString::fromUtf8(camposTotais[i].first), TbS_Lancamento));
-        *camposTotais[i].second =
-            texto(TbS_Lancamento, QString::fromLatin1(objetos[i]), &DS_Valores, QString::fromLatin1(nomes[i]));
-        totais->addWidget(*camposTotais[i].second);
-    }
-    totais->addStretch();
-    aba->addLayout(totais);
+    aba->addLayout(montaTotaisLancamentos(TbS_Lancamento, &DS_Valores));
 
     bind(b_adiciona, &QToolButton::clicked, &TF_FechamentoFreteVendasDetalhe::b_adicionaClick);
     bind(b_modifica, &QToolButton::clicked, &TF_FechamentoFreteVendasDetalhe::b_modificaClick);
@@ -213,27 +169,33 @@ void TF_FechamentoFreteVendasDetalhe::montaCte() {
     TbS_Cte->setObjectName(u"TbS_Cte"_s);
     PageControl1->addTab(TbS_Cte, u"CT-e"_s);
     auto* aba = new QHBoxLayout(TbS_Cte);
+    aba->setContentsMargins(kMargemAba, kMargemAba, kMargemAba, kMargemAba);
     Grd_Cte = new TcxGrid(TbS_Cte);
     Grd_Cte->setObjectName(u"Grd_Cte"_s);
-    TColumn valor = coluna(u"VALOR_TOTAL"_s, u"Valor Total"_s, kDireita);
+    // Fitted to the tab's width: these widths are the columns' shares of it.
+    TColumn valor = fieldColumn(u"VALOR_TOTAL"_s, u"Valor Total"_s, 85, kDireita);
     valor.Summary = SummaryKind::Sum;
     valor.SummaryFormat = u"##,###,##0.00"_s;
-    Grd_Cte->setColumns({coluna(u"ESPECIE"_s, u"Espécie"_s), coluna(u"SERIE"_s, u"Série"_s),
-                         coluna(u"NOTA_ENTRADA"_s, u"Documento"_s), coluna(u"DESCRICAO_SITUACAO"_s, u"Situação"_s),
-                         coluna(u"CODIGO_FORNECEDOR"_s, u"Fornecedor"_s), coluna(u"RAZAO_SOCIAL"_s, u"Razão Social"_s),
-                         coluna(u"DATA_EMISSAO"_s, u"Emissão"_s), coluna(u"DATA_ENTRADA"_s, u"Entrada"_s), valor});
+    std::vector<TColumn> colunas = {fieldColumn(u"ESPECIE"_s, u"Espécie"_s, 55),
+                                    fieldColumn(u"SERIE"_s, u"Série"_s, 42),
+                                    fieldColumn(u"NOTA_ENTRADA"_s, u"Documento"_s, 78),
+                                    fieldColumn(u"DESCRICAO_SITUACAO"_s, u"Situação"_s, 80),
+                                    fieldColumn(u"CODIGO_FORNECEDOR"_s, u"Fornecedor"_s, 76),
+                                    fieldColumn(u"RAZAO_SOCIAL"_s, u"Razão Social"_s, 206),
+                                    fieldColumn(u"DATA_EMISSAO"_s, u"Emissão"_s, 135),
+                                    fieldColumn(u"DATA_ENTRADA"_s, u"Entrada"_s, 135),
+                                    valor};
+    for (TColumn& c : colunas) c.HeaderAlignment = Qt::AlignCenter;
+    Grd_Cte->setColumns(colunas);
+    Grd_Cte->setColumnAutoWidth(true);
     Grd_Cte->setReadOnly(true);
     Grd_Cte->setFooterVisible(true);
     Grd_Cte->setDataSource(&DS_Item_Lancamento_Cte);
     aba->addWidget(Grd_Cte, 1);
-    auto* botoes = new QVBoxLayout;
     SpB_AdicionarCTE = makeSpeedButton(TbS_Cte, u"SpB_AdicionarCTE"_s, u"Adicionar"_s, u"Vincular CT-e ao romaneio"_s);
     SpB_RemoverCTE = makeSpeedButton(TbS_Cte, u"SpB_RemoverCTE"_s, u"Remover"_s, u"Remover o vínculo do CT-e"_s);
     SpB_RemoverCTE->setEnabled(false);
-    botoes->addWidget(SpB_AdicionarCTE);
-    botoes->addWidget(SpB_RemoverCTE);
-    botoes->addStretch();
-    aba->addLayout(botoes);
+    aba->addLayout(colunaDeBotoes({SpB_AdicionarCTE, SpB_RemoverCTE}));
     bind(SpB_AdicionarCTE, &QToolButton::clicked, &TF_FechamentoFreteVendasDetalhe::SpB_AdicionarCTEClick);
     bind(SpB_RemoverCTE, &QToolButton::clicked, &TF_FechamentoFreteVendasDetalhe::SpB_RemoverCTEClick);
 }

@@ -1,9 +1,9 @@
 // The romaneio window's header: the romaneio's fields on the list's data source, their pickers and
 // exit handlers, and the commitment-term file.
-#include <QGridLayout>
 #include <QTimer>
 
 #include "common/U_ZELDU.h"
+#include "freight/LinhasDeCampos.h"
 #include "freight/U_FechamentoFreteVendas.h"
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
 #include "platform/core/EAbort.h"
@@ -26,6 +26,10 @@ const QString kPesquisaMotorista = u"SELECT Nome \"Nome\", codigo_funcionario \"
 const QString kPesquisaSetor =
     u"SELECT descricao \"Descrição\", codigo_setor_entrega \"Código\" FROM ZELDU_VEN.setor_entrega ORDER BY descricao"_s;
 
+// The width of the header's code edits and dates, and of its times and final kilometres.
+constexpr int kLarguraCampo = 100;
+constexpr int kLarguraHora = 70;
+
 double numeroOuZero(const Variant& v) { return v.isClear() ? 0 : v.toDouble(); }
 
 // A refused exit keeps the focus in its edit.
@@ -38,77 +42,63 @@ double numeroOuZero(const Variant& v) { return v.isClear() ? 0 : v.toDouble(); }
 
 void TF_FechamentoFreteVendasDetalhe::montaCabecalho(QWidget* painel) {
     TDataSource* ds = &lista_.DS_Romaneio;
-    auto* grade = new QGridLayout(painel);
-    int linha = 0;
-    auto rotulo = [&](const QString& texto) {
-        auto* l = new QLabel(texto, painel);
-        grade->addWidget(l, linha, 0);
-    };
+    LinhasDeCampos linhas(painel, kLarguraCampo);
     auto texto = [&](const QString& nome, const QString& campo) { return boundControl<TDBText>(painel, nome, ds, campo); };
-    auto edit = [&](const QString& nome, const QString& campo) { return boundControl<TDBEdit>(painel, nome, ds, campo); };
-    auto pesquisa = [&](const QString& nome, const QString& dica) {
-        QToolButton* b = makeSpeedButton(painel, nome, u"..."_s, dica);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
+    auto edit = [&](const QString& nome, const QString& campo, int largura = kLarguraCampo) {
+        TDBEdit* e = boundControl<TDBEdit>(painel, nome, ds, campo);
+        e->setFixedWidth(largura);
+        return e;
     };
 
-    rotulo(u"Romaneio"_s);
-    grade->addWidget(DBText2 = texto(u"DBText2"_s, u"SEQUENCIAL_ROMANEIO"_s), linha++, 1);
-    rotulo(u"Transportadora"_s);
-    grade->addWidget(DBText3 = texto(u"DBText3"_s, u"SEQUENCIAL_TRANSPORTADORA"_s), linha, 1);
-    grade->addWidget(DBText4 = texto(u"DBText4"_s, u"RAZAO_SOCIAL"_s), linha++, 2, 1, 4);
-    rotulo(u"Setor Entrega"_s);
-    grade->addWidget(edtSetorEntrega = edit(u"edtSetorEntrega"_s, u"CODIGO_SETOR_ENTREGA"_s), linha, 1);
-    grade->addWidget(b_setor_entrega = pesquisa(u"b_setor_entrega"_s, u"Pesquisa setor de entrega (F3)"_s), linha, 2);
-    grade->addWidget(txtSetorEntrega = texto(u"txtSetorEntrega"_s, u"DESCRICAO_SETOR_ENTREGA"_s), linha++, 3, 1, 3);
-    rotulo(u"Veículo"_s);
-    grade->addWidget(DBEdit1 = edit(u"DBEdit1"_s, u"CODIGO_VEICULO"_s), linha, 1);
-    grade->addWidget(b_veiculo = pesquisa(u"b_veiculo"_s, u"Pesquisa veículo (F3)"_s), linha, 2);
-    grade->addWidget(DBText6 = texto(u"DBText6"_s, u"VEICULO_DESCRICAO"_s), linha, 3);
-    grade->addWidget(new QLabel(u"Placa"_s, painel), linha, 4);
-    grade->addWidget(txtPlaca = texto(u"txtPlaca"_s, u"PLACA_VEICULO"_s), linha++, 5);
-    rotulo(u"Motorista"_s);
-    grade->addWidget(DBEdit2 = edit(u"DBEdit2"_s, u"CODIGO_MOTORISTA"_s), linha, 1);
-    grade->addWidget(b_motorista = pesquisa(u"b_motorista"_s, u"Pesquisa motorista (F3)"_s), linha, 2);
-    grade->addWidget(DBText7 = texto(u"DBText7"_s, u"MOTORISTA_NOME"_s), linha++, 3, 1, 3);
-    rotulo(u"KM Previsto"_s);
-    grade->addWidget(DBEdit6 = edit(u"DBEdit6"_s, u"KM_TOTAL_VIAGEM_ROTEIRIZACAO"_s), linha++, 1);
+    linhas.adiciona(u"Romaneio"_s, DBText2 = texto(u"DBText2"_s, u"SEQUENCIAL_ROMANEIO"_s));
+    linhas.adiciona(u"Transportadora"_s, DBText3 = texto(u"DBText3"_s, u"SEQUENCIAL_TRANSPORTADORA"_s),
+                    {DBText4 = texto(u"DBText4"_s, u"RAZAO_SOCIAL"_s)});
+    linhas.adiciona(u"Setor Entrega"_s,
+                    edtSetorEntrega = edit(u"edtSetorEntrega"_s, u"CODIGO_SETOR_ENTREGA"_s),
+                    {b_setor_entrega =
+                         makePickerButton(painel, u"b_setor_entrega"_s, u"Pesquisa setor de entrega (F3)"_s),
+                     txtSetorEntrega = texto(u"txtSetorEntrega"_s, u"DESCRICAO_SETOR_ENTREGA"_s)});
+    linhas.adiciona(u"Veículo"_s, DBEdit1 = edit(u"DBEdit1"_s, u"CODIGO_VEICULO"_s),
+                    {b_veiculo = makePickerButton(painel, u"b_veiculo"_s, u"Pesquisa veículo (F3)"_s),
+                     DBText6 = texto(u"DBText6"_s, u"VEICULO_DESCRICAO"_s)});
+    linhas.adiciona(u"Placa"_s, txtPlaca = texto(u"txtPlaca"_s, u"PLACA_VEICULO"_s));
+    linhas.adiciona(u"Motorista"_s, DBEdit2 = edit(u"DBEdit2"_s, u"CODIGO_MOTORISTA"_s),
+                    {b_motorista = makePickerButton(painel, u"b_motorista"_s, u"Pesquisa motorista (F3)"_s),
+                     DBText7 = texto(u"DBText7"_s, u"MOTORISTA_NOME"_s)});
+    linhas.adiciona(u"KM Previsto"_s, DBEdit6 = edit(u"DBEdit6"_s, u"KM_TOTAL_VIAGEM_ROTEIRIZACAO"_s));
     DBEdit6->setEnabled(false);
     DBEdit6->setStyleSheet(u"background-color: palette(button);"_s);
-    rotulo(u"KM Inicial"_s);
-    grade->addWidget(DBEdit3 = edit(u"DBEdit3"_s, u"KM_INICIAL"_s), linha, 1);
-    grade->addWidget(new QLabel(u"KM Final"_s, painel), linha, 3);
-    grade->addWidget(DBEdit4 = edit(u"DBEdit4"_s, u"KM_FINAL"_s), linha, 4);
-    grade->addWidget(new QLabel(u"KM Rodados"_s, painel), linha, 5);
-    grade->addWidget(DBText5 = texto(u"DBText5"_s, u"KM_RODADOS"_s), linha++, 6);
-    rotulo(u"Data/Hora Saída"_s);
-    grade->addWidget(DBText8 = texto(u"DBText8"_s, u"DATA_SAIDA"_s), linha, 1);
-    grade->addWidget(AdrockDBDateTimeEdit3 = boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit3"_s, ds, u"HORA_SAIDA"_s),
-                     linha++, 3);
-    rotulo(u"Data/Hora Retorno"_s);
-    grade->addWidget(DBDateEdit3 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit3"_s, ds, u"DATA_RETORNO"_s), linha, 1);
-    grade->addWidget(AdrockDBDateTimeEdit4 = boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit4"_s, ds, u"HORA_RETORNO"_s),
-                     linha++, 3);
-    rotulo(u"Número Vale"_s);
-    grade->addWidget(DBEdit5 = edit(u"DBEdit5"_s, u"NUMERO_VALE"_s), linha++, 1);
-    rotulo(u"Peso Líquido Romaneio"_s);
-    grade->addWidget(DBT_Peso_Romaneio = texto(u"DBT_Peso_Romaneio"_s, u"PESO_ROMANEIO"_s), linha, 1);
-    grade->addWidget(new QLabel(u"Peso Bruto Romaneio"_s, painel), linha, 3);
-    grade->addWidget(DBText1 = texto(u"DBText1"_s, u"PESO_ROMANEIO_BRUTO"_s), linha++, 4);
-    rotulo(u"Arquivo"_s);
+    linhas.adiciona(u"KM Inicial"_s, DBEdit3 = edit(u"DBEdit3"_s, u"KM_INICIAL"_s),
+                    {linhas.rotulo(u"KM Final"_s), DBEdit4 = edit(u"DBEdit4"_s, u"KM_FINAL"_s, kLarguraHora),
+                     linhas.rotulo(u"KM Rodados"_s), DBText5 = texto(u"DBText5"_s, u"KM_RODADOS"_s)});
+    AdrockDBDateTimeEdit3 =
+        boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit3"_s, ds, u"HORA_SAIDA"_s);
+    AdrockDBDateTimeEdit4 =
+        boundControl<TcxDBTimeEdit>(painel, u"AdrockDBDateTimeEdit4"_s, ds, u"HORA_RETORNO"_s);
+    for (TcxDBTimeEdit* hora : {AdrockDBDateTimeEdit3, AdrockDBDateTimeEdit4})
+        hora->setFixedWidth(kLarguraHora);
+    DBDateEdit3 = boundControl<TcxDBDateEdit>(painel, u"DBDateEdit3"_s, ds, u"DATA_RETORNO"_s);
+    DBDateEdit3->setFixedWidth(kLarguraCampo);
+    linhas.adiciona(u"Data/Hora Saída"_s, DBText8 = texto(u"DBText8"_s, u"DATA_SAIDA"_s),
+                    {AdrockDBDateTimeEdit3});
+    linhas.adiciona(u"Data/Hora Retorno"_s, DBDateEdit3, {AdrockDBDateTimeEdit4});
+    linhas.adiciona(u"Número Vale"_s, DBEdit5 = edit(u"DBEdit5"_s, u"NUMERO_VALE"_s));
+    linhas.adiciona(
+        u"Peso Líquido Romaneio"_s, DBT_Peso_Romaneio = texto(u"DBT_Peso_Romaneio"_s, u"PESO_ROMANEIO"_s),
+        {linhas.rotulo(u"Peso Bruto Romaneio"_s), DBText1 = texto(u"DBText1"_s, u"PESO_ROMANEIO_BRUTO"_s)});
+
     txtArquivo = new QLabel(QString(kSemArquivo), painel);
     txtArquivo->setObjectName(u"txtArquivo"_s);
     txtArquivo->setStyleSheet(u"color: navy;"_s);
     txtArquivo->setCursor(Qt::PointingHandCursor);
     txtArquivo->installEventFilter(this);
-    grade->addWidget(txtArquivo, linha, 1, 1, 3);
-    btnAdicionaArquivo = makeSpeedButton(painel, u"btnAdicionaArquivo"_s, u"+"_s, u"Anexar o termo de compromisso"_s);
-    btnExcluiArquivo = makeSpeedButton(painel, u"btnExcluiArquivo"_s, u"-"_s, u"Remover o termo de compromisso"_s);
-    grade->addWidget(btnAdicionaArquivo, linha, 4);
-    grade->addWidget(btnExcluiArquivo, linha++, 5);
-    rotulo(u"Observações"_s);
-    grade->addWidget(DBMemo1 = boundControl<TDBMemo>(painel, u"DBMemo1"_s, ds, u"OBSERVACOES"_s), linha++, 1, 1, 6);
-    grade->setColumnStretch(3, 1);
+    btnAdicionaArquivo =
+        makeSmallButton(painel, u"btnAdicionaArquivo"_s, u"+"_s, u"Anexar o termo de compromisso"_s);
+    btnExcluiArquivo =
+        makeSmallButton(painel, u"btnExcluiArquivo"_s, u"-"_s, u"Remover o termo de compromisso"_s);
+    linhas.adiciona(u"Arquivo"_s, nullptr, {txtArquivo, btnAdicionaArquivo, btnExcluiArquivo});
+    linhas.adicionaMemo(u"Observações"_s,
+                        DBMemo1 = boundControl<TDBMemo>(painel, u"DBMemo1"_s, ds, u"OBSERVACOES"_s));
 
     for (TDBEdit* e : {edtSetorEntrega, DBEdit1, DBEdit2}) e->installEventFilter(this);
     QWidget::setTabOrder(edtSetorEntrega, DBEdit1);

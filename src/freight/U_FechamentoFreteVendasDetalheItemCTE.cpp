@@ -11,25 +11,6 @@ namespace zeldu::freight {
 using namespace Qt::StringLiterals;
 using namespace ui;
 
-namespace {
-
-TColumn coluna(const QString& campo, const QString& titulo) {
-    TColumn c;
-    c.FieldName = campo;
-    c.Caption = titulo;
-    c.ReadOnly = true;
-    return c;
-}
-
-QToolButton* botaoMarca(QWidget* parent, const QString& nome, const QString& texto, const QString& dica) {
-    QToolButton* b = makeSpeedButton(parent, nome, texto, dica);
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    b->setFixedWidth(110);
-    return b;
-}
-
-}  // namespace
-
 TF_FechamentoFreteVendasDetalheItemCTE::TF_FechamentoFreteVendasDetalheItemCTE(QWidget* owner)
     : TCF_Single_Form7(owner) {
     setObjectName(u"F_FechamentoFreteVendasDetalheItemCTE"_s);
@@ -43,29 +24,30 @@ TF_FechamentoFreteVendasDetalheItemCTE::TF_FechamentoFreteVendasDetalheItemCTE(Q
     Grd_VinculoManualCte = new TcxGrid(this);
     Grd_VinculoManualCte->setObjectName(u"Grd_VinculoManualCte"_s);
     Grd_VinculoManualCte->view()->setObjectName(u"View_VinculoManualCte"_s);
-    // The mark column has no title (an empty caption would show the field's name). SELECIONADO is a
-    // number, so the marks are the numbers 1 and 0.
-    TColumn marca = coluna(u"SELECIONADO"_s, u" "_s);
+    // The mark column has no title (an empty caption would show the field's name); its marks are the
+    // texts '1' and '0', which tick the query's numbers as well.
+    TColumn marca =
+        checkColumn(u"SELECIONADO"_s, u" "_s, 28, Variant::fromString(u"1"_s), Variant::fromString(u"0"_s));
     marca.ReadOnly = false;
-    marca.CheckBox = true;
-    marca.ValueChecked = Variant::fromInteger(1);
-    marca.ValueUnchecked = Variant::fromInteger(0);
-    marca.Alignment = Qt::AlignCenter;
-    TColumn valor = coluna(u"VALOR_TOTAL"_s, u"Valor Total"_s);
-    valor.Alignment = Qt::AlignRight | Qt::AlignVCenter;
+    TColumn valor = fieldColumn(u"VALOR_TOTAL"_s, u"Valor Total"_s, 80, Qt::AlignRight | Qt::AlignVCenter);
     valor.Summary = SummaryKind::Sum;
     valor.SummaryFormat = u"##,###,##0.00"_s;
-    Grd_VinculoManualCte->setColumns({marca, coluna(u"ESPECIE"_s, u"Espécie"_s), coluna(u"SERIE"_s, u"Série"_s),
-                                      coluna(u"DOCUMENTO"_s, u"Documento"_s), coluna(u"DATA_EMISSAO"_s, u"Emissão"_s),
-                                      coluna(u"DATA_ENTRADA"_s, u"Entrada"_s), valor});
+    // Every column within the window's 573 pixels, also beside a vertical scroll bar.
+    Grd_VinculoManualCte->setColumns(
+        {marca, fieldColumn(u"ESPECIE"_s, u"Espécie"_s, 55), fieldColumn(u"SERIE"_s, u"Série"_s, 40),
+         fieldColumn(u"DOCUMENTO"_s, u"Documento"_s, 78), fieldColumn(u"DATA_EMISSAO"_s, u"Emissão"_s, 135),
+         fieldColumn(u"DATA_ENTRADA"_s, u"Entrada"_s, 135), valor});
     Grd_VinculoManualCte->setFooterVisible(true);
     Grd_VinculoManualCte->setDataSource(&DS_NotaCteRomaneio);
     layout()->addWidget(Grd_VinculoManualCte);
 
     auto* rodape = new QHBoxLayout;
-    Spb_SelecionarTodos = botaoMarca(this, u"Spb_SelecionarTodos"_s, u"Marcar todas"_s, u"Marcar todas"_s);
-    Spb_DesmarcarTodos = botaoMarca(this, u"Spb_DesmarcarTodos"_s, u"Desmarcar todas"_s, u"Desmarcar todas"_s);
-    Spb_InverterSelecao = botaoMarca(this, u"Spb_InverterSelecao"_s, u"Inverter"_s, u"Inverter"_s);
+    rodape->setContentsMargins(8, 4, 8, 6);
+    Spb_SelecionarTodos =
+        makeSpeedButton(this, u"Spb_SelecionarTodos"_s, u"Marcar todas"_s, u"Marcar todas"_s);
+    Spb_DesmarcarTodos =
+        makeSpeedButton(this, u"Spb_DesmarcarTodos"_s, u"Desmarcar todas"_s, u"Desmarcar todas"_s);
+    Spb_InverterSelecao = makeSpeedButton(this, u"Spb_InverterSelecao"_s, u"Inverter"_s, u"Inverter"_s);
     for (QToolButton* b : {Spb_SelecionarTodos, Spb_DesmarcarTodos, Spb_InverterSelecao}) rodape->addWidget(b);
     rodape->addStretch();
     layout()->addItem(rodape);

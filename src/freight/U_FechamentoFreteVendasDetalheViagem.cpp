@@ -40,7 +40,7 @@ TF_FechamentoFreteVendasDetalheViagem::TF_FechamentoFreteVendasDetalheViagem(TF_
       lista_(lista) {
     setObjectName(u"F_FechamentoFreteVendasDetalheViagem"_s);
     setWindowTitle(u"Detalhe do Fechamento de Frete de Vendas"_s);
-    resize(900, 640);
+    resize(900, 680);
     // The trip is saved by "&Grava" (b_OK), by adding an item or when the window closes.
     for (QToolButton* b : {B_Novo, B_Grava}) b->hide();
     for (QAction* a : {Novo1, Grava1}) {

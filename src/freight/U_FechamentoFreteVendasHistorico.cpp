@@ -27,6 +27,7 @@ TF_FechamentoFreteVendasHistorico::TF_FechamentoFreteVendasHistorico(FechamentoF
     auto* cabecalho = new QWidget(this);
     cabecalho->setObjectName(u"Panel_Cabecalho"_s);
     auto* linha = new QHBoxLayout(cabecalho);
+    linha->setContentsMargins(8, 6, 8, 4);
     auto* rotulo = new QLabel(u"Romaneio"_s, cabecalho);
     rotulo->setObjectName(u"lbl_Romaneio"_s);
     DBText_Romaneio = new TDBText(cabecalho);
@@ -40,18 +41,10 @@ TF_FechamentoFreteVendasHistorico::TF_FechamentoFreteVendasHistorico(FechamentoF
 
     grdHistorico = new TcxGrid(this);
     grdHistorico->setObjectName(u"grdHistorico"_s);
-    std::vector<TColumn> colunas;
-    for (const auto& [campo, titulo] : std::vector<std::pair<QString, QString>>{
-             {u"DATA"_s, u"Data"_s},
-             {u"USUARIO"_s, u"Usuário"_s},
-             {u"DESCRICAO_TIPO"_s, u"Operação"_s},
-             {u"JUSTIFICATIVA"_s, u"Justificativa"_s}}) {
-        TColumn c;
-        c.FieldName = campo;
-        c.Caption = titulo;
-        c.ReadOnly = true;
-        colunas.push_back(c);
-    }
+    std::vector<TColumn> colunas = {fieldColumn(u"DATA"_s, u"Data"_s, 140),
+                                    fieldColumn(u"USUARIO"_s, u"Usuário"_s, 100),
+                                    fieldColumn(u"DESCRICAO_TIPO"_s, u"Operação"_s, 95),
+                                    fieldColumn(u"JUSTIFICATIVA"_s, u"Justificativa"_s, 360)};
     colunas[0].DisplayFormat = u"dd/mm/yyyy hh:nn:ss"_s;
     grdHistorico->setColumns(colunas);
     grdHistorico->setReadOnly(true);

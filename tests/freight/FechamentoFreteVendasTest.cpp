@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "FreightWindowFixture.h"
 #include "freight/U_FechamentoFreteVendasHistorico.h"
@@ -155,6 +156,27 @@ TEST_F(ListaAberta, MarcaNaColunaEnviarFicaSoNaLista) {
     // Only "Enviar" takes a click.
     EXPECT_FALSE(modelo->flags(modelo->index(1, 0)) & Qt::ItemIsEditable);
     EXPECT_FALSE(modelo->setData(modelo->index(1, 0), Qt::Unchecked, Qt::CheckStateRole));
+}
+
+// A click on a row's "Aprovado" (read-only) makes that row current and leaves its mark as it was.
+TEST_F(ListaAberta, CliqueNoAprovadoEscolheALinhaSemMudarAMarca) {
+    localiza(janela, kSegunda, kSexta, true, true);
+    auto* grade = child<ui::TcxGrid>(janela, "grdRomaneio");
+    QTest::qWaitForWindowExposed(&janela);
+    const QStringList ordem = linhas(janela);
+    const int linha = int(ordem.indexOf(QStringLiteral("R1005")));
+    ASSERT_GT(linha, 0);
+    const QModelIndex aprovado = grade->model()->index(linha, 0);
+    const QVariant antes = grade->model()->data(aprovado, Qt::CheckStateRole);
+    const QRect celula = grade->view()->visualRect(aprovado);
+    QTest::mouseClick(grade->view()->viewport(), Qt::LeftButton, {},
+                      QPoint(celula.left() + 10, celula.center().y()));
+    EXPECT_EQ(janela.Q_Romaneio.FieldByName(QStringLiteral("SEQUENCIAL_ROMANEIO")).AsInteger(), 1005);
+    EXPECT_EQ(grade->view()->currentIndex().row(), linha);
+    EXPECT_EQ(grade->model()->data(aprovado, Qt::CheckStateRole), antes);
+    EXPECT_EQ(janela.Q_Romaneio.State(), TDataSetState::dsBrowse);
+    EXPECT_FALSE(janela.Q_Romaneio.UpdatesPending());
+    EXPECT_TRUE(child<QToolButton>(janela, "B_Historico")->isEnabled()) << "the row's own buttons follow";
 }
 
 TEST_F(ListaAberta, F3NaTransportadoraEscolheNaPesquisaESaiDoCampo) {

@@ -51,20 +51,14 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     cxGrid1 = new TcxGrid(this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    std::vector<TColumn> columns;
-    for (const auto& [caption, name] : std::vector<std::pair<QString, QString>>{
-             {QStringLiteral("Empresa"), QStringLiteral("CODIGO_EMPRESA")},
-             {QStringLiteral("Data"), QStringLiteral("DATA")},
-             {QStringLiteral("Chave"), QStringLiteral("CHAVE")},
-             {QStringLiteral("Espécie"), QStringLiteral("ESPECIE")},
-             {QStringLiteral("Documento"), QStringLiteral("DOCUMENTO")},
-             {QStringLiteral("Descrição"), QStringLiteral("DESCRICAO")}}) {
-        TColumn column;
-        column.FieldName = name;
-        column.Caption = caption;
-        column.ReadOnly = true;
-        columns.push_back(column);
-    }
+    // The description (its first 250 characters) takes what the window leaves.
+    std::vector<TColumn> columns = {
+        fieldColumn(QStringLiteral("CODIGO_EMPRESA"), QStringLiteral("Empresa"), 70),
+        fieldColumn(QStringLiteral("DATA"), QStringLiteral("Data"), 85),
+        fieldColumn(QStringLiteral("CHAVE"), QStringLiteral("Chave"), 90),
+        fieldColumn(QStringLiteral("ESPECIE"), QStringLiteral("Espécie"), 70),
+        fieldColumn(QStringLiteral("DOCUMENTO"), QStringLiteral("Documento"), 90),
+        fieldColumn(QStringLiteral("DESCRICAO"), QStringLiteral("Descrição"), 330)};
     columns[0].Summary = SummaryKind::Count;
     columns[0].SummaryFormat = QStringLiteral("Total:,0");
     columns[1].DisplayFormat = QStringLiteral("dd/mm/yyyy");

@@ -60,10 +60,14 @@ void SearchDialog::buildSearchBar() {
     RadioMinuscula->setObjectName(QStringLiteral("RadioMinuscula"));
     RadioIdentico = new QRadioButton(QStringLiteral("&Idêntico"), Panel1);
     RadioIdentico->setObjectName(QStringLiteral("RadioIdentico"));
-    for (QWidget* control : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, Word_Search, RadioMaiuscula,
-                                                            RadioMinuscula, RadioIdentico})
+    // What is searched on the first row, the value with room to be read; how, on the second.
+    for (QWidget* control : std::initializer_list<QWidget*>{ComboBox1, ComboBox2, Word_Search})
         searchBar()->addWidget(control);
     searchBar()->setStretchFactor(Word_Search, 1);
+    Word_Search->setMinimumWidth(180);
+    for (QWidget* control : std::initializer_list<QWidget*>{RadioMaiuscula, RadioMinuscula, RadioIdentico})
+        optionsBar()->addWidget(control);
+    optionsBar()->addStretch();
 
     B_Localiza = makeSpeedButton(this, variant_.searchButtonName, variant_.searchButtonCaption,
                                  variant_.searchButtonHint);

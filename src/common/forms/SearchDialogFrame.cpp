@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QLayout>
 #include <QMenu>
+#include <QVBoxLayout>
 
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/Dialogs.h"
@@ -25,8 +26,13 @@ SearchDialogFrame::SearchDialogFrame(const QString& pesquisar1, QWidget* parent)
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
-    searchBar_ = new QHBoxLayout(Panel1);
-    searchBar_->setContentsMargins(4, 4, 4, 4);
+    auto* rows = new QVBoxLayout(Panel1);
+    rows->setContentsMargins(4, 4, 4, 4);
+    rows->setSpacing(4);
+    searchBar_ = new QHBoxLayout;
+    optionsBar_ = new QHBoxLayout;
+    rows->addLayout(searchBar_);
+    rows->addLayout(optionsBar_);
     DBGrid1 = new TDBGrid(this);
     DBGrid1->setObjectName(QStringLiteral("DBGrid1"));
     DBGrid1->setReadOnly(true);

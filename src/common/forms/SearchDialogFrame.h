@@ -43,11 +43,14 @@ class SearchDialogFrame : public ui::TForm {
   protected:
     // pesquisar1: the caption of the F3 item, which differs between the dialogs.
     SearchDialogFrame(const QString& pesquisar1, QWidget* parent);
-    // The row of Panel1 that a dialog fills with its search controls.
+    // The rows of Panel1 that a dialog fills with its search controls: the first with what is searched,
+    // the second (left out while empty) with how.
     QHBoxLayout* searchBar() const { return searchBar_; }
+    QHBoxLayout* optionsBar() const { return optionsBar_; }
 
   private:
     QHBoxLayout* searchBar_;
+    QHBoxLayout* optionsBar_;
 };
 
 }  // namespace zeldu::forms

@@ -18,19 +18,6 @@ TF_FechamentoFreteVendasEnviarEmail* F_FechamentoFreteVendasEnviarEmail = nullpt
 namespace {
 // The columns the person fills: the address and the mark.
 const QColor kCorEditavel(0xFF, 0xFF, 0xCC);  // 13434879, $00CCFFFF in the window's BGR
-
-TColumn coluna(const char* campo, const char* titulo) {
-    TColumn c;
-    c.FieldName = QString::fromLatin1(campo);
-    c.Caption = QString::fromUtf8(titulo);
-    return c;
-}
-
-QToolButton* botaoMarca(QWidget* parent, const char* nome, const char* texto, const char* dica) {
-    QToolButton* b = makeSpeedButton(parent, QString::fromLatin1(nome), QString::fromUtf8(texto), QString::fromUtf8(dica));
-    b->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    return b;
-}
 }  // namespace
 
 TF_FechamentoFreteVendasEnviarEmail::TF_FechamentoFreteVendasEnviarEmail(QWidget* parent) : TF_DetailGrid5(parent) {
@@ -45,6 +32,7 @@ TF_FechamentoFreteVendasEnviarEmail::TF_FechamentoFreteVendasEnviarEmail(QWidget
     ToolBar.buttons->insertWidget(ToolBar.buttons->indexOf(B_Sair), Spd_EnviarEmail);
 
     auto* remetente = new QHBoxLayout;
+    remetente->setContentsMargins(8, 6, 8, 4);
     remetente->addWidget(new QLabel(QStringLiteral("Remetente"), this));
     cmbRemetente = new TDBLookupComboBox(this);
     cmbRemetente->setObjectName(QStringLiteral("cmbRemetente"));
@@ -56,26 +44,29 @@ TF_FechamentoFreteVendasEnviarEmail::TF_FechamentoFreteVendasEnviarEmail(QWidget
 
     View_Transportadora = new TcxGrid(this);
     View_Transportadora->setObjectName(QStringLiteral("View_Transportadora"));
-    std::vector<TColumn> colunas = {coluna("SEQUENCIAL_TRANSPORTADORA", "Código"), coluna("RAZAO_SOCIAL", "Transportadora"),
-                                    coluna("EMAIL", "E-mail"), coluna("SELECIONADO", "Enviar")};
-    colunas[0].ReadOnly = colunas[1].ReadOnly = true;
-    colunas[1].Width = 300;
-    colunas[2].Width = 260;
-    colunas[2].Color = colunas[3].Color = kCorEditavel;
-    colunas[3].CheckBox = true;
-    colunas[3].ValueChecked = Variant::fromString(QStringLiteral("1"));
-    colunas[3].ValueUnchecked = Variant::fromString(QStringLiteral("0"));
-    View_Transportadora->setColumns(colunas);
+    TColumn email = fieldColumn(QStringLiteral("EMAIL"), QStringLiteral("E-mail"), 300);
+    TColumn enviar =
+        checkColumn(QStringLiteral("SELECIONADO"), QStringLiteral("Enviar"), 60,
+                    Variant::fromString(QStringLiteral("1")), Variant::fromString(QStringLiteral("0")));
+    email.ReadOnly = enviar.ReadOnly = false;
+    email.Color = enviar.Color = kCorEditavel;
+    View_Transportadora->setColumns(
+        {fieldColumn(QStringLiteral("SEQUENCIAL_TRANSPORTADORA"), QStringLiteral("Código"), 70),
+         fieldColumn(QStringLiteral("RAZAO_SOCIAL"), QStringLiteral("Transportadora"), 300), email, enviar});
     View_Transportadora->setDataSource(&Ds_Transportadora);
     layout()->addWidget(View_Transportadora);
 
     auto* rodape = new QHBoxLayout;
-    b_SelecionarTodos = botaoMarca(this, "b_SelecionarTodos", "Selecionar Todos",
-                                   "Marcar Todas as Transportadoras para enviar Fechamento por E-mail");
-    b_DesmarcarTodos = botaoMarca(this, "b_DesmarcarTodos", "Desmarcar Todos",
-                                  "Desmarcar Todos as Transportadoras para enviar Fechamento por E-mail");
-    b_InverterSelecao = botaoMarca(this, "b_InverterSelecao", "Inverter Seleção",
-                                   "Inverter Marcação das Transportadoras para enviar Fechamento por E-mail");
+    rodape->setContentsMargins(8, 4, 8, 6);
+    b_SelecionarTodos =
+        makeSpeedButton(this, QStringLiteral("b_SelecionarTodos"), QStringLiteral("Selecionar Todos"),
+                        QStringLiteral("Marcar Todas as Transportadoras para enviar Fechamento por E-mail"));
+    b_DesmarcarTodos = makeSpeedButton(
+        this, QStringLiteral("b_DesmarcarTodos"), QStringLiteral("Desmarcar Todos"),
+        QStringLiteral("Desmarcar Todos as Transportadoras para enviar Fechamento por E-mail"));
+    b_InverterSelecao = makeSpeedButton(
+        this, QStringLiteral("b_InverterSelecao"), QStringLiteral("Inverter Seleção"),
+        QStringLiteral("Inverter Marcação das Transportadoras para enviar Fechamento por E-mail"));
     for (QToolButton* b : {b_SelecionarTodos, b_DesmarcarTodos, b_InverterSelecao}) rodape->addWidget(b);
     rodape->addStretch();
     layout()->addItem(rodape);

@@ -22,9 +22,25 @@ QToolButton* makeSpeedButton(QWidget* parent, const QString& name, const QString
     button->setToolTip(hint);
     button->setAutoRaise(true);  // flat
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setFixedSize(70, 26);
+    // 70 by 26 as designed, wider where its caption needs it (also when the caption changes later).
+    button->setMinimumWidth(70);
+    button->setFixedHeight(26);
+    button->setSizePolicy(QSizePolicy::Minimum, QSizePolicy::Fixed);
     button->setFocusPolicy(Qt::NoFocus);  // a speed button never takes the focus
     return button;
+}
+
+QToolButton* makeSmallButton(QWidget* parent, const QString& name, const QString& caption,
+                             const QString& hint) {
+    QToolButton* button = makeSpeedButton(parent, name, caption, hint);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setMinimumWidth(0);
+    button->setFixedSize(24, 22);
+    return button;
+}
+
+QToolButton* makePickerButton(QWidget* parent, const QString& name, const QString& hint) {
+    return makeSmallButton(parent, name, QStringLiteral("..."), hint);
 }
 
 QMenu* makePopupMenu(QWidget* window, const QString& name) {
@@ -153,9 +169,10 @@ ToolBarFrame makeToolBarFrame(QWidget* window) {
     top->setFixedHeight(5);
     frame.toolBar = new QWidget(frame.panel);
     frame.toolBar->setObjectName(QStringLiteral("ToolBar1"));
-    frame.toolBar->setFixedHeight(30);
+    // 30 high as designed, less the pixel the bevel below covers: 5 + 29 + 3 fill the 37.
+    frame.toolBar->setFixedHeight(29);
     frame.buttons = new QHBoxLayout(frame.toolBar);
-    frame.buttons->setContentsMargins(2, 2, 2, 2);
+    frame.buttons->setContentsMargins(2, 2, 2, 1);
     frame.buttons->setSpacing(0);
     frame.buttons->addStretch(1);
     auto* bevel = new QFrame(frame.panel);

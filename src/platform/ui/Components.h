@@ -13,8 +13,14 @@ class QHBoxLayout;
 
 namespace zeldu::ui {
 
+// A flat button of 70 by 26 pixels that grows with its caption.
 QToolButton* makeSpeedButton(QWidget* parent, const QString& name, const QString& caption,
                              const QString& hint);
+// A small button of 24 by 22 pixels beside an edit ("+", "-").
+QToolButton* makeSmallButton(QWidget* parent, const QString& name, const QString& caption,
+                             const QString& hint);
+// The small "..." button beside a code edit that opens its search (F3).
+QToolButton* makePickerButton(QWidget* parent, const QString& name, const QString& hint);
 
 // A pop-up menu of the window, shown on a right click on the window.
 QMenu* makePopupMenu(QWidget* window, const QString& name);
@@ -31,7 +37,7 @@ void attachPopupMenu(QWidget* widget, QMenu* menu);
 QAction* makeMenuSeparator(QMenu* menu, const QString& name);
 
 // The tool bar frame: Panel_ToolBar (white, 37 px, top) with Panel_TopToolBar (5 px) and
-// ToolBar1 (30 px, buttons 70 x 26) and Bevel_Panel (3 px line). Returns ToolBar1's layout.
+// ToolBar1 (buttons 70 x 26) and Bevel_Panel (3 px line). Returns ToolBar1's layout.
 struct ToolBarFrame {
     QFrame* panel = nullptr;
     QWidget* toolBar = nullptr;

@@ -1,13 +1,24 @@
 #include "platform/ui/DBGrid.h"
 
-#include <QHBoxLayout>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include "platform/ui/CheckMark.h"
 #include "platform/ui/ExceptionRouting.h"
 
 namespace zeldu::ui {
+
+namespace {
+// Room the item delegate keeps around a cell's text.
+constexpr int kCellPadding = 8;
+// A column fitted to its rows never grows past this, so one long text does not push the others away;
+// nor are more rows than these measured.
+constexpr int kBestFitMaximum = 400;
+constexpr int kBestFitRows = 1000;
+}  // namespace
 
 TDBGridBase::TDBGridBase(QWidget* parent)
     : QWidget(parent),
@@ -22,11 +33,16 @@ TDBGridBase::TDBGridBase(QWidget* parent)
     view_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
     view_->verticalHeader()->setDefaultSectionSize(20);
+    view_->verticalHeader()->hide();
     view_->horizontalHeader()->setSectionsClickable(true);
+    // Titles keep their font whatever row is selected, so a title that fits its column always does.
+    view_->horizontalHeader()->setHighlightSections(false);
+    view_->horizontalHeader()->setMinimumSectionSize(16);
+    view_->viewport()->installEventFilter(this);
     setFocusProxy(view_);
-    footerLayout_ = new QHBoxLayout(footer_);
-    footerLayout_->setContentsMargins(0, 0, 0, 0);
     footer_->setObjectName(QStringLiteral("footer"));
+    footer_->setFixedHeight(fontMetrics().height() + 6);
+    footer_->installEventFilter(this);
     footer_->hide();
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -35,8 +51,14 @@ TDBGridBase::TDBGridBase(QWidget* parent)
     layout->addWidget(footer_);
 
     connect(model_, &DataSetModel::cursorMoved, this, &TDBGridBase::followCursor);
+    connect(model_, &DataSetModel::rowsReloaded, this, &TDBGridBase::applyColumnWidths);
     connect(model_, &DataSetModel::rowsReloaded, this, &TDBGridBase::refreshFooter);
     connect(model_, &QAbstractItemModel::dataChanged, this, &TDBGridBase::refreshFooter);
+    QHeaderView* header = view_->horizontalHeader();
+    connect(header, &QHeaderView::sectionResized, this, &TDBGridBase::placeFooter);
+    connect(header, &QHeaderView::sectionMoved, this, &TDBGridBase::placeFooter);
+    connect(header, &QHeaderView::geometriesChanged, this, &TDBGridBase::placeFooter);
+    connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TDBGridBase::placeFooter);
     connect(view_->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this](const QModelIndex& current) { rowPicked(current); });
     connect(view_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int section) {
@@ -51,7 +73,12 @@ TDBGridBase::TDBGridBase(QWidget* parent)
 }
 
 TDBGridBase::~TDBGridBase() {
-    model_->disconnect(this);  // the model outlives this part of the grid by a moment
+    // The model, the view and the footer outlive this part of the grid by a moment.
+    model_->disconnect(this);
+    view_->horizontalHeader()->disconnect(this);
+    view_->horizontalScrollBar()->disconnect(this);
+    view_->viewport()->removeEventFilter(this);
+    footer_->removeEventFilter(this);
 }
 
 void TDBGridBase::setReadOnly(bool on) {
@@ -122,13 +149,79 @@ void TDBGridBase::refreshFooter() {
     while (int(footerLabels_.size()) < model_->columnCount()) {
         auto* label = new QLabel(footer_);
         label->setObjectName(QStringLiteral("footer%1").arg(footerLabels_.size()));
-        footerLayout_->addWidget(label);
         footerLabels_.push_back(label);
     }
     for (int c = 0; c < int(footerLabels_.size()); ++c) {
         footerLabels_[c]->setVisible(c < model_->columnCount());
         footerLabels_[c]->setText(footerText(c));
     }
+    placeFooter();
+}
+
+// Each total stands under its own column, aligned as the column's cells, and follows it when the
+// columns are resized or scrolled.
+void TDBGridBase::placeFooter() {
+    if (footer_->isHidden()) return;
+    const QHeaderView* header = view_->horizontalHeader();
+    const int left = view_->viewport()->geometry().left();
+    for (int c = 0; c < int(footerLabels_.size()) && c < model_->columnCount(); ++c) {
+        QLabel* label = footerLabels_[c];
+        label->setGeometry(left + header->sectionViewportPosition(c), 0, header->sectionSize(c),
+                           footer_->height());
+        label->setContentsMargins(kCellPadding / 2, 0, kCellPadding / 2, 0);
+        label->setAlignment((Columns()[c].Alignment & Qt::AlignHorizontal_Mask) | Qt::AlignVCenter);
+        label->setVisible(!header->isSectionHidden(c));
+    }
+}
+
+void TDBGridBase::setColumnAutoWidth(bool on) {
+    columnAutoWidth_ = on;
+    view_->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    applyColumnWidths();
+}
+
+// A column with a width keeps it; one without is as wide as its title and its rows' texts.
+void TDBGridBase::applyColumnWidths() {
+    widths_.clear();
+    for (int c = 0; c < model_->columnCount(); ++c)
+        widths_.push_back(Columns()[c].Width > 0 ? Columns()[c].Width : bestFitWidth(c));
+    if (columnAutoWidth_) {
+        fitColumnsToWidth();
+        return;
+    }
+    for (int c = 0; c < int(widths_.size()); ++c) view_->horizontalHeader()->resizeSection(c, widths_[c]);
+}
+
+void TDBGridBase::fitColumnsToWidth() {
+    int total = 0;
+    for (int width : widths_) total += width;
+    const int room = view_->viewport()->width();
+    if (total <= 0 || room <= 0) return;
+    int given = 0;
+    for (int c = 0; c < int(widths_.size()); ++c) {
+        const bool last = c + 1 == int(widths_.size());
+        const int width = last ? room - given : widths_[c] * room / total;
+        view_->horizontalHeader()->resizeSection(c, std::max(width, 16));
+        given += width;
+    }
+}
+
+int TDBGridBase::bestFitWidth(int column) const {
+    int width = view_->horizontalHeader()->sectionSizeHint(column);
+    if (Columns()[column].CheckBox) return width;
+    const QFontMetrics metrics = view_->fontMetrics();
+    const int rows = std::min(model_->rowCount(), kBestFitRows);
+    for (int r = 0; r < rows && width < kBestFitMaximum; ++r)
+        width = std::max(width, metrics.horizontalAdvance(model_->cellText(r, column)) + kCellPadding);
+    return std::min(width, kBestFitMaximum);
+}
+
+bool TDBGridBase::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        if (watched == view_->viewport() && columnAutoWidth_) fitColumnsToWidth();
+        if (watched == footer_ || watched == view_->viewport()) placeFooter();
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 SheetData TDBGridBase::exportSheet() const {
@@ -146,8 +239,7 @@ SheetData TDBGridBase::exportSheet() const {
             if (!column.CheckBox && (value.isNumeric() || value.isDate()))
                 row.push_back(toQVariant(value));
             else if (column.CheckBox)
-                row.push_back(!value.isClear() && value == column.ValueChecked ? QStringLiteral("X")
-                                                                               : QString());
+                row.push_back(MarkMatches(value, column.ValueChecked) ? QStringLiteral("X") : QString());
             else
                 row.push_back(value.isClear() ? QVariant() : QVariant(model_->cellText(r, c)));
         }

@@ -1,9 +1,9 @@
 #pragma once
 // The dataset grids: a table view over a DataSetModel that follows the dataset's cursor (and moves
 // it when the person picks a row), with hidden and read-only columns, check-box columns, colours,
-// a footer of counts and sums, title click, double click, multiple row selection and the export of
-// every row. TDBGrid is the class library's grid; TcxGrid the component pack's (footer, Enter
-// handled by the grid itself).
+// column widths, a footer of counts and sums under their columns, title click, double click, multiple
+// row selection and the export of every row. TDBGrid is the class library's grid; TcxGrid the
+// component pack's (footer, Enter handled by the grid itself).
 #include <QTableView>
 #include <QWidget>
 #include <functional>
@@ -13,7 +13,6 @@
 #include "platform/ui/SpreadsheetWriters.h"
 
 class QLabel;
-class QHBoxLayout;
 
 namespace zeldu::ui {
 
@@ -38,6 +37,11 @@ class TDBGridBase : public QWidget {
     void setFooterVisible(bool on);
     QString footerText(int column) const;
 
+    // The columns share the grid's whole width, each in proportion to its width (the component
+    // pack's column auto width): no column is left out of sight behind a scroll.
+    void setColumnAutoWidth(bool on);
+    bool ColumnAutoWidth() const { return columnAutoWidth_; }
+
     // Every row (not only the selected ones) with the shown columns, as the export writes them.
     SheetData exportSheet() const;
 
@@ -53,16 +57,24 @@ class TDBGridBase : public QWidget {
   protected:
     explicit TDBGridBase(QWidget* parent);
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void followCursor(int row);
     void rowPicked(const QModelIndex& current);
     void refreshFooter();
+    void placeFooter();
+    void applyColumnWidths();
+    void fitColumnsToWidth();
+    int bestFitWidth(int column) const;
 
     QTableView* view_;
     DataSetModel* model_;
     QWidget* footer_;
-    QHBoxLayout* footerLayout_;
     std::vector<QLabel*> footerLabels_;
+    std::vector<int> widths_;  // each shown column's own width, before any fitting to the grid's width
+    bool columnAutoWidth_ = false;
     bool syncing_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QTimer>
 
+#include "platform/ui/CheckMark.h"
 #include "platform/ui/ExceptionRouting.h"
 
 namespace zeldu::ui {
@@ -168,7 +169,7 @@ TDBCheckBox::TDBCheckBox(QWidget* parent) : QCheckBox(parent), DataControl([this
 void TDBCheckBox::refresh() {
     refreshing_ = true;
     const TField* f = Field();
-    setChecked(f && !f->IsNull() && sameValue(f->Value(), ValueChecked));
+    setChecked(f && MarkMatches(f->Value(), ValueChecked));
     refreshing_ = false;
 }
 

@@ -1,9 +1,29 @@
 #include "platform/ui/DataSetModel.h"
 
 #include "platform/core/DisplayFormat.h"
+#include "platform/ui/CheckMark.h"
 #include "platform/ui/ExceptionRouting.h"
 
 namespace zeldu::ui {
+
+TColumn fieldColumn(const QString& fieldName, const QString& caption, int width, Qt::Alignment alignment) {
+    TColumn column;
+    column.FieldName = fieldName;
+    column.Caption = caption;
+    column.ReadOnly = true;
+    column.Width = width;
+    column.Alignment = alignment;
+    return column;
+}
+
+TColumn checkColumn(const QString& fieldName, const QString& caption, int width, Variant checked,
+                    Variant unchecked) {
+    TColumn column = fieldColumn(fieldName, caption, width, Qt::AlignCenter);
+    column.CheckBox = true;
+    column.ValueChecked = std::move(checked);
+    column.ValueUnchecked = std::move(unchecked);
+    return column;
+}
 
 Variant GridRow::value(const QString& fieldName) const {
     const TField* field = dataSet_.FindField(fieldName);
@@ -48,8 +68,12 @@ void DataSetModel::rebuildColumns() {
         return;
     }
     if (!active()) return;
-    for (const TField* field : dataSet()->Fields())
-        if (field->Visible()) shown_.push_back(TColumn{field->FieldName()});
+    for (const TField* field : dataSet()->Fields()) {
+        if (!field->Visible()) continue;
+        TColumn column;
+        column.FieldName = field->FieldName();
+        shown_.push_back(column);
+    }
 }
 
 void DataSetModel::onDataEvent(TDataEvent event, TField*) {
@@ -105,8 +129,8 @@ QVariant DataSetModel::data(const QModelIndex& index, int role) const {
             return toQVariant(rawValue(index.row(), index.column()));
         case Qt::CheckStateRole: {
             if (!column.CheckBox) return {};
-            const Variant value = rawValue(index.row(), index.column());
-            return !value.isClear() && value == column.ValueChecked ? Qt::Checked : Qt::Unchecked;
+            return MarkMatches(rawValue(index.row(), index.column()), column.ValueChecked) ? Qt::Checked
+                                                                                           : Qt::Unchecked;
         }
         case Qt::TextAlignmentRole:
             return QVariant::fromValue(column.Alignment);
@@ -137,7 +161,8 @@ Qt::ItemFlags DataSetModel::flags(const QModelIndex& index) const {
     if (!index.isValid() || index.column() >= int(shown_.size())) return f;
     const TColumn& column = shown_[index.column()];
     const bool writable = !readOnly_ && !column.ReadOnly && dataSet() && dataSet()->CachedUpdates();
-    if (column.CheckBox) return writable ? (f | Qt::ItemIsUserCheckable) : (f & ~Qt::ItemIsEnabled);
+    // A read-only mark is still a cell of its row: it can be clicked to pick the row, not to change it.
+    if (column.CheckBox) return writable ? (f | Qt::ItemIsUserCheckable) : f;
     return writable ? (f | Qt::ItemIsEditable) : f;
 }
 

@@ -26,10 +26,17 @@ struct TColumn {
     Qt::Alignment HeaderAlignment = Qt::AlignCenter;
     std::optional<QColor> Color;      // cell background of the column
     std::optional<QColor> FontColor;  // text colour of the column
-    int Width = 0;                    // 0: as wide as the title
+    int Width = 0;                    // pixels; 0: as wide as its title and the rows read (see TDBGridBase)
     SummaryKind Summary = SummaryKind::None;
     QString SummaryFormat;  // "Total:,0", ",0.00"
 };
+
+// A read-only column of a field, with its caption and width in pixels (0: fitted to its rows).
+TColumn fieldColumn(const QString& fieldName, const QString& caption, int width = 0,
+                    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+// A check-box column, centred: the field's values for a ticked and an unticked box.
+TColumn checkColumn(const QString& fieldName, const QString& caption, int width, Variant checked,
+                    Variant unchecked);
 
 // Read access to one row for colour handlers.
 class GridRow {

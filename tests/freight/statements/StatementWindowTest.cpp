@@ -76,5 +76,35 @@ TEST_F(StatementTest, TheWindowOffersTheSendersAndTheMarkedCarriersAndSends) {
     EXPECT_TRUE(dialogs->scriptUsedUp());
 }
 
+// The carrier query gives each mark as the number 1; the column ticks on the text "1". A clerk sees
+// every carrier ticked, and a click on one clears it, so only the others are sent.
+TEST_F(StatementTest, EveryCarrierShowsTickedAndAClickClearsOne) {
+    marca();
+    QStringList vistas;
+    dialogs->answerModal([&](QDialog& dialog) {
+        auto* grade = dialog.findChild<ui::TcxGrid*>("View_Transportadora");
+        ui::DataSetModel& model = *grade->model();
+        const auto ticks = [&] {
+            QString out;
+            for (int row = 0; row < model.rowCount(); ++row)
+                out +=
+                    model.data(model.index(row, 3), Qt::CheckStateRole).toInt() == Qt::Checked ? u'x' : u'-';
+            return out;
+        };
+        vistas << ticks();
+        // Row 0 is carrier 102 (the rows go by name).
+        const QRect enviar = grade->view()->visualRect(model.index(0, 3));
+        QTest::mouseClick(grade->view()->viewport(), Qt::LeftButton, {},
+                          QPoint(enviar.left() + 10, enviar.center().y()));
+        vistas << ticks() + u' ' + marcas(static_cast<TF_FechamentoFreteVendasEnviarEmail&>(dialog));
+        dialog.findChild<QToolButton*>("Spd_EnviarEmail")->click();
+    });
+    dialogs->answerMessage(ui::mrYes).answerMessage(ui::mrOk);
+    MostraEnvioFechamento(1);
+    EXPECT_EQ(vistas, (QStringList{"xx", "-x 01"}));
+    EXPECT_EQ(rows("SELECT CHAVE FROM ZELDU.NOTIFICACAO ORDER BY CHAVE"), QStringList{"101"});
+    EXPECT_TRUE(dialogs->scriptUsedUp());
+}
+
 }  // namespace
 }  // namespace zeldu::freight

@@ -5,6 +5,7 @@
 
 #include "MemoryDataSet.h"
 #include "QtTestMain.h"
+#include "platform/ui/CheckMark.h"
 #include "platform/ui/DBGrid.h"
 #include "platform/ui/DataControls.h"
 #include "platform/ui/ExceptionRouting.h"
@@ -273,6 +274,122 @@ TEST_F(DataControlsTest, GridTitleClickDoubleClickSelectionAndExport) {
     EXPECT_EQ(sheet.rows[0][2].toString(), "Alfa");
     EXPECT_DOUBLE_EQ(sheet.rows[0][3].toDouble(), 1500.5);
     EXPECT_FALSE(sheet.rows[1][4].isValid());
+}
+
+TEST(CheckMark, StoredValueAndMarkCompareByValueWhateverTheirKinds) {
+    const struct Case {
+        Variant stored;
+        Variant mark;
+        bool matches;
+    } cases[] = {
+        {Variant::fromInteger(1), Variant::fromString("1"), true},  // a query's number, a column's text
+        {Variant::fromString("1"), Variant::fromInteger(1), true},
+        {Variant::fromDouble(1.0), Variant::fromString("1"), true},
+        {Variant::fromDouble(1.0), Variant::fromInteger(1), true},
+        {Variant::fromInteger(0), Variant::fromString("1"), false},
+        {Variant::fromString("S"), Variant::fromString("S"), true},
+        {Variant::fromString("N"), Variant::fromString("S"), false},
+        {Variant::fromString("S"), Variant::fromInteger(1), false},  // a text that is no number
+        {Variant::null(), Variant::fromString("1"), false},
+        {Variant::null(), Variant::null(), false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MarkMatches(c.stored, c.mark), c.matches)
+            << c.stored.toString().toStdString() << " / " << c.mark.toString().toStdString();
+}
+
+// The marks are numbers; the columns and the check box give their checked value as the text "1".
+TEST_F(DataControlsTest, ATextMarkTicksANumberAndAClickClearsIt) {
+    auto* grid = new TcxGrid(&window_);
+    grid->setDataSource(&source_);
+    TColumn mark =
+        checkColumn("SELECIONADO", "Enviar", 60, Variant::fromString("1"), Variant::fromString("0"));
+    mark.ReadOnly = false;
+    grid->setColumns({mark, fieldColumn("NOME", "Nome", 120)});
+    grid->resize(300, 200);
+    grid->show();
+    DataSetModel* model = grid->model();
+    QStringList ticks;
+    for (int row = 0; row < 3; ++row)
+        ticks << (model->data(model->index(row, 0), Qt::CheckStateRole).toInt() == Qt::Checked ? "x" : "-");
+    EXPECT_EQ(ticks, (QStringList{"-", "-", "x"}));
+
+    const QRect gama = grid->view()->visualRect(model->index(2, 0));
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                      QPoint(gama.left() + 10, gama.center().y()));
+    EXPECT_EQ(model->data(model->index(2, 0), Qt::CheckStateRole).toInt(), Qt::Unchecked);
+    EXPECT_EQ(rows_.FieldByName("SELECIONADO").AsFloat(), 0.0);
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                      QPoint(gama.left() + 10, gama.center().y()));
+    EXPECT_EQ(model->data(model->index(2, 0), Qt::CheckStateRole).toInt(), Qt::Checked);
+    EXPECT_EQ(grid->exportSheet().rows[2][0].toString(), "X");
+
+    auto* check = place(new TDBCheckBox, "SELECIONADO");
+    check->ValueChecked = Variant::fromString("1");
+    check->ValueUnchecked = Variant::fromString("0");
+    check->refresh();
+    EXPECT_TRUE(check->isChecked());
+}
+
+TEST_F(DataControlsTest, AReadOnlyMarkStillPicksItsRow) {
+    auto* grid = new TcxGrid(&window_);
+    grid->setDataSource(&source_);
+    grid->setColumns({checkColumn("SELECIONADO", "Aprovado", 70, 1, 0), fieldColumn("NOME", "Nome", 120)});
+    grid->resize(300, 200);
+    grid->show();
+    DataSetModel* model = grid->model();
+    EXPECT_TRUE(model->flags(model->index(1, 0)) & Qt::ItemIsEnabled);
+    EXPECT_FALSE(model->flags(model->index(1, 0)) & Qt::ItemIsUserCheckable);
+    const QRect beta = grid->view()->visualRect(model->index(1, 0));
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                      QPoint(beta.left() + 10, beta.center().y()));
+    EXPECT_EQ(rows_.RecNo(), 2);
+    EXPECT_EQ(grid->view()->currentIndex().row(), 1);
+    EXPECT_EQ(rows_.FieldByName("SELECIONADO").AsFloat(), 0.0);  // picked, not changed
+    EXPECT_EQ(rows_.State(), TDataSetState::dsBrowse);
+}
+
+TEST_F(DataControlsTest, ColumnsKeepTheirWidthOrFitTheirRowsOrShareTheGridsWidth) {
+    MemoryDataSet texts(
+        {{"CODIGO", TFieldType::ftFloat}, {"NOME", TFieldType::ftString}, {"OBS", TFieldType::ftString}},
+        {{1.0, "Transportes Rápido Cerrado Ltda", QString(200, u'x')}, {2.0, "Beta", "y"}});
+    texts.Open();
+    TDataSource textSource(&texts);
+    auto* grid = new TcxGrid(&window_);
+    TColumn total = fieldColumn("CODIGO", "Código", 90, Qt::AlignRight | Qt::AlignVCenter);
+    total.Summary = SummaryKind::Sum;
+    total.SummaryFormat = ",0.00";
+    grid->setColumns({total, fieldColumn("NOME", "Nome"), fieldColumn("OBS", "Obs")});
+    grid->setDataSource(&textSource);
+    grid->resize(500, 200);
+    grid->show();
+    QHeaderView* header = grid->view()->horizontalHeader();
+    const QFontMetrics metrics = grid->view()->fontMetrics();
+    EXPECT_EQ(header->sectionSize(0), 90);
+    EXPECT_GE(header->sectionSize(1), metrics.horizontalAdvance("Transportes Rápido Cerrado Ltda"));
+    EXPECT_LE(header->sectionSize(1), metrics.horizontalAdvance("Transportes Rápido Cerrado Ltda") + 12);
+    EXPECT_EQ(header->sectionSize(2), 400);  // one long text does not take the whole grid
+
+    // The total stands under its own column, right-aligned like it.
+    auto* footer = grid->findChild<QLabel*>("footer0");
+    const int column =
+        grid->view()->viewport()->mapTo(grid, QPoint(header->sectionViewportPosition(0), 0)).x();
+    EXPECT_EQ(footer->mapTo(grid, QPoint(0, 0)).x(), column);
+    EXPECT_EQ(footer->width(), 90);
+    EXPECT_TRUE(footer->alignment() & Qt::AlignRight);
+
+    // Fitted to the grid's width: every column in sight, in proportion to its width, also after a resize.
+    grid->setColumnAutoWidth(true);
+    for (int width : {500, 800}) {
+        grid->resize(width, 200);
+        QApplication::processEvents();
+        const int room = grid->view()->viewport()->width();
+        EXPECT_EQ(header->sectionSize(0) + header->sectionSize(1) + header->sectionSize(2), room) << width;
+        EXPECT_NEAR(double(header->sectionSize(2)) / header->sectionSize(0), 400.0 / 90, 0.1) << width;
+        EXPECT_EQ(footer->mapTo(grid, QPoint(0, 0)).x(),
+                  grid->view()->viewport()->mapTo(grid, QPoint(header->sectionViewportPosition(0), 0)).x());
+        EXPECT_EQ(footer->width(), header->sectionSize(0));
+    }
 }
 
 }  // namespace
