@@ -61,8 +61,9 @@ TEST_F(CertificadoAvulsoTest, RowsObservationAndFillOnTheForm) {
         {"twelve products, no memo", 12, "", "p1: I11-22 R | p2: X11-22 R"},
         {"twelve products and a memo", 12, "o", "p1: I11-22 R | p2: O11 X12-22 R"},
         {"thirteen products", 13, "", "p1: I11-22 R | p2: I11 S12 X13-22 R"},
-        // 127 characters on the last line of a page: the one character left goes on to the next.
-        {"a last character over the page end", 10, QString(127, u'o'),
+        // 127 characters from the last line of a page: the one character left is not printed.
+        {"a last character over the page end", 10, QString(127, u'o'), "p1: I11-20 S21 O22 R"},
+        {"two characters over the page end", 10, QString(128, u'o'),
          "p1: I11-20 S21 O22 R | p2: O11 X12-22 R"},
     };
     for (const Case& c : cases) {
