@@ -13,9 +13,9 @@
 
 using namespace zeldu;
 using namespace zeldu::printing;
+using testsupport::AreaItens;
 using testsupport::confereGolden;
 using testsupport::inserePedido;
-using testsupport::AreaItens;
 using testsupport::PedidoTeste;
 using testsupport::ProcedimentoCertificado;
 
@@ -23,7 +23,8 @@ namespace {
 
 class CertificadosTest : public ::testing::Test {
   protected:
-    void pedido(int numero, int itens, bool comestivel, const QString& observacao, int primeiraDescricao = 1) {
+    void pedido(int numero, int itens, bool comestivel, const QString& observacao,
+                int primeiraDescricao = 1) {
         PedidoTeste p;
         p.numero = numero;
         p.itens = itens;
@@ -40,7 +41,8 @@ class CertificadosTest : public ::testing::Test {
         janela.AdrockDateTimeEdit3.Time = (14 * 60 + 30) / 1440.0;
     }
     void semDadosDoCertificado() {
-        bancada.db.executa("UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0 WHERE CODIGO_EMPRESA = 1");
+        bancada.db.executa(
+            "UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0 WHERE CODIGO_EMPRESA = 1");
     }
     QString dump(const TRDprint& rd) { return dumpPlacements(rd.placements()); }
 
@@ -238,19 +240,21 @@ TEST(CertificadosReserva, ObservationLinesByLengthOnEachForm) {
         int F, N, comprimento;
         ReservaObservacao esperado;
     } casos[] = {
-        {20, 16, 0, {0, 35}},  {20, 16, 1, {1, 34}},   {20, 16, 120, {1, 34}}, {20, 16, 121, {2, 33}},
+        {20, 16, 0, {0, 35}},   {20, 16, 1, {1, 34}},   {20, 16, 120, {1, 34}}, {20, 16, 121, {2, 33}},
         {20, 16, 960, {8, 27}}, {20, 16, 961, {0, 20}}, {18, 14, 0, {0, 31}},   {18, 14, 240, {2, 29}},
         {18, 16, 841, {8, 25}}, {24, 11, 0, {0, 34}},   {24, 11, 200, {2, 32}}, {24, 11, 961, {0, 24}},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(reservaObservacao(c.comprimento, c.F, c.N), c.esperado) << c.F << "/" << c.N << " " << c.comprimento;
+        EXPECT_EQ(reservaObservacao(c.comprimento, c.F, c.N), c.esperado)
+            << c.F << "/" << c.N << " " << c.comprimento;
 }
 
 // Without an issue date typed, Hollam and Fenwic date their certificate by the first row's invoice.
 TEST_F(CertificadosTest, WithoutAnIssueDateTheInvoicesDatePrints) {
     pedido(951, 2, false, {});
-    bancada.db.executa("UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('14/03/2025', 'DD/MM/YYYY') "
-                       "WHERE SEQUENCIAL_PEDIDO = 951");
+    bancada.db.executa(
+        "UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('14/03/2025', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_PEDIDO = 951");
     bancada.prepara({951});
     bancada.imprime(ImprimeCertificadoSanitarioFenwic);
     EXPECT_EQ(textosNaLinha(janela.RDprint1, 1, 53).mid(1), QStringList({"14", "Março", "2025"}));
@@ -263,8 +267,9 @@ TEST_F(CertificadosTest, WithoutAnIssueDateTheInvoicesDatePrints) {
 // gives one.
 TEST_F(CertificadosTest, HollamFixedShipperOfCompaniesTwoAndSix) {
     pedido(961, 1, false, {});
-    bancada.db.executa("INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE) "
-                       "VALUES (6, 'EMPRESA SEIS', 1234, 'CHAPECO')");
+    bancada.db.executa(
+        "INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE) "
+        "VALUES (6, 'EMPRESA SEIS', 1234, 'CHAPECO')");
     const struct {
         int empresa;
         bool desdobramento;
@@ -274,8 +279,9 @@ TEST_F(CertificadosTest, HollamFixedShipperOfCompaniesTwoAndSix) {
                  {2, true, "EMBARCADOR TRANSFERENCIA"},
                  {1, false, "EMBARCADOR INFORMADO"}};
     for (const auto& c : casos) {
-        bancada.db.executa(QStringLiteral("UPDATE ZELDU_VEN.PEDIDO SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_PEDIDO = 961")
-                               .arg(c.empresa));
+        bancada.db.executa(
+            QStringLiteral("UPDATE ZELDU_VEN.PEDIDO SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_PEDIDO = 961")
+                .arg(c.empresa));
         bancada.prepara({961});
         janela.edit_embarcador.SetText("EMBARCADOR INFORMADO");
         janela.CheckBox2.Checked = c.desdobramento;
@@ -287,15 +293,33 @@ TEST_F(CertificadosTest, HollamFixedShipperOfCompaniesTwoAndSix) {
 }
 
 // An invoice's observation longer than the item area holds is cut at its last line, which shows
-// the cut, instead of running into the lower block's lines.
+// the cut, instead of running into the lower block's lines; when the invoice's items leave no room
+// for its star line and one line of text, it goes on to a new page of the same certificate.
 TEST_F(CertificadosTest, TolvaneCutsAnObservationLongerThanTheItemArea) {
-    pedido(971, 1, true, QString(1400, u'o'));
-    bancada.prepara({971});
-    bancada.imprime(ImprimeCertificadoSanitarioTolvane);
-    EXPECT_EQ(textosNaLinha(janela.RDprint2, 1, 12), QStringList{QString(126, u'*')});
-    const QStringList ultima = textosNaLinha(janela.RDprint2, 1, 22);
-    ASSERT_EQ(ultima.size(), 1);
-    EXPECT_EQ(ultima[0], QString(123, u'o') + "...");
-    EXPECT_TRUE(textosNaLinha(janela.RDprint2, 1, 23).isEmpty());
-    EXPECT_EQ(janela.RDprint2.quantidadePaginas(), 1);
+    const struct {
+        int itens;
+        int pagina;  // of the observation
+        int linhaEstrelas;
+    } casos[] = {{1, 1, 12}, {10, 1, 21}, {11, 2, 11}, {12, 2, 11}};
+    int numero = 970;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.itens);
+        pedido(++numero, c.itens, true, QString(1400, u'o'));
+        bancada.prepara({numero});
+        bancada.imprime(ImprimeCertificadoSanitarioTolvane);
+        ASSERT_EQ(janela.RDprint2.quantidadePaginas(), c.pagina);
+        const int p = c.pagina;
+        EXPECT_EQ(textosNaLinha(janela.RDprint2, p, c.linhaEstrelas), QStringList{QString(126, u'*')});
+        const QString obs = "Obs:" + QString(1400, u'o');
+        if (c.linhaEstrelas + 1 < 22) {
+            EXPECT_EQ(textosNaLinha(janela.RDprint2, p, c.linhaEstrelas + 1), QStringList{obs.left(126)});
+            EXPECT_EQ(textosNaLinha(janela.RDprint2, p, 22), QStringList{QString(123, u'o') + "..."});
+        } else {
+            EXPECT_EQ(textosNaLinha(janela.RDprint2, p, 22), QStringList{obs.left(123) + "..."});
+        }
+        EXPECT_TRUE(textosNaLinha(janela.RDprint2, p, 23).isEmpty());
+        if (p == 2)
+            EXPECT_EQ(testsupport::textosEm(janela.RDprint2, c.itens == 12 ? 23 : 22, 124),
+                      QStringList{"CONTINUA..."});
+    }
 }
