@@ -68,12 +68,8 @@ void MotorClassico::imprime() {
     int itensDaNota = 0;
     while (!relatorio_.Eof()) {
         if (layout_.certificadoPorNota && numero("NOTAS") != nota) {
-            // The report stands on the next invoice's first row: the lower block of the invoice
-            // closed reads that invoice's last row, so its shipment data are its own.
-            relatorio_.Prior();
             rodape_.imprimeQuebraDeNota(layout_.rodape.para(MomentoRodape::QuebraDeNota), pagina,
                                         FloatToStr(nota));
-            relatorio_.Next();
             pagina.novaPagina();
             itensDaNota = 0;
             nota = numero("NOTAS");

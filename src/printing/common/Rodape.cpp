@@ -44,7 +44,8 @@ void CatalogoRodape::leCabecalho() {
         cabecalho_.remetente = mirrasco->remetente;
         cabecalho_.embarcador = mirrasco->embarcador;
     } else {
-        if (regras_.embarcadorDaConsulta) cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
+        if (regras_.embarcadorDaConsulta)
+            cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
         cabecalho_.remetente = valor(janela_.edit_remetente, "REMETENTE");
     }
     if (janela_.edit_data_emissao.Date > 0) {
@@ -180,8 +181,12 @@ void CatalogoRodape::imprime(TabelaRodape tabela, PaginaLayout& pagina, MomentoR
 
 void CatalogoRodape::imprimeQuebraDeNota(TabelaRodape tabela, PaginaLayout& pagina,
                                          const QString& notaEncerrada) {
+    TQuery& relatorio = janela_.Q_Relatorio;
+    const TBookmark primeiraDaProxima = relatorio.GetBookmark();
+    relatorio.Prior();
     notaEncerrada_ = notaEncerrada;
     imprime(tabela, pagina, MomentoRodape::QuebraDeNota);
+    relatorio.GotoBookmark(primeiraDaProxima);
 }
 
 }  // namespace zeldu::printing

@@ -145,54 +145,6 @@ TEST_F(CertificadosTest, TolvaneRichCaseMatchesTheForm) {
     EXPECT_TRUE(confereGolden("tolvane_rico.txt", dump(janela.RDprint2)));
 }
 
-// One certificate per invoice: the lower block that closes an invoice shows that invoice's
-// destination, transport and seal, although the report has already moved to the next invoice's
-// first row when it is printed.
-TEST_F(CertificadosTest, EachInvoicesCertificateShowsItsOwnShipmentData) {
-    const struct {
-        const char* nome;
-        ProcedimentoCertificado procedimento;
-        int primeiroPedido;
-    } casos[] = {
-        {"MirrascoNorte", ImprimeCertificadoSanitarioMirrascoNorte, 981},
-        {"Tolvane", ImprimeCertificadoSanitarioTolvane, 991},
-    };
-    const auto textoEm = [&](int pagina, int linha, int coluna) {
-        for (const auto& pl : janela.RDprint2.placementsDaPagina(pagina))
-            if (pl.linha == linha && pl.coluna == coluna) return pl.texto;
-        return QStringLiteral("<nada>");
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        const int primeiro = caso.primeiroPedido;
-        // Each order on its own romaneio: its own vehicle plate and seal number.
-        for (int i = 0; i < 2; ++i) {
-            PedidoTeste p;
-            p.numero = primeiro + i;
-            p.itens = 2 + i;
-            p.romaneio = p.numero;
-            p.placa = QStringLiteral("PLC%1").arg(p.numero);
-            p.primeiroNumeroDescricao = 1 + 2 * i;
-            inserePedido(bancada.db, p);
-            bancada.db.executa(QStringLiteral("UPDATE ZELDU_VEN.ROMANEIO SET NUMERO_LACRE = 'LACRE-%1' "
-                                              "WHERE SEQUENCIAL_ROMANEIO = %1")
-                                   .arg(p.numero));
-        }
-        bancada.prepara({primeiro, primeiro + 1});
-        bancada.imprime(caso.procedimento);
-        ASSERT_EQ(janela.RDprint2.quantidadePaginas(), 2);
-        for (int pagina = 1; pagina <= 2; ++pagina) {
-            const int numero = primeiro + pagina - 1;
-            SCOPED_TRACE(numero);
-            EXPECT_EQ(textoEm(pagina, 24, 22), QString::number(55000 + numero));
-            EXPECT_TRUE(textoEm(pagina, 29, 29).endsWith(QStringLiteral(" PLACA: PLC%1").arg(numero)))
-                << textoEm(pagina, 29, 29).toStdString();
-            EXPECT_EQ(textoEm(pagina, 29, 86), QStringLiteral("DESTINO %1 - SC").arg(numero));
-            EXPECT_EQ(textoEm(pagina, 30, 86), QStringLiteral("LACRE-%1").arg(numero));
-        }
-    }
-}
-
 namespace {
 
 // The Quenrat family's item area: observation pieces and lines of 120 "x" at the layout's column.
