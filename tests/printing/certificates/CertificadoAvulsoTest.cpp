@@ -56,7 +56,9 @@ TEST_F(CertificadoAvulsoTest, RowsObservationAndFillOnTheForm) {
         {"three products, no memo", 3, "", "p1: I11-13 S14 X15-22 R"},
         // The asterisk line fills the page; without a memo the print ends there.
         {"eleven products, no memo", 11, "", "p1: I11-21 S22 R"},
-        {"eleven products and a memo", 11, "o", "p1: I11-21 S22 R | p2: O11 X12-22 R"},
+        {"eleven products and a memo", 11, "oo", "p1: I11-21 S22 R | p2: O11 X12-22 R"},
+        // A single character left for a full page is not printed.
+        {"eleven products and a memo of one character", 11, "o", "p1: I11-21 S22 R"},
         // A full page continues before the asterisk line, which a new page does not get.
         {"twelve products, no memo", 12, "", "p1: I11-22 R | p2: X11-22 R"},
         {"twelve products and a memo", 12, "o", "p1: I11-22 R | p2: O11 X12-22 R"},
@@ -79,7 +81,7 @@ TEST_F(CertificadoAvulsoTest, ContinuationMarkStandsOnTheLastItemLine) {
         int produtos;
         QString memo;
         int linha;
-    } cases[] = {{13, "", 22}, {11, "o", 21}, {12, "", 22}};
+    } cases[] = {{13, "", 22}, {11, "oo", 21}, {12, "", 22}};
     for (const auto& c : cases) {
         bancada.preparaProdutos(c.produtos);
         janela.Memo1.SetText(c.memo);
