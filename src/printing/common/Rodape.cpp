@@ -46,7 +46,7 @@ void CatalogoRodape::leCabecalho() {
     } else {
         if (regras_.embarcadorDaConsulta)
             cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
-        cabecalho_.remetente = valor(janela_.edit_remetente, "REMETENTE");
+        if (regras_.remetenteDaConsulta) cabecalho_.remetente = valor(janela_.edit_remetente, "REMETENTE");
     }
     if (janela_.edit_data_emissao.Date > 0) {
         cabecalho_.dataEmissao = janela_.edit_data_emissao.Date;

@@ -178,8 +178,9 @@ struct RegrasRodape {
     // The Mirrasco firm's sender and shipper when the first row's REMETENTE is "TRAVOLEN"
     // (RemetenteEmbarcadorMirrasco); they win over the edits.
     bool remetenteMirrasco = false;
-    // The header's shipper is read from EMBARCADOR. Off for forms whose report query need not carry
-    // that column (their own rule sets the shipper, or none prints).
+    // The header's sender and shipper are read from REMETENTE and EMBARCADOR. Off for forms whose
+    // report query need not carry the column (their own rule sets that text, or none prints).
+    bool remetenteDaConsulta = true;
     bool embarcadorDaConsulta = true;
     // edit_notas replaces NOTAS when not empty.
     bool notasComEdicao = true;

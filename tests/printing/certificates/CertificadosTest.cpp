@@ -145,6 +145,38 @@ TEST_F(CertificadosTest, TolvaneRichCaseMatchesTheForm) {
     EXPECT_TRUE(confereGolden("tolvane_rico.txt", dump(janela.RDprint2)));
 }
 
+// A form reads only the report columns it prints: a host whose report query lacks one that the
+// form never prints (Fenwic's fixed sender, the shipper the Doravin forms and Kestulo never print)
+// prints it all the same.
+TEST_F(CertificadosTest, AReportWithoutAColumnTheFormNeverReadsStillPrints) {
+    const struct {
+        const char* nome;
+        ProcedimentoCertificado procedimento;
+        const char* coluna;
+        TRDprint hostwin::TF_CertificadoInspecao::*componente;
+    } casos[] = {
+        {"Fenwic", ImprimeCertificadoSanitarioFenwic, "PED.REMETENTE",
+         &hostwin::TF_CertificadoInspecao::RDprint1},
+        {"Doravin", ImprimeCertificadoSanitarioDoravin, "PED.EMBARCADOR",
+         &hostwin::TF_CertificadoInspecao::RDprint1},
+        {"Doravin_Kelvo", ImprimeCertificadoSanitarioDoravinKelvo, "PED.EMBARCADOR",
+         &hostwin::TF_CertificadoInspecao::RDprint2},
+        {"Kestulo", ImprimeCertificadoSanitarioKestulo, "PED.EMBARCADOR",
+         &hostwin::TF_CertificadoInspecao::RDprint1},
+    };
+    int numero = 930;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pedido(++numero, 2, true, {});
+        pedido(++numero, 1, true, {}, 3);
+        bancada.prepara({numero - 1, numero});
+        bancada.relatorioSemColuna(QString::fromUtf8(c.coluna));
+        ASSERT_EQ(janela.Q_Relatorio.FindField(QString::fromUtf8(c.coluna).mid(4)), nullptr);
+        EXPECT_NO_THROW(bancada.imprime(c.procedimento));
+        EXPECT_FALSE((janela.*c.componente).placements().isEmpty());
+    }
+}
+
 namespace {
 
 // The Quenrat family's item area: observation pieces and lines of 120 "x" at the layout's column.
