@@ -57,8 +57,7 @@ void CatalogoRodape::leCabecalho() {
     } else if (regras_.dataEmissao == DataSemEdicao::Faturamento) {
         cabecalho_.dataEmissao = DataFaturamento(janela_);
     } else {
-        const QDateTime data = janela_.Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-        cabecalho_.dataEmissao = data.isValid() ? toDateSerial(data) : 0.0;
+        cabecalho_.dataEmissao = DataDoRelatorio(janela_);
     }
     if (regras_.proprias) regras_.proprias->ajustaCabecalho(*this, cabecalho_);
 }

@@ -105,9 +105,7 @@ class ImpressoraRodapeJanela {
     double data() const {
         if (rodape_.data == DataJanela::Hoje) return toDateSerial(Clock::now());
         if (janela_.edit_data_emissao.Date > 0) return janela_.edit_data_emissao.Date;
-        const QDateTime emissao =
-            janela_.Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-        return emissao.isValid() ? toDateSerial(emissao) : 0.0;
+        return DataDoRelatorio(janela_);
     }
 
     TextoRodape texto(CampoJanela campo) const;

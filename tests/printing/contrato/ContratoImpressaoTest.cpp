@@ -10,6 +10,7 @@
 
 #include "ContratosLayouts.h"
 #include "host/BuiltPrintProcedures.h"
+#include "platform/core/Clock.h"
 #include "platform/core/EAbort.h"
 #include "platform/db/DBErrors.h"
 
@@ -179,6 +180,38 @@ TEST(FormularioPorNota, EachInvoicesFormShowsItsOwnShipmentData) {
             const QString lacre = textoEm(pagina, em.lacreLinha, em.lacreColuna);
             EXPECT_TRUE(lacre.startsWith(QStringLiteral("LACRE-%1").arg(numero))) << lacre.toStdString();
         }
+    }
+}
+
+// An invoice without an issue date, or a report without rows, dates the form today, as a company
+// without a billing date does: never the day count's origin, 30 December 1899.
+TEST_P(ContratoImpressao, AFormWithoutAnIssueDateIsDatedToday) {
+    const ScopedFixedClock relogio{QDateTime(QDate(2025, 7, 5), QTime(10, 0))};
+    bancada.db.executa("UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = NULL");
+    for (const QList<int>& pedidos : {QList<int>{101, 102}, QList<int>{104}}) {
+        const bool semLinhas = pedidos == QList<int>{104};          // an order without an invoice
+        if (semLinhas && GetParam().verificaComestiveis) continue;  // which prints nothing
+        bancada.prepara(pedidos);
+        bancada.imprime(fn_);
+        QStringList textos;
+        for (const TRDprint* rd : {&bancada.janela.RDprint1, &bancada.janela.RDprint2})
+            for (const auto& pl : rd->placements()) textos << pl.texto;
+        EXPECT_TRUE(textos.contains(QStringLiteral("Julho"))) << (semLinhas ? "no rows" : "NULL issue date");
+        EXPECT_FALSE(textos.contains(QStringLiteral("Dezembro")))
+            << (semLinhas ? "no rows" : "NULL issue date");
+    }
+}
+
+// The forms that ask the server for the company's billing date print today's date when that
+// statement fails; a report query without the company's code is the host's fault and raises.
+TEST(DataFaturamento, AReportWithoutTheCompanyCodeRaises) {
+    for (const std::string_view nome :
+         {"ImprimeCertificadoSanitarioKestulo", "ImprimeGuiaTransitoVostrel", "ImprimeGuiaTransitoLasmera"}) {
+        SCOPED_TRACE(nome);
+        BancadaImpressao bancada;
+        bancada.prepara({101});
+        bancada.relatorioSemColuna(QStringLiteral("PED.CODIGO_EMPRESA"));
+        EXPECT_THROW(bancada.imprime(procedimento(nome)), EDatabaseError);
     }
 }
 

@@ -141,11 +141,14 @@ void BancadaImpressao::reabreRelatorio(const QStringList& sql) {
 
 void BancadaImpressao::relatorioSemColuna(const QString& coluna) {
     QStringList sql = janela.Q_Relatorio.SQL().Lines();
-    const QString naLista = coluna + QStringLiteral(", ");
+    const QString naLista = coluna + u',';
     const auto linha =
         std::find_if(sql.begin(), sql.end(), [&](const QString& l) { return l.contains(naLista); });
     if (linha == sql.end()) throw std::logic_error("the report query lists no " + coluna.toStdString());
-    linha->replace(linha->indexOf(naLista), naLista.size(), QString());  // GROUP BY may keep it
+    // From the select list only (GROUP BY may keep it), with the blank after its comma.
+    const qsizetype inicio = linha->indexOf(naLista);
+    const bool branco = linha->mid(inicio + naLista.size(), 1) == QStringLiteral(" ");
+    linha->remove(inicio, naLista.size() + (branco ? 1 : 0));
     reabreRelatorio(sql);
 }
 
