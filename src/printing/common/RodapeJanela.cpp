@@ -205,7 +205,8 @@ TextoRodape ImpressoraRodapeJanela::texto(CampoJanela item) const {
             return {FormataVias(vias)};
         }
         case CampoJanela::Cidade: {
-            const QString cidade = empresa("CIDADE");
+            const QString cidade =
+                rodape_.cidade == CidadeJanela::Empresa ? empresa("CIDADE") : campo("CIDADE");
             return {rodape_.larguraCidade > 0 ? AlinhaDireita(cidade, rodape_.larguraCidade) : cidade};
         }
         case CampoJanela::Dia:

@@ -60,10 +60,10 @@ enum class CampoJanela {
     NumeroLacre,               // NUMERO_LACRE
     NumeroLacreSif,            // NUMERO_LACRE + " / S.I.F " + SIF
     Vias,                      // ValorNumericoControle of edVias, "00"
-    Cidade,                    // CIDADE of Q_Empresa for the date line, right-aligned in the block's width
-    Dia,                       // "DD"
-    Mes,                       // the month's Portuguese name
-    Ano,                       // "YYYY" or "YY"
+    Cidade,  // CIDADE for the date line (RodapeJanela::cidade), right-aligned in the block's width
+    Dia,     // "DD"
+    Mes,     // the month's Portuguese name
+    Ano,     // "YYYY" or "YY"
 };
 
 // When a field is placed: always, by the company's IMPRIME_DADOS_CERTIFICADO (1: "dados"), or by
@@ -82,10 +82,14 @@ struct CampoRodapeJanela {
 // report query) or the computer's date when the block is printed.
 enum class DataJanela { Emissao, Hoje };
 
+// The date line's city: CIDADE of the window's company query, or of the report query's current row.
+enum class CidadeJanela { Empresa, Relatorio };
+
 struct RodapeJanela {
     std::span<const CampoRodapeJanela> campos;
     int larguraQuantidade = 9;
     int larguraCidade = 0;  // 0: the city as it is
+    CidadeJanela cidade = CidadeJanela::Empresa;
     DataJanela data = DataJanela::Hoje;
     FormaAno ano = FormaAno::QuatroDigitos;
     Exibicao vias = Exibicao::Sempre;

@@ -155,10 +155,13 @@ constexpr CampoRodapeJanela kRodapeBrunzo[] = {
     {C::Ano, 40, 143, kF16},
 };
 
+// The guides' blocks read the date line's city from the report row, as the guides whose lower
+// block is their own do.
 constexpr RodapeJanela rodapeGuia(std::span<const CampoRodapeJanela> campos, FormaAno ano, bool padrao) {
     return {.campos = campos,
             .larguraQuantidade = 9,
             .larguraCidade = 24,
+            .cidade = CidadeJanela::Relatorio,
             .data = DataJanela::Hoje,
             .ano = ano,
             .vias = Exibicao::Sempre,

@@ -376,6 +376,44 @@ TEST_F(BlocoJanelaTest, EveryPageListsThePlantsOfThePrintedLotsAsThePrintFindsTh
     }
 }
 
+// The guides whose lower block the window prints, a nested printer or the two-paper printers read
+// the date line's city from the report row; a guide of another kind reads the company's query.
+TEST_F(BlocoJanelaTest, TheGuidesWithALowerBlockOfTheirOwnTakeTheCityFromTheReportRow) {
+    inserePedido(db, pedido(871, 1));
+    const struct {
+        const char* nome;
+        Procedimento procedimento;
+        int imprimeDados;  // 1 chooses Pendralo's alternative block
+        const char* cidade;
+    } casos[] = {
+        {"Sentrim", ImprimeGuiaTransitoSentrim, 0, "CHAPECO"},
+        {"Pendralo", ImprimeGuiaTransitoPendralo, 0, "CHAPECO"},
+        {"Pendralo, alternative block", ImprimeGuiaTransitoPendralo, 1, "CHAPECO"},
+        {"Brunzo", ImprimeGuiaTransitoBrunzo, 0, "CHAPECO"},
+        {"SentrimVintarro", ImprimeGuiaTransitoSentrimVintarro, 0, "CHAPECO"},
+        {"Corvisa", ImprimeGuiaTransitoCorvisa, 0, "CHAPECO"},
+        {"Glumark", ImprimeGuiaTransitoGlumark, 0, "CHAPECO,"},
+        {"Wennoc", ImprimeGuiaTransitoWennoc, 0, "CHAPECO,"},
+        {"Quenrat", ImprimeGuiaTransitoQuenrat, 0, "XANXERE"},
+    };
+    for (const auto& c : casos) {
+        opcoesEmpresa(c.imprimeDados, 0);
+        bancada.prepara({871});
+        // The company's query now names another city than the report's rows.
+        db.executa("UPDATE ZELDU_FIS.EMPRESA SET CIDADE = 'XANXERE' WHERE CODIGO_EMPRESA = 1");
+        janela.Q_Empresa.Close();
+        janela.Q_Empresa.Open();
+        bancada.imprime(c.procedimento);
+        QStringList cidades;
+        for (const auto& pl : janela.RDprint1.placements()) {
+            const QString texto = pl.texto.trimmed();
+            if (QStringList{"CHAPECO", "CHAPECO,", "XANXERE", "XANXERE,"}.contains(texto)) cidades << texto;
+        }
+        EXPECT_EQ(cidades, QStringList{QString::fromUtf8(c.cidade)}) << c.nome;
+        db.executa("UPDATE ZELDU_FIS.EMPRESA SET CIDADE = 'CHAPECO' WHERE CODIGO_EMPRESA = 1");
+    }
+}
+
 // ---- what the guides hand the window
 
 // The destination is the first row's in every one of them, whatever the operator typed.
