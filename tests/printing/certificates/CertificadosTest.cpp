@@ -112,6 +112,41 @@ TEST_F(CertificadosTest, FenwicRichCaseMatchesTheFormAndKeepsItsPageSettings) {
     EXPECT_EQ(janela.RDprint1.TamanhoQteLPP, LinhasPorPolegada::Oito);
 }
 
+// The other form of each of the three: its lower block in every version the print reaches.
+TEST_F(CertificadosTest, QuenratLumbrecNonEdibleFormMatchesTheForm) {
+    pedido(231, 16, false, QString("PEDIDO 231 SEBO PARA USO INDUSTRIAL; ").repeated(5).left(150));
+    pedido(232, 14, false, QString("PEDIDO 232 FARINHA DE CARNE E OSSOS; ").repeated(4).left(130), 17);
+    bancada.prepara({231, 232});
+    edicoesComuns();
+    janela.AdrockDateTimeEdit3.Time = 0;
+    bancada.imprime(ImprimeCertificadoSanitarioQuenratLumbrec);
+    EXPECT_TRUE(confereGolden("quenratlumbrec_naocomestivel.txt", dump(janela.RDprint1)));
+}
+
+TEST_F(CertificadosTest, HollamEdibleFormMatchesTheForm) {
+    pedido(311, 12, true, QString("PEDIDO 311 CARNE BOVINA RESFRIADA; ").repeated(4).left(108));
+    pedido(312, 6, true, QString("PEDIDO 312 MIUDOS CONGELADOS; ").repeated(4).left(100), 13);
+    bancada.prepara({311, 312});
+    edicoesComuns();
+    janela.Memo1.SetText("OBSERVACAO DO CORPO  ");
+    janela.edit_embarcador.SetText("EMBARCADOR INFORMADO");
+    janela.edit_data_emissao.Date = toDateSerial(QDate(2025, 12, 1));
+    bancada.imprime(ImprimeCertificadoSanitarioHollam);
+    EXPECT_TRUE(confereGolden("hollam_comestivel.txt", dump(janela.RDprint1)));
+}
+
+TEST_F(CertificadosTest, FenwicNonEdibleFormMatchesTheForm) {
+    pedido(411, 8, false, QString("PEDIDO 411 SEBO INDUSTRIAL; ").repeated(8).left(200));
+    pedido(412, 4, false, QString("PEDIDO 412 FARINHA DE OSSOS; ").repeated(6).left(150), 9);
+    bancada.prepara({411, 412});
+    edicoesComuns();
+    janela.EdtSIF.SetText("4321");  // never this form's origin
+    janela.edit_remetente.SetText("REMETENTE INFORMADO");
+    janela.edit_data_emissao.Date = toDateSerial(QDate(2025, 12, 1));
+    bancada.imprime(ImprimeCertificadoSanitarioFenwic);
+    EXPECT_TRUE(confereGolden("fenwic_naocomestivel.txt", dump(janela.RDprint1)));
+}
+
 TEST_F(CertificadosTest, MirrascoRichCaseMatchesTheForm) {
     pedido(501, 8, true, {});
     pedido(502, 5, true, {}, 9);

@@ -80,6 +80,18 @@ TEST_F(GuiasAninhadasTest, CorvisaRichCaseMatchesTheForm) {
     semErros();
 }
 
+// With CheckBox1 ticked each row's production and expiry text takes the line under it.
+TEST_F(GuiasAninhadasTest, CorvisaPrintsEachRowsExpiryLine) {
+    pedido(281, 12);
+    bancada.prepara({281});
+    bancada.relatorioComValidade();
+    edicoesComuns();
+    janela.Memo1.SetText("OBS VALIDADE");
+    bancada.imprime(ImprimeGuiaTransitoCorvisa);
+    EXPECT_TRUE(confereGolden("guia_corvisa_validade.txt", dumpPlacements(janela.RDprint1.placements())));
+    semErros();
+}
+
 TEST_F(GuiasAninhadasTest, SentrimVintarroRichCaseMatchesTheForm) {
     pedido(271, 13);
     bancada.prepara({271});
