@@ -48,8 +48,8 @@ enum class CampoJanela {
     EmbarcadorConsulta,        // EMBARCADOR
     SifRelatorio,              // "S.I.F. " + SIF
     RotuloSif,                 // "S.I.F."
-    ListaSifBranco,            // Q_SIF reopened; " " + each SIF, five columns apart
-    ListaSifVirgula,           // Q_SIF reopened; "," + each SIF, five columns apart
+    ListaSifBranco,            // Q_SIF reopened (SifDaImpressao); " " + each SIF, five columns apart
+    ListaSifVirgula,           // Q_SIF reopened (SifDaImpressao); "," + each SIF, five columns apart
     MeioTransporte,            // MEIO_TRANSPORTE
     MeioTransporteRodoviario,  // "Rodoviário - " + MEIO_TRANSPORTE
     Destino,                   // edit_destino, "DIVERSOS" when Diversos, else DESTINO
