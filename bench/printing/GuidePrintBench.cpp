@@ -1,6 +1,7 @@
-// A Sentrim transit guide of one order with 100 and 1,000 report rows, printed through the stand-in
-// database as the host prints it: one lot stamp for all orders, item lines, VerificaDiversos after
-// every row, and at every page end the window's standard lower block, which reopens Q_SIF.
+// A Sentrim transit guide of one order with 100, 1,000 and 5,000 report rows, printed through the
+// stand-in database as the host prints it: one lot stamp for all orders, item lines,
+// VerificaDiversos after every row, and at every page end the window's standard lower block with
+// the registration numbers of Q_SIF. The time per row should not grow with the rows.
 #include <benchmark/benchmark.h>
 
 #include "printing/guides/GuiasBlocoJanela.h"
@@ -33,6 +34,6 @@ void BM_SentrimGuide(benchmark::State& state) {
     state.counters["per_placement"] = benchmark::Counter(
         double(colocados), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_SentrimGuide)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SentrimGuide)->Arg(100)->Arg(1000)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -68,12 +68,8 @@ void MotorClassico::imprime() {
     int itensDaNota = 0;
     while (!relatorio_.Eof()) {
         if (layout_.certificadoPorNota && numero("NOTAS") != nota) {
-            // The report stands on the next invoice's first row: the lower block of the invoice
-            // closed reads that invoice's last row, so its shipment data are its own.
-            relatorio_.Prior();
             rodape_.imprimeQuebraDeNota(layout_.rodape.para(MomentoRodape::QuebraDeNota), pagina,
                                         FloatToStr(nota));
-            relatorio_.Next();
             pagina.novaPagina();
             itensDaNota = 0;
             nota = numero("NOTAS");
@@ -124,8 +120,8 @@ void MotorClassico::imprimeObservacaoAposItens(PaginaLayout& pagina, MomentoRoda
     if (layout_.observacao == ObservacaoClassica::EmLacoAposItens) {
         imprimeEmLaco(pagina, observacao);
     } else {
-        const int pecas = ImprimeObservacaoTresPartes(pagina, janela_, observacao, forma.largura, forma.coluna,
-                                                      forma.comImp);
+        const int pecas = ImprimeObservacaoTresPartes(pagina, janela_, observacao, forma.largura,
+                                                      forma.coluna, forma.comImp);
         if (forma.temperaturaAposTerceiraParte && pecas == 3) {
             imprimeTemperatura(pagina, forma.coluna, QString());
             ++pagina.L;
@@ -164,7 +160,10 @@ void MotorClassico::imprimeObservacaoDaNota(PaginaLayout& pagina, int itensDaNot
     const bool ultimoItemDaNota =
         relatorio_.FieldByName(QStringLiteral("QTDE_ITEM_NOTA")).AsInteger() == itensDaNota;
     if (!cabeSobOsItens && !ultimoItemDaNota) return;
-    // An observation longer than the item area holds is cut at its last line, which shows the cut.
+    // An observation longer than the item area holds stands under the invoice's last item only and
+    // is cut at the area's last line, which shows the cut. When that item leaves no room for the
+    // star line and a line of text, the invoice's certificate goes on to a new page for it.
+    if (pagina.N - (pagina.L - pagina.F) < 2) pagina.continuaPagina();
     ImprimeObservacaoPreenchida(pagina, janela_, observacao_, kLarguraObservacao, kColunaObservacao,
                                 FimDaArea::Corta);
     // The same invoice's next page shows it again.

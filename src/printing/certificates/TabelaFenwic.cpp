@@ -54,8 +54,9 @@ class RegrasFenwic : public RegrasProprias {
             case I::EstabelecimentoOrigem: {
                 if (catalogo.janela().CheckBox2.Checked) return std::nullopt;
                 const QString estabelecimento = catalogo.campo("ESTABELECIMENTO_ORIGEM");
-                return TextoRodape{estabelecimento.isEmpty() ? QStringLiteral("SIF - ") + catalogo.campo("SIF")
-                                                             : estabelecimento};
+                return TextoRodape{estabelecimento.isEmpty()
+                                       ? QStringLiteral("SIF - ") + catalogo.campo("SIF")
+                                       : estabelecimento};
             }
             case I::Dia:
             case I::Mes:
@@ -76,7 +77,8 @@ const LayoutReserva kFenwic{
     .nome = "Fenwic",
     .comestivel = {20, 16, kItensComestivel, {kRodapeComestivel}},
     .outros = {24, 11, kItensOutros, {kRodapeOutros}},
-    .rodape = {.veiculo = {"ROD: ", "PLACA_VEICULO"},
+    .rodape = {.remetenteDaConsulta = false,
+               .veiculo = {"ROD: ", "PLACA_VEICULO"},
                .dataEmissao = DataSemEdicao::DataEmissaoDaConsulta,
                .proprias = &kRegras},
     .carimbo = {EscopoCarimbo::PorLinha, QStringLiteral("8165"), false},

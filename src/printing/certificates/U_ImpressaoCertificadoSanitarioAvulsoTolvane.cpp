@@ -61,9 +61,9 @@ void imprimeCertificadoAvulso(hostwin::TF_CertificadoInspecaoAvulsa& janela) {
         AcumulaItem(pagina, numero("VOLUME"), numero("PESO"));
     }
     PreencheLinhaSeparadora(pagina, true, u'*', kLarguraSeparador, kItens.descricao, kNormal);
-    // A last character that a full page leaves over goes on to the next page with the rest.
-    ImprimeObservacaoPreenchida(pagina, janela, observacao, kLarguraObservacao, kItens.descricao,
-                                FimDaArea::ContinuaAteOFim);
+    // A single character that a full page leaves over is not printed: it would take a whole
+    // official form of its own.
+    ImprimeObservacaoPreenchida(pagina, janela, observacao, kLarguraObservacao, kItens.descricao);
     rodape.imprime(kRodape, pagina);
 }
 

@@ -95,9 +95,16 @@ constexpr int kLarguraSeparador = 89;
 
 }  // namespace
 
+void ImprimeRodapeCertificadoPendralo(hostwin::TF_CertificadoInspecao& janela, SifDaImpressao& sif) {
+    ImprimeRodapeJanela(janela,
+                        FaturamentoMetodoC() ? rodapeCertificado(kRodapeMetodoC, 12)
+                                             : rodapeCertificado(kRodapeOutroMetodo, 10),
+                        sif);
+}
+
 void ImprimeRodapeCertificadoPendralo(hostwin::TF_CertificadoInspecao& janela) {
-    ImprimeRodapeJanela(janela, FaturamentoMetodoC() ? rodapeCertificado(kRodapeMetodoC, 12)
-                                                     : rodapeCertificado(kRodapeOutroMetodo, 10));
+    SifDaImpressao sif(janela);
+    ImprimeRodapeCertificadoPendralo(janela, sif);
 }
 
 void ImprimeCertificadoSanitarioPendralo(hostwin::TF_CertificadoInspecao** variavel) {
@@ -105,7 +112,8 @@ void ImprimeCertificadoSanitarioPendralo(hostwin::TF_CertificadoInspecao** varia
     TQuery& relatorio = janela.Q_Relatorio;
     PaginaLayout pagina(janela.RDprint1, kPrimeiraLinha, kLinhasPorPagina, FaturamentoMetodoC() ? -10 : 0);
     pagina.continuacao = {Continuacao::Linha::UltimoItem, kColunaMarca};
-    pagina.imprimeRodape = [&janela] { ImprimeRodapeCertificadoPendralo(janela); };
+    SifDaImpressao sif(janela);
+    pagina.imprimeRodape = [&janela, &sif] { ImprimeRodapeCertificadoPendralo(janela, sif); };
 
     relatorio.First();
     const TextosImpressos impressos{relatorio.FieldByName(QStringLiteral("CONSIGNATARIO")).AsString(),
@@ -124,10 +132,10 @@ void ImprimeCertificadoSanitarioPendralo(hostwin::TF_CertificadoInspecao** varia
     }
     if (itens >= kLinhasPorPagina) pagina.impF(pagina.K, kColunaMarca, QStringLiteral("FINALIZADO   "));
 
-    PreencheLinhaSeparadora(pagina, janela.Memo1.LinesCount() >= 1, u'*', kLarguraSeparador, kColunaObservacao,
-                            FonteRD::Normal);
+    PreencheLinhaSeparadora(pagina, janela.Memo1.LinesCount() >= 1, u'*', kLarguraSeparador,
+                            kColunaObservacao, FonteRD::Normal);
     ImprimeObservacaoTresPartes(pagina, janela, janela.Memo1.Text(), kLarguraObservacao, kColunaObservacao);
-    ImprimeRodapeCertificadoPendralo(janela);
+    ImprimeRodapeCertificadoPendralo(janela, sif);
 }
 
 }  // namespace zeldu::printing

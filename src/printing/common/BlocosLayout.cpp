@@ -4,11 +4,11 @@
 
 #include "common/U_ZELDU.h"
 #include "common/U_ZELDU_Texto.h"
-#include "platform/db/TField.h"
-#include "platform/db/TQuery.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/EAbort.h"
+#include "platform/db/TField.h"
+#include "platform/db/TQuery.h"
 #include "printing/common/Rotinas.h"
 
 namespace zeldu::printing {
@@ -160,29 +160,36 @@ void RecarregaClausulaPedidos(hostwin::TF_CertificadoInspecao& janela) {
     const TBookmark atual = pedidos.GetBookmark();
     for (TBookmark selecionado : janela.DBGrid2.SelectedRows) {
         pedidos.GotoBookmark(selecionado);
-        InsereClausula(0, Variant::fromDouble(pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat()));
+        InsereClausula(
+            0, Variant::fromDouble(pedidos.FieldByName(QStringLiteral("SEQUENCIAL_PEDIDO")).AsFloat()));
     }
     if (atual) pedidos.GotoBookmark(atual);
 }
 
 bool ImprimeDadosCertificado(const hostwin::TF_CertificadoInspecao& janela) {
-    return janela.Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO")).AsInteger() ==
-           1;
+    return janela.Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("IMPRIME_DADOS_CERTIFICADO"))
+               .AsInteger() == 1;
 }
 
 QStringList sqlDataFaturamento() {
-    return {QStringLiteral("SELECT ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(:CODIGO_EMPRESA) Data_Faturamento"),
-            QStringLiteral("  FROM DUAL")};
+    return {
+        QStringLiteral("SELECT ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(:CODIGO_EMPRESA) Data_Faturamento"),
+        QStringLiteral("  FROM DUAL")};
+}
+
+double DataDoRelatorio(const hostwin::TF_CertificadoInspecao& janela, const QString& coluna) {
+    const QDateTime data = janela.Q_Relatorio.FieldByName(coluna).AsDateTime();
+    return data.isValid() ? toDateSerial(data) : toDateSerial(Clock::now());
 }
 
 std::optional<QDateTime> ConsultaDataFaturamento(const hostwin::TF_CertificadoInspecao& janela,
                                                  const QStringList& sql) {
+    const int empresa = janela.Q_Relatorio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger();
     try {
         TQuery consulta;
         consulta.SetDatabaseName(kDataBase);
         consulta.SQL().Assign(sql);
-        consulta.ParamByName(QStringLiteral("CODIGO_EMPRESA"))
-            .SetAsInteger(janela.Q_Relatorio.FieldByName(QStringLiteral("CODIGO_EMPRESA")).AsInteger());
+        consulta.ParamByName(QStringLiteral("CODIGO_EMPRESA")).SetAsInteger(empresa);
         consulta.Open();
         if (consulta.IsEmpty()) return std::nullopt;
         return consulta.FieldByName(QStringLiteral("Data_Faturamento")).AsDateTime();
@@ -199,7 +206,8 @@ double DataFaturamento(const hostwin::TF_CertificadoInspecao& janela) {
     return data && data->isValid() ? toDateSerial(*data) : toDateSerial(Clock::now());
 }
 
-std::optional<RemetenteEmbarcador> RemetenteEmbarcadorMirrasco(const hostwin::TF_CertificadoInspecao& janela) {
+std::optional<RemetenteEmbarcador> RemetenteEmbarcadorMirrasco(
+    const hostwin::TF_CertificadoInspecao& janela) {
     if (janela.Q_Relatorio.FieldByName(QStringLiteral("REMETENTE")).AsString() != QStringLiteral("TRAVOLEN"))
         return std::nullopt;
     TQuery empresa;

@@ -72,11 +72,19 @@ void RecarregaClausulaPedidos(hostwin::TF_CertificadoInspecao& janela);
 // the date line in some forms).
 bool ImprimeDadosCertificado(const hostwin::TF_CertificadoInspecao& janela);
 
+// ---- the issue date of the report
+// A date column of the report query's current row as a day serial. A row without one (the column
+// NULL, or a report without rows) dates the form today, as a company without a billing date does,
+// never the day count's origin. A report without the column raises.
+double DataDoRelatorio(const hostwin::TF_CertificadoInspecao& janela,
+                       const QString& coluna = QStringLiteral("DATA_EMISSAO"));
+
 // ---- the company's billing date
 // "SELECT ZELDU_VEN.PKG_NOTA_SAIDA.DATA_FATURAMENTO(:CODIGO_EMPRESA) Data_Faturamento FROM DUAL", for
 // CODIGO_EMPRESA of the report query's current row. The computer's date when the server gives no
-// date or the statement fails: the billing date only dates the document, so a failure there must not
-// stop the print.
+// date or the statement fails: the billing date only dates the document, so a failure of its
+// statement must not stop the print. A report without CODIGO_EMPRESA is not such a failure: it
+// raises.
 QStringList sqlDataFaturamento();
 double DataFaturamento(const hostwin::TF_CertificadoInspecao& janela);
 // The same question in the statement a layout sends: nullopt when the statement fails (logged) or

@@ -22,7 +22,7 @@ namespace zeldu::printing {
 // What a part of the lower block does before its rows.
 enum class AcaoRodape {
     Nenhuma,
-    ReabreSIF,           // closes and opens the window's Q_SIF again
+    ReabreSIF,           // closes and opens the window's Q_SIF again (SifDaImpressao)
     ListaSIF,            // Q_SIF reopened and its registration numbers listed (ListaRegistros)
     ObservacaoDoPedido,  // under "METODO_C": the row's certificate observation (ObservacaoNoRodape)
 };
@@ -38,9 +38,9 @@ struct TrechoRodape {
 using BlocoRodape = std::span<const TrechoRodape>;
 
 struct FormaAninhada {
-    int primeiraLinha;        // F
-    int linhasItens;          // a row is placed while L - F is below this
-    int linhasObservacao;     // an observation line or a fill line likewise
+    int primeiraLinha;     // F
+    int linhasItens;       // a row is placed while L - F is below this
+    int linhasObservacao;  // an observation line or a fill line likewise
     ColunasItem itens;
     BlocoRodape rodape;
     BlocoRodape rodapeMetodoC = {};  // under the billing method "METODO_C"; empty: the same
@@ -49,8 +49,8 @@ struct FormaAninhada {
 // Where "CONTINUA..." stands after the lower block of a full page.
 enum class LinhaContinua {
     Nenhuma,
-    Atual,             // the current line, as the lower block left it
-    UltimaImpressa,    // the line above it: the last item line or its expiry line
+    Atual,           // the current line, as the lower block left it
+    UltimaImpressa,  // the line above it: the last item line or its expiry line
 };
 struct ContinuaAninhado {
     int coluna = 0;
@@ -104,19 +104,19 @@ struct LayoutAninhado {
     int larguraObservacao = 132;
     int colunaObservacao = 0;
     int fonteObservacao = FonteRD::Comprimido17;
-    int colunaLinhasMemo = 0;    // LinhasDoMemo: "OBS : " and the memo's lines
-    int colunaDeslocamento = 0;  // the print's column shift; the tables hold columns as placed
+    int colunaLinhasMemo = 0;        // LinhasDoMemo: "OBS : " and the memo's lines
+    int colunaDeslocamento = 0;      // the print's column shift; the tables hold columns as placed
     bool rodapeNaLinhaAtual = true;  // the block's lines count from the current line, not the top
     RegrasRodape regras;
     // The differences of the lower blocks.
-    bool quantidadeTresCasas = true;   // the quantity total ",0.000" instead of ",0.00"
-    bool linhaDoRelatorio = false;     // sender and shipper from the current row, not the header
-    int larguraConsignatario = 0;      // the consignee (header and override) cut to it; 0: whole
+    bool quantidadeTresCasas = true;  // the quantity total ",0.000" instead of ",0.00"
+    bool linhaDoRelatorio = false;    // sender and shipper from the current row, not the header
+    int larguraConsignatario = 0;     // the consignee (header and override) cut to it; 0: whole
     OrigemAninhada origem = OrigemAninhada::Sempre;
     CidadeAninhada cidade = CidadeAninhada::Empresa30;
-    std::optional<FormaAno> anoMetodoC;         // the year under "METODO_C", when it differs
-    bool totaisDaJanelaMetodoC = false;         // under "METODO_C" the window's totals replace the page's
-    bool linhaValidade = false;                 // producao_validade_produto under each row (CheckBox1)
+    std::optional<FormaAno> anoMetodoC;  // the year under "METODO_C", when it differs
+    bool totaisDaJanelaMetodoC = false;  // under "METODO_C" the window's totals replace the page's
+    bool linhaValidade = false;          // producao_validade_produto under each row (CheckBox1)
     ListaRegistros registros;
     ObservacaoNoRodape observacaoNoRodape;
 };

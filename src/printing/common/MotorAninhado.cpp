@@ -12,6 +12,7 @@
 #include "printing/common/LayoutAninhado.h"
 #include "printing/common/Rotinas.h"
 #include "printing/common/RotinasJanela.h"
+#include "printing/common/SifDaImpressao.h"
 
 namespace zeldu::printing {
 
@@ -27,6 +28,7 @@ class MotorAninhado : private RegrasProprias {
           layout_(layout),
           relatorio_(janela.Q_Relatorio),
           regras_(comProprias(layout.regras)),
+          sif_(janela),
           deslocamento_(layout.colunaDeslocamento) {}
 
     void imprime();
@@ -76,6 +78,7 @@ class MotorAninhado : private RegrasProprias {
     const FormaAninhada* forma_ = nullptr;
     std::optional<PaginaLayout> pagina_;
     QString destinoInicial_;  // DESTINO of the first row, written into the window after every row
+    SifDaImpressao sif_;
     int deslocamento_;
     bool metodoC_ = false;  // the billing method of the lower block being printed
 };
@@ -83,7 +86,8 @@ class MotorAninhado : private RegrasProprias {
 // The column shift comes back to its value when the listing ends, also when it fails part-way.
 class DeslocamentoRestaurado {
   public:
-    explicit DeslocamentoRestaurado(int& deslocamento) : deslocamento_(deslocamento), anterior_(deslocamento) {}
+    explicit DeslocamentoRestaurado(int& deslocamento)
+        : deslocamento_(deslocamento), anterior_(deslocamento) {}
     ~DeslocamentoRestaurado() { deslocamento_ = anterior_; }
     DeslocamentoRestaurado(const DeslocamentoRestaurado&) = delete;
     DeslocamentoRestaurado& operator=(const DeslocamentoRestaurado&) = delete;
@@ -208,7 +212,8 @@ void MotorAninhado::imprimeRodape() {
         pagina.quantidadePagina = janela_.QuantidadeAcumulada;
         pagina.pesoPagina = janela_.PesoAcumulado;
     }
-    const BlocoRodape bloco = metodoC_ && !forma_->rodapeMetodoC.empty() ? forma_->rodapeMetodoC : forma_->rodape;
+    const BlocoRodape bloco =
+        metodoC_ && !forma_->rodapeMetodoC.empty() ? forma_->rodapeMetodoC : forma_->rodape;
     for (const TrechoRodape& trecho : bloco) {
         pagina.L += trecho.avanco;
         executa(trecho.acao);
@@ -225,8 +230,7 @@ void MotorAninhado::executa(AcaoRodape acao) {
         case AcaoRodape::Nenhuma:
             return;
         case AcaoRodape::ReabreSIF:
-            janela_.Q_SIF.Close();
-            janela_.Q_SIF.Open();
+            sif_.reabre();
             return;
         case AcaoRodape::ListaSIF:
             listaRegistros();
@@ -237,16 +241,14 @@ void MotorAninhado::executa(AcaoRodape acao) {
     }
 }
 
+// Outside "METODO_C" the label too is placed only when Q_SIF has rows.
 void MotorAninhado::listaRegistros() {
-    TQuery& sif = janela_.Q_SIF;
-    sif.Close();
-    sif.Open();
-    if (sif.IsEmpty()) return;
+    const QStringList& numeros = sif_.numeros();
+    if (numeros.isEmpty()) return;
     const ListaRegistros& r = layout_.registros;
     if (!metodoC_) coloca(r.linha, r.colunaRotulo, QStringLiteral("S.I.F."));
     const DeslocamentoRestaurado restaura(deslocamento_);
-    for (sif.First(); !sif.Eof(); sif.Next()) {
-        const QString numeroSif = sif.FieldByName(QStringLiteral("SIF")).AsString();
+    for (const QString& numeroSif : numeros) {
         if (metodoC_)
             coloca(r.linha, r.colunaPrimeiroMetodoC, u',' + numeroSif);
         else
@@ -281,7 +283,8 @@ std::optional<TextoRodape> MotorAninhado::texto(const CatalogoRodape& catalogo, 
     switch (item) {
         case ItemRodape::QuantidadePagina:
             if (!layout_.quantidadeTresCasas) return std::nullopt;
-            return TextoRodape{AlinhaDireita(FormataPeso(pagina.quantidadePagina), regras_.larguraQuantidade)};
+            return TextoRodape{
+                AlinhaDireita(FormataPeso(pagina.quantidadePagina), regras_.larguraQuantidade)};
         case ItemRodape::EstabelecimentoOrigem:
             return origem(catalogo);
         case ItemRodape::Remetente:
@@ -291,13 +294,14 @@ std::optional<TextoRodape> MotorAninhado::texto(const CatalogoRodape& catalogo, 
             if (!layout_.linhaDoRelatorio) return std::nullopt;
             return TextoRodape{TextoDesdobramento(j, j.edtEmbarcador, catalogo.campo("EMBARCADOR"))};
         case ItemRodape::Consignatario:
-            if (layout_.larguraConsignatario == 0 || j.edit_consignatario.text().isEmpty()) return std::nullopt;
+            if (layout_.larguraConsignatario == 0 || j.edit_consignatario.text().isEmpty())
+                return std::nullopt;
             return TextoRodape{j.edit_consignatario.text().left(layout_.larguraConsignatario)};
         case ItemRodape::Cidade:
             if (layout_.cidade == CidadeAninhada::Relatorio24)
                 return TextoRodape{AlinhaDireita(catalogo.campo("CIDADE"), 24)};
-            return TextoRodape{AlinhaDireita(
-                j.Q_Empresa.FieldByName(QStringLiteral("CIDADE")).AsString() + u',', 30)};
+            return TextoRodape{
+                AlinhaDireita(j.Q_Empresa.FieldByName(QStringLiteral("CIDADE")).AsString() + u',', 30)};
         case ItemRodape::Ano: {
             if (!layout_.anoMetodoC || !metodoC_) return std::nullopt;
             const double data = regras_.dataDaLinha == DataDaLinha::Hoje ? toDateSerial(Clock::now())

@@ -46,7 +46,8 @@ void ImprimeItem(PaginaLayout& pagina, const ColunasItem& c, const QString& desc
         else
             pagina.impF(pagina.L, coluna, texto);
     };
-    pagina.impF(pagina.L, c.descricao, c.larguraDescricao > 0 ? descricao.left(c.larguraDescricao) : descricao);
+    pagina.impF(pagina.L, c.descricao,
+                c.larguraDescricao > 0 ? descricao.left(c.larguraDescricao) : descricao);
     valor(c.peso, AlinhaDireita(FormataPeso(peso), c.larguraPeso));
     valor(c.quantidade, AlinhaDireita(FormataQuantidade(quantidade), c.larguraQuantidade));
     valor(c.natureza, natureza);
@@ -106,11 +107,10 @@ int ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_Certific
 namespace {
 
 template <class Janela>
-void imprimePreenchida(PaginaLayout& pagina, const Janela& janela, QString observacao, int largura, int coluna,
-                       FimDaArea fim) {
+void imprimePreenchida(PaginaLayout& pagina, const Janela& janela, QString observacao, int largura,
+                       int coluna, FimDaArea fim) {
     const QString kCorte = QStringLiteral("...");
-    const qsizetype resto = fim == FimDaArea::ContinuaAteOFim ? 0 : 1;
-    while (observacao.size() > resto || !pagina.cheia()) {
+    while (observacao.size() > 1 || !pagina.cheia()) {
         if (fim == FimDaArea::Corta && pagina.cheia()) break;
         pagina.continuaSeCheia();
         if (observacao.size() < largura)

@@ -96,11 +96,10 @@ int ImprimeObservacaoTresPartes(PaginaLayout& pagina, const hostwin::TF_Certific
 // Padded loop, while the text has more than one character left or the page has room: the text,
 // filled up with "X" to W characters when shorter, gives its first W characters trimmed and without
 // line breaks to line L. So the last piece ends in "X" and the rest of the page gets lines of W "X".
-// A full page with text left continues on the next page; a form whose observation must stay in its
-// item area cuts the text there instead, and its last line ends in "..." to show the cut.
-// ContinuaNaPagina leaves a last single character of a full page unprinted; ContinuaAteOFim takes
-// it to the next page too, so nothing the operator typed is lost.
-enum class FimDaArea { ContinuaNaPagina, Corta, ContinuaAteOFim };
+// A full page with text left continues on the next page, but a single character left over on a
+// full page is not printed; a form whose observation must stay in its item area cuts the text there
+// instead, and its last line ends in "..." to show the cut.
+enum class FimDaArea { ContinuaNaPagina, Corta };
 void ImprimeObservacaoPreenchida(PaginaLayout& pagina, const hostwin::TF_CertificadoInspecao& janela,
                                  QString observacao, int largura, int coluna,
                                  FimDaArea fim = FimDaArea::ContinuaNaPagina);

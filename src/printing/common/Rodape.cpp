@@ -44,8 +44,9 @@ void CatalogoRodape::leCabecalho() {
         cabecalho_.remetente = mirrasco->remetente;
         cabecalho_.embarcador = mirrasco->embarcador;
     } else {
-        if (regras_.embarcadorDaConsulta) cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
-        cabecalho_.remetente = valor(janela_.edit_remetente, "REMETENTE");
+        if (regras_.embarcadorDaConsulta)
+            cabecalho_.embarcador = valor(janela_.edit_embarcador, "EMBARCADOR");
+        if (regras_.remetenteDaConsulta) cabecalho_.remetente = valor(janela_.edit_remetente, "REMETENTE");
     }
     if (janela_.edit_data_emissao.Date > 0) {
         cabecalho_.dataEmissao = janela_.edit_data_emissao.Date;
@@ -56,8 +57,7 @@ void CatalogoRodape::leCabecalho() {
     } else if (regras_.dataEmissao == DataSemEdicao::Faturamento) {
         cabecalho_.dataEmissao = DataFaturamento(janela_);
     } else {
-        const QDateTime data = janela_.Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-        cabecalho_.dataEmissao = data.isValid() ? toDateSerial(data) : 0.0;
+        cabecalho_.dataEmissao = DataDoRelatorio(janela_);
     }
     if (regras_.proprias) regras_.proprias->ajustaCabecalho(*this, cabecalho_);
 }
@@ -180,8 +180,12 @@ void CatalogoRodape::imprime(TabelaRodape tabela, PaginaLayout& pagina, MomentoR
 
 void CatalogoRodape::imprimeQuebraDeNota(TabelaRodape tabela, PaginaLayout& pagina,
                                          const QString& notaEncerrada) {
+    TQuery& relatorio = janela_.Q_Relatorio;
+    const TBookmark primeiraDaProxima = relatorio.GetBookmark();
+    relatorio.Prior();
     notaEncerrada_ = notaEncerrada;
     imprime(tabela, pagina, MomentoRodape::QuebraDeNota);
+    relatorio.GotoBookmark(primeiraDaProxima);
 }
 
 }  // namespace zeldu::printing

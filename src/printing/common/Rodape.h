@@ -50,8 +50,8 @@ enum class ItemRodape {
     ConsignatarioSemDigitado,
     DestinoDigitado,
     DestinoSemDigitado,
-    NomeEmpresa,            // NOME_EMPRESA of Q_Empresa
-    EmbarcadorCabecalho,    // the header shipper as read, without the transfer split
+    NomeEmpresa,          // NOME_EMPRESA of Q_Empresa
+    EmbarcadorCabecalho,  // the header shipper as read, without the transfer split
     // A form that prints the transfer split's brand at one place and the report's at another:
     MarcaDesdobrada,        // edtMarca, placed only with the transfer split
     MarcaSemDesdobramento,  // MARCA, placed only without it
@@ -63,7 +63,7 @@ inline constexpr int kFonteImp = 0;
 struct PosicaoRodape {
     ItemRodape item;
     int linha;
-    int coluna;  // the page's column base is added, as for the item lines
+    int coluna;                         // the page's column base is added, as for the item lines
     int fonte = FonteRD::Comprimido17;  // or kFonteImp
 };
 using TabelaRodape = std::span<const PosicaoRodape>;
@@ -93,7 +93,8 @@ constexpr std::array<PosicaoRodape, N + 1> comLinha(const std::array<PosicaoRoda
 template <std::size_t N>
 constexpr std::array<PosicaoRodape, N + 1> comDigitadoSeparado(const std::array<PosicaoRodape, N>& tabela,
                                                                ItemRodape item, ItemRodape digitado,
-                                                               ItemRodape semDigitado, int colunaSemDigitado) {
+                                                               ItemRodape semDigitado,
+                                                               int colunaSemDigitado) {
     std::array<PosicaoRodape, N + 1> resultado{};
     std::size_t j = 0;
     for (const PosicaoRodape& posicao : tabela) {
@@ -177,8 +178,9 @@ struct RegrasRodape {
     // The Mirrasco firm's sender and shipper when the first row's REMETENTE is "TRAVOLEN"
     // (RemetenteEmbarcadorMirrasco); they win over the edits.
     bool remetenteMirrasco = false;
-    // The header's shipper is read from EMBARCADOR. Off for forms whose report query need not carry
-    // that column (their own rule sets the shipper, or none prints).
+    // The header's sender and shipper are read from REMETENTE and EMBARCADOR. Off for forms whose
+    // report query need not carry the column (their own rule sets that text, or none prints).
+    bool remetenteDaConsulta = true;
     bool embarcadorDaConsulta = true;
     // edit_notas replaces NOTAS when not empty.
     bool notasComEdicao = true;
@@ -213,9 +215,10 @@ class CatalogoRodape {
     // Places every row of the table, in order, on the page's report; the layout's own rules see
     // the moment through momento().
     void imprime(TabelaRodape tabela, PaginaLayout& pagina, MomentoRodape momento);
-    // The lower block that closes one invoice's certificate, printed while the report query
-    // stands on a row of that invoice; the invoice numbers are the closed invoice's number as the
-    // layout formats it.
+    // The lower block that closes one invoice's form, printed when the report query has reached
+    // the next invoice's first row: the block reads the row before it, the closed invoice's last,
+    // so its shipment data are that invoice's own, and the query is put back. The invoice numbers
+    // are the closed invoice's number as the layout formats it.
     void imprimeQuebraDeNota(TabelaRodape tabela, PaginaLayout& pagina, const QString& notaEncerrada);
     // The day, month or year of the date line under a rule (the layout's own rules may print
     // another date at some moments).

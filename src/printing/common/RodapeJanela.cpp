@@ -34,8 +34,11 @@ class DeslocamentoGuardado {
 
 class ImpressoraRodapeJanela {
   public:
-    ImpressoraRodapeJanela(TF_CertificadoInspecao& janela, const RodapeJanela& rodape)
-        : janela_(janela), rodape_(rodape), metodoC_(FaturamentoMetodoC()),
+    ImpressoraRodapeJanela(TF_CertificadoInspecao& janela, const RodapeJanela& rodape, SifDaImpressao& sif)
+        : janela_(janela),
+          rodape_(rodape),
+          sif_(sif),
+          metodoC_(FaturamentoMetodoC()),
           dados_(ImprimeDadosCertificado(janela)) {}
 
     void imprime() {
@@ -57,11 +60,16 @@ class ImpressoraRodapeJanela {
   private:
     bool vale(CondicaoJanela condicao) const {
         switch (condicao) {
-            case CondicaoJanela::Sempre: return true;
-            case CondicaoJanela::ComDados: return dados_;
-            case CondicaoJanela::SemDados: return !dados_;
-            case CondicaoJanela::MetodoC: return metodoC_;
-            case CondicaoJanela::OutroMetodo: return !metodoC_;
+            case CondicaoJanela::Sempre:
+                return true;
+            case CondicaoJanela::ComDados:
+                return dados_;
+            case CondicaoJanela::SemDados:
+                return !dados_;
+            case CondicaoJanela::MetodoC:
+                return metodoC_;
+            case CondicaoJanela::OutroMetodo:
+                return !metodoC_;
         }
         return false;
     }
@@ -70,28 +78,34 @@ class ImpressoraRodapeJanela {
         janela_.RDprint1.ImpF(linha, janela_.DeslocamentoColuna + coluna, texto, fonte);
     }
 
-    QString campo(const char* nome) const { return janela_.Q_Relatorio.FieldByName(QLatin1String(nome)).AsString(); }
-    QString empresa(const char* nome) const { return janela_.Q_Empresa.FieldByName(QLatin1String(nome)).AsString(); }
+    QString campo(const char* nome) const {
+        return janela_.Q_Relatorio.FieldByName(QLatin1String(nome)).AsString();
+    }
+    QString empresa(const char* nome) const {
+        return janela_.Q_Empresa.FieldByName(QLatin1String(nome)).AsString();
+    }
     QString desdobra(const hostwin::TEdit& edit, const char* nome) const {
         return TextoDesdobramento(janela_, edit, campo(nome));
     }
     QString origemOuSif(const QString& antesDoSif) const {
         const QString estabelecimento = campo("ESTABELECIMENTO_ORIGEM");
-        return estabelecimento.isEmpty() ? antesDoSif + QStringLiteral(" - S.I.F ") + campo("SIF") : estabelecimento;
+        return estabelecimento.isEmpty() ? antesDoSif + QStringLiteral(" - S.I.F ") + campo("SIF")
+                                         : estabelecimento;
     }
     // The k-th piece (0 or 1) of the report row's certificate observation: 82 characters trimmed
     // and without line breaks; the second only when what follows the first is not blank.
     TextoRodape observacaoCertificado(int k) const {
         const QString observacao = campo("OBSERVACAO_CERTIFICADO");
         if (TrimControle(observacao).isEmpty()) return TextoRodape::nenhum();
-        if (k == 1 && TrimControle(observacao.mid(kLarguraObservacao)).isEmpty()) return TextoRodape::nenhum();
-        return {RemoveQuebraLinha(janela_, TrimControle(observacao.mid(k * kLarguraObservacao, kLarguraObservacao)))};
+        if (k == 1 && TrimControle(observacao.mid(kLarguraObservacao)).isEmpty())
+            return TextoRodape::nenhum();
+        return {RemoveQuebraLinha(janela_,
+                                  TrimControle(observacao.mid(k * kLarguraObservacao, kLarguraObservacao)))};
     }
     double data() const {
         if (rodape_.data == DataJanela::Hoje) return toDateSerial(Clock::now());
         if (janela_.edit_data_emissao.Date > 0) return janela_.edit_data_emissao.Date;
-        const QDateTime emissao = janela_.Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-        return emissao.isValid() ? toDateSerial(emissao) : 0.0;
+        return DataDoRelatorio(janela_);
     }
 
     TextoRodape texto(CampoJanela campo) const;
@@ -99,6 +113,7 @@ class ImpressoraRodapeJanela {
 
     TF_CertificadoInspecao& janela_;
     const RodapeJanela& rodape_;
+    SifDaImpressao& sif_;
     const bool metodoC_;
     const bool dados_;
 };
@@ -176,7 +191,8 @@ TextoRodape ImpressoraRodapeJanela::texto(CampoJanela item) const {
             return observacaoCertificado(1);
         case CampoJanela::HoraLacre:
             if (j.AdrockDateTimeEdit3.Time == 0.0) return TextoRodape::nenhum();
-            return {FormatDateTime(TFormatSettings::global().LongTimeFormat, fromDateSerial(j.AdrockDateTimeEdit3.Time))};
+            return {FormatDateTime(TFormatSettings::global().LongTimeFormat,
+                                   fromDateSerial(j.AdrockDateTimeEdit3.Time))};
         case CampoJanela::HoraLacreConsulta:
             return {campo("HORA_LACRE")};
         case CampoJanela::NumeroLacre:
@@ -189,7 +205,8 @@ TextoRodape ImpressoraRodapeJanela::texto(CampoJanela item) const {
             return {FormataVias(vias)};
         }
         case CampoJanela::Cidade: {
-            const QString cidade = empresa("CIDADE");
+            const QString cidade =
+                rodape_.cidade == CidadeJanela::Empresa ? empresa("CIDADE") : campo("CIDADE");
             return {rodape_.larguraCidade > 0 ? AlinhaDireita(cidade, rodape_.larguraCidade) : cidade};
         }
         case CampoJanela::Dia:
@@ -203,22 +220,21 @@ TextoRodape ImpressoraRodapeJanela::texto(CampoJanela item) const {
 }
 
 void ImpressoraRodapeJanela::imprimeListaSif(const CampoRodapeJanela& campo) {
-    TQuery& sif = janela_.Q_SIF;
-    sif.Close();
-    sif.Open();
-    if (sif.IsEmpty()) return;
-    const QString prefixo = campo.campo == CampoJanela::ListaSifVirgula ? QStringLiteral(",") : QStringLiteral(" ");
+    const QStringList& numeros = sif_.numeros();
+    const QString prefixo =
+        campo.campo == CampoJanela::ListaSifVirgula ? QStringLiteral(",") : QStringLiteral(" ");
     const DeslocamentoGuardado guardado(janela_.DeslocamentoColuna);
-    for (sif.First(); !sif.Eof(); sif.Next()) {
-        impF(campo.linha, campo.coluna, prefixo + sif.FieldByName(QStringLiteral("SIF")).AsString(), campo.fonte);
+    for (const QString& numero : numeros) {
+        impF(campo.linha, campo.coluna, prefixo + numero, campo.fonte);
         janela_.DeslocamentoColuna += kPassoListaSif;
     }
 }
 
 }  // namespace
 
-void ImprimeRodapeJanela(hostwin::TF_CertificadoInspecao& janela, const RodapeJanela& rodape) {
-    ImpressoraRodapeJanela(janela, rodape).imprime();
+void ImprimeRodapeJanela(hostwin::TF_CertificadoInspecao& janela, const RodapeJanela& rodape,
+                         SifDaImpressao& sif) {
+    ImpressoraRodapeJanela(janela, rodape, sif).imprime();
 }
 
 }  // namespace zeldu::printing

@@ -4,13 +4,14 @@
 // uses, as the form was laid out.
 //
 // Columns are printed columns: the forms' body stands five columns left of their design.
+#include "printing/guides/GuiasBlocoJanela.h"
+
 #include "common/U_ZELDU_Texto.h"
 #include "platform/db/TField.h"
 #include "printing/common/BlocosLayout.h"
 #include "printing/common/PaginaLayout.h"
 #include "printing/common/Rotinas.h"
 #include "printing/common/RotinasJanela.h"
-#include "printing/guides/GuiasBlocoJanela.h"
 
 namespace zeldu::printing {
 
@@ -31,16 +32,17 @@ struct GuiaBlocoJanela {
     int linhasPorPagina;
     ColunasItem itens;
     TextoLocal local;
-    void (*rodapePadrao)(TF_CertificadoInspecao&);
+    void (*rodapePadrao)(TF_CertificadoInspecao&, SifDaImpressao&);
 };
 
 constexpr int kColunaMemo = 6;
 constexpr int kColunaSeparador = 8;
 constexpr int kLarguraSeparador = 73;
 
-const GuiaBlocoJanela kSentrim{11, 12, {10, 68, 92, 108}, TextoLocal::Consulta, ImprimeRodapeGuiaPadraoSentrim};
-const GuiaBlocoJanela kPendralo{13, 9, {10, 71, 92, 108}, TextoLocal::EdicaoSeNaoBranca,
-                                ImprimeRodapeGuiaPadraoPendralo};
+const GuiaBlocoJanela kSentrim{
+    11, 12, {10, 68, 92, 108}, TextoLocal::Consulta, ImprimeRodapeGuiaPadraoSentrim};
+const GuiaBlocoJanela kPendralo{
+    13, 9, {10, 71, 92, 108}, TextoLocal::EdicaoSeNaoBranca, ImprimeRodapeGuiaPadraoPendralo};
 
 constexpr int kPrimeiraLinhaBrunzo = 15;
 constexpr int kLinhasBrunzo = 9;  // item lines of the form; nothing stops the rows there
@@ -53,8 +55,10 @@ QString campo(TF_CertificadoInspecao& janela, const char* nome) {
 
 QString consignatarioLocal(const TF_CertificadoInspecao& janela, const QString& valor, TextoLocal regra) {
     switch (regra) {
-        case TextoLocal::Consulta: return valor;
-        case TextoLocal::EdicaoSeNaoBranca: return TextoSeNaoBranco(janela.edit_consignatario, valor);
+        case TextoLocal::Consulta:
+            return valor;
+        case TextoLocal::EdicaoSeNaoBranca:
+            return TextoSeNaoBranco(janela.edit_consignatario, valor);
         case TextoLocal::EdicaoAparada: {
             const QString aparado = TrimControle(janela.edit_consignatario.text());
             return aparado.isEmpty() ? valor : aparado;
@@ -73,8 +77,10 @@ void imprimeItens(PaginaLayout& pagina, TF_CertificadoInspecao& janela, const Co
     TQuery& relatorio = janela.Q_Relatorio;
     while (!relatorio.Eof()) {
         if (quebraPaginas) pagina.continuaSeCheia();
-        ImprimeItem(pagina, colunas, campo(janela, "DESCRICAO"), relatorio.FieldByName(QStringLiteral("PESO")).AsFloat(),
-                    relatorio.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(), campo(janela, "NATUREZA_VOLUME"));
+        ImprimeItem(pagina, colunas, campo(janela, "DESCRICAO"),
+                    relatorio.FieldByName(QStringLiteral("PESO")).AsFloat(),
+                    relatorio.FieldByName(QStringLiteral("QUANTIDADE")).AsFloat(),
+                    campo(janela, "NATUREZA_VOLUME"));
         AcumulaItemRelatorio(pagina, janela, &impressos);
     }
 }
@@ -85,20 +91,22 @@ void imprimeMemo(PaginaLayout& pagina, const TF_CertificadoInspecao& janela, boo
     const QStringList linhas = janela.Memo1.Lines();
     for (qsizetype i = 0; i < linhas.size(); ++i) {
         if (quebraPaginas) pagina.continuaSeCheia();
-        if (i == 0 || pagina.L == pagina.F) pagina.impF(pagina.L, kColunaMemo, QStringLiteral("OBS : "), FonteRD::Normal);
+        if (i == 0 || pagina.L == pagina.F)
+            pagina.impF(pagina.L, kColunaMemo, QStringLiteral("OBS : "), FonteRD::Normal);
         pagina.impF(pagina.L, kColunaMemo, QStringLiteral("      ") + linhas[i], FonteRD::Normal);
         ++pagina.L;
     }
 }
 
 // The company's choice of lower block, asked at every page end.
-void imprimeRodapeEscolhido(TF_CertificadoInspecao& janela, const GuiaBlocoJanela& guia) {
+void imprimeRodapeEscolhido(TF_CertificadoInspecao& janela, const GuiaBlocoJanela& guia,
+                            SifDaImpressao& sif) {
     const bool somaFreteNota =
         janela.Q_Verifica_Imprime_Dados.FieldByName(QStringLiteral("SOMA_FRETE_NOTA")).AsInteger() != 0;
     if (ImprimeDadosCertificado(janela) && !somaFreteNota)
         ImprimeRodapeGuiaPendralo(janela);
     else
-        guia.rodapePadrao(janela);
+        guia.rodapePadrao(janela, sif);
 }
 
 void imprimeGuiaBlocoJanela(TF_CertificadoInspecao& janela, const GuiaBlocoJanela& guia) {
@@ -107,13 +115,14 @@ void imprimeGuiaBlocoJanela(TF_CertificadoInspecao& janela, const GuiaBlocoJanel
     const TextosImpressos impressos = textosLocais(janela, guia.local);
     if (!relatorio.IsEmpty()) CarimbaLotes(janela, {EscopoCarimbo::TodosPedidos});
 
+    SifDaImpressao sif(janela);
     PaginaLayout pagina(janela.RDprint1, guia.primeiraLinha, guia.linhasPorPagina);
-    pagina.imprimeRodape = [&janela, &guia] { imprimeRodapeEscolhido(janela, guia); };
+    pagina.imprimeRodape = [&janela, &guia, &sif] { imprimeRodapeEscolhido(janela, guia, sif); };
     imprimeItens(pagina, janela, guia.itens, impressos, true);
     PreencheLinhaSeparadora(pagina, janela.Memo1.LinesCount() > 0, u'*', kLarguraSeparador, kColunaSeparador,
                             FonteRD::Normal);
     imprimeMemo(pagina, janela, true);
-    imprimeRodapeEscolhido(janela, guia);
+    imprimeRodapeEscolhido(janela, guia, sif);
 }
 
 // The operator's memo, joined into one line, goes back into the memo when the print ends, also
@@ -132,9 +141,13 @@ class MemoRestaurado {
 
 }  // namespace
 
-void ImprimeGuiaTransitoSentrim(TF_CertificadoInspecao** janela) { imprimeGuiaBlocoJanela(**janela, kSentrim); }
+void ImprimeGuiaTransitoSentrim(TF_CertificadoInspecao** janela) {
+    imprimeGuiaBlocoJanela(**janela, kSentrim);
+}
 
-void ImprimeGuiaTransitoPendralo(TF_CertificadoInspecao** janela) { imprimeGuiaBlocoJanela(**janela, kPendralo); }
+void ImprimeGuiaTransitoPendralo(TF_CertificadoInspecao** janela) {
+    imprimeGuiaBlocoJanela(**janela, kPendralo);
+}
 
 void ImprimeGuiaTransitoBrunzo(TF_CertificadoInspecao** variavel) {
     TF_CertificadoInspecao& janela = **variavel;
@@ -151,7 +164,8 @@ void ImprimeGuiaTransitoBrunzo(TF_CertificadoInspecao** variavel) {
     PaginaLayout pagina(janela.RDprint1, kPrimeiraLinhaBrunzo, kLinhasBrunzo);
     imprimeItens(pagina, janela, kItensBrunzo, impressos, false);
     if ((janela.Memo1.LinesCount() > 0 || !pagina.cheia()) && pagina.L != pagina.F) {
-        pagina.impF(pagina.L, kColunaSeparadorBrunzo, RepeteCaractere(u'*', kLarguraSeparador), FonteRD::Normal);
+        pagina.impF(pagina.L, kColunaSeparadorBrunzo, RepeteCaractere(u'*', kLarguraSeparador),
+                    FonteRD::Normal);
         ++pagina.L;
     }
     imprimeMemo(pagina, janela, false);

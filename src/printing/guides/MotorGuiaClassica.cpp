@@ -95,7 +95,6 @@ void MotorGuiaClassica::imprimeItens() {
     double nota = layout_.paginaPorNota ? numero("NOTAS") : 0.0;
     while (!relatorio_.Eof()) {
         if (layout_.paginaPorNota && numero("NOTAS") != nota) {
-            // The block of the invoice just ended reads the new invoice's first row, the current one.
             rodape_.imprimeQuebraDeNota(layout_.rodape.para(MomentoRodape::QuebraDeNota), pagina_,
                                         FloatToStr(nota));
             pagina_.novaPagina();
@@ -107,8 +106,7 @@ void MotorGuiaClassica::imprimeItens() {
         const double peso = numero("PESO");
         ImprimeItem(pagina_, colunas, campo("DESCRICAO"), peso, quantidade, campo(layout_.colunaNatureza));
         AcumulaItem(pagina_, quantidade, peso);
-        if (metodo(MetodoObservacao::A) && reservaA_ > 0 &&
-            pagina_.L - pagina_.F == pagina_.N - reservaA_) {
+        if (metodo(MetodoObservacao::A) && reservaA_ > 0 && pagina_.L - pagina_.F == pagina_.N - reservaA_) {
             ImprimeObservacaoPreenchida(pagina_, janela_, observacaoA_, kLarguraMirrasco,
                                         layout_.colunaPreenchimento, FimDaArea::Corta);
             montaObservacaoA();
@@ -134,7 +132,8 @@ void MotorGuiaClassica::imprimeItens() {
         janela_.Diversos = false;
     }
     if (metodo(MetodoObservacao::C)) {
-        janela_.Memo1.SetText(layout_.observacao.restauraAparado ? TrimControle(memoGuardado_) : memoGuardado_);
+        janela_.Memo1.SetText(layout_.observacao.restauraAparado ? TrimControle(memoGuardado_)
+                                                                 : memoGuardado_);
     }
 }
 
@@ -168,7 +167,8 @@ void MotorGuiaClassica::juntaObservacaoDoPedidoC() {
     if (memoGuardado_.isNull()) memoGuardado_ = QStringLiteral("");
     const QString observacao = TrimControle(campo("OBSERVACAO_CERTIFICADO"));
     if (observacao.isEmpty()) return;
-    const QString memo = layout_.observacao.juntaMemoComoDigitado ? memoGuardado_ : TrimControle(memoGuardado_);
+    const QString memo =
+        layout_.observacao.juntaMemoComoDigitado ? memoGuardado_ : TrimControle(memoGuardado_);
     janela_.Memo1.SetText(TrimControle(memo + u' ' + observacao));
 }
 
@@ -222,8 +222,9 @@ int reservaObservacaoMirrasco(const QString& memoAparado) {
 
 std::optional<QDateTime> DataFaturamentoGuia(const hostwin::TF_CertificadoInspecao& janela) {
     return ConsultaDataFaturamento(
-        janela, {QStringLiteral(
-                    "SELECT Zeldu_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento FROM DUAL")});
+        janela,
+        {QStringLiteral(
+            "SELECT Zeldu_ven.pkg_nota_saida.data_faturamento(:CODIGO_EMPRESA) Data_Faturamento FROM DUAL")});
 }
 
 void imprimeGuiaClassica(hostwin::TF_CertificadoInspecao& janela, const LayoutGuiaClassica& layout) {

@@ -33,13 +33,15 @@ TextoRodape temperaturaComRotulo(const CatalogoRodape& c) {
 // The establishment of origin, else "S.I.F " and the row's registration number; the transfer-split
 // edit first where the form takes it.
 TextoRodape origemOuSif(const CatalogoRodape& c) {
-    if (c.regras().desdobramento && c.janela().CheckBox2.Checked) return {c.janela().edtEstabelecimentoOrigem.text()};
+    if (c.regras().desdobramento && c.janela().CheckBox2.Checked)
+        return {c.janela().edtEstabelecimentoOrigem.text()};
     const QString estabelecimento = c.campo("ESTABELECIMENTO_ORIGEM");
     return {estabelecimento.isEmpty() ? QStringLiteral("S.I.F ") + c.campo("SIF") : estabelecimento};
 }
 
 // The transfer-split edit when CheckBox2 is ticked and (where the form asks) the edit holds text.
-QString desdobrado(const CatalogoRodape& c, const hostwin::TEdit& edit, const QString& valor, bool soComTexto) {
+QString desdobrado(const CatalogoRodape& c, const hostwin::TEdit& edit, const QString& valor,
+                   bool soComTexto) {
     const bool usa = c.janela().CheckBox2.Checked && (!soComTexto || !edit.text().isEmpty());
     return usa ? edit.text() : valor;
 }
@@ -66,13 +68,20 @@ class RegrasMirrasco : public RegrasProprias {
   public:
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout&) const override {
         switch (item) {
-            case I::Marca: return TextoRodape{QStringLiteral("CARIMBO OFICIAL")};
-            case I::Consignatario: return TextoRodape{c.cabecalho().consignatario};
-            case I::Destino: return TextoRodape{c.campo("DESTINO")};
-            case I::EstabelecimentoOrigem: return origemOuSif(c);
-            case I::NumeroLacre: return lacreComSif(c);
-            case I::Cidade: return TextoRodape{c.campo("CIDADE")};
-            default: return std::nullopt;
+            case I::Marca:
+                return TextoRodape{QStringLiteral("CARIMBO OFICIAL")};
+            case I::Consignatario:
+                return TextoRodape{c.cabecalho().consignatario};
+            case I::Destino:
+                return TextoRodape{c.campo("DESTINO")};
+            case I::EstabelecimentoOrigem:
+                return origemOuSif(c);
+            case I::NumeroLacre:
+                return lacreComSif(c);
+            case I::Cidade:
+                return TextoRodape{c.campo("CIDADE")};
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -82,14 +91,18 @@ class RegrasMirrascoNorte : public RegrasProprias {
   public:
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout&) const override {
         switch (item) {
-            case I::Remetente: return TextoRodape{c.campo("REMETENTE")};
-            case I::Embarcador: return TextoRodape{c.campo("EMBARCADOR")};
+            case I::Remetente:
+                return TextoRodape{c.campo("REMETENTE")};
+            case I::Embarcador:
+                return TextoRodape{c.campo("EMBARCADOR")};
             case I::EstabelecimentoOrigem: {
                 const QString estabelecimento = c.campo("ESTABELECIMENTO_ORIGEM");
                 return estabelecimento.isEmpty() ? TextoRodape::nenhum() : TextoRodape{estabelecimento};
             }
-            case I::NumeroLacre: return lacreComSif(c);
-            default: return std::nullopt;
+            case I::NumeroLacre:
+                return lacreComSif(c);
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -101,18 +114,24 @@ class RegrasTolvane : public RegrasProprias {
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout& pagina) const override {
         const bool quebraDeNota = c.momento() == MomentoRodape::QuebraDeNota;
         switch (item) {
-            case I::Marca: return TextoRodape{QStringLiteral("CARIMBO OFICIAL")};
-            case I::Consignatario: return TextoRodape{c.cabecalho().consignatario};
-            case I::Destino: return TextoRodape{c.campo("DESTINO")};
-            case I::EstabelecimentoOrigem: return origemOuSif(c);
-            case I::NumeroLacre: return quebraDeNota ? TextoRodape{c.campo("NUMERO_LACRE")} : lacreComSif(c);
+            case I::Marca:
+                return TextoRodape{QStringLiteral("CARIMBO OFICIAL")};
+            case I::Consignatario:
+                return TextoRodape{c.cabecalho().consignatario};
+            case I::Destino:
+                return TextoRodape{c.campo("DESTINO")};
+            case I::EstabelecimentoOrigem:
+                return origemOuSif(c);
+            case I::NumeroLacre:
+                return quebraDeNota ? TextoRodape{c.campo("NUMERO_LACRE")} : lacreComSif(c);
             case I::QuantidadePagina:
                 if (!quebraDeNota) return std::nullopt;
                 return TextoRodape{AlinhaDireita(FormataQuantidade(pagina.quantidadePagina), 10)};
             case I::Ano:
                 if (!quebraDeNota) return std::nullopt;
                 return TextoRodape{TextoAno(toDateSerial(Clock::now()), FormaAno::DoisDigitos)};
-            default: return std::nullopt;
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -129,12 +148,16 @@ class RegrasVostrel : public RegrasProprias {
     }
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout&) const override {
         switch (item) {
-            case I::Marca: return TextoRodape{QStringLiteral("VOSTREL")};
-            case I::EstabelecimentoOrigem: return TextoRodape{QStringLiteral("S.I.F.: ") + RegistroSifVostrel()};
+            case I::Marca:
+                return TextoRodape{QStringLiteral("VOSTREL")};
+            case I::EstabelecimentoOrigem:
+                return TextoRodape{QStringLiteral("S.I.F.: ") + RegistroSifVostrel()};
             case I::NumeroLacre:
                 return c.campo("NUMERO_LACRE").isEmpty() ? TextoRodape::nenhum() : lacreComSif(c);
-            case I::Cidade: return TextoRodape{c.campo("CIDADE").left(20)};
-            default: return std::nullopt;
+            case I::Cidade:
+                return TextoRodape{c.campo("CIDADE").left(20)};
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -152,25 +175,32 @@ class RegrasLasmera : public RegrasProprias {
             cabecalho.dataEmissao = hoje();
             return;
         }
-        const QDateTime emissao = c.janela().Q_Relatorio.FieldByName(QStringLiteral("DATA_EMISSAO")).AsDateTime();
-        cabecalho.dataEmissao = emissao.isValid() ? toDateSerial(emissao) : 0.0;
+        cabecalho.dataEmissao = DataDoRelatorio(c.janela());
     }
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout&) const override {
         const auto& j = c.janela();
         switch (item) {
-            case I::Temperatura: return temperaturaComRotulo(c);
+            case I::Temperatura:
+                return temperaturaComRotulo(c);
             case I::PontoEmbarque:
-                return TextoRodape{desdobrado(c, j.edtPontoEmbarque, c.campo("PONTO_EMBARQUE"), true).left(21)};
-            case I::Remetente: return TextoRodape{desdobrado(c, j.edtRemetente, c.campo("REMETENTE"), true)};
-            case I::Marca:
                 return TextoRodape{
-                    desdobrado(c, j.edtMarca, QStringLiteral("LASMERA - S.I.F.: ") + RegistroSifLasmera(), true)};
+                    desdobrado(c, j.edtPontoEmbarque, c.campo("PONTO_EMBARQUE"), true).left(21)};
+            case I::Remetente:
+                return TextoRodape{desdobrado(c, j.edtRemetente, c.campo("REMETENTE"), true)};
+            case I::Marca:
+                return TextoRodape{desdobrado(
+                    c, j.edtMarca, QStringLiteral("LASMERA - S.I.F.: ") + RegistroSifLasmera(), true)};
             case I::EstabelecimentoOrigem:
-                return TextoRodape{desdobrado(c, j.edtEstabelecimentoOrigem, c.campo("ESTABELECIMENTO_ORIGEM"), true)};
-            case I::Embarcador: return TextoRodape{desdobrado(c, j.edtEmbarcador, c.campo("EMBARCADOR"), true)};
-            case I::NumeroLacre: return lacreComSif(c);
-            case I::Vias: return TextoRodape{j.edVias.text()};
-            default: return std::nullopt;
+                return TextoRodape{
+                    desdobrado(c, j.edtEstabelecimentoOrigem, c.campo("ESTABELECIMENTO_ORIGEM"), true)};
+            case I::Embarcador:
+                return TextoRodape{desdobrado(c, j.edtEmbarcador, c.campo("EMBARCADOR"), true)};
+            case I::NumeroLacre:
+                return lacreComSif(c);
+            case I::Vias:
+                return TextoRodape{j.edVias.text()};
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -182,21 +212,29 @@ class RegrasDoravin : public RegrasProprias {
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout&) const override {
         const auto& j = c.janela();
         switch (item) {
-            case I::Temperatura: return temperaturaComRotulo(c);
+            case I::Temperatura:
+                return temperaturaComRotulo(c);
             case I::PontoEmbarque:
-                return TextoRodape{desdobrado(c, j.edtPontoEmbarque, c.campo("PONTO_EMBARQUE"), false).left(21)};
+                return TextoRodape{
+                    desdobrado(c, j.edtPontoEmbarque, c.campo("PONTO_EMBARQUE"), false).left(21)};
             case I::Remetente:
-                return TextoRodape{desdobrado(c, j.edtRemetente, comSifEmpresa(c, c.cabecalho().remetente), false)};
+                return TextoRodape{
+                    desdobrado(c, j.edtRemetente, comSifEmpresa(c, c.cabecalho().remetente), false)};
             case I::Marca:
                 return TextoRodape{desdobrado(
-                    c, j.edtMarca, c.campo("NOME_FANTASIA") + QStringLiteral(" - S.I.F.: ") + c.campo("SIF_EMPRESA"),
+                    c, j.edtMarca,
+                    c.campo("NOME_FANTASIA") + QStringLiteral(" - S.I.F.: ") + c.campo("SIF_EMPRESA"),
                     false)};
             case I::EstabelecimentoOrigem:
-                return TextoRodape{desdobrado(c, j.edtEstabelecimentoOrigem, c.campo("ESTABELECIMENTO_ORIGEM"), false)};
+                return TextoRodape{
+                    desdobrado(c, j.edtEstabelecimentoOrigem, c.campo("ESTABELECIMENTO_ORIGEM"), false)};
             case I::Embarcador:
-                return TextoRodape{desdobrado(c, j.edtEmbarcador, comSifEmpresa(c, c.cabecalho().embarcador), false)};
-            case I::NumeroLacre: return lacreComSif(c);
-            default: return std::nullopt;
+                return TextoRodape{
+                    desdobrado(c, j.edtEmbarcador, comSifEmpresa(c, c.cabecalho().embarcador), false)};
+            case I::NumeroLacre:
+                return lacreComSif(c);
+            default:
+                return std::nullopt;
         }
     }
 };
@@ -207,13 +245,18 @@ class RegrasDoravinKelvo : public RegrasProprias {
     Texto texto(const CatalogoRodape& c, ItemRodape item, const PaginaLayout&) const override {
         const auto& j = c.janela();
         switch (item) {
-            case I::Temperatura: return temperaturaComRotulo(c);
+            case I::Temperatura:
+                return temperaturaComRotulo(c);
             case I::Remetente:
-                return TextoRodape{desdobrado(c, j.edtRemetente, comSifEmpresa(c, c.cabecalho().remetente), false)};
+                return TextoRodape{
+                    desdobrado(c, j.edtRemetente, comSifEmpresa(c, c.cabecalho().remetente), false)};
             case I::Embarcador:
-                return TextoRodape{desdobrado(c, j.edtEmbarcador, comSifEmpresa(c, c.cabecalho().embarcador), false)};
-            case I::NumeroLacre: return lacreComSif(c);
-            default: return std::nullopt;
+                return TextoRodape{
+                    desdobrado(c, j.edtEmbarcador, comSifEmpresa(c, c.cabecalho().embarcador), false)};
+            case I::NumeroLacre:
+                return lacreComSif(c);
+            default:
+                return std::nullopt;
         }
     }
 };

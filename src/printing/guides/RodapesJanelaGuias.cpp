@@ -18,9 +18,9 @@ constexpr int kF64 = FonteRD::Comprimido17;
 // and list of the other billing method, and the date line under "METODO_C".
 struct PosicoesPadrao {
     int colunaSerie;
-    int linhaEmbarque;   // shipping point, sender
-    int linhaMarca;      // mark, consignee
-    int linhaOrigem;     // origin, S.I.F. list, shipper
+    int linhaEmbarque;  // shipping point, sender
+    int linhaMarca;     // mark, consignee
+    int linhaOrigem;    // origin, S.I.F. list, shipper
     int colunaRotuloSif, colunaListaSif;
     int linhaTransporte;  // means of transport, destination
     int linhaLacre;
@@ -67,18 +67,42 @@ constexpr std::array<CampoRodapeJanela, 30> rodapePadrao(PosicoesPadrao p) {
 }
 
 constexpr auto kRodapePadraoSentrim = rodapePadrao({
-    .colunaSerie = 55, .linhaEmbarque = 24, .linhaMarca = 25, .linhaOrigem = 26,
-    .colunaRotuloSif = 45, .colunaListaSif = 50, .linhaTransporte = 27, .linhaLacre = 28,
-    .linhaHoraLacre = 28, .linhaVias = 29, .linhaViasMetodoC = 29, .linhaObservacao = 30,
-    .linhaDataMetodoC = 32, .colunaCidadeMetodoC = 25, .colunaDiaMetodoC = 77, .colunaMesMetodoC = 95,
+    .colunaSerie = 55,
+    .linhaEmbarque = 24,
+    .linhaMarca = 25,
+    .linhaOrigem = 26,
+    .colunaRotuloSif = 45,
+    .colunaListaSif = 50,
+    .linhaTransporte = 27,
+    .linhaLacre = 28,
+    .linhaHoraLacre = 28,
+    .linhaVias = 29,
+    .linhaViasMetodoC = 29,
+    .linhaObservacao = 30,
+    .linhaDataMetodoC = 32,
+    .colunaCidadeMetodoC = 25,
+    .colunaDiaMetodoC = 77,
+    .colunaMesMetodoC = 95,
     .colunaAnoMetodoC = 126,
 });
 
 constexpr auto kRodapePadraoPendralo = rodapePadrao({
-    .colunaSerie = 49, .linhaEmbarque = 26, .linhaMarca = 27, .linhaOrigem = 28,
-    .colunaRotuloSif = 52, .colunaListaSif = 58, .linhaTransporte = 29, .linhaLacre = 30,
-    .linhaHoraLacre = 31, .linhaVias = 32, .linhaViasMetodoC = 31, .linhaObservacao = 32,
-    .linhaDataMetodoC = 34, .colunaCidadeMetodoC = 45, .colunaDiaMetodoC = 90, .colunaMesMetodoC = 100,
+    .colunaSerie = 49,
+    .linhaEmbarque = 26,
+    .linhaMarca = 27,
+    .linhaOrigem = 28,
+    .colunaRotuloSif = 52,
+    .colunaListaSif = 58,
+    .linhaTransporte = 29,
+    .linhaLacre = 30,
+    .linhaHoraLacre = 31,
+    .linhaVias = 32,
+    .linhaViasMetodoC = 31,
+    .linhaObservacao = 32,
+    .linhaDataMetodoC = 34,
+    .colunaCidadeMetodoC = 45,
+    .colunaDiaMetodoC = 90,
+    .colunaMesMetodoC = 100,
     .colunaAnoMetodoC = 130,
 });
 
@@ -131,10 +155,13 @@ constexpr CampoRodapeJanela kRodapeBrunzo[] = {
     {C::Ano, 40, 143, kF16},
 };
 
+// The guides' blocks read the date line's city from the report row, as the guides whose lower
+// block is their own do.
 constexpr RodapeJanela rodapeGuia(std::span<const CampoRodapeJanela> campos, FormaAno ano, bool padrao) {
     return {.campos = campos,
             .larguraQuantidade = 9,
             .larguraCidade = 24,
+            .cidade = CidadeJanela::Relatorio,
             .data = DataJanela::Hoje,
             .ano = ano,
             .vias = Exibicao::Sempre,
@@ -143,20 +170,33 @@ constexpr RodapeJanela rodapeGuia(std::span<const CampoRodapeJanela> campos, For
 
 }  // namespace
 
+void ImprimeRodapeGuiaPadraoSentrim(hostwin::TF_CertificadoInspecao& janela, SifDaImpressao& sif) {
+    ImprimeRodapeJanela(janela, rodapeGuia(kRodapePadraoSentrim, FormaAno::QuatroDigitos, true), sif);
+}
+
+void ImprimeRodapeGuiaPadraoPendralo(hostwin::TF_CertificadoInspecao& janela, SifDaImpressao& sif) {
+    ImprimeRodapeJanela(janela, rodapeGuia(kRodapePadraoPendralo, FormaAno::QuatroDigitos, true), sif);
+}
+
 void ImprimeRodapeGuiaPadraoSentrim(hostwin::TF_CertificadoInspecao& janela) {
-    ImprimeRodapeJanela(janela, rodapeGuia(kRodapePadraoSentrim, FormaAno::QuatroDigitos, true));
+    SifDaImpressao sif(janela);
+    ImprimeRodapeGuiaPadraoSentrim(janela, sif);
 }
 
 void ImprimeRodapeGuiaPadraoPendralo(hostwin::TF_CertificadoInspecao& janela) {
-    ImprimeRodapeJanela(janela, rodapeGuia(kRodapePadraoPendralo, FormaAno::QuatroDigitos, true));
+    SifDaImpressao sif(janela);
+    ImprimeRodapeGuiaPadraoPendralo(janela, sif);
 }
 
+// These two list no registration number.
 void ImprimeRodapeGuiaPendralo(hostwin::TF_CertificadoInspecao& janela) {
-    ImprimeRodapeJanela(janela, rodapeGuia(kRodapeAlternativo, FormaAno::DoisDigitos, false));
+    SifDaImpressao semLista(janela);
+    ImprimeRodapeJanela(janela, rodapeGuia(kRodapeAlternativo, FormaAno::DoisDigitos, false), semLista);
 }
 
 void ImprimeRodapeGuiaBrunzo(hostwin::TF_CertificadoInspecao& janela) {
-    ImprimeRodapeJanela(janela, rodapeGuia(kRodapeBrunzo, FormaAno::DoisDigitos, false));
+    SifDaImpressao semLista(janela);
+    ImprimeRodapeJanela(janela, rodapeGuia(kRodapeBrunzo, FormaAno::DoisDigitos, false), semLista);
 }
 
 }  // namespace zeldu::printing

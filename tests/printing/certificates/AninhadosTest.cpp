@@ -36,24 +36,9 @@ class AninhadosTest : public ::testing::Test {
         janela.edVias.SetText("3");
         janela.AdrockDateTimeEdit3.Time = (14 * 60 + 30) / 1440.0;
     }
-    // The host's report query with each product's production and expiry text ("VALIDADE " and its
-    // description), or none for product `semValidade`.
-    void relatorioComValidade(int semValidade = 0) {
-        QStringList sql = hostwin::sqlRelatorioCertificado();
-        for (QString& linha : sql) {
-            linha.replace("NULL PRODUCAO_VALIDADE_PRODUTO",
-                          QStringLiteral("CASE WHEN PROD.SEQUENCIAL_PRODUTO = %1 THEN NULL ELSE 'VALIDADE ' || "
-                                         "PROD.DESCRICAO END PRODUCAO_VALIDADE_PRODUTO")
-                              .arg(semValidade));
-        }
-        const QString lacre = janela.Q_Relatorio.ParamByName("P_NUMERO_LACRE").AsString();
-        janela.Q_Relatorio.Close();
-        janela.Q_Relatorio.SQL().Assign(sql);
-        janela.Q_Relatorio.ParamByName("P_NUMERO_LACRE").SetAsString(lacre);
-        janela.Q_Relatorio.Open();
-    }
     void metodoFaturamento(const QString& metodo) {
-        bancada.db.executa(QStringLiteral("UPDATE ZELDU.CONFIG_ZELDU SET CALCULO_FATURAMENTO = '%1'").arg(metodo));
+        bancada.db.executa(
+            QStringLiteral("UPDATE ZELDU.CONFIG_ZELDU SET CALCULO_FATURAMENTO = '%1'").arg(metodo));
     }
     QString textoEm(int pagina, int linha, int coluna) const {
         for (const auto& pl : janela.RDprint1.placementsDaPagina(pagina))
@@ -151,7 +136,7 @@ TEST_F(AninhadosTest, PeldoroOtherFormKeepsItsBlockOnLine25WithoutTheShipmentRow
 TEST_F(AninhadosTest, CorvisaRichCasePrintsEachRowsExpiryLine) {
     pedido(241, 12);
     bancada.prepara({241});
-    relatorioComValidade();
+    bancada.relatorioComValidade();
     edicoesComuns();
     janela.Memo1.SetText("OBS CORVISA");
     janela.edObsGeral.SetText("NAO IMPRESSA");
@@ -165,7 +150,7 @@ TEST_F(AninhadosTest, CorvisaRichCasePrintsEachRowsExpiryLine) {
 TEST_F(AninhadosTest, CorvisaRowStartingOnTheLastItemLineTakesTheLineBelowIt) {
     pedido(242, 13);
     bancada.prepara({242});
-    relatorioComValidade(24201);  // the first row has no expiry text: one line
+    bancada.relatorioComValidade(24201);  // the first row has no expiry text: one line
     bancada.imprime(ImprimeCertificadoSanitarioCorvisa);
     semErros();
     ASSERT_EQ(janela.RDprint1.quantidadePaginas(), 2);
@@ -175,7 +160,7 @@ TEST_F(AninhadosTest, CorvisaRowStartingOnTheLastItemLineTakesTheLineBelowIt) {
     EXPECT_EQ(textoEm(2, 15, 7), "PRODUTO 13");
     // Without CheckBox1 the same rows take one line each.
     bancada.prepara({242});
-    relatorioComValidade(24201);
+    bancada.relatorioComValidade(24201);
     janela.CheckBox1.Checked = false;
     bancada.imprime(ImprimeCertificadoSanitarioCorvisa);
     EXPECT_EQ(janela.RDprint1.quantidadePaginas(), 1);
@@ -243,7 +228,8 @@ TEST_F(AninhadosTest, ObservationPiecesOfExactlyTheWidth) {
             bancada.imprime(caso.procedimento);
             const int linha = caso.primeiraLinha + 1;
             EXPECT_EQ(textoEm(1, linha, caso.coluna), ("OBS: " + texto).left(caso.largura)) << caso.largura;
-            const QString segunda = extra ? "m" + QString(caso.largura - 1, u'*') : QString(caso.largura, u'*');
+            const QString segunda =
+                extra ? "m" + QString(caso.largura - 1, u'*') : QString(caso.largura, u'*');
             EXPECT_EQ(textoEm(1, linha + 1, caso.coluna), segunda) << caso.largura << " +" << extra;
         }
     }

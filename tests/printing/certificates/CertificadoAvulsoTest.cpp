@@ -56,13 +56,16 @@ TEST_F(CertificadoAvulsoTest, RowsObservationAndFillOnTheForm) {
         {"three products, no memo", 3, "", "p1: I11-13 S14 X15-22 R"},
         // The asterisk line fills the page; without a memo the print ends there.
         {"eleven products, no memo", 11, "", "p1: I11-21 S22 R"},
-        {"eleven products and a memo", 11, "o", "p1: I11-21 S22 R | p2: O11 X12-22 R"},
+        {"eleven products and a memo", 11, "oo", "p1: I11-21 S22 R | p2: O11 X12-22 R"},
+        // A single character left for a full page is not printed.
+        {"eleven products and a memo of one character", 11, "o", "p1: I11-21 S22 R"},
         // A full page continues before the asterisk line, which a new page does not get.
         {"twelve products, no memo", 12, "", "p1: I11-22 R | p2: X11-22 R"},
         {"twelve products and a memo", 12, "o", "p1: I11-22 R | p2: O11 X12-22 R"},
         {"thirteen products", 13, "", "p1: I11-22 R | p2: I11 S12 X13-22 R"},
-        // 127 characters on the last line of a page: the one character left goes on to the next.
-        {"a last character over the page end", 10, QString(127, u'o'),
+        // 127 characters from the last line of a page: the one character left is not printed.
+        {"a last character over the page end", 10, QString(127, u'o'), "p1: I11-20 S21 O22 R"},
+        {"two characters over the page end", 10, QString(128, u'o'),
          "p1: I11-20 S21 O22 R | p2: O11 X12-22 R"},
     };
     for (const Case& c : cases) {
@@ -78,7 +81,7 @@ TEST_F(CertificadoAvulsoTest, ContinuationMarkStandsOnTheLastItemLine) {
         int produtos;
         QString memo;
         int linha;
-    } cases[] = {{13, "", 22}, {11, "o", 21}, {12, "", 22}};
+    } cases[] = {{13, "", 22}, {11, "oo", 21}, {12, "", 22}};
     for (const auto& c : cases) {
         bancada.preparaProdutos(c.produtos);
         janela.Memo1.SetText(c.memo);

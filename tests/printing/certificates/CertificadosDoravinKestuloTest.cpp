@@ -106,35 +106,6 @@ TEST_F(CertificadosDoravinKestulo, DoravinRichCaseMatchesTheForm) {
     EXPECT_EQ(janela.RDprint1.FonteTamanhoPadrao, fonteDoHost);
 }
 
-// These forms never print the report's shipper, so a host whose report query has no EMBARCADOR
-// column prints them all the same.
-TEST_F(CertificadosDoravinKestulo, AReportWithoutTheShipperColumnStillPrints) {
-    const struct {
-        const char* nome;
-        ProcedimentoCertificado procedimento;
-        int primeiro;
-    } casos[] = {{"Doravin", ImprimeCertificadoSanitarioDoravin, 1901},
-                 {"Doravin_Kelvo", ImprimeCertificadoSanitarioDoravinKelvo, 1911},
-                 {"Kestulo", ImprimeCertificadoSanitarioKestulo, 1921}};
-    for (const auto& c : casos) {
-        doisPedidos(c.primeiro, 2, 1, QString());
-        bancada.prepara({c.primeiro, c.primeiro + 1});
-        QString sql = janela.Q_Relatorio.SQL().Text();
-        const qsizetype coluna = sql.indexOf(QStringLiteral("PED.EMBARCADOR, "));
-        ASSERT_GE(coluna, 0);
-        sql.remove(coluna, 16);  // from the select list only; GROUP BY may keep it
-        janela.Q_Relatorio.Close();
-        janela.Q_Relatorio.SQL().SetText(sql);
-        janela.Q_Relatorio.Open();
-        ASSERT_EQ(janela.Q_Relatorio.FindField(QStringLiteral("EMBARCADOR")), nullptr);
-        EXPECT_NO_THROW(bancada.imprime(c.procedimento)) << c.nome;
-        const auto& colocados = (c.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2
-                                                                                            : janela.RDprint1)
-                                    .placements();
-        EXPECT_FALSE(colocados.isEmpty()) << c.nome;
-    }
-}
-
 TEST_F(CertificadosDoravinKestulo, DoravinKelvoRichCaseMatchesTheForm) {
     doisPedidos(1201, 10, 6, kObs1201, false);
     bancada.prepara({1201, 1202});
@@ -154,12 +125,14 @@ TEST_F(CertificadosDoravinKestulo, DoravinKelvoRichCaseMatchesTheForm) {
 
 TEST_F(CertificadosDoravinKestulo, KestuloRichCaseMatchesTheForm) {
     doisPedidos(1301, 7, 5, kObs1301);
-    bancada.db.executa("UPDATE ZELDU_VEN.PRODUTO SET DESCRICAO = "
-                       "'PRODUTO 01 CORTES BOVINOS CONGELADOS EMBALADOS A VACUO - CAIXAS DE 20 KG' "
-                       "WHERE SEQUENCIAL_PRODUTO = 130101");
+    bancada.db.executa(
+        "UPDATE ZELDU_VEN.PRODUTO SET DESCRICAO = "
+        "'PRODUTO 01 CORTES BOVINOS CONGELADOS EMBALADOS A VACUO - CAIXAS DE 20 KG' "
+        "WHERE SEQUENCIAL_PRODUTO = 130101");
     // The company's latest invoice dates the certificate when no issue date is typed.
-    bancada.db.executa("UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = "
-                       "TO_DATE('20/11/2025 15:45', 'DD/MM/YYYY HH24:MI') WHERE SEQUENCIAL_PEDIDO = 1301");
+    bancada.db.executa(
+        "UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = "
+        "TO_DATE('20/11/2025 15:45', 'DD/MM/YYYY HH24:MI') WHERE SEQUENCIAL_PEDIDO = 1301");
     bancada.prepara({1301, 1302});
     edicoesComuns();
     janela.edVias.SetText("2");  // as typed, not "02"
@@ -207,7 +180,8 @@ TEST_F(CertificadosDoravinKestulo, PagesBreakByItemsAndObservation) {
         {ImprimeCertificadoSanitarioDoravinKelvo, areaDoravinKelvo(), 0, 0, "p1: O15 R"},
         {ImprimeCertificadoSanitarioDoravinKelvo, areaDoravinKelvo(), 14, 0, "p1: I15-28 R"},
         {ImprimeCertificadoSanitarioDoravinKelvo, areaDoravinKelvo(), 14, 5, "p1: I15-28 R | p2: O15-16 R"},
-        {ImprimeCertificadoSanitarioDoravinKelvo, areaDoravinKelvo(), 15, 0, "p1: I15-28 R | p2: I15 S16 O17 R"},
+        {ImprimeCertificadoSanitarioDoravinKelvo, areaDoravinKelvo(), 15, 0,
+         "p1: I15-28 R | p2: I15 S16 O17 R"},
         {ImprimeCertificadoSanitarioDoravinKelvo, areaDoravinKelvo(), 12, 254,
          "p1: I15-26 S27 O28 R | p2: O15-18 R"},
         // Kestulo: no temperature line; its star line is an item line here.
@@ -224,9 +198,10 @@ TEST_F(CertificadosDoravinKestulo, PagesBreakByItemsAndObservation) {
         bancada.prepara({numero});
         janela.edit_data_emissao.Date = toDateSerial(QDate(2025, 12, 1));
         bancada.imprime(caso.procedimento);
-        const TRDprint& rd = caso.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2
-                                                                                          : janela.RDprint1;
-        EXPECT_EQ(resumoPaginas(rd, caso.area), caso.esperado) << caso.itens << " items, observation of " << caso.observacao;
+        const TRDprint& rd =
+            caso.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2 : janela.RDprint1;
+        EXPECT_EQ(resumoPaginas(rd, caso.area), caso.esperado)
+            << caso.itens << " items, observation of " << caso.observacao;
         EXPECT_TRUE(rd.erros().isEmpty()) << rd.erros().join('\n').toStdString();
     }
 }
@@ -249,8 +224,8 @@ TEST_F(CertificadosDoravinKestulo, AFullPageContinuesWhereTheFormSays) {
         doisPedidos(numero + 1, caso.itens, 1, {});
         bancada.prepara({numero + 1, numero + 2});
         bancada.imprime(caso.procedimento);
-        const TRDprint& rd = caso.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2
-                                                                                          : janela.RDprint1;
+        const TRDprint& rd =
+            caso.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2 : janela.RDprint1;
         const auto pagina1 = rd.placementsDaPagina(1);
         ASSERT_FALSE(pagina1.isEmpty());
         EXPECT_EQ(pagina1.last(), (RDPlacement{1, caso.linha, caso.coluna, caso.fonte, "CONTINUA..."}));
@@ -294,8 +269,8 @@ TEST_F(CertificadosDoravinKestulo, ObservationPiecesByLength) {
         // Blanks around it are trimmed before it is measured.
         janela.Memo1.SetText(QStringLiteral("  ") + QString(caso.comprimento, u'o') + QStringLiteral("\r\n"));
         bancada.imprime(caso.procedimento);
-        const TRDprint& rd = caso.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2
-                                                                                          : janela.RDprint1;
+        const TRDprint& rd =
+            caso.procedimento == ImprimeCertificadoSanitarioDoravinKelvo ? janela.RDprint2 : janela.RDprint1;
         QList<int> pecas;
         for (const auto& pl : rd.placementsDaPagina(1))
             if (pl.coluna == caso.coluna && pl.texto.startsWith(u'o')) {
@@ -322,7 +297,8 @@ TEST_F(CertificadosDoravinKestulo, TheTemperatureLineNeedsNoRoom) {
         pedido(++numero, caso.itens);
         bancada.prepara({numero});
         bancada.imprime(caso.procedimento);
-        const TRDprint& rd = caso.procedimento == ImprimeCertificadoSanitarioDoravin ? janela.RDprint1 : janela.RDprint2;
+        const TRDprint& rd =
+            caso.procedimento == ImprimeCertificadoSanitarioDoravin ? janela.RDprint1 : janela.RDprint2;
         EXPECT_EQ(textoEm(rd, 1, caso.linha, caso.coluna), "Temp.: 0 GRAUS");
         EXPECT_EQ(rd.quantidadePaginas(), 1);
     }
@@ -387,8 +363,9 @@ TEST_F(CertificadosDoravinKestulo, WithoutAnIssueDateTheInvoicesDatePrints) {
 // the server gives none or fails, the computer's date, and the print goes on.
 TEST_F(CertificadosDoravinKestulo, KestuloDatesByTheTypedDateOrTheBillingDate) {
     pedido(1901, 1);
-    bancada.db.executa("UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('20/11/2025', 'DD/MM/YYYY') "
-                       "WHERE SEQUENCIAL_PEDIDO = 1901");
+    bancada.db.executa(
+        "UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('20/11/2025', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_PEDIDO = 1901");
     const struct {
         const char* caso;
         double digitada;
@@ -403,8 +380,9 @@ TEST_F(CertificadosDoravinKestulo, KestuloDatesByTheTypedDateOrTheBillingDate) {
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(c.caso);
-        bancada.db.executa(QStringLiteral("UPDATE ZELDU_VEN.PEDIDO SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_PEDIDO = 1901")
-                               .arg(c.empresa));
+        bancada.db.executa(
+            QStringLiteral("UPDATE ZELDU_VEN.PEDIDO SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_PEDIDO = 1901")
+                .arg(c.empresa));
         oracle::ServerPackages::instance().setFailure(
             kDataFaturamento, c.falha ? std::optional<QString>("ORA-20001: sem faturamento") : std::nullopt);
         bancada.prepara({1901});

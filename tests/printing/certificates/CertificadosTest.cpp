@@ -13,9 +13,9 @@
 
 using namespace zeldu;
 using namespace zeldu::printing;
+using testsupport::AreaItens;
 using testsupport::confereGolden;
 using testsupport::inserePedido;
-using testsupport::AreaItens;
 using testsupport::PedidoTeste;
 using testsupport::ProcedimentoCertificado;
 
@@ -23,7 +23,8 @@ namespace {
 
 class CertificadosTest : public ::testing::Test {
   protected:
-    void pedido(int numero, int itens, bool comestivel, const QString& observacao, int primeiraDescricao = 1) {
+    void pedido(int numero, int itens, bool comestivel, const QString& observacao,
+                int primeiraDescricao = 1) {
         PedidoTeste p;
         p.numero = numero;
         p.itens = itens;
@@ -40,7 +41,8 @@ class CertificadosTest : public ::testing::Test {
         janela.AdrockDateTimeEdit3.Time = (14 * 60 + 30) / 1440.0;
     }
     void semDadosDoCertificado() {
-        bancada.db.executa("UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0 WHERE CODIGO_EMPRESA = 1");
+        bancada.db.executa(
+            "UPDATE ZELDU_VEN.PARAMETROS SET IMPRIME_DADOS_CERTIFICADO = 0 WHERE CODIGO_EMPRESA = 1");
     }
     QString dump(const TRDprint& rd) { return dumpPlacements(rd.placements()); }
 
@@ -110,6 +112,41 @@ TEST_F(CertificadosTest, FenwicRichCaseMatchesTheFormAndKeepsItsPageSettings) {
     EXPECT_EQ(janela.RDprint1.TamanhoQteLPP, LinhasPorPolegada::Oito);
 }
 
+// The other form of each of the three: its lower block in every version the print reaches.
+TEST_F(CertificadosTest, QuenratLumbrecNonEdibleFormMatchesTheForm) {
+    pedido(231, 16, false, QString("PEDIDO 231 SEBO PARA USO INDUSTRIAL; ").repeated(5).left(150));
+    pedido(232, 14, false, QString("PEDIDO 232 FARINHA DE CARNE E OSSOS; ").repeated(4).left(130), 17);
+    bancada.prepara({231, 232});
+    edicoesComuns();
+    janela.AdrockDateTimeEdit3.Time = 0;
+    bancada.imprime(ImprimeCertificadoSanitarioQuenratLumbrec);
+    EXPECT_TRUE(confereGolden("quenratlumbrec_naocomestivel.txt", dump(janela.RDprint1)));
+}
+
+TEST_F(CertificadosTest, HollamEdibleFormMatchesTheForm) {
+    pedido(311, 12, true, QString("PEDIDO 311 CARNE BOVINA RESFRIADA; ").repeated(4).left(108));
+    pedido(312, 6, true, QString("PEDIDO 312 MIUDOS CONGELADOS; ").repeated(4).left(100), 13);
+    bancada.prepara({311, 312});
+    edicoesComuns();
+    janela.Memo1.SetText("OBSERVACAO DO CORPO  ");
+    janela.edit_embarcador.SetText("EMBARCADOR INFORMADO");
+    janela.edit_data_emissao.Date = toDateSerial(QDate(2025, 12, 1));
+    bancada.imprime(ImprimeCertificadoSanitarioHollam);
+    EXPECT_TRUE(confereGolden("hollam_comestivel.txt", dump(janela.RDprint1)));
+}
+
+TEST_F(CertificadosTest, FenwicNonEdibleFormMatchesTheForm) {
+    pedido(411, 8, false, QString("PEDIDO 411 SEBO INDUSTRIAL; ").repeated(8).left(200));
+    pedido(412, 4, false, QString("PEDIDO 412 FARINHA DE OSSOS; ").repeated(6).left(150), 9);
+    bancada.prepara({411, 412});
+    edicoesComuns();
+    janela.EdtSIF.SetText("4321");  // never this form's origin
+    janela.edit_remetente.SetText("REMETENTE INFORMADO");
+    janela.edit_data_emissao.Date = toDateSerial(QDate(2025, 12, 1));
+    bancada.imprime(ImprimeCertificadoSanitarioFenwic);
+    EXPECT_TRUE(confereGolden("fenwic_naocomestivel.txt", dump(janela.RDprint1)));
+}
+
 TEST_F(CertificadosTest, MirrascoRichCaseMatchesTheForm) {
     pedido(501, 8, true, {});
     pedido(502, 5, true, {}, 9);
@@ -143,51 +180,35 @@ TEST_F(CertificadosTest, TolvaneRichCaseMatchesTheForm) {
     EXPECT_TRUE(confereGolden("tolvane_rico.txt", dump(janela.RDprint2)));
 }
 
-// One certificate per invoice: the lower block that closes an invoice shows that invoice's
-// destination, transport and seal, although the report has already moved to the next invoice's
-// first row when it is printed.
-TEST_F(CertificadosTest, EachInvoicesCertificateShowsItsOwnShipmentData) {
+// A form reads only the report columns it prints: a host whose report query lacks one that the
+// form never prints (Fenwic's fixed sender, the shipper the Doravin forms and Kestulo never print)
+// prints it all the same.
+TEST_F(CertificadosTest, AReportWithoutAColumnTheFormNeverReadsStillPrints) {
     const struct {
         const char* nome;
         ProcedimentoCertificado procedimento;
-        int primeiroPedido;
+        const char* coluna;
+        TRDprint hostwin::TF_CertificadoInspecao::*componente;
     } casos[] = {
-        {"MirrascoNorte", ImprimeCertificadoSanitarioMirrascoNorte, 981},
-        {"Tolvane", ImprimeCertificadoSanitarioTolvane, 991},
+        {"Fenwic", ImprimeCertificadoSanitarioFenwic, "PED.REMETENTE",
+         &hostwin::TF_CertificadoInspecao::RDprint1},
+        {"Doravin", ImprimeCertificadoSanitarioDoravin, "PED.EMBARCADOR",
+         &hostwin::TF_CertificadoInspecao::RDprint1},
+        {"Doravin_Kelvo", ImprimeCertificadoSanitarioDoravinKelvo, "PED.EMBARCADOR",
+         &hostwin::TF_CertificadoInspecao::RDprint2},
+        {"Kestulo", ImprimeCertificadoSanitarioKestulo, "PED.EMBARCADOR",
+         &hostwin::TF_CertificadoInspecao::RDprint1},
     };
-    const auto textoEm = [&](int pagina, int linha, int coluna) {
-        for (const auto& pl : janela.RDprint2.placementsDaPagina(pagina))
-            if (pl.linha == linha && pl.coluna == coluna) return pl.texto;
-        return QStringLiteral("<nada>");
-    };
-    for (const auto& caso : casos) {
-        SCOPED_TRACE(caso.nome);
-        const int primeiro = caso.primeiroPedido;
-        // Each order on its own romaneio: its own vehicle plate and seal number.
-        for (int i = 0; i < 2; ++i) {
-            PedidoTeste p;
-            p.numero = primeiro + i;
-            p.itens = 2 + i;
-            p.romaneio = p.numero;
-            p.placa = QStringLiteral("PLC%1").arg(p.numero);
-            p.primeiroNumeroDescricao = 1 + 2 * i;
-            inserePedido(bancada.db, p);
-            bancada.db.executa(QStringLiteral("UPDATE ZELDU_VEN.ROMANEIO SET NUMERO_LACRE = 'LACRE-%1' "
-                                              "WHERE SEQUENCIAL_ROMANEIO = %1")
-                                   .arg(p.numero));
-        }
-        bancada.prepara({primeiro, primeiro + 1});
-        bancada.imprime(caso.procedimento);
-        ASSERT_EQ(janela.RDprint2.quantidadePaginas(), 2);
-        for (int pagina = 1; pagina <= 2; ++pagina) {
-            const int numero = primeiro + pagina - 1;
-            SCOPED_TRACE(numero);
-            EXPECT_EQ(textoEm(pagina, 24, 22), QString::number(55000 + numero));
-            EXPECT_TRUE(textoEm(pagina, 29, 29).endsWith(QStringLiteral(" PLACA: PLC%1").arg(numero)))
-                << textoEm(pagina, 29, 29).toStdString();
-            EXPECT_EQ(textoEm(pagina, 29, 86), QStringLiteral("DESTINO %1 - SC").arg(numero));
-            EXPECT_EQ(textoEm(pagina, 30, 86), QStringLiteral("LACRE-%1").arg(numero));
-        }
+    int numero = 930;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        pedido(++numero, 2, true, {});
+        pedido(++numero, 1, true, {}, 3);
+        bancada.prepara({numero - 1, numero});
+        bancada.relatorioSemColuna(QString::fromUtf8(c.coluna));
+        ASSERT_EQ(janela.Q_Relatorio.FindField(QString::fromUtf8(c.coluna).mid(4)), nullptr);
+        EXPECT_NO_THROW(bancada.imprime(c.procedimento));
+        EXPECT_FALSE((janela.*c.componente).placements().isEmpty());
     }
 }
 
@@ -238,19 +259,21 @@ TEST(CertificadosReserva, ObservationLinesByLengthOnEachForm) {
         int F, N, comprimento;
         ReservaObservacao esperado;
     } casos[] = {
-        {20, 16, 0, {0, 35}},  {20, 16, 1, {1, 34}},   {20, 16, 120, {1, 34}}, {20, 16, 121, {2, 33}},
+        {20, 16, 0, {0, 35}},   {20, 16, 1, {1, 34}},   {20, 16, 120, {1, 34}}, {20, 16, 121, {2, 33}},
         {20, 16, 960, {8, 27}}, {20, 16, 961, {0, 20}}, {18, 14, 0, {0, 31}},   {18, 14, 240, {2, 29}},
         {18, 16, 841, {8, 25}}, {24, 11, 0, {0, 34}},   {24, 11, 200, {2, 32}}, {24, 11, 961, {0, 24}},
     };
     for (const auto& c : casos)
-        EXPECT_EQ(reservaObservacao(c.comprimento, c.F, c.N), c.esperado) << c.F << "/" << c.N << " " << c.comprimento;
+        EXPECT_EQ(reservaObservacao(c.comprimento, c.F, c.N), c.esperado)
+            << c.F << "/" << c.N << " " << c.comprimento;
 }
 
 // Without an issue date typed, Hollam and Fenwic date their certificate by the first row's invoice.
 TEST_F(CertificadosTest, WithoutAnIssueDateTheInvoicesDatePrints) {
     pedido(951, 2, false, {});
-    bancada.db.executa("UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('14/03/2025', 'DD/MM/YYYY') "
-                       "WHERE SEQUENCIAL_PEDIDO = 951");
+    bancada.db.executa(
+        "UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = TO_DATE('14/03/2025', 'DD/MM/YYYY') "
+        "WHERE SEQUENCIAL_PEDIDO = 951");
     bancada.prepara({951});
     bancada.imprime(ImprimeCertificadoSanitarioFenwic);
     EXPECT_EQ(textosNaLinha(janela.RDprint1, 1, 53).mid(1), QStringList({"14", "Março", "2025"}));
@@ -263,8 +286,9 @@ TEST_F(CertificadosTest, WithoutAnIssueDateTheInvoicesDatePrints) {
 // gives one.
 TEST_F(CertificadosTest, HollamFixedShipperOfCompaniesTwoAndSix) {
     pedido(961, 1, false, {});
-    bancada.db.executa("INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE) "
-                       "VALUES (6, 'EMPRESA SEIS', 1234, 'CHAPECO')");
+    bancada.db.executa(
+        "INSERT INTO ZELDU_FIS.EMPRESA (CODIGO_EMPRESA, RAZAO_SOCIAL, SIF, CIDADE) "
+        "VALUES (6, 'EMPRESA SEIS', 1234, 'CHAPECO')");
     const struct {
         int empresa;
         bool desdobramento;
@@ -274,8 +298,9 @@ TEST_F(CertificadosTest, HollamFixedShipperOfCompaniesTwoAndSix) {
                  {2, true, "EMBARCADOR TRANSFERENCIA"},
                  {1, false, "EMBARCADOR INFORMADO"}};
     for (const auto& c : casos) {
-        bancada.db.executa(QStringLiteral("UPDATE ZELDU_VEN.PEDIDO SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_PEDIDO = 961")
-                               .arg(c.empresa));
+        bancada.db.executa(
+            QStringLiteral("UPDATE ZELDU_VEN.PEDIDO SET CODIGO_EMPRESA = %1 WHERE SEQUENCIAL_PEDIDO = 961")
+                .arg(c.empresa));
         bancada.prepara({961});
         janela.edit_embarcador.SetText("EMBARCADOR INFORMADO");
         janela.CheckBox2.Checked = c.desdobramento;
@@ -287,15 +312,33 @@ TEST_F(CertificadosTest, HollamFixedShipperOfCompaniesTwoAndSix) {
 }
 
 // An invoice's observation longer than the item area holds is cut at its last line, which shows
-// the cut, instead of running into the lower block's lines.
+// the cut, instead of running into the lower block's lines; when the invoice's items leave no room
+// for its star line and one line of text, it goes on to a new page of the same certificate.
 TEST_F(CertificadosTest, TolvaneCutsAnObservationLongerThanTheItemArea) {
-    pedido(971, 1, true, QString(1400, u'o'));
-    bancada.prepara({971});
-    bancada.imprime(ImprimeCertificadoSanitarioTolvane);
-    EXPECT_EQ(textosNaLinha(janela.RDprint2, 1, 12), QStringList{QString(126, u'*')});
-    const QStringList ultima = textosNaLinha(janela.RDprint2, 1, 22);
-    ASSERT_EQ(ultima.size(), 1);
-    EXPECT_EQ(ultima[0], QString(123, u'o') + "...");
-    EXPECT_TRUE(textosNaLinha(janela.RDprint2, 1, 23).isEmpty());
-    EXPECT_EQ(janela.RDprint2.quantidadePaginas(), 1);
+    const struct {
+        int itens;
+        int pagina;  // of the observation
+        int linhaEstrelas;
+    } casos[] = {{1, 1, 12}, {10, 1, 21}, {11, 2, 11}, {12, 2, 11}};
+    int numero = 970;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.itens);
+        pedido(++numero, c.itens, true, QString(1400, u'o'));
+        bancada.prepara({numero});
+        bancada.imprime(ImprimeCertificadoSanitarioTolvane);
+        ASSERT_EQ(janela.RDprint2.quantidadePaginas(), c.pagina);
+        const int p = c.pagina;
+        EXPECT_EQ(textosNaLinha(janela.RDprint2, p, c.linhaEstrelas), QStringList{QString(126, u'*')});
+        const QString obs = "Obs:" + QString(1400, u'o');
+        if (c.linhaEstrelas + 1 < 22) {
+            EXPECT_EQ(textosNaLinha(janela.RDprint2, p, c.linhaEstrelas + 1), QStringList{obs.left(126)});
+            EXPECT_EQ(textosNaLinha(janela.RDprint2, p, 22), QStringList{QString(123, u'o') + "..."});
+        } else {
+            EXPECT_EQ(textosNaLinha(janela.RDprint2, p, 22), QStringList{obs.left(123) + "..."});
+        }
+        EXPECT_TRUE(textosNaLinha(janela.RDprint2, p, 23).isEmpty());
+        if (p == 2)
+            EXPECT_EQ(testsupport::textosEm(janela.RDprint2, c.itens == 12 ? 23 : 22, 124),
+                      QStringList{"CONTINUA..."});
+    }
 }

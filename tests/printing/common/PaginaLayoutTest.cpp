@@ -138,12 +138,10 @@ TEST(PaginaLayout, PaddedFormFillsWithXToThePageEndOrCutsAtTheArea) {
          "p2 L3 C1 F64 \"efgh\"\np2 L4 C1 F64 \"XXXX\"\np2 L5 C1 F64 \"XXXX\"\n"},
         {"one character left on a full page is dropped", 5, "abcde", FimDaArea::ContinuaNaPagina,
          "p1 L5 C1 F64 \"abcd\"\n"},
-        {"or goes on to the next page", 5, "abcde", FimDaArea::ContinuaAteOFim,
-         "p1 L5 C1 F64 \"abcd\"\np1 L9 C1 F64 \"RODAPE 0\"\n"
-         "p2 L3 C1 F64 \"eXXX\"\np2 L4 C1 F64 \"XXXX\"\np2 L5 C1 F64 \"XXXX\"\n"},
         {"last piece filled, then X lines", 3, "abcdef", FimDaArea::Corta,
          "p1 L3 C1 F64 \"abcd\"\np1 L4 C1 F64 \"efXX\"\np1 L5 C1 F64 \"XXXX\"\n"},
-        {"exactly the area", 4, "abcdefg", FimDaArea::Corta, "p1 L4 C1 F64 \"abcd\"\np1 L5 C1 F64 \"efgX\"\n"},
+        {"exactly the area", 4, "abcdefg", FimDaArea::Corta,
+         "p1 L4 C1 F64 \"abcd\"\np1 L5 C1 F64 \"efgX\"\n"},
         {"cut at the area, shown on its last line", 4, "abcdefghij", FimDaArea::Corta,
          "p1 L4 C1 F64 \"abcd\"\np1 L5 C1 F64 \"e...\"\n"},
     };

@@ -10,6 +10,7 @@
 
 #include "ContratosLayouts.h"
 #include "host/BuiltPrintProcedures.h"
+#include "platform/core/Clock.h"
 #include "platform/core/EAbort.h"
 #include "platform/db/DBErrors.h"
 
@@ -121,6 +122,99 @@ TEST_P(ContratoImpressao, PagesBreakAsTheFormDemands) {
     }
 }
 
+// The forms that print one certificate or guide per invoice: the lower block that closes an
+// invoice shows that invoice's destination, transport and seal, although the report has already
+// moved to the next invoice's first row when it is printed. The last page's block shows the last
+// invoice's; the guide places it elsewhere.
+TEST(FormularioPorNota, EachInvoicesFormShowsItsOwnShipmentData) {
+    struct Posicoes {
+        int notaLinha, notaColuna, transporteLinha, transporteColuna, destinoLinha, destinoColuna, lacreLinha,
+            lacreColuna;
+    };
+    constexpr Posicoes kQuebraDeNota{24, 22, 29, 29, 29, 86, 30, 86};
+    const struct {
+        std::string_view procedimento;
+        Posicoes ultimaPagina;
+    } casos[] = {
+        {"ImprimeCertificadoSanitarioMirrascoNorte", kQuebraDeNota},
+        {"ImprimeCertificadoSanitarioTolvane", kQuebraDeNota},
+        {"ImprimeGuiaTransitoTolvane", {27, 18, 34, 33, 34, 84, 35, 84}},
+    };
+    int primeiro = 980;
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.procedimento);
+        BancadaImpressao bancada;
+        primeiro += 10;
+        // Each order on its own romaneio: its own vehicle plate and seal number.
+        for (int i = 0; i < 2; ++i) {
+            PedidoTeste p;
+            p.numero = primeiro + i;
+            p.itens = 2 + i;
+            p.romaneio = p.numero;
+            p.placa = QStringLiteral("PLC%1").arg(p.numero);
+            p.primeiroNumeroDescricao = 1 + 2 * i;
+            inserePedido(bancada.db, p);
+            bancada.db.executa(QStringLiteral("UPDATE ZELDU_VEN.ROMANEIO SET NUMERO_LACRE = 'LACRE-%1' "
+                                              "WHERE SEQUENCIAL_ROMANEIO = %1")
+                                   .arg(p.numero));
+        }
+        bancada.prepara({primeiro, primeiro + 1});
+        bancada.imprime(procedimento(caso.procedimento));
+        const TRDprint& rd = bancada.janela.RDprint2;
+        ASSERT_EQ(rd.quantidadePaginas(), 2);
+        const auto textoEm = [&](int pagina, int linha, int coluna) {
+            for (const auto& pl : rd.placementsDaPagina(pagina))
+                if (pl.linha == linha && pl.coluna == coluna) return pl.texto;
+            return QStringLiteral("<nada>");
+        };
+        for (int pagina = 1; pagina <= 2; ++pagina) {
+            const int numero = primeiro + pagina - 1;
+            SCOPED_TRACE(numero);
+            const Posicoes& em = pagina == 1 ? kQuebraDeNota : caso.ultimaPagina;
+            EXPECT_EQ(textoEm(pagina, em.notaLinha, em.notaColuna), QString::number(55000 + numero));
+            const QString transporte = textoEm(pagina, em.transporteLinha, em.transporteColuna);
+            EXPECT_TRUE(transporte.endsWith(QStringLiteral(" PLACA: PLC%1").arg(numero)))
+                << transporte.toStdString();
+            EXPECT_EQ(textoEm(pagina, em.destinoLinha, em.destinoColuna),
+                      QStringLiteral("DESTINO %1 - SC").arg(numero));
+            const QString lacre = textoEm(pagina, em.lacreLinha, em.lacreColuna);
+            EXPECT_TRUE(lacre.startsWith(QStringLiteral("LACRE-%1").arg(numero))) << lacre.toStdString();
+        }
+    }
+}
+
+// An invoice without an issue date, or a report without rows, dates the form today, as a company
+// without a billing date does: never the day count's origin, 30 December 1899.
+TEST_P(ContratoImpressao, AFormWithoutAnIssueDateIsDatedToday) {
+    const ScopedFixedClock relogio{QDateTime(QDate(2025, 7, 5), QTime(10, 0))};
+    bancada.db.executa("UPDATE ZELDU_MAT.NOTA_SAIDA SET DATA_EMISSAO = NULL");
+    for (const QList<int>& pedidos : {QList<int>{101, 102}, QList<int>{104}}) {
+        const bool semLinhas = pedidos == QList<int>{104};          // an order without an invoice
+        if (semLinhas && GetParam().verificaComestiveis) continue;  // which prints nothing
+        bancada.prepara(pedidos);
+        bancada.imprime(fn_);
+        QStringList textos;
+        for (const TRDprint* rd : {&bancada.janela.RDprint1, &bancada.janela.RDprint2})
+            for (const auto& pl : rd->placements()) textos << pl.texto;
+        EXPECT_TRUE(textos.contains(QStringLiteral("Julho"))) << (semLinhas ? "no rows" : "NULL issue date");
+        EXPECT_FALSE(textos.contains(QStringLiteral("Dezembro")))
+            << (semLinhas ? "no rows" : "NULL issue date");
+    }
+}
+
+// The forms that ask the server for the company's billing date print today's date when that
+// statement fails; a report query without the company's code is the host's fault and raises.
+TEST(DataFaturamento, AReportWithoutTheCompanyCodeRaises) {
+    for (const std::string_view nome :
+         {"ImprimeCertificadoSanitarioKestulo", "ImprimeGuiaTransitoVostrel", "ImprimeGuiaTransitoLasmera"}) {
+        SCOPED_TRACE(nome);
+        BancadaImpressao bancada;
+        bancada.prepara({101});
+        bancada.relatorioSemColuna(QStringLiteral("PED.CODIGO_EMPRESA"));
+        EXPECT_THROW(bancada.imprime(procedimento(nome)), EDatabaseError);
+    }
+}
+
 namespace {
 
 class ContratoAvulsoImpressao : public ::testing::TestWithParam<ContratoAvulso> {
@@ -148,9 +242,9 @@ TEST_P(ContratoAvulsoImpressao, LeavesTheOrdersAndTheLotsAlone) {
         EXPECT_FALSE(bancada.janela.RDprint1.placements().isEmpty());
         EXPECT_EQ(bancada.db.valor("SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN"), clausula);
     }
-    EXPECT_EQ(bancada.db.valor(
-                  "SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"),
-              "0");
+    EXPECT_EQ(
+        bancada.db.valor("SELECT COUNT(*) FROM ZELDU_PCP.LOTE_ENTRADA WHERE TIPO_DOCUMENTO IS NOT NULL"),
+        "0");
 }
 
 TEST_P(ContratoAvulsoImpressao, PagesBreakAsTheFormSays) {

@@ -11,6 +11,7 @@
 #include "platform/report/textmode/RDRender.h"
 #include "printing/certificates/CertificadoPendralo.h"
 #include "printing/guides/GuiasBlocoJanela.h"
+#include "printing/guides/ImpressaoGuias.h"
 
 using namespace zeldu;
 using namespace zeldu::printing;
@@ -36,7 +37,8 @@ class BlocoJanelaTest : public ::testing::Test {
         return p;
     }
     void metodoFaturamento(const char* metodo) {
-        db.executa(QStringLiteral("UPDATE ZELDU.CONFIG_ZELDU SET CALCULO_FATURAMENTO = '%1'").arg(QLatin1String(metodo)));
+        db.executa(QStringLiteral("UPDATE ZELDU.CONFIG_ZELDU SET CALCULO_FATURAMENTO = '%1'")
+                       .arg(QLatin1String(metodo)));
     }
     // Read by the window when the host opens Q_Verifica_Imprime_Dados, so before prepara.
     void opcoesEmpresa(int imprimeDados, int somaFreteNota) {
@@ -77,7 +79,8 @@ class BlocoJanelaTest : public ::testing::Test {
 TEST_F(BlocoJanelaTest, PendraloCertificateUnderMethodCMatchesTheForm) {
     metodoFaturamento("METODO_C");
     inserePedido(db, pedido(701, 8, "PEDIDO 701"));
-    inserePedido(db, pedido(702, 5, QString("PEDIDO 702 MANTER CONGELADO A -18 GRAUS; ").repeated(3).left(100), 9));
+    inserePedido(
+        db, pedido(702, 5, QString("PEDIDO 702 MANTER CONGELADO A -18 GRAUS; ").repeated(3).left(100), 9));
     saidaDoRomaneio();
     loteDeOutraPlanta(701);
     bancada.prepara({701, 702});
@@ -157,7 +160,8 @@ TEST_F(BlocoJanelaTest, BrunzoGuideRunsItsRowsOnAndMatchesTheForm) {
 // column offset at 3 and two S.I.F. numbers
 
 TEST_F(BlocoJanelaTest, WindowBlocksPlaceTheirFieldsWhereTheFormsDo) {
-    inserePedido(db, pedido(741, 2, "PEDIDO 741 " + QString(71, u'A') + QString(82, u'B') + QString(36, u'C')));
+    inserePedido(db,
+                 pedido(741, 2, "PEDIDO 741 " + QString(71, u'A') + QString(82, u'B') + QString(36, u'C')));
     saidaDoRomaneio();
     loteDeOutraPlanta(741);
     const struct {
@@ -166,7 +170,8 @@ TEST_F(BlocoJanelaTest, WindowBlocksPlaceTheirFieldsWhereTheFormsDo) {
         int imprimeDados;
         Rodape rodape;
     } blocos[] = {
-        {"ImprimeRodapeCertificadoPendralo, METODO_C, dados", "METODO_C", 1, ImprimeRodapeCertificadoPendralo},
+        {"ImprimeRodapeCertificadoPendralo, METODO_C, dados", "METODO_C", 1,
+         ImprimeRodapeCertificadoPendralo},
         {"ImprimeRodapeCertificadoPendralo, METODO_C", "METODO_C", 0, ImprimeRodapeCertificadoPendralo},
         {"ImprimeRodapeCertificadoPendralo, dados", "METODO_A", 1, ImprimeRodapeCertificadoPendralo},
         {"ImprimeRodapeCertificadoPendralo", "METODO_A", 0, ImprimeRodapeCertificadoPendralo},
@@ -272,9 +277,7 @@ TEST_F(BlocoJanelaTest, BillingMethodMovesThePendraloCertificate) {
         int colunaDescricao;
         QStringList totais;  // at line 22, column 80
     } casos[] = {
-        {"METODO_C", 10, {"Totais"}},
-        {"METODO_A", 20, {}},
-        {"METODO_c", 20, {}},  // an exact comparison
+        {"METODO_C", 10, {"Totais"}}, {"METODO_A", 20, {}}, {"METODO_c", 20, {}},  // an exact comparison
     };
     for (const auto& c : casos) {
         metodoFaturamento(c.metodo);
@@ -318,7 +321,8 @@ TEST_F(BlocoJanelaTest, PagesBreakAsTheFormsSay) {
         {"Sentrim, memo lines beyond the page", ImprimeGuiaTransitoSentrim, 10, kMemo, sentrim,
          "p1: I11-21 O22 R | p2: O11 R"},
         {"Pendralo, nine items and no memo", ImprimeGuiaTransitoPendralo, 9, "", pendralo, "p1: I13-21 R"},
-        {"Pendralo, ten items", ImprimeGuiaTransitoPendralo, 10, "", pendralo, "p1: I13-21 R | p2: I13 S14 R"},
+        {"Pendralo, ten items", ImprimeGuiaTransitoPendralo, 10, "", pendralo,
+         "p1: I13-21 R | p2: I13 S14 R"},
     };
     opcoesEmpresa(0, 0);  // the standard blocks, below the item areas
     int numero = 800;
@@ -342,6 +346,72 @@ TEST_F(BlocoJanelaTest, TheMemoLinesAreLedByOBSOnTheFirstLineAndOnEveryNewPage) 
     ASSERT_GT(pagina2.size(), 1);
     EXPECT_EQ(pagina2[0].texto, "OBS : ");
     EXPECT_EQ(pagina2[1].texto, "      LINHA DOIS  ");
+}
+
+// Every page of a print lists the plants of the printed lots as the print finds them when its
+// first lower block reopens Q_SIF: a lot added after the host opened Q_SIF shows on every page.
+TEST_F(BlocoJanelaTest, EveryPageListsThePlantsOfThePrintedLotsAsThePrintFindsThem) {
+    inserePedido(db, pedido(861, 13));
+    opcoesEmpresa(0, 0);
+    const struct {
+        Procedimento procedimento;
+        int linha;
+    } casos[] = {{ImprimeGuiaTransitoSentrim, 26}, {ImprimeGuiaTransitoSentrimVintarro, 28}};
+    const auto listaDaPagina = [&](int pagina, int linha) {
+        QStringList numeros;  // each after its blank
+        for (const auto& pl : janela.RDprint1.placementsDaPagina(pagina))
+            if (pl.linha == linha && pl.texto.startsWith(u' ')) numeros << pl.texto;
+        return numeros;
+    };
+    for (const bool outraPlanta : {false, true}) {
+        for (const auto& c : casos) {
+            bancada.prepara({861});
+            if (outraPlanta && c.procedimento == ImprimeGuiaTransitoSentrim) loteDeOutraPlanta(861);
+            bancada.imprime(c.procedimento);
+            ASSERT_EQ(janela.RDprint1.quantidadePaginas(), 2);
+            const QStringList esperado = outraPlanta ? QStringList{" 1234", " 5678"} : QStringList{" 1234"};
+            for (int pagina = 1; pagina <= 2; ++pagina)
+                EXPECT_EQ(listaDaPagina(pagina, c.linha), esperado) << outraPlanta << " page " << pagina;
+        }
+    }
+}
+
+// The guides whose lower block the window prints, a nested printer or the two-paper printers read
+// the date line's city from the report row; a guide of another kind reads the company's query.
+TEST_F(BlocoJanelaTest, TheGuidesWithALowerBlockOfTheirOwnTakeTheCityFromTheReportRow) {
+    inserePedido(db, pedido(871, 1));
+    const struct {
+        const char* nome;
+        Procedimento procedimento;
+        int imprimeDados;  // 1 chooses Pendralo's alternative block
+        const char* cidade;
+    } casos[] = {
+        {"Sentrim", ImprimeGuiaTransitoSentrim, 0, "CHAPECO"},
+        {"Pendralo", ImprimeGuiaTransitoPendralo, 0, "CHAPECO"},
+        {"Pendralo, alternative block", ImprimeGuiaTransitoPendralo, 1, "CHAPECO"},
+        {"Brunzo", ImprimeGuiaTransitoBrunzo, 0, "CHAPECO"},
+        {"SentrimVintarro", ImprimeGuiaTransitoSentrimVintarro, 0, "CHAPECO"},
+        {"Corvisa", ImprimeGuiaTransitoCorvisa, 0, "CHAPECO"},
+        {"Glumark", ImprimeGuiaTransitoGlumark, 0, "CHAPECO,"},
+        {"Wennoc", ImprimeGuiaTransitoWennoc, 0, "CHAPECO,"},
+        {"Quenrat", ImprimeGuiaTransitoQuenrat, 0, "XANXERE"},
+    };
+    for (const auto& c : casos) {
+        opcoesEmpresa(c.imprimeDados, 0);
+        bancada.prepara({871});
+        // The company's query now names another city than the report's rows.
+        db.executa("UPDATE ZELDU_FIS.EMPRESA SET CIDADE = 'XANXERE' WHERE CODIGO_EMPRESA = 1");
+        janela.Q_Empresa.Close();
+        janela.Q_Empresa.Open();
+        bancada.imprime(c.procedimento);
+        QStringList cidades;
+        for (const auto& pl : janela.RDprint1.placements()) {
+            const QString texto = pl.texto.trimmed();
+            if (QStringList{"CHAPECO", "CHAPECO,", "XANXERE", "XANXERE,"}.contains(texto)) cidades << texto;
+        }
+        EXPECT_EQ(cidades, QStringList{QString::fromUtf8(c.cidade)}) << c.nome;
+        db.executa("UPDATE ZELDU_FIS.EMPRESA SET CIDADE = 'CHAPECO' WHERE CODIGO_EMPRESA = 1");
+    }
 }
 
 // ---- what the guides hand the window
@@ -410,7 +480,8 @@ TEST_F(BlocoJanelaTest, BrunzoLeavesTheOperatorsMemoAloneWhenThePrintFails) {
     bancada.prepara({841});
     janela.Memo1.SetText(kMemo);
     janela.RDprint1.TamanhoQteColunas = 100;  // the lower block's right column is refused
-    janela.RDprint1.setOnErro([](const QString& mensagem) { throw std::runtime_error(mensagem.toStdString()); });
+    janela.RDprint1.setOnErro(
+        [](const QString& mensagem) { throw std::runtime_error(mensagem.toStdString()); });
     EXPECT_THROW(bancada.imprime(ImprimeGuiaTransitoBrunzo), std::runtime_error);
     EXPECT_EQ(janela.Memo1.Text(), "LINHA UM LINHA DOIS");
 }

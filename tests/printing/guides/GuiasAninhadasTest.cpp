@@ -80,6 +80,18 @@ TEST_F(GuiasAninhadasTest, CorvisaRichCaseMatchesTheForm) {
     semErros();
 }
 
+// With CheckBox1 ticked each row's production and expiry text takes the line under it.
+TEST_F(GuiasAninhadasTest, CorvisaPrintsEachRowsExpiryLine) {
+    pedido(281, 12);
+    bancada.prepara({281});
+    bancada.relatorioComValidade();
+    edicoesComuns();
+    janela.Memo1.SetText("OBS VALIDADE");
+    bancada.imprime(ImprimeGuiaTransitoCorvisa);
+    EXPECT_TRUE(confereGolden("guia_corvisa_validade.txt", dumpPlacements(janela.RDprint1.placements())));
+    semErros();
+}
+
 TEST_F(GuiasAninhadasTest, SentrimVintarroRichCaseMatchesTheForm) {
     pedido(271, 13);
     bancada.prepara({271});
@@ -96,8 +108,9 @@ TEST_F(GuiasAninhadasTest, SentrimVintarroRichCaseMatchesTheForm) {
 TEST_F(GuiasAninhadasTest, SentrimVintarroUnderMetodoC) {
     pedido(272, 2, QString(82, u'a') + "  " + QString(90, u'b'));
     for (int sif : {4001, 4002})
-        bancada.db.executa(QStringLiteral("INSERT INTO ZELDU_PCP.LOTE_ENTRADA VALUES (%1, 27201 * 10, '%1', NULL, NULL)")
-                               .arg(sif));
+        bancada.db.executa(
+            QStringLiteral("INSERT INTO ZELDU_PCP.LOTE_ENTRADA VALUES (%1, 27201 * 10, '%1', NULL, NULL)")
+                .arg(sif));
     metodoC();
     bancada.prepara({272});
     edicoesComuns();
@@ -110,19 +123,34 @@ TEST_F(GuiasAninhadasTest, SentrimVintarroUnderMetodoC) {
     EXPECT_EQ(textoEm(1, 31, 55), "03");
     EXPECT_EQ(textoEm(1, 32, 10), QString(82, u'a'));
     EXPECT_EQ(textoEm(1, 33, 10), QString(80, u'b'));
-    EXPECT_EQ(linha(1, 34), QStringList({"20:" + QString(17, u' ') + "CHAPECO", "70:05", "90:Julho", "115:25"}));
+    EXPECT_EQ(linha(1, 34),
+              QStringList({"20:" + QString(17, u' ') + "CHAPECO", "70:05", "90:Julho", "115:25"}));
     EXPECT_TRUE(linha(1, 35).isEmpty());
 }
 
-// Outside "METODO_C" the numbers follow "S.I.F." each after a blank, from column 33 on.
+// Outside "METODO_C" the numbers follow "S.I.F." each after a blank, from column 33 on. The form
+// places the label with the numbers, only when Q_SIF has rows: without a lot of a printed order's
+// plant, line 28 holds neither.
 TEST_F(GuiasAninhadasTest, SentrimVintarroListsTheRegistrationNumbers) {
     pedido(273, 2);
     for (int sif : {4001, 4002})
-        bancada.db.executa(QStringLiteral("INSERT INTO ZELDU_PCP.LOTE_ENTRADA VALUES (%1, 27301 * 10, '%1', NULL, NULL)")
-                               .arg(sif));
-    bancada.prepara({273});
-    bancada.imprime(ImprimeGuiaTransitoSentrimVintarro);
-    EXPECT_EQ(linha(1, 28), QStringList({"28:S.I.F.", "33: 1234", "38: 4001", "43: 4002", "84:FRIGORIFICO MODELO"}));
+        bancada.db.executa(
+            QStringLiteral("INSERT INTO ZELDU_PCP.LOTE_ENTRADA VALUES (%1, 27301 * 10, '%1', NULL, NULL)")
+                .arg(sif));
+    pedido(276, 1);
+    bancada.db.executa("DELETE FROM ZELDU_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = 27601 * 10");
+    const struct {
+        int pedido;
+        QStringList linha28;
+    } casos[] = {
+        {273, {"28:S.I.F.", "33: 1234", "38: 4001", "43: 4002", "84:FRIGORIFICO MODELO"}},
+        {276, {"84:FRIGORIFICO MODELO"}},
+    };
+    for (const auto& c : casos) {
+        bancada.prepara({c.pedido});
+        bancada.imprime(ImprimeGuiaTransitoSentrimVintarro);
+        EXPECT_EQ(linha(1, 28), c.linha28) << c.pedido;
+    }
 }
 
 // The header takes an override only when it is not blank; the lower block prints it whenever it

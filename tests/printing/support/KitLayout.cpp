@@ -3,8 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <iostream>
 #include <map>
+#include <stdexcept>
 
 #include "platform/hostwin/HostPrintSetup.h"
 #include "printing/certificates/ImpressaoCertificados.h"
@@ -135,6 +137,38 @@ void BancadaImpressao::imprime(ProcedimentoCertificado procedimento) {
     procedimento(&variavelDoHost);
 }
 
+void BancadaImpressao::reabreRelatorio(const QStringList& sql) {
+    const QString lacre = janela.Q_Relatorio.ParamByName(QStringLiteral("P_NUMERO_LACRE")).AsString();
+    janela.Q_Relatorio.Close();
+    janela.Q_Relatorio.SQL().Assign(sql);
+    janela.Q_Relatorio.ParamByName(QStringLiteral("P_NUMERO_LACRE")).SetAsString(lacre);
+    janela.Q_Relatorio.Open();
+}
+
+void BancadaImpressao::relatorioSemColuna(const QString& coluna) {
+    QStringList sql = janela.Q_Relatorio.SQL().Lines();
+    const QString naLista = coluna + u',';
+    const auto linha =
+        std::find_if(sql.begin(), sql.end(), [&](const QString& l) { return l.contains(naLista); });
+    if (linha == sql.end()) throw std::logic_error("the report query lists no " + coluna.toStdString());
+    // From the select list only (GROUP BY may keep it), with the blank after its comma.
+    const qsizetype inicio = linha->indexOf(naLista);
+    const bool branco = linha->mid(inicio + naLista.size(), 1) == QStringLiteral(" ");
+    linha->remove(inicio, naLista.size() + (branco ? 1 : 0));
+    reabreRelatorio(sql);
+}
+
+void BancadaImpressao::relatorioComValidade(int semValidade) {
+    QStringList sql = janela.Q_Relatorio.SQL().Lines();
+    for (QString& linha : sql) {
+        linha.replace(QStringLiteral("NULL PRODUCAO_VALIDADE_PRODUTO"),
+                      QStringLiteral("CASE WHEN PROD.SEQUENCIAL_PRODUTO = %1 THEN NULL ELSE 'VALIDADE ' || "
+                                     "PROD.DESCRICAO END PRODUCAO_VALIDADE_PRODUTO")
+                          .arg(semValidade));
+    }
+    reabreRelatorio(sql);
+}
+
 QString BancadaImpressao::lote(int idLoteEntrada) {
     return db.valor(QStringLiteral("SELECT TIPO_DOCUMENTO || '/' || TO_CHAR(NUMERO_DOCUMENTO) FROM "
                                    "ZELDU_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = %1")
@@ -156,14 +190,16 @@ void BancadaAvulsa::prepara(const QList<hostwin::ProdutoAvulso>& produtos, int c
 
 void BancadaAvulsa::preparaProdutos(int quantidade) {
     QList<hostwin::ProdutoAvulso> produtos;
-    for (int i = 1; i <= quantidade; ++i) produtos.append({500 + (i - 1) % 4 + 1, 100.0 * i + 0.25, double(i)});
+    for (int i = 1; i <= quantidade; ++i)
+        produtos.append({500 + (i - 1) % 4 + 1, 100.0 * i + 0.25, double(i)});
     prepara(produtos);
 }
 
 void BancadaAvulsa::digitaCamposCompletos() {
     janela.Memo1.SetText(
         QStringLiteral("MANTER CONGELADO A -18 GRAUS DURANTE TODO O TRANSPORTE; ").repeated(3).left(150) +
-        QStringLiteral("\r\n") + QStringLiteral("CARGA LACRADA NA ORIGEM E INSPECIONADA; ").repeated(4).left(140));
+        QStringLiteral("\r\n") +
+        QStringLiteral("CARGA LACRADA NA ORIGEM E INSPECIONADA; ").repeated(4).left(140));
     const std::pair<hostwin::TEdit*, const char*> edicoes[] = {
         {&janela.Edit8, "55101"},
         {&janela.Edit9, "1"},

@@ -45,12 +45,12 @@
 
 #include "PedidosTeste.h"
 #include "PrintingDatabase.h"
-#include "support/QtPrinters.h"
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 #include "platform/report/textmode/TRDprint.h"
 #include "printing/common/BlocosLayout.h"
+#include "support/QtPrinters.h"
 
 namespace zeldu::testsupport {
 
@@ -99,6 +99,12 @@ class BancadaImpressao {
                  const QString& lacre = QStringLiteral("L-889"), int colunas = hostwin::kColunasPagina);
     // Calls the procedure as the export does: with the address of the host's window variable.
     void imprime(ProcedimentoCertificado procedimento);
+    // The host's report query, reopened on the same orders and seal number:
+    // - without one column of its select list, named as its text names it ("PED.REMETENTE");
+    void relatorioSemColuna(const QString& coluna);
+    // - with each product's production and expiry text ("VALIDADE " and its description), or none
+    //   for product `semValidade`.
+    void relatorioComValidade(int semValidade = 0);
     // "<type>/<number>" stamped on the production lot, "/" when it carries none.
     QString lote(int idLoteEntrada);
     // Production lots that carry a document type.
@@ -109,6 +115,8 @@ class BancadaImpressao {
     QStringList mensagens;
 
   private:
+    void reabreRelatorio(const QStringList& sql);
+
     printing::MostraMensagemErro anterior_;
 };
 
