@@ -240,6 +240,7 @@ void PainelPrecoLogic::aplica(bool naAbertura) {
                                comFator ? Q_Fator.FieldByName(u"TIPO"_s).AsString() : QString(),
                                comFator ? Q_Fator.FieldByName(u"FATOR"_s).AsString() : QString(),
                                Estado.textoFator, naAbertura, Estado);
+    if (AoAplicar) AoAplicar();
 }
 
 }  // namespace zeldu::freight

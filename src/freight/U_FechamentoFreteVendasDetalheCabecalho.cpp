@@ -224,7 +224,6 @@ void TF_FechamentoFreteVendasDetalhe::DBEdit3Exit() {
 void TF_FechamentoFreteVendasDetalhe::DBEdit4Exit() {
     DBEdit3Exit();
     Painel.AtualizaFator(Campo(u"KM_RODADOS"_s));
-    aplicaPainelPreco();
 }
 
 void TF_FechamentoFreteVendasDetalhe::atualizaRotuloArquivo() { txtArquivo->setText(Termo.Rotulo()); }

@@ -275,6 +275,25 @@ TEST_F(RomaneioWindowTest, CalculationChecksTheCountsTakenAtOpening) {
     EXPECT_EQ(single(u"SELECT COUNT(*) FROM ZELDU_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO = 1002"_s), u"0"_s);
 }
 
+// The price rows read again after a calculation show their fields at once: here the carrier's table
+// turned romaneio 1001's entry into one with a bonus while the window was open.
+TEST_F(RomaneioWindowTest, TheCalculationShowsThePanelOfTheReloadedPriceRow) {
+    abre(1001, [&](Janela& j) {
+        ASSERT_FALSE(em(j, "DBText25")->isHidden());
+        ASSERT_TRUE(em(j, "pnBonusKm")->isHidden());
+        sql(u"UPDATE ZELDU_VEN.PRECO_FRETE_DESTINO_ITEM SET TIPO_VALOR = 'FB' WHERE "
+            u"ID_PRECO_FRETE_DESTINO_ITEM = "
+            u"(SELECT ID_PRECO_FRETE_DESTINO_ITEM FROM ZELDU_VEN.PRECO_FRETE_DESTINO_FROTA WHERE "
+            u"ID_PRECO_FRETE_DESTINO_FROTA = %1)"_s.arg(
+                j.Painel.Q_TabelaPreco.FieldByName(u"ID_PRECO_FRETE_DESTINO_FROTA"_s).AsInteger()));
+        em<QToolButton>(j, "b_Calcular")->click();
+        EXPECT_TRUE(em(j, "DBText25")->isHidden());
+        EXPECT_FALSE(em(j, "pnBonusKm")->isHidden());
+        EXPECT_EQ(em(j, "pnTabela")->height(), 308);
+    });
+    EXPECT_TRUE(errorTexts().isEmpty());
+}
+
 TEST_F(RomaneioWindowTest, AFailingServerCalculationReloadsOnTheSameRomaneioAndReachesTheErrorWindow) {
     oracle::ServerPackages::instance().setFailure(u"ZELDU_VEN.PKG_ROMANEIO.CALCULAR_FRETE"_s,
                                                   u"ORA-20001: Tabela de frete não encontrada"_s);
