@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "common/U_ZELDU.h"
 #include "common/U_ZELDU_Texto.h"
 #include "freight/statements/FechamentoFreteEnviarEmailSql.h"
+#include "freight/statements/PastasDoEnvio.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -237,13 +237,15 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
                  MsgDlgType::Confirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
 
-    // The statements live only inside this folder and only for this send.
-    QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/zeldu-fechamento-frete-XXXXXX"));
-    if (!pasta.isValid())
-        recusa(QStringLiteral("ATENÇÃO: Não foi possível criar a pasta temporária dos arquivos de Fechamento de "
-                              "Frete: ") +
-               pasta.errorString());
-    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The statements live only inside this folder and only for this send; what a killed send left
+    // behind goes first.
+    RemovePastasDeEnviosEncerrados(QDir::tempPath());
+    const std::unique_ptr<QTemporaryDir> pasta = CriaPastaDoEnvio(QDir::tempPath());
+    if (!pasta->isValid())
+        recusa(
+            QStringLiteral("ATENÇÃO: Não foi possível criar a pasta temporária dos arquivos de Fechamento de "
+                           "Frete: ") +
+            pasta->errorString());
     // The statements this send wrote go once the send has reported, whatever its outcome.
     struct ApagaGerados {
         QStringList arquivos;
@@ -252,13 +254,16 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
         }
     } gerados;
     try {
-        enviaTransportadoras(pasta.path(), gerados.arquivos);
+        enviaTransportadoras(pasta->path(), gerados.arquivos);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
         mensagem(QStringLiteral("ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma "
                                 "o E-mail não será enviado. Por favor, informe o setor responsável."),
                  MsgDlgType::Error);
+        // The cause (the database's own text, when the database refused) goes on to the error
+        // window, whose technical details the responsible department needs.
+        throw;
     }
 }
 
@@ -277,7 +282,7 @@ void FechamentoFreteEnviarEmailLogic::enviaTransportadoras(const QString& pasta,
         if (!Qr_FechamentoFrete.IsEmpty()) {
             const QString nome = QStringLiteral("FECHAMENTO_FRETE_") + outbox::codigoInteiro(codigo) + QStringLiteral(".PDF");
             const QString arquivo = QDir(pasta).filePath(nome);
-            InsereClausula(kChaveArquivosGerados, Variant(arquivo));
+            InsereClausula(kChaveArquivosGerados, Variant(nome));
             gerados << arquivo;
             ppReportFechamentoFrete.imprimePdf(arquivo);
             if (AoGerarPdf) AoGerarPdf(arquivo);
