@@ -105,5 +105,24 @@ TEST_F(StatementTest, ARefusedSendShowsTheDatabasesTextInTheErrorWindowsDetails)
     EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "0");
 }
 
+// The window offers neither the record editor's new nor its save action: Insert and Ctrl+S do nothing.
+TEST_F(StatementTest, InsertAndCtrlSDoNothingInTheWindow) {
+    marca();
+    dialogs->answerModal([&](QDialog& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (const QKeySequence tecla : {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_S)}) {
+            QTest::keySequence(&dialog, tecla);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        static_cast<TF_FechamentoFreteVendasEnviarEmail&>(dialog).component<QToolButton>("B_Sair")->click();
+    });
+    MostraEnvioFechamento(1);
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_TRUE(dialogs->unanswered().empty());
+    EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "0");
+}
+
 }  // namespace
 }  // namespace zeldu::freight
