@@ -5,6 +5,7 @@
 
 #include "common/U_ZELDU.h"
 #include "freight/Consulta.h"
+#include "freight/FechamentoFreteRomaneioSql.h"
 #include "freight/FechamentoFreteVendasDetalheLogic.h"
 #include "freight/VinculoCte.h"
 #include "platform/core/Clock.h"
@@ -23,18 +24,6 @@ const QString kFormatoValor = u"###,###,##0.00"_s;
 
 // The complement items of the control row go before a new one is written (closing) and with the
 // reopening; each path sends its own text.
-const QString kExcluiComplementosAoFechar =
-    u"DELETE ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I WHERE I.SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND "
-    u"I.ORIGEM = 'A' AND EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = "
-    u":CODIGO_EMPRESA AND P.TIPO_DESPESA_COMPLEMENTO = I.SEQUENCIAL_TIPO_DESPESA )"_s;
-const QString kExcluiComplementosAoReabrir =
-    u"DELETE ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I WHERE I.SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND "
-    u"I.ORIGEM = 'A' AND EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = "
-    u":CODIGO_EMPRESA AND P.TIPO_DESPESA_COMPLEMENTO = I.SEQUENCIAL_TIPO_DESPESA)"_s;
-
-const QString kMarcaInicioDaAcao = u"SAVEPOINT FECHAMENTO_FRETE"_s;
-const QString kVoltaAoInicioDaAcao = u"ROLLBACK TO SAVEPOINT FECHAMENTO_FRETE"_s;
-
 // Money as whole centavos, so the comparisons of the rule are exact.
 long long centavos(const Variant& valor) {
     return valor.isClear() ? 0 : std::llround(valor.toDouble() * 100.0);
@@ -64,7 +53,7 @@ class RetornoDaAcao {
         propria_ = !database_->InTransaction() && database_->Handle()->autoCommit();
         if (propria_) database_->StartTransaction();
         try {
-            Consulta(kMarcaInicioDaAcao).ExecSQL();
+            Consulta(sql::kMarcaInicioDaAcao).ExecSQL();
         } catch (...) {
             encerraPropria();
             throw;
@@ -84,7 +73,7 @@ class RetornoDaAcao {
         if (!marcado_) return false;
         marcado_ = false;
         try {
-            Consulta(kVoltaAoInicioDaAcao).ExecSQL();
+            Consulta(sql::kVoltaAoInicioDaAcao).ExecSQL();
         } catch (const std::exception& e) {
             // Only a failed COMMIT of the block takes the savepoint with it, and leaves nothing to undo.
             qWarning().noquote() << "Fechamento de frete: não foi possível voltar ao início da ação:"
@@ -111,7 +100,7 @@ class RetornoDaAcao {
 };
 
 void VerificaPermissaoFechamentoFrete() {
-    Consulta q(u"SELECT PERMITE_FECHAMENTO_FRETE_VENDA FROM ZELDU_RH.FUNCIONARIO\n WHERE USERNAME = USER"_s);
+    Consulta q(sql::kPermissaoFechamentoFrete);
     q.Open();
     if (!q.IsEmpty() && q.Fields().front()->AsInteger() != 0) return;
     ui::Dialogs::instance().messageDlg(u"Usuário não possui permissão para fechar ou desfazer o frete !"_s,
@@ -132,17 +121,12 @@ FechamentoFreteRomaneioLogic::FechamentoFreteRomaneioLogic(FechamentoFreteVendas
                                                            CteRomaneioLogic& cte)
     : Qr_TotalDespesa(u"Qr_TotalDespesa"_s), Qr_TipoDespesa(u"Qr_TipoDespesa"_s), janela_(janela), cte_(cte) {
     Qr_TotalDespesa.SetDatabaseName(QString(kDataBase));
-    Qr_TotalDespesa.SQL().SetText(
-        u"SELECT SUM(T.VALOR_DESPESA)OVER() VALOR_DESPESA, T.ID_GRUPO_DESPESA FROM "
-        u"ZELDU_FRO.ITEM_LANCAMENTO_DESPESA T "
-        u"WHERE T.ORIGEM = 'A' AND T.SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE"_s);
+    Qr_TotalDespesa.SQL().SetText(sql::kTotalDespesa);
     Qr_TotalDespesa.BeforeOpen = [this](TDataSet&) {
         Qr_TotalDespesa.ParamByName(u"SEQUENCIAL_CONTROLE"_s).SetAsFloat(janela_.Controle);
     };
     Qr_TipoDespesa.SetDatabaseName(QString(kDataBase));
-    Qr_TipoDespesa.SQL().SetText(
-        u"SELECT SEQUENCIAL_TIPO_DESPESA , CODIGO_MATERIAL , CODIGO_DESPESA , ID_GRUPO_DESPESA , DESCRICAO , "
-        u"NECESSITA_APROVACAO FROM ZELDU_FRO.TIPO_DESPESA TD WHERE SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA"_s);
+    Qr_TipoDespesa.SQL().SetText(sql::kTipoDespesa);
 }
 
 Variant FechamentoFreteRomaneioLogic::romaneio() const { return janela_.Campo(u"SEQUENCIAL_ROMANEIO"_s); }
@@ -184,9 +168,7 @@ void FechamentoFreteRomaneioLogic::Fecha() {
             } esquece{retorno_};
             ValidaFretePrevistoRealizado();
         }
-        executaBloco(
-            u"BEGIN\n  ZELDU_VEN.PKG_ROMANEIO.FECHAR_FRETE(:SEQUENCIAL_ROMANEIO, NULL, :DATA_SAIDA);\n  COMMIT;\nEND;"_s,
-            u"DATA_SAIDA"_s, janela_.Campo(u"DATA_SAIDA"_s));
+        executaBloco(sql::kFecharFrete, u"DATA_SAIDA"_s, janela_.Campo(u"DATA_SAIDA"_s));
     } catch (...) {
         desfaz(retorno);
         throw;
@@ -206,10 +188,7 @@ void FechamentoFreteRomaneioLogic::Fecha() {
             }
         }
     } mostraFechado{*this};
-    if (valida)
-        executaBloco(
-            u"BEGIN\n  ZELDU_VEN.PKG_ROMANEIO.APROVAR_LANCAMENTO(:SEQUENCIAL_ROMANEIO);\n  COMMIT;\nEND;"_s,
-            QString(), Variant());
+    if (valida) executaBloco(sql::kAprovarLancamento, QString(), Variant());
 }
 
 void FechamentoFreteRomaneioLogic::Reabre() {
@@ -223,18 +202,12 @@ void FechamentoFreteRomaneioLogic::Reabre() {
             janela_.Q_VerificaLancamento.Close();
             janela_.Q_VerificaLancamento.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio());
             janela_.Q_VerificaLancamento.Open();
-            executaBloco(
-                u"BEGIN\n  ZELDU_VEN.PKG_ROMANEIO.CANCELAR_LANCAMENTO(:SEQUENCIAL_ROMANEIO);\n  COMMIT;\nEND;"_s,
-                QString(), Variant());
+            executaBloco(sql::kCancelarLancamento, QString(), Variant());
             retorno.Marca();
             removeComplementos(janela_.Q_VerificaLancamento.FieldByName(u"SEQUENCIAL_CONTROLE"_s).Value(),
-                               kExcluiComplementosAoReabrir);
+                               sql::kExcluiComplementosAoReabrir);
         }
-        executaBloco(
-            u"BEGIN\n  ZELDU_VEN.PKG_ROMANEIO.DESFAZ_FECHAMENTO_FRETE(:SEQUENCIAL_ROMANEIO, NULL, "
-            u":JUSTIFICATIVA);\n  "
-            u"COMMIT;\nEND;"_s,
-            u"JUSTIFICATIVA"_s, Variant::fromString(janela_.Justificativa));
+        executaBloco(sql::kDesfazFechamento, u"JUSTIFICATIVA"_s, Variant::fromString(janela_.Justificativa));
     } catch (...) {
         desfaz(retorno);
         throw;
@@ -286,7 +259,7 @@ void FechamentoFreteRomaneioLogic::ValidaFretePrevistoRealizado() {
         janela_.AbreVerificaLancamento();
     } else {
         removeComplementos(janela_.Q_VerificaLancamento.FieldByName(u"SEQUENCIAL_CONTROLE"_s).Value(),
-                           kExcluiComplementosAoFechar);
+                           sql::kExcluiComplementosAoFechar);
     }
 
     const Variant tipo = janela_.Qr_Parametros.FieldByName(u"tipo_despesa_complemento"_s).Value();
@@ -317,9 +290,7 @@ void FechamentoFreteRomaneioLogic::ajustaAprovacaoDoComplemento(const Variant& t
     Qr_TipoDespesa.Open();
     const int exigida = aprovar.isClear() ? 0 : aprovar.toInt();
     if (Qr_TipoDespesa.FieldByName(u"NECESSITA_APROVACAO"_s).AsInteger() == exigida) return;
-    Consulta atualiza(
-        u"UPDATE ZELDU_FRO.TIPO_DESPESA TD SET NECESSITA_APROVACAO = :NECESSITA_APROVACAO WHERE "
-        u"SEQUENCIAL_TIPO_DESPESA = :SEQUENCIAL_TIPO_DESPESA"_s);
+    Consulta atualiza(sql::kAprovacaoTipoDespesa);
     atualiza.ParamByName(u"NECESSITA_APROVACAO"_s).SetValue(aprovar);
     atualiza.ParamByName(u"SEQUENCIAL_TIPO_DESPESA"_s).SetValue(tipo);
     atualiza.ExecSQL();
@@ -327,15 +298,7 @@ void FechamentoFreteRomaneioLogic::ajustaAprovacaoDoComplemento(const Variant& t
 }
 
 void FechamentoFreteRomaneioLogic::insereComplemento(long long excedente, const QString& observacao) {
-    Consulta insere(
-        u"INSERT INTO ZELDU_FRO.ITEM_LANCAMENTO_DESPESA (SEQUENCIAL_ITEM_LANCAMENTO, SEQUENCIAL_CONTROLE, "
-        u"SEQUENCIAL_TIPO_DESPESA, CODIGO_FORNECEDOR, DATA_OCORRENCIA, QUANTIDADE, VALOR_DESPESA, "
-        u"ID_GRUPO_DESPESA, "
-        u"VALOR_UNITARIO, OBSERVACAO, ORIGEM, COMPLEMENTO_CTE ) VALUES "
-        u"(ZELDU_FRO.SQ_ITEM_LANCAMENTO_DESPESA.NEXTVAL, :SEQUENCIAL_CONTROLE, :SEQUENCIAL_TIPO_DESPESA, "
-        u":CODIGO_FORNECEDOR, :DATA_OCORRENCIA, :QUANTIDADE, :VALOR_DESPESA, :ID_GRUPO_DESPESA, "
-        u":VALOR_UNITARIO, "
-        u":OBSERVACAO, :ORIGEM, :COMPLEMENTO_CTE )"_s);
+    Consulta insere(sql::kInsereComplemento);
     insere.ParamByName(u"SEQUENCIAL_CONTROLE"_s).SetAsFloat(janela_.Controle);
     insere.ParamByName(u"SEQUENCIAL_TIPO_DESPESA"_s)
         .SetValue(janela_.Qr_Parametros.FieldByName(u"tipo_despesa_complemento"_s).Value());

@@ -185,23 +185,14 @@ void FechamentoFreteEnviarEmailLogic::verificaModeloEmail() {
     if (Qr_DadosEmail.IsEmpty()) {
         TQuery motivo(QStringLiteral("Qr_Motivo"));
         motivo.SetDatabaseName(QString(kDataBase));
-        motivo.SQL().Assign({QStringLiteral("select id_auto_texto_logistica          "),
-                             QStringLiteral("  from zeldu_ven.parametros             "),
-                             QStringLiteral(" where codigo_empresa = :codigo_empresa ")});
+        motivo.SQL().SetText(QString::fromUtf8(sql::kAutoTextoDaEmpresa));
         motivo.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(V_CODIGO_EMPRESA);
         motivo.Open();
         if (!motivo.IsEmpty() && motivo.FieldByName(QStringLiteral("ID_AUTO_TEXTO_LOGISTICA")).IsNull())
             recusa(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto! Por favor, verifique os Parâmetros "
                                   "Comerciais, abas Frete / Fechamento Frete de Venda!."));
         motivo.Close();
-        motivo.SQL().Assign({QStringLiteral("select pn.id_processo_notificacao                                  "),
-                             QStringLiteral("  from zeldu_ven.parametros       pr                               "),
-                             QStringLiteral("    ,  zeldu.auto_texto           atxt                             "),
-                             QStringLiteral("    ,  zeldu.processo_notificacao pn                               "),
-                             QStringLiteral(" where pn.id_processo_notificacao   = :id_processo_notificacao     "),
-                             QStringLiteral("   and pn.id_processo_notificacao(+)= atxt.id_processo_notificacao "),
-                             QStringLiteral("   and atxt.id_auto_texto(+)        = pr.id_auto_texto_logistica   "),
-                             QStringLiteral("   and pr.codigo_empresa            = :codigo_empresa              ")});
+        motivo.SQL().SetText(QString::fromUtf8(sql::kProcessoDoAutoTexto));
         motivo.ParamByName(QStringLiteral("id_processo_notificacao")).SetAsInteger(kProcessoFechamentoFrete);
         motivo.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(V_CODIGO_EMPRESA);
         motivo.Open();
