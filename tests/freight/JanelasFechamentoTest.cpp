@@ -24,14 +24,6 @@ class JanelasFechamento : public FreightWindowTest {
     }
     ~JanelasFechamento() override { janela.hide(); }
 
-    // Types into a control of a window as a person does.
-    static void digita(QWidget& janela, const char* nome, const QString& valor) {
-        auto* edit = janela.findChild<QLineEdit*>(QString::fromLatin1(nome));
-        ASSERT_NE(edit, nullptr) << nome;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, valor);
-    }
     static QToolButton* botao(QDialog& w, const char* nome) {
         return w.findChild<QToolButton*>(QString::fromLatin1(nome));
     }

@@ -46,14 +46,6 @@ class RomaneioWindowTest : public FreightWindowTest {
         for (const auto& m : dialogs->messages()) out << m.text;
         return out;
     }
-    // Types into a control of a window as a person does.
-    static void digita(QWidget& janela, const char* nome, const QString& valor) {
-        auto* edit = janela.findChild<QLineEdit*>(QString::fromLatin1(nome));
-        ASSERT_NE(edit, nullptr) << nome;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, valor);
-    }
     static void vaiParaItem(Janela& j, int item) {
         ASSERT_TRUE(j.Lancamentos.Q_Item_Lancamento_Despesa.Locate(u"SEQUENCIAL_ITEM_LANCAMENTO"_s, Variant(item))) << item;
     }

@@ -59,11 +59,7 @@ QString dinheiro(double v) { return FormatFloat("#,0.00", v); }
 TEST_F(StatementTest, TheStatementShowsTheCarrierEachRowAndTheTotals) {
     marca({101}, {1007, 1009, 0});
     FechamentoFreteEnviarEmailLogic envio;
-    envio.Qr_FechamentoFrete.ParamByName("EMPRESA").SetAsFloat(1);
-    envio.Qr_FechamentoFrete.ParamByName("TRANSPORTADORA").SetAsFloat(101);
-    envio.Qr_FechamentoFrete.ParamByName("CHAVE").SetAsInteger(90);
-    envio.Qr_FechamentoFrete.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
-    envio.Qr_FechamentoFrete.Open();
+    abreExtrato(envio, 101);
     ASSERT_EQ(envio.Qr_FechamentoFrete.RecordCount(), 3);
     const QString pdf = folder.filePath("FECHAMENTO_FRETE_101.PDF");
     EXPECT_EQ(envio.ppReportFechamentoFrete.imprimePdf(pdf), 1);
@@ -131,11 +127,7 @@ class LinhasRepetidas : public report::ReportPipeline {
 TEST_F(StatementTest, ACarriersMonthFitsTheLargestAttachment) {
     marca({101}, {1007, 1009, 0});
     FechamentoFreteEnviarEmailLogic envio;
-    envio.Qr_FechamentoFrete.ParamByName("EMPRESA").SetAsFloat(1);
-    envio.Qr_FechamentoFrete.ParamByName("TRANSPORTADORA").SetAsFloat(101);
-    envio.Qr_FechamentoFrete.ParamByName("CHAVE").SetAsInteger(90);
-    envio.Qr_FechamentoFrete.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
-    envio.Qr_FechamentoFrete.Open();
+    abreExtrato(envio, 101);
     LinhasRepetidas mes(envio.Qr_FechamentoFrete, 200);
     envio.ppReportFechamentoFrete.Report.setPipeline(&mes);
     const QString pdf = folder.filePath("FECHAMENTO_FRETE_101.PDF");
@@ -154,12 +146,7 @@ TEST_F(StatementTest, TheFreightTypeTestsTheSumOfTheExpenseTypes) {
     marca({101, 102}, {1007, 1008});
     FechamentoFreteEnviarEmailLogic envio;
     for (double transportadora : {101.0, 102.0}) {
-        envio.Qr_FechamentoFrete.Close();
-        envio.Qr_FechamentoFrete.ParamByName("EMPRESA").SetAsFloat(1);
-        envio.Qr_FechamentoFrete.ParamByName("TRANSPORTADORA").SetAsFloat(transportadora);
-        envio.Qr_FechamentoFrete.ParamByName("CHAVE").SetAsInteger(90);
-        envio.Qr_FechamentoFrete.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
-        envio.Qr_FechamentoFrete.Open();
+        abreExtrato(envio, transportadora);
         ASSERT_EQ(envio.Qr_FechamentoFrete.RecordCount(), 1);
         // 1007 keeps its toll (25: 85,5) and complement (2: 75); 1008 has one item of type 27.
         EXPECT_EQ(envio.Qr_FechamentoFrete.FieldByName("TIPO_FRETE_1").AsString(),

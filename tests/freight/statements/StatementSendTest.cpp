@@ -225,12 +225,7 @@ TEST_F(StatementTest, AStatementIsAttachedUpTo34768Bytes) {
         dialogs->answerMessage(ui::mrNo);
         envia(envio);
         envio.Qr_TransportadoraSelecionadas.First();
-        envio.Qr_FechamentoFrete.Close();
-        envio.Qr_FechamentoFrete.ParamByName("EMPRESA").SetAsFloat(1);
-        envio.Qr_FechamentoFrete.ParamByName("TRANSPORTADORA").SetAsFloat(101);
-        envio.Qr_FechamentoFrete.ParamByName("CHAVE").SetAsInteger(90);
-        envio.Qr_FechamentoFrete.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
-        envio.Qr_FechamentoFrete.Open();
+        abreExtrato(envio, 101);
         outbox::TEntidade entidade;
         entidade.idEntidade = Variant(501);
         entidade.adicionarTag(Variant("<LISTA_ANEXO>"), Variant("FECHAMENTO_FRETE_101.PDF"));
