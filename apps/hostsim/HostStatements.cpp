@@ -2,22 +2,36 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QToolButton>
 #include <functional>
 #include <set>
 
 #include "HeadlessDialogs.h"
 #include "HostSession.h"
+#include "freight/statements/PastasDoEnvio.h"
+#include "platform/core/WholeFile.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/DBGrid.h"
 
 namespace zeldu::hostsim {
+
+void guardaExtrato(const QString& extrato, const QString& destino) {
+    QFile origem(extrato);
+    if (!origem.open(QIODevice::ReadOnly))
+        throw HostError(
+            QStringLiteral("Não foi possível ler o extrato %1: %2").arg(extrato, origem.errorString()));
+    const QByteArray conteudo = origem.readAll();
+    writeWholeFile(destino, [&](QIODevice& copia) { return copia.write(conteudo) == conteudo.size(); });
+}
+
 namespace {
 
 using FreightExport = void (*)(void*, bool);
@@ -60,21 +74,36 @@ void enviaTransportadoras(QWidget& envio) {
     child<QToolButton>(envio, "Spd_EnviarEmail").click();
 }
 
-// Copies the statements the send has written so far (clause key 10) into the folder.
-void copiaExtratos(oracle::Connection& connection, const QString& pasta, QStringList& copiados) {
+// The statements the send has written so far: clause key 10 names them, and they are in the send's
+// folder in the temporary folder, which carries the number of this process (the send runs in it).
+QStringList extratosDoEnvio(oracle::Connection& connection) {
+    QStringList nomes;
     auto statement = connection.prepare(QStringLiteral("SELECT CARACTER FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 10"));
     statement->execute();
-    while (statement->next()) {
-        const QString arquivo = statement->value(0).toString();
-        const QString destino = QDir(pasta).filePath(QFileInfo(arquivo).fileName());
-        if (copiados.contains(destino) || !QFileInfo::exists(arquivo)) continue;
-        QFile::remove(destino);
-        if (!QFile::copy(arquivo, destino)) throw HostError(QStringLiteral("Não foi possível copiar %1").arg(arquivo));
+    while (statement->next()) nomes << statement->value(0).toString();
+    QStringList extratos;
+    const QDir temporaria(QDir::tempPath());
+    const QString pastas = freight::kPrefixoPastaDoEnvio +
+                           QString::number(QCoreApplication::applicationPid()) + QStringLiteral("-*");
+    for (const QString& pasta : temporaria.entryList({pastas}, QDir::Dirs | QDir::NoDotAndDotDot))
+        for (const QString& nome : nomes) {
+            const QString extrato = QDir(temporaria.filePath(pasta)).filePath(QFileInfo(nome).fileName());
+            if (QFileInfo(extrato).isFile()) extratos << extrato;
+        }
+    return extratos;
+}
+
+// Copies the statements the send has written so far into the folder, each once.
+void copiaExtratos(oracle::Connection& connection, const QString& pasta, QStringList& copiados) {
+    for (const QString& extrato : extratosDoEnvio(connection)) {
+        const QString destino = QDir(pasta).filePath(QFileInfo(extrato).fileName());
+        if (copiados.contains(destino)) continue;
+        guardaExtrato(extrato, destino);
         copiados << destino;
     }
 }
 
-// Lists the messages queued after the one numbered desde; returns how many.
+// Lists the messages queued after the one numbered desde (this run's); returns how many.
 int listaMensagens(oracle::Connection& connection, qint64 desde, QTextStream& out) {
     auto mensagens = connection.prepare(
         QStringLiteral("SELECT ID_NOTIFICACAO, CHAVE, REMETENTE, DESTINATARIO, ASSUNTO FROM ZELDU.NOTIFICACAO "
@@ -94,8 +123,32 @@ int listaMensagens(oracle::Connection& connection, qint64 desde, QTextStream& ou
         while (anexos->next())
             out << "  anexo " << anexos->value(0).toString() << " (" << anexos->value(1).toString() << " bytes)\n";
     }
-    out << "Mensagens na caixa de saída: " << total << '\n';
     return total;
+}
+
+// What the outbox holds now: every message, and those the outside sender has yet to deliver.
+void resumeCaixaDeSaida(oracle::Connection& connection, int postas, QTextStream& out) {
+    auto caixa = connection.prepare(
+        QStringLiteral("SELECT COUNT(*), NVL(SUM(DECODE(ENVIADO, 0, 1, 0)), 0) FROM ZELDU.NOTIFICACAO"));
+    caixa->execute();
+    caixa->next();
+    out << "Mensagens postas por este envio: " << postas << '\n'
+        << "Mensagens na caixa de saída: " << caixa->value(0).toString() << " (" << caixa->value(1).toString()
+        << " a enviar)\n";
+}
+
+// The error window, read as a person reads it, with the technical details it copies.
+void leJanelaDeErro(QWidget& janela, QTextStream& out) {
+    const auto* memo = janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
+    out << "Janela de erro: " << (memo ? memo->toPlainText().trimmed() : QString()) << '\n';
+    auto* copia = janela.findChild<QAction*>(QStringLiteral("Copiarinformaestcnicas1"));
+    if (!copia) return;
+    copia->trigger();
+    const QString tecnica = ui::Dialogs::instance()
+                                .clipboardText()
+                                .section(QStringLiteral("****** Mensagem Técnica ******"), 1)
+                                .trimmed();
+    out << "  Informações técnicas: " << QString(tecnica).replace(u'\n', QStringLiteral("\n    ")) << '\n';
 }
 
 qint64 ultimaMensagem(oracle::Connection& connection) {
@@ -122,6 +175,8 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
             } else if (janela.objectName() == QLatin1String("F_FechamentoFreteVendasEnviarEmail")) {
                 envioAberto = true;
                 enviaTransportadoras(janela);
+            } else if (janela.objectName() == QLatin1String("F_Erro")) {
+                leJanelaDeErro(janela, out);
             }
         } catch (const std::exception& e) {
             if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
@@ -160,8 +215,9 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
     if (!listaAberta) throw HostError(QStringLiteral("A janela de fechamento de frete não abriu."));
     if (!envioAberto) throw HostError(QStringLiteral("A janela de envio do fechamento de frete não abriu."));
     for (const QString& copia : copiados) out << "Extrato guardado: " << copia << '\n';
-    if (listaMensagens(connection, antes, out) == 0)
-        throw HostError(QStringLiteral("Nenhuma mensagem foi posta na caixa de saída."));
+    const int postas = listaMensagens(connection, antes, out);
+    resumeCaixaDeSaida(connection, postas, out);
+    if (postas == 0) throw HostError(QStringLiteral("Nenhuma mensagem foi posta na caixa de saída."));
 }
 
 }  // namespace zeldu::hostsim

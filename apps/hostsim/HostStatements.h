@@ -18,4 +18,8 @@ namespace zeldu::hostsim {
 void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
                        QTextStream& out);
 
+// Keeps a copy of a statement: the copy is written whole beside the kept file of that name, which it
+// replaces only then; zeldu::FileWriteError (the earlier copy left as it was) when it cannot be.
+void guardaExtrato(const QString& extrato, const QString& destino);
+
 }  // namespace zeldu::hostsim

@@ -139,7 +139,7 @@ void TF_DetalheItemDespesa::escolhe(TDBEdit* edit, const QString& sql, const QSt
 }
 
 void TF_DetalheItemDespesa::b_DespesaClick() {
-    escolhe(DBEdit2, variante_.pesquisaDespesa, u"CODIGO_DESPESA"_s, &TF_DetalheItemDespesa::DBEdit2Exit);
+    escolhe(DBEdit2, *variante_.pesquisaDespesa, u"CODIGO_DESPESA"_s, &TF_DetalheItemDespesa::DBEdit2Exit);
 }
 
 void TF_DetalheItemDespesa::b_GrupoClick() {
@@ -147,7 +147,8 @@ void TF_DetalheItemDespesa::b_GrupoClick() {
 }
 
 void TF_DetalheItemDespesa::b_FornecedorClick() {
-    escolhe(DBEdit8, variante_.pesquisaFornecedor, u"CODIGO_FORNECEDOR"_s, &TF_DetalheItemDespesa::DBEdit8Exit);
+    escolhe(DBEdit8, *variante_.pesquisaFornecedor, u"CODIGO_FORNECEDOR"_s,
+            &TF_DetalheItemDespesa::DBEdit8Exit);
 }
 
 void TF_DetalheItemDespesa::DBEdit2Exit() {

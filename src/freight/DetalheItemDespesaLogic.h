@@ -11,8 +11,10 @@ namespace zeldu::freight {
 
 // Everything in which the romaneio editor and the trip editor differ, besides when their look-ups act.
 struct VarianteDetalheItem {
-    QString pesquisaDespesa;     // picker text of the expense types that allow manual items
-    QString pesquisaFornecedor;  // picker text of the suppliers
+    // Picker texts (of ItemLancamentoDespesaSql.h) of the expense types that allow manual items and
+    // of the suppliers.
+    const QString* pesquisaDespesa;
+    const QString* pesquisaFornecedor;
     // Leaving the supplier code: the BuscaValor condition, and whether a supplier it does not find is
     // refused (an error, the focus back and the name kept) or just leaves the name empty.
     QString condicaoFornecedor;

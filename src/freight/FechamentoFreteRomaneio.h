@@ -14,7 +14,7 @@
 namespace zeldu::freight {
 
 class CteRomaneioLogic;
-class EscritasDaAcao;
+class RetornoDaAcao;
 class FechamentoFreteVendasDetalheLogic;
 
 // The database user may close and reopen sales freight (ZELDU_RH.FUNCIONARIO of USER); otherwise the
@@ -23,8 +23,9 @@ void VerificaPermissaoFechamentoFrete();
 
 // The complement item's observation: the divergence, the vehicle type, the distances and, after a
 // carriage return, the justification.
-QString ObservacaoComplemento(double previsto, double realizado, const QString& tipoVeiculo, const QString& kmPrevisto,
-                              const QString& kmRealizado, const QString& justificativa);
+QString ObservacaoComplemento(double previsto, double realizado, const QString& tipoVeiculo,
+                              const QString& kmPrevisto, const QString& kmRealizado,
+                              const QString& justificativa);
 
 class FechamentoFreteRomaneioLogic {
   public:
@@ -49,16 +50,18 @@ class FechamentoFreteRomaneioLogic {
 
   private:
     Variant romaneio() const;
-    void removeComplementos(const Variant& controle);
+    void removeComplementos(const Variant& controle, const QString& texto);
     void ajustaAprovacaoDoComplemento(const Variant& tipo, const Variant& aprovar);
     void insereComplemento(long long excedente, const QString& observacao);
     void executaBloco(const QString& texto, const QString& parametro, const Variant& valor);
     void recarregaItens();
+    // Undoes what the failed action wrote and shows the window's rows as they are again.
+    void desfaz(RetornoDaAcao& retorno) noexcept;
 
     FechamentoFreteVendasDetalheLogic& janela_;
     CteRomaneioLogic& cte_;
     // The closing in progress, whose writes the close block commits.
-    EscritasDaAcao* escritas_ = nullptr;
+    RetornoDaAcao* retorno_ = nullptr;
 };
 
 }  // namespace zeldu::freight

@@ -3,8 +3,9 @@
 #include <QtDebug>
 
 #include "common/U_ZELDU.h"
-#include "freight/Consulta.h"
 #include "common/forms/RecordEditorLogic.h"
+#include "freight/Consulta.h"
+#include "freight/FechamentoFreteRomaneioSql.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -21,8 +22,7 @@ void aviso(const QString& texto) { ui::Dialogs::instance().messageDlg(texto, ui:
 FechamentoFreteVendasDetalheLogic::FechamentoFreteVendasDetalheLogic(forms::RecordEditorLogic& editor)
     : Q_VerificaLancamento(u"Q_VerificaLancamento"_s), Qr_Parametros(u"Qr_Parametros"_s), editor_(editor) {
     Q_VerificaLancamento.SetDatabaseName(QString(kDataBase));
-    Q_VerificaLancamento.SQL().SetText(
-        u"SELECT * FROM ZELDU_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"_s);
+    Q_VerificaLancamento.SQL().SetText(sql::kVerificaLancamento);
     Q_VerificaLancamento.SetCachedUpdates(true);
     Q_VerificaLancamento.BeforeOpen = [this](TDataSet&) {
         if (!p_fechado)
@@ -34,10 +34,7 @@ FechamentoFreteVendasDetalheLogic::FechamentoFreteVendasDetalheLogic(forms::Reco
         if (HabilitaBotoesLancamento) HabilitaBotoesLancamento(!q.IsEmpty() && !p_fechou);
     };
     Qr_Parametros.SetDatabaseName(QString(kDataBase));
-    Qr_Parametros.SQL().SetText(
-        u"select nvl(p.validar_frete_prev_realizado,0)validar_frete_prev_realizado , p.categoria_entrada_frete , "
-        u"p.tipo_despesa_complemento , p.aprovar_frete_divergente from zeldu_ven.parametros p where "
-        u"p.codigo_empresa = :codigo_empresa"_s);
+    Qr_Parametros.SQL().SetText(sql::kParametros);
     Lancamentos.Transportadora = [this] { return Campo(u"SEQUENCIAL_TRANSPORTADORA"_s); };
 }
 
@@ -51,15 +48,7 @@ Variant FechamentoFreteVendasDetalheLogic::Campo(const QString& nome) const {
 }
 
 void FechamentoFreteVendasDetalheLogic::ContaPedidosNotas() {
-    Consulta q(
-        u"SELECT NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) SEQUENCIAL_ROMANEIO, "
-        u"SUM(DECODE(PEDIDO.SITUACAO,'F',1,0)) PEDIDOS_FATURADOS, SUM(DECODE(PEDIDO.SITUACAO,'C',0,1)) PEDIDOS, "
-        u"SUM(DECODE(N.SITUACAO,'I',1,0)) NOTAS_IMPRESSAS FROM ZELDU_MAT.NOTA_SAIDA N, ZELDU_VEN.PEDIDO, "
-        u"ZELDU_VEN.ROMANEIO RO WHERE N.SEQUENCIAL_PEDIDO (+) = PEDIDO.SEQUENCIAL_PEDIDO AND "
-        u"PEDIDO.SEQUENCIAL_ROMANEIO = RO.SEQUENCIAL_ROMANEIO AND EXISTS (SELECT 1 FROM ZELDU_VEN.ITEM_PEDIDO IP "
-        u"WHERE IP.SEQUENCIAL_PEDIDO = PEDIDO.SEQUENCIAL_PEDIDO AND IP.QUANTIDADE_FATURAR > 0 ) AND "
-        u"((NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO) = :ROMANEIO) OR (RO.SEQUENCIAL_ROMANEIO = "
-        u":ROMANEIO)) GROUP BY NVL(RO.SEQUENCIAL_ROMANEIO_MESTRE,RO.SEQUENCIAL_ROMANEIO)"_s);
+    Consulta q(sql::kContaPedidosNotas);
     q.ParamByName(u"ROMANEIO"_s).SetValue(Campo(u"SEQUENCIAL_ROMANEIO"_s));
     q.Open();
     nNotas_Impressas = q.IsEmpty() ? 0 : q.FieldByName(u"NOTAS_IMPRESSAS"_s).AsInteger();
@@ -88,9 +77,7 @@ void FechamentoFreteVendasDetalheLogic::Calcular() {
         aviso(u"Atenção! Não existe nenhum Pedido faturado dentro deste Romaneio!"_s);
         return;
     }
-    Consulta q(u"SELECT R.SEQUENCIAL_ROMANEIO\n  FROM ZELDU_VEN.ROMANEIO R\n WHERE R.DATA_FECHAMENTO_FRETE = "
-               u"TRUNC(SYSDATE)\n   AND R.PLACA_VEICULO = :P_PLACA_VEICULO\n   AND R.SEQUENCIAL_ROMANEIO NOT IN "
-               u"(:P_SEQUENCIAL_ROMANEIO)"_s);
+    Consulta q(sql::kMesmaPlacaFechadaHoje);
     q.ParamByName(u"P_PLACA_VEICULO"_s).SetAsString(Campo(u"PLACA_VEICULO"_s).toString());
     q.ParamByName(u"P_SEQUENCIAL_ROMANEIO"_s).SetValue(Campo(u"SEQUENCIAL_ROMANEIO"_s));
     q.Open();
@@ -140,11 +127,7 @@ void FechamentoFreteVendasDetalheLogic::CalculaFreteRomaneio() {
     if (Q_VerificaLancamento.IsEmpty()) {
         InsereLancamentoDespesa();
     } else {
-        Consulta atualiza(
-            u"UPDATE ZELDU_FRO.LANCAMENTO_DESPESA SET CODIGO_EQUIPAMENTO = :CODIGO_EQUIPAMENTO, CODIGO_FUNCIONARIO = "
-            u":CODIGO_FUNCIONARIO, KM_INICIAL = :KM_INICIAL, KM_FINAL = :KM_FINAL, DATA_FINAL_VIAGEM = "
-            u":DATA_FINAL_VIAGEM, QUANTIDADE_ENTREGA = :QUANTIDADE_ENTREGA WHERE SEQUENCIAL_ROMANEIO = "
-            u":SEQUENCIAL_ROMANEIO"_s);
+        Consulta atualiza(sql::kAtualizaLancamento);
         atualiza.ParamByName(u"CODIGO_EQUIPAMENTO"_s).SetValue(veiculo);
         atualiza.ParamByName(u"CODIGO_FUNCIONARIO"_s).SetValue(motorista);
         atualiza.ParamByName(u"KM_INICIAL"_s).SetValue(KmOuZero(u"KM_INICIAL"_s));
@@ -153,17 +136,14 @@ void FechamentoFreteVendasDetalheLogic::CalculaFreteRomaneio() {
         atualiza.ParamByName(u"QUANTIDADE_ENTREGA"_s).SetValue(Campo(u"ENTREGAS"_s));
         atualiza.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio);
         atualiza.ExecSQL();
-        Consulta remove(
-            u"DELETE ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I WHERE I.SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND "
-            u"I.ORIGEM = 'A' AND NOT EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = "
-            u":CODIGO_EMPRESA AND P.ID_TIPO_DESPESA_PEDAGIO = I.SEQUENCIAL_TIPO_DESPESA)"_s);
+        Consulta remove(sql::kExcluiAutomaticos);
         remove.ParamByName(u"SEQUENCIAL_CONTROLE"_s)
             .SetValue(Q_VerificaLancamento.FieldByName(u"SEQUENCIAL_CONTROLE"_s).Value());
         remove.ParamByName(u"CODIGO_EMPRESA"_s).SetValue(Campo(u"CODIGO_EMPRESA"_s));
         remove.ExecSQL();
     }
 
-    Consulta calcula(u"BEGIN\n   ZELDU_VEN.PKG_ROMANEIO.CALCULAR_FRETE(:SEQUENCIAL_ROMANEIO);\nEND;"_s);
+    Consulta calcula(sql::kCalcularFrete);
     calcula.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetAsFloat(romaneio.toDouble());
     try {
         calcula.ExecSQL();
@@ -192,13 +172,7 @@ void FechamentoFreteVendasDetalheLogic::InsereLancamentoDespesa() {
     const double proprietario = BuscaValor(u"ZELDU_FRO.EQUIPAMENTO"_s, u"CODIGO_PROPRIETARIO"_s,
                                            u"CODIGO_EQUIPAMENTO"_s, QString(), veiculo)
                                     .toDouble();
-    Consulta insere(
-        u"INSERT INTO ZELDU_FRO.LANCAMENTO_DESPESA (SEQUENCIAL_CONTROLE, CODIGO_EQUIPAMENTO, CODIGO_PROPRIETARIO, "
-        u"DATA_VIAGEM, DATA_FINAL_VIAGEM, CODIGO_FUNCIONARIO, QUANTIDADE_ENTREGA, KM_INICIAL, KM_FINAL, "
-        u"SEQUENCIAL_ROMANEIO, ID_CATEGORIA_VIAGEM) VALUES (ZELDU_FRO.SQ_LANCAMENTO_DESPESA.NEXTVAL, "
-        u":CODIGO_EQUIPAMENTO, :CODIGO_PROPRIETARIO, :DATA_VIAGEM, :DATA_FINAL_VIAGEM, "
-        u"decode(:CODIGO_FUNCIONARIO,0,null,:CODIGO_FUNCIONARIO), :QUANTIDADE_ENTREGA, :KM_INICIAL, :KM_FINAL, "
-        u":SEQUENCIAL_ROMANEIO, :ID_CATEGORIA_VIAGEM)"_s);
+    Consulta insere(sql::kInsereLancamento);
     insere.ParamByName(u"CODIGO_EQUIPAMENTO"_s).SetValue(veiculo);
     insere.ParamByName(u"CODIGO_PROPRIETARIO"_s).SetAsFloat(proprietario);
     // An empty date goes in as null, not as the zero date.

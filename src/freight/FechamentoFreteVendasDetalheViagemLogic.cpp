@@ -1,9 +1,10 @@
 #include "freight/FechamentoFreteVendasDetalheViagemLogic.h"
 
 #include "common/U_ZELDU.h"
-#include "freight/Consulta.h"
 #include "common/forms/RecordEditorLogic.h"
+#include "freight/Consulta.h"
 #include "freight/FechamentoFreteRomaneio.h"
+#include "freight/FechamentoFreteViagemSql.h"
 #include "freight/LancamentosRomaneio.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
@@ -26,14 +27,8 @@ FechamentoFreteVendasDetalheViagemLogic::FechamentoFreteVendasDetalheViagemLogic
       Q_Item_Lancamento_Despesa(u"Q_Item_Lancamento_Despesa"_s),
       Q_Valores(u"Q_Valores"_s),
       editor_(editor) {
-    prepara(Q_VerificaLancamento,
-            u"SELECT *\n  FROM ZELDU_FRO.LANCAMENTO_DESPESA\n WHERE ID_VIAGEM_TRANSPORTADORA = :ID_VIAGEM_TRANSPORTADORA"_s);
-    prepara(Q_Item_Lancamento_Despesa,
-            u"SELECT V.*,\n       SUBSTR(V.\"OBSERVACAO\", 0, 70)  OBSERV_TRUNC,\n       G.descricao Descricao_Grupo,\n"
-            u"       CASE WHEN V.ORIGEM = 'M' THEN 'Manual' ELSE 'Automático' END ORIGEM_DESCRICAO\n"
-            u"  FROM ZELDU_FRO.V_ITEM_LANCAMENTO_DESPESA V,\n       ZELDU_FRO.GRUPO_DESPESA G\n"
-            u" WHERE G.ID_GRUPO_DESPESA(+) = V.ID_GRUPO_DESPESA\n"
-            u"   AND V.ID_VIAGEM_TRANSPORTADORA = :ID_VIAGEM_TRANSPORTADORA"_s);
+    prepara(Q_VerificaLancamento, sql::kVerificaLancamentoViagem);
+    prepara(Q_Item_Lancamento_Despesa, sql::kItensViagem);
     Q_Item_Lancamento_Despesa.SetCachedUpdates(true);
     ConfiguraAtualizacaoItem(Upd_Item_Lancamento_Despesa);
     Q_Item_Lancamento_Despesa.SetUpdateObject(&Upd_Item_Lancamento_Despesa);
@@ -46,13 +41,7 @@ FechamentoFreteVendasDetalheViagemLogic::FechamentoFreteVendasDetalheViagemLogic
                             Campo(u"SEQUENCIAL_TRANSPORTADORA"_s));
     };
     Q_Item_Lancamento_Despesa.BeforePost = [this](TDataSet& item) { VerificaItem(item, FocaCampo); };
-    // The trip's items reach the totals through the trip of their control row; an item whose type has
-    // no kind counts in neither total.
-    prepara(Q_Valores, sqlValores(u"TIPO_DESPESA"_s, uR"(ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I, ZELDU_FRO.TIPO_DESPESA TD,
-                       ZELDU_FRO.LANCAMENTO_DESPESA L
-                 WHERE I.SEQUENCIAL_CONTROLE = L.SEQUENCIAL_CONTROLE
-                   AND TD.SEQUENCIAL_TIPO_DESPESA = I.SEQUENCIAL_TIPO_DESPESA
-                   AND L.ID_VIAGEM_TRANSPORTADORA = :ID_VIAGEM_TRANSPORTADORA)"_s));
+    prepara(Q_Valores, sql::kValoresViagem);
     Q_Valores.AfterOpen = [](TDataSet& q) {
         for (TField* campo : q.Fields()) campo->SetDisplayFormat(u"##,###,##0.00"_s);
     };
@@ -113,9 +102,7 @@ void FechamentoFreteVendasDetalheViagemLogic::SaiVeiculo() {
         v.FieldByName(u"PLACA_VEICULO"_s).Clear();
         return;
     }
-    Consulta q(u"SELECT substr(zeldu_fro.descricao_equipamento(e.codigo_equipamento),1,30) Descricao,\n"
-               u"       e.numero_placa, \n       e.ativo_inativo \n"
-               u"  FROM zeldu_fro.equipamento e WHERE e.codigo_equipamento = :codigo"_s);
+    Consulta q(sql::kVeiculoViagem);
     q.ParamByName(u"codigo"_s).SetAsInteger(v.FieldByName(u"CODIGO_VEICULO"_s).AsInteger());
     q.Open();
     auto recusa = [this](const QString& texto) {
@@ -186,8 +173,7 @@ void FechamentoFreteVendasDetalheViagemLogic::fecha() {
                                            ui::MsgDlgType::Error, ui::mbOK);
         Abort();
     }
-    Consulta bloco(u"Begin \nZeldu_Ven.Pkg_Romaneio.Fechar_Frete(NULL, :id_viagem_transportadora, :data_saida); \n"
-                   u"Commit; \nEnd; "_s);
+    Consulta bloco(sql::kFecharFreteViagem);
     bloco.ParamByName(u"id_viagem_transportadora"_s).SetAsFloat(Campo(u"ID_VIAGEM_TRANSPORTADORA"_s).toDouble());
     bloco.ParamByName(u"data_saida"_s).SetValue(Campo(u"DATA_SAIDA"_s));
     bloco.ExecSQL();
@@ -200,9 +186,7 @@ void FechamentoFreteVendasDetalheViagemLogic::desfaz() {
     Justificativa.clear();
     if (PedeJustificativa) PedeJustificativa();
     if (Justificativa.isEmpty()) Abort();
-    Consulta bloco(
-        u"Begin \nZeldu_Ven.Pkg_Romaneio.Desfaz_Fechamento_Frete(NULL, :id_viagem_transportadora,:JUSTIFICATIVA); \n"
-        u"Commit; \nEnd; "_s);
+    Consulta bloco(sql::kDesfazFechamentoViagem);
     bloco.ParamByName(u"id_viagem_transportadora"_s).SetAsFloat(Campo(u"ID_VIAGEM_TRANSPORTADORA"_s).toDouble());
     bloco.ParamByName(u"JUSTIFICATIVA"_s).SetAsString(Justificativa);
     bloco.ExecSQL();

@@ -82,10 +82,18 @@ FechamentoFreteVendasLogic::~FechamentoFreteVendasLogic() {
     Q_Romaneio.AfterOpen = Q_Romaneio.AfterScroll = Q_Romaneio.AfterInsert = Q_Romaneio.BeforePost = nullptr;
 }
 
-void FechamentoFreteVendasLogic::AbreEmpresas(const Variant& empresa) {
+void FechamentoFreteVendasLogic::AbreEmpresas() {
     Q_Empresa.Close();
     Q_Empresa.Open();
+}
+
+void FechamentoFreteVendasLogic::SelecionaEmpresa(const Variant& empresa) {
     if (!empresa.isClear()) Q_Empresa.Locate(u"CODIGO_EMPRESA"_s, empresa);
+}
+
+void FechamentoFreteVendasLogic::AbreEmpresas(const Variant& empresa) {
+    AbreEmpresas();
+    SelecionaEmpresa(empresa);
 }
 
 Variant FechamentoFreteVendasLogic::EmpresaSelecionada() const {

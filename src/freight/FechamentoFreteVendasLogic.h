@@ -59,8 +59,11 @@ class FechamentoFreteVendasLogic {
     // window puts the focus on its category edit).
     std::function<void()> FocaCategoriaViagem;
 
-    // Re-opens the companies and makes the given one the selected company (the first company the
-    // user may see when it is not among them).
+    // Re-opens the companies; the first company the user may see is the selected one.
+    void AbreEmpresas();
+    // Makes the given company the selected one when it is among them.
+    void SelecionaEmpresa(const Variant& empresa);
+    // Both, one after the other.
     void AbreEmpresas(const Variant& empresa);
     // CODIGO_EMPRESA of the selected company (Q_Empresa's current row); Null when there is none.
     Variant EmpresaSelecionada() const;

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/U_ZELDU.h"
+#include "freight/FechamentoFreteRomaneioSql.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -28,8 +29,8 @@ void formataValores(TDataSet& q) {
     for (TField* campo : q.Fields()) campo->SetDisplayFormat(u"##,###,##0.00"_s);
 }
 
-}  // namespace
-
+// The totals of the items that itens selects (the FROM and WHERE of items I and their types TD).
+// tipoDoBruto is the kind that makes an item count in the gross value.
 QString sqlValores(const QString& tipoDoBruto, const QString& itens) {
     QStringList internas{
         u"DECODE(S, 'R', 0, DECODE(%1, 'C', V, 0)) VALOR_BRUTO"_s.arg(tipoDoBruto),
@@ -54,6 +55,8 @@ QString sqlValores(const QString& tipoDoBruto, const QString& itens) {
            u"\n                 GROUP BY TD.TIPO_DESPESA, I.SITUACAO_APROVACAO) G) T"_s;
 }
 
+}  // namespace
+
 QString sqlValores() {
     return sqlValores(u"K"_s, uR"(ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I, ZELDU_FRO.TIPO_DESPESA TD
                  WHERE TD.SEQUENCIAL_TIPO_DESPESA = I.SEQUENCIAL_TIPO_DESPESA
@@ -63,13 +66,7 @@ QString sqlValores() {
 LancamentosRomaneioLogic::LancamentosRomaneioLogic()
     : Q_Item_Lancamento_Despesa(u"Q_Item_Lancamento_Despesa"_s), Q_Valores(u"Q_Valores"_s) {
     Q_Item_Lancamento_Despesa.SetDatabaseName(QString(kDataBase));
-    Q_Item_Lancamento_Despesa.SQL().SetText(
-        u"SELECT V.*, SUBSTR(V.\"OBSERVACAO\", 0, 70) OBSERV_TRUNC, G.DESCRICAO DESCRICAO_GRUPO, CASE WHEN V.ORIGEM = "
-        u"'A' THEN NVL((SELECT 1 FROM ZELDU_VEN.PARAMETROS P WHERE P.ID_TIPO_DESPESA_PEDAGIO = "
-        u"V.SEQUENCIAL_TIPO_DESPESA AND ROWNUM = 1), 0) ELSE 0 END PEDAGIO_AUTOMATICO, CASE WHEN V.ORIGEM = 'M' THEN "
-        u"'Manual' ELSE 'Automático' END ORIGEM_DESCRICAO FROM ZELDU_FRO.V_ITEM_LANCAMENTO_DESPESA V, "
-        u"ZELDU_FRO.GRUPO_DESPESA G WHERE G.ID_GRUPO_DESPESA(+) = V.ID_GRUPO_DESPESA AND V.SEQUENCIAL_CONTROLE = "
-        u":SEQUENCIAL_CONTROLE"_s);
+    Q_Item_Lancamento_Despesa.SQL().SetText(sql::kItensRomaneio);
     Q_Item_Lancamento_Despesa.SetCachedUpdates(true);
     ConfiguraAtualizacaoItem(Upd_Item_Lancamento_Despesa);
     Q_Item_Lancamento_Despesa.SetUpdateObject(&Upd_Item_Lancamento_Despesa);
@@ -113,7 +110,7 @@ bool LancamentosRomaneioLogic::ItemManual() const {
 void LancamentosRomaneioLogic::ZeraValorFrete(const Variant& romaneio) {
     TQuery q;
     q.SetDatabaseName(QString(kDataBase));
-    q.SQL().SetText(u"UPDATE ZELDU_VEN.ROMANEIO SET VALOR_FRETE = 0 WHERE SEQUENCIAL_ROMANEIO = :sequencial_romaneio"_s);
+    q.SQL().SetText(sql::kZeraValorFrete);
     q.ParamByName(u"sequencial_romaneio"_s).SetValue(romaneio);
     q.ExecSQL();
 }
@@ -121,8 +118,7 @@ void LancamentosRomaneioLogic::ZeraValorFrete(const Variant& romaneio) {
 double LancamentosRomaneioLogic::CategoriaViagemDaEmpresa(const Variant& empresa) {
     TQuery q;
     q.SetDatabaseName(QString(kDataBase));
-    q.SQL().SetText(
-        u"SELECT p.id_categoria_viagem FROM zeldu_ven.parametros p WHERE p.codigo_empresa = :codigo_empresa"_s);
+    q.SQL().SetText(sql::kCategoriaViagemEmpresa);
     q.ParamByName(u"codigo_empresa"_s).SetValue(empresa);
     q.Open();
     if (q.IsEmpty() || q.Fields().front()->IsNull()) {
@@ -136,9 +132,7 @@ double LancamentosRomaneioLogic::CategoriaViagemDaEmpresa(const Variant& empresa
 void LancamentosRomaneioLogic::GravaCategoria(double categoria) {
     TQuery q;
     q.SetDatabaseName(QString(kDataBase));
-    q.SQL().SetText(
-        u"UPDATE ZELDU_FRO.LANCAMENTO_DESPESA SET ID_CATEGORIA_VIAGEM = :ID_CATEGORIA_VIAGEM WHERE "
-        u"SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE"_s);
+    q.SQL().SetText(sql::kCategoriaLancamento);
     q.ParamByName(u"ID_CATEGORIA_VIAGEM"_s).SetAsFloat(categoria);
     q.ParamByName(u"SEQUENCIAL_CONTROLE"_s).SetAsFloat(Controle);
     q.ExecSQL();

@@ -10,13 +10,10 @@
 
 namespace zeldu::freight {
 
-// The text of Q_Valores (one parameter, :sequencial_controle).
+// The text of Q_Valores (one parameter, :sequencial_controle): credits, debits and net value of the
+// control row's items, and the same split by approval situation; an item whose type has no kind
+// counts as a credit.
 QString sqlValores();
-// The totals of the items that itens selects (the FROM and WHERE of items I and their types TD):
-// credits, debits and net value, and the same split by approval situation. tipoDoBruto is the kind
-// that makes an item count in the gross value: "K" counts an item whose type has no kind as a
-// credit there, "TIPO_DESPESA" leaves it out (it counts as a credit in the situation block either way).
-QString sqlValores(const QString& tipoDoBruto, const QString& itens);
 
 class LancamentosRomaneioLogic {
   public:

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "common/U_ZELDU.h"
+#include "freight/FechamentoFreteRomaneioSql.h"
 
 namespace zeldu::freight {
 
@@ -202,8 +203,7 @@ PainelPrecoLogic::PainelPrecoLogic() : Q_TabelaPreco(u"Q_TabelaPreco"_s), Q_Fato
     Q_TabelaPreco.SetDatabaseName(QString(kDataBase));
     Q_TabelaPreco.SQL().SetText(sqlTabelaPreco());
     Q_Fator.SetDatabaseName(QString(kDataBase));
-    Q_Fator.SQL().SetText(
-        u"SELECT FAIXA_KM_INICIAL, FAIXA_KM_FINAL, FATOR, TIPO FROM ZELDU_VEN.PRECO_FRETE_FAIXA_KM WHERE ID_PRECO_FRETE_DESTINO_FROTA = :ID_DESTINO_FROTA AND :KM_RODADOS BETWEEN FAIXA_KM_INICIAL AND FAIXA_KM_FINAL"_s);
+    Q_Fator.SQL().SetText(sql::kFator);
     Q_TabelaPreco.AfterOpen = [](TDataSet& q) {
         for (const char* campo : {"CAPACIDADE_KG", "CAPACIDADE_CARGA"})
             q.FieldByName(QString::fromLatin1(campo)).SetDisplayFormat(u"#,###,###,##0.000"_s);
@@ -240,6 +240,7 @@ void PainelPrecoLogic::aplica(bool naAbertura) {
                                comFator ? Q_Fator.FieldByName(u"TIPO"_s).AsString() : QString(),
                                comFator ? Q_Fator.FieldByName(u"FATOR"_s).AsString() : QString(),
                                Estado.textoFator, naAbertura, Estado);
+    if (AoAplicar) AoAplicar();
 }
 
 }  // namespace zeldu::freight

@@ -4,6 +4,7 @@
 // the whole choice and arithmetic), the kilometre factor of that entry (Q_Fator), and which of the
 // panel's fields show. The freight itself is calculated by the server; the panel only informs.
 #include <QString>
+#include <functional>
 
 #include "platform/db/TQuery.h"
 
@@ -48,6 +49,8 @@ class PainelPrecoLogic {
     void AtualizaFator(const Variant& kmRodados);
     // The fleet type's capacity is shown instead of the vehicle's while the romaneio has no vehicle.
     bool MostraCapacidadeFrota = false;
+    // Runs each time the rule has set Estado: the window shows and hides its fields by it.
+    std::function<void()> AoAplicar;
 
   private:
     void abreFator(const Variant& kmRodados);

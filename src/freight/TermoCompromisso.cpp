@@ -6,6 +6,7 @@
 
 #include "common/U_ZELDU.h"
 #include "common/forms/RecordEditorLogic.h"
+#include "freight/FechamentoFreteRomaneioSql.h"
 #include "platform/core/EAbort.h"
 #include "platform/db/TQuery.h"
 #include "platform/ui/Dialogs.h"
@@ -77,9 +78,7 @@ void TermoCompromissoLogic::Anexa(const QString& caminho) {
     grava();
     if (q.FieldByName(u"NOME_ARQUIVO_TERMO_COMPROMISSO"_s).IsNull()) return;
     grava();
-    executa(u"UPDATE ZELDU_VEN.ROMANEIO SET ARQUIVO_TERMO_COMPROMISSO = :ARQUIVO_TERMO_COMPROMISSO WHERE "
-            u"SEQUENCIAL_ROMANEIO = :SEQUENCIAL_ROMANEIO"_s,
-            Variant::fromBytes(conteudo));
+    executa(sql::kGravaTermo, Variant::fromBytes(conteudo));
 }
 
 void TermoCompromissoLogic::Remove() {
@@ -87,16 +86,13 @@ void TermoCompromissoLogic::Remove() {
     if (!editando(q) || Rotulo() == kSemArquivo) return;
     q.FieldByName(u"NOME_ARQUIVO_TERMO_COMPROMISSO"_s).Clear();
     grava();
-    executa(u"UPDATE ZELDU_VEN.ROMANEIO SET ARQUIVO_TERMO_COMPROMISSO = NULL WHERE SEQUENCIAL_ROMANEIO = "
-            u":SEQUENCIAL_ROMANEIO"_s,
-            Variant::null());
+    executa(sql::kRemoveTermo, Variant::null());
 }
 
 QString TermoCompromissoLogic::Abre() {
     TQuery q;
     q.SetDatabaseName(QString(kDataBase));
-    q.SQL().SetText(u"SELECT ARQUIVO_TERMO_COMPROMISSO FROM ZELDU_VEN.ROMANEIO WHERE SEQUENCIAL_ROMANEIO = "
-                    u":SEQUENCIAL_ROMANEIO"_s);
+    q.SQL().SetText(sql::kLeTermo);
     q.ParamByName(u"SEQUENCIAL_ROMANEIO"_s).SetValue(romaneio().FieldByName(u"SEQUENCIAL_ROMANEIO"_s).Value());
     q.Open();
     if (q.IsEmpty()) return QString();

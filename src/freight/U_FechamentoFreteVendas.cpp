@@ -221,7 +221,9 @@ void TF_FechamentoFreteVendas::montaGrade() {
 
 void TF_FechamentoFreteVendas::FormShow() {
     TF_Consult_Form5::FormShow();
-    AbreEmpresas(EmpresaAtual());
+    // The company query opens before the session's company is read.
+    AbreEmpresas();
+    SelecionaEmpresa(EmpresaAtual());
     DBLookupComboBox2->refresh();
     const QDate hoje = Clock::today();
     AdrockDateTimeEdit1->setDate(hoje);

@@ -57,6 +57,9 @@ TF_FechamentoFreteVendasDetalhe::TF_FechamentoFreteVendasDetalhe(TF_FechamentoFr
         for (QToolButton* b : {b_adiciona, b_modifica, b_exclui, b_FecharFrete}) b->setEnabled(habilita);
     };
     FocaVeiculo = [this] { DBEdit1->setFocus(); };
+    // Whenever the price rows are read again (the opening, a kilometre exit, the reload after a
+    // calculation), the panel shows the fields of the entry's kind.
+    Painel.AoAplicar = [this] { aplicaPainelPreco(); };
     OnDestroy = [this] { FormDestroy(); };
     created();
 }
@@ -198,7 +201,6 @@ void TF_FechamentoFreteVendasDetalhe::FormShow() {
     }
     Painel.AbreTabelaPreco(Campo(u"SEQUENCIAL_ROMANEIO"_s), Campo(u"KM_RODADOS"_s));
     mostraCapacidadeFrota(Campo(u"CODIGO_VEICULO"_s).isClear());
-    aplicaPainelPreco();
     atualizaRotuloArquivo();
     AbreParametros();
     PageControl1->setTabVisible(PageControl1->indexOf(TbS_Cte), ValidarFretePrevistoRealizado == 1);

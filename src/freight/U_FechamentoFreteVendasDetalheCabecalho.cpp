@@ -4,6 +4,7 @@
 
 #include "common/U_ZELDU.h"
 #include "freight/LinhasDeCampos.h"
+#include "freight/FechamentoFreteRomaneioSql.h"
 #include "freight/U_FechamentoFreteVendas.h"
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
 #include "platform/core/EAbort.h"
@@ -16,15 +17,6 @@ using namespace Qt::StringLiterals;
 using namespace ui;
 
 namespace {
-
-const QString kPesquisaVeiculo =
-    u"SELECT distinct SUBSTR(ZELDU_FRO.DESCRICAO_EQUIPAMENTO(e.codigo_equipamento),1,30) \"Descrição\", "
-    u"e.codigo_equipamento \"Código\", e.numero_placa \"Placa\", f.nome \"Motorista\" FROM ZELDU_FRO.equipamento e, "
-    u"zeldu_ven.parametro_equipamento p, zeldu_rh.funcionario f WHERE e.codigo_equipamento = p.codigo_equipamento (+) "
-    u"AND p.codigo_motorista = f.codigo_funcionario (+) AND e.ativo_inativo = 'A'"_s;
-const QString kPesquisaMotorista = u"SELECT Nome \"Nome\", codigo_funcionario \"Código\" FROM ZELDU_RH.funcionario"_s;
-const QString kPesquisaSetor =
-    u"SELECT descricao \"Descrição\", codigo_setor_entrega \"Código\" FROM ZELDU_VEN.setor_entrega ORDER BY descricao"_s;
 
 // The width of the header's code edits and dates, and of its times and final kilometres.
 constexpr int kLarguraCampo = 100;
@@ -141,15 +133,17 @@ void TF_FechamentoFreteVendasDetalhe::escolhe(TDBEdit* edit, const QString& camp
 }
 
 void TF_FechamentoFreteVendasDetalhe::b_veiculoClick() {
-    escolhe(DBEdit1, u"CODIGO_VEICULO"_s, kPesquisaVeiculo, &TF_FechamentoFreteVendasDetalhe::DBEdit1Exit);
+    escolhe(DBEdit1, u"CODIGO_VEICULO"_s, sql::kPesquisaVeiculoRomaneio,
+            &TF_FechamentoFreteVendasDetalhe::DBEdit1Exit);
 }
 
 void TF_FechamentoFreteVendasDetalhe::b_motoristaClick() {
-    escolhe(DBEdit2, u"CODIGO_MOTORISTA"_s, kPesquisaMotorista, &TF_FechamentoFreteVendasDetalhe::DBEdit2Exit);
+    escolhe(DBEdit2, u"CODIGO_MOTORISTA"_s, sql::kPesquisaMotoristaRomaneio,
+            &TF_FechamentoFreteVendasDetalhe::DBEdit2Exit);
 }
 
 void TF_FechamentoFreteVendasDetalhe::b_setor_entregaClick() {
-    escolhe(edtSetorEntrega, u"CODIGO_SETOR_ENTREGA"_s, kPesquisaSetor,
+    escolhe(edtSetorEntrega, u"CODIGO_SETOR_ENTREGA"_s, sql::kPesquisaSetor,
             &TF_FechamentoFreteVendasDetalhe::edtSetorEntregaExit);
 }
 
@@ -163,9 +157,7 @@ void TF_FechamentoFreteVendasDetalhe::DBEdit1Exit() {
     }
     TQuery q;
     q.SetDatabaseName(QString(kDataBase));
-    q.SQL().SetText(
-        u"SELECT substr(zeldu_fro.descricao_equipamento(:codigo),1,30) Descricao, numero_placa, e.ativo_inativo "
-        u"FROM zeldu_fro.equipamento e where codigo_equipamento = :codigo"_s);
+    q.SQL().SetText(sql::kVeiculoRomaneio);
     q.ParamByName(u"codigo"_s).SetAsInteger(Romaneio().FieldByName(u"CODIGO_VEICULO"_s).AsInteger());
     q.Open();
     if (q.IsEmpty()) {
@@ -214,7 +206,6 @@ void TF_FechamentoFreteVendasDetalhe::DBEdit3Exit() {
 void TF_FechamentoFreteVendasDetalhe::DBEdit4Exit() {
     DBEdit3Exit();
     Painel.AtualizaFator(Campo(u"KM_RODADOS"_s));
-    aplicaPainelPreco();
 }
 
 void TF_FechamentoFreteVendasDetalhe::atualizaRotuloArquivo() { txtArquivo->setText(Termo.Rotulo()); }

@@ -1,13 +1,14 @@
 #include "freight/U_FechamentoFreteVendasDetalheViagem.h"
 
-#include <QTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include "common/U_ZELDU.h"
 #include "common/forms/C_PesquisaGlobal5.h"
 #include "common/forms/WindowRoutines.h"
+#include "freight/FechamentoFreteViagemSql.h"
 #include "freight/U_FechamentoFreteDetalhesJustificativaVendas.h"
 #include "freight/U_FechamentoFreteVendas.h"
 #include "freight/U_FechamentoFreteVendasDetalheViagemItem.h"
@@ -16,24 +17,6 @@ namespace zeldu::freight {
 
 using namespace Qt::StringLiterals;
 using namespace ui;
-
-namespace {
-
-const QString kPesquisaVeiculo =
-    u"SELECT distinct SUBSTR(ZELDU_FRO.DESCRICAO_EQUIPAMENTO(e.codigo_equipamento),1,30) \"Descrição\", "
-    u"e.codigo_equipamento \"Código\", e.numero_placa \"Placa\", f.nome \"Motorista\"   FROM zeldu_fro.equipamento e, "
-    u"zeldu_ven.parametro_equipamento p, zeldu_rh.funcionario f WHERE e.codigo_equipamento = p.codigo_equipamento (+)"
-    u"    AND p.codigo_motorista = f.codigo_funcionario (+)    AND e.ativo_inativo = 'A' "_s;
-const QString kPesquisaMotorista = u"SELECT Nome \"Nome\", codigo_funcionario \"Código\"  FROM ZELDU_RH.funcionario"_s;
-const QString kPesquisaTransportadoraViagem =
-    u"SELECT razao_social \"Razão Social\", sequencial_transportadora \"Código\"   FROM zeldu_ven.transportadora"_s;
-// The company's code goes between the two pieces.
-const QString kPesquisaCategoriaInicio =
-    u"SELECT C.descricao \"Descrição\", C.codigo \"Código\"  FROM zeldu_fro.categoria_viagem C  WHERE not exists "
-    u"(Select 1 From zeldu_ven.parametros                     Where codigo_empresa = "_s;
-const QString kPesquisaCategoriaFim = u"and id_categoria_viagem = C.id_categoria_viagem)"_s;
-
-}  // namespace
 
 TF_FechamentoFreteVendasDetalheViagem::TF_FechamentoFreteVendasDetalheViagem(TF_FechamentoFreteVendas& lista)
     : TF_DetailGrid5(&lista), FechamentoFreteVendasDetalheViagemLogic(static_cast<forms::RecordEditorLogic&>(*this)),
@@ -178,16 +161,20 @@ void TF_FechamentoFreteVendasDetalheViagem::escolhe(TDBEdit* edit, const QString
     if (edit->OnExit) edit->OnExit(edit);
 }
 
-void TF_FechamentoFreteVendasDetalheViagem::b_veiculoClick() { escolhe(DBEdit1, kPesquisaVeiculo, u"CODIGO_VEICULO"_s); }
+void TF_FechamentoFreteVendasDetalheViagem::b_veiculoClick() {
+    escolhe(DBEdit1, sql::kPesquisaVeiculoViagem, u"CODIGO_VEICULO"_s);
+}
 void TF_FechamentoFreteVendasDetalheViagem::b_motoristaClick() {
-    escolhe(DBEdit2, kPesquisaMotorista, u"CODIGO_MOTORISTA"_s);
+    escolhe(DBEdit2, sql::kPesquisaMotoristaViagem, u"CODIGO_MOTORISTA"_s);
 }
 void TF_FechamentoFreteVendasDetalheViagem::b_TransportadoraClick() {
-    escolhe(DBEdit5, kPesquisaTransportadoraViagem, u"SEQUENCIAL_TRANSPORTADORA"_s);
+    escolhe(DBEdit5, sql::kPesquisaTransportadoraViagem, u"SEQUENCIAL_TRANSPORTADORA"_s);
 }
 void TF_FechamentoFreteVendasDetalheViagem::b_CategoriaClick() {
-    escolhe(DBEdit7, kPesquisaCategoriaInicio + Campo(u"CODIGO_EMPRESA"_s).toString() + kPesquisaCategoriaFim,
-            u"COD_CATEGORIA"_s);
+    escolhe(
+        DBEdit7,
+        sql::kPesquisaCategoriaInicio + Campo(u"CODIGO_EMPRESA"_s).toString() + sql::kPesquisaCategoriaFim,
+        u"COD_CATEGORIA"_s);
 }
 
 bool TF_FechamentoFreteVendasDetalheViagem::eventFilter(QObject* watched, QEvent* event) {

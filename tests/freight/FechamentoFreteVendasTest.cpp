@@ -9,8 +9,10 @@
 #include <QTest>
 
 #include "FreightWindowFixture.h"
+#include "freight/FechamentoFreteVendasSql.h"
 #include "freight/U_FechamentoFreteVendasHistorico.h"
 #include "freight/statements/U_FechamentoFreteVendasEnviarEmail.h"
+#include "freight/support/ComandosEnviados.h"
 #include "platform/core/EAbort.h"
 
 namespace zeldu::freight::testing {
@@ -78,6 +80,25 @@ TEST_F(ListaAberta, AbreNaEmpresaDaSessaoComOPeriodoDeHoje) {
     // Only "Pendentes" is checked at start: romaneio 1011 leaves today at 23:59.
     EXPECT_EQ(linhas(janela), QStringList{"R1011"});
     EXPECT_EQ(child<QLabel>(janela, "lbl_Transportadora")->text(), QStringLiteral("< Todas >"));
+}
+
+// At its start the window opens the company query first and only then reads the session's company.
+TEST_F(FreightWindowTest, AbreAsEmpresasAntesDeLerAEmpresaDaSessao) {
+    SessaoQueAnota sessao(*connection);
+    database.SetHandle(&sessao);
+    {
+        TF_FechamentoFreteVendas janela;
+        janela.show();
+        const qsizetype empresas = sessao.textos.indexOf(sql::kEmpresas);
+        const qsizetype daSessao =
+            sessao.textos.indexOf(QStringLiteral("select ZELDU.PKG_ZELDU.Get_Empresa EMPRESA from dual"));
+        ASSERT_GE(empresas, 0);
+        ASSERT_GE(daSessao, 0);
+        EXPECT_LT(empresas, daSessao);
+        EXPECT_EQ(janela.EmpresaSelecionada().toInt(), 1);
+        janela.hide();
+    }
+    database.SetHandle(connection.get());
 }
 
 TEST_F(ListaAberta, SemNenhumaSituacaoMarcadaValeADaBuscaAnterior) {

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QLineEdit>
+#include <QTest>
 #include <QToolButton>
 
 #include "common/forms/C_PesquisaGlobal5.h"
@@ -60,6 +61,15 @@ class FreightWindowTest : public forms::testing::FormsTest {
         child<QCheckBox>(janela, "CheckBox3")->setChecked(fechados);
         child<QLineEdit>(janela, "edtTransportadora")->setText(transportadora);
         child<QToolButton>(janela, "b_Novo")->click();
+    }
+
+    // Types into a control of a window as a person does.
+    static void digita(QWidget& janela, const char* nome, const QString& valor) {
+        auto* edit = janela.findChild<QLineEdit*>(QString::fromLatin1(nome));
+        ASSERT_NE(edit, nullptr) << nome;
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClicks(edit, valor);
     }
 
     // Clause-table values of one key, in the order they went in.

@@ -1,10 +1,15 @@
 // The closing windows driven through their widgets from the list: a new trip stored by its first item
-// and closed, a closed trip's closing undone with a justification, and a romaneio closed and reopened.
+// and closed, a pending trip closed, a closed trip's closing undone with a justification, a romaneio
+// closed and reopened, the trip window's question when leaving a changed trip, and the keys of the
+// record editor's new and save actions, which these windows do not offer.
 #include <QPlainTextEdit>
+#include <QTest>
 
 #include "FreightWindowFixture.h"
 #include "freight/U_FechamentoFreteVendasDetalhe.h"
 #include "freight/U_FechamentoFreteVendasDetalheViagem.h"
+#include "freight/support/ChamadasServidor.h"
+#include "platform/oracle/ServerPackages.h"
 
 namespace zeldu::freight::testing {
 namespace {
@@ -121,6 +126,122 @@ TEST_F(JanelasFechamento, RomaneioClosedAndReopenedThroughItsButton) {
     EXPECT_EQ(vistos, (QStringList{u"&Reabrir &Reabrir 01"_s, u"&Fechar 1"_s}));
     EXPECT_EQ(banco(u"SELECT COUNT(*) FROM ZELDU_VEN.HISTORICO_FECHAMENTO_FRETE WHERE SEQUENCIAL_ROMANEIO = 1001"_s), u"2"_s);
     EXPECT_EQ(banco(u"SELECT COUNT(*) FROM ZELDU_FRO.ITEM_LANCAMENTO_DESPESA WHERE COMPLEMENTO_CTE = 1"_s), u"0"_s);
+}
+
+TEST_F(JanelasFechamento, PendingTripClosedThroughItsButton) {
+    vaiPara(janela, u"V201"_s);
+    oracle::ServerPackages::instance().clearProcedureCalls();
+    QStringList vistos;
+    dialogs->answerModal([&](QDialog& w) {
+        vistos << u"%1 %2 %3"_s.arg(botao(w, "b_FecharFrete")->text())
+                      .arg(botao(w, "b_OK")->isEnabled())
+                      .arg(botao(w, "b_adiciona")->isEnabled());
+        botao(w, "b_FecharFrete")->click();
+        vistos << u"%1 %2 %3 %4"_s.arg(botao(w, "b_FecharFrete")->text())
+                      .arg(botao(w, "b_adiciona")->isEnabled())
+                      .arg(botao(w, "b_FecharFrete")->isEnabled())
+                      .arg(botao(w, "B_Sair")->isEnabled());
+        dialogs->answerMessage(ui::mrNo);  // the question when leaving a changed row, if any
+        botao(w, "B_Sair")->click();
+    });
+    child<QToolButton>(janela, "b_detalhe")->click();
+    EXPECT_EQ(vistos, (QStringList{u"&Fechar Frete 0 1"_s, u"&Desfaz Fechamento 0 1 1"_s}));
+    EXPECT_EQ(chamadasAoServidor(), QStringList{u"FECHAR_FRETE(NULL, 201, 04/03/2025)"_s});
+    EXPECT_EQ(
+        banco(
+            u"SELECT TO_CHAR(DATA_FECHAMENTO_FRETE, 'DD/MM/YYYY') FROM ZELDU_VEN.VIAGEM_TRANSPORTADORA WHERE "
+            u"ID_VIAGEM_TRANSPORTADORA = 201"_s),
+        u"07/03/2025"_s);
+    vaiPara(janela, u"V201"_s);
+    EXPECT_FALSE(janela.Q_Romaneio.FieldByName(u"DATA_FECHAMENTO_FRETE"_s).IsNull())
+        << "the list shows it closed";
+    EXPECT_TRUE(errorTexts().isEmpty());
+}
+
+// Leaving a changed trip asks whether to save it: Cancel keeps the window open on the trip with what
+// was typed, No leaves it as stored, Yes stores it.
+TEST_F(JanelasFechamento, LeavingAChangedTripAsksYesNoOrCancel) {
+    const struct {
+        int resposta;
+        bool fechou;
+        const char* gravado;
+    } casos[] = {{ui::mrCancel, false, "VT-201"}, {ui::mrNo, true, "VT-201"}, {ui::mrYes, true, "VT-777"}};
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.resposta);
+        vaiPara(janela, u"V201"_s);
+        bool aberta = false;
+        QString vale, viagem;
+        dialogs->answerModal([&](QDialog& w) {
+            digita(w, "DBEdit6", u"VT-777"_s);
+            dialogs->answerMessage(c.resposta);
+            botao(w, "B_Sair")->click();
+            aberta = w.isVisible();
+            vale = w.findChild<QLineEdit*>(u"DBEdit6"_s)->text();
+            viagem = janela.Q_Romaneio.FieldByName(u"ID_VIAGEM_TRANSPORTADORA"_s).AsString();
+            if (aberta) {
+                dialogs->answerMessage(ui::mrNo);
+                botao(w, "B_Sair")->click();
+            }
+        });
+        child<QToolButton>(janela, "b_detalhe")->click();
+        EXPECT_EQ(aberta, !c.fechou);
+        if (!c.fechou) {
+            EXPECT_EQ(vale, u"VT-777"_s) << "Cancel keeps what was typed";
+            EXPECT_EQ(viagem, u"201"_s) << "on the same trip";
+        }
+        EXPECT_EQ(dialogs->messages().back().text, u"Dados alterados. Deseja gravar o registro?"_s);
+        EXPECT_EQ(
+            banco(
+                u"SELECT NUMERO_VALE FROM ZELDU_VEN.VIAGEM_TRANSPORTADORA WHERE ID_VIAGEM_TRANSPORTADORA = 201"_s),
+            QString::fromLatin1(c.gravado));
+        EXPECT_TRUE(dialogs->unanswered().empty());
+    }
+}
+
+// Insert (new record) and Ctrl+S (save) belong to actions the closing windows do not offer: pressed
+// in a changed row, neither adds a row nor stores the change.
+TEST_F(JanelasFechamento, InsertAndCtrlSDoNothingInTheClosingWindows) {
+    const struct {
+        const char* linha;
+        const char* vale;
+        const char* coluna;
+        const char* tabela;
+    } casos[] = {
+        {"R1001", "DBEdit5", "SEQUENCIAL_ROMANEIO = 1001", "ZELDU_VEN.ROMANEIO"},
+        {"V201", "DBEdit6", "ID_VIAGEM_TRANSPORTADORA = 201", "ZELDU_VEN.VIAGEM_TRANSPORTADORA"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.linha);
+        vaiPara(janela, QString::fromLatin1(c.linha));
+        const int linhas = janela.Q_Romaneio.RecordCount();
+        const QString antes = banco(
+            u"SELECT NUMERO_VALE FROM %1 WHERE %2"_s.arg(QLatin1String(c.tabela), QLatin1String(c.coluna)));
+        TDataSetState estado = TDataSetState::dsInactive;
+        int linhasNaJanela = 0;
+        dialogs->answerModal([&](QDialog& w) {
+            w.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+            digita(w, c.vale, u"V-999"_s);
+            for (const QKeySequence tecla :
+                 {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_S)}) {
+                QTest::keySequence(&w, tecla);
+                QApplication::processEvents();
+            }
+            estado = janela.Q_Romaneio.State();
+            linhasNaJanela = janela.Q_Romaneio.RecordCount();
+            EXPECT_TRUE(w.isVisible());
+            dialogs->answerMessage(ui::mrNo);
+            botao(w, "B_Sair")->click();
+        });
+        child<QToolButton>(janela, "b_detalhe")->click();
+        EXPECT_EQ(estado, TDataSetState::dsEdit);
+        EXPECT_EQ(linhasNaJanela, linhas);
+        EXPECT_EQ(banco(u"SELECT NUMERO_VALE FROM %1 WHERE %2"_s.arg(QLatin1String(c.tabela),
+                                                                     QLatin1String(c.coluna))),
+                  antes);
+        EXPECT_TRUE(dialogs->unanswered().empty());
+        EXPECT_TRUE(errorTexts().isEmpty());
+    }
 }
 
 }  // namespace

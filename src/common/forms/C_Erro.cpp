@@ -22,6 +22,25 @@ TF_Erro* F_Erro = nullptr;
 namespace {
 const QString kAccountingMarker = QStringLiteral("CTB_ONLINE");
 
+// The exception's own text, followed by the text of each cause it carries (a database's error kept
+// under the library's own message), one a line.
+QString technicalText(std::exception_ptr error) {
+    QString text;
+    while (error) {
+        if (!text.isEmpty()) text += u'\n';
+        text += exceptionMessage(error);
+        std::exception_ptr cause;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::nested_exception& nested) {
+            cause = nested.nested_ptr();
+        } catch (...) {
+        }
+        error = cause;
+    }
+    return text;
+}
+
 void execute(const QString& block) {
     TQuery query;
     query.SetDatabaseName(QString(kDataBase));
@@ -73,8 +92,8 @@ void TF_Erro::Copiarinformaestcnicas1Click() {
     Dialogs::instance().setClipboardText(copy.Text());
 }
 
-void TF_Erro::showMessage(const QString& message) {
-    sMensagemTecnica = message;
+void TF_Erro::showMessage(const QString& message, const QString& technical) {
+    sMensagemTecnica = technical;
     QString shown;
     try {
         TQuery query;
@@ -123,7 +142,7 @@ void TF_Erro::Translate(QObject*, std::exception_ptr error) {
     }
     try {
         if (!message.contains(kAccountingMarker))
-            showMessage(message);
+            showMessage(message, technicalText(error));
         else
             accountingInconsistencies();
     } catch (...) {

@@ -1,8 +1,8 @@
 #pragma once
 // The error window: every exception that escapes a window event ends in Translate, which shows the
-// database's user-facing text for the message and keeps the exception's own text as the technical
-// message the person can copy. Server errors of the online accounting ("CTB_ONLINE") list the
-// recorded accounting inconsistencies instead.
+// database's user-facing text for the message and keeps the exception's own text, with the texts of
+// the causes it carries, as the technical message the person can copy. Server errors of the online accounting
+// ("CTB_ONLINE") list the recorded accounting inconsistencies instead.
 #include <QString>
 #include <exception>
 
@@ -34,7 +34,7 @@ class TF_Erro : public ui::TForm {
     const QString& MensagemTecnica() const { return sMensagemTecnica; }
 
   private:
-    void showMessage(const QString& message);
+    void showMessage(const QString& message, const QString& technical);
     void accountingInconsistencies();
 
     QString sMensagemTecnica;

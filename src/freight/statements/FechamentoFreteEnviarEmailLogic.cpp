@@ -3,11 +3,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include "common/U_ZELDU.h"
 #include "common/U_ZELDU_Texto.h"
 #include "freight/statements/FechamentoFreteEnviarEmailSql.h"
+#include "freight/statements/PastasDoEnvio.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
 
@@ -185,23 +185,14 @@ void FechamentoFreteEnviarEmailLogic::verificaModeloEmail() {
     if (Qr_DadosEmail.IsEmpty()) {
         TQuery motivo(QStringLiteral("Qr_Motivo"));
         motivo.SetDatabaseName(QString(kDataBase));
-        motivo.SQL().Assign({QStringLiteral("select id_auto_texto_logistica          "),
-                             QStringLiteral("  from zeldu_ven.parametros             "),
-                             QStringLiteral(" where codigo_empresa = :codigo_empresa ")});
+        motivo.SQL().SetText(QString::fromUtf8(sql::kAutoTextoDaEmpresa));
         motivo.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(V_CODIGO_EMPRESA);
         motivo.Open();
         if (!motivo.IsEmpty() && motivo.FieldByName(QStringLiteral("ID_AUTO_TEXTO_LOGISTICA")).IsNull())
             recusa(QStringLiteral("ATENÇÃO! Não foi informado o Auto Texto! Por favor, verifique os Parâmetros "
                                   "Comerciais, abas Frete / Fechamento Frete de Venda!."));
         motivo.Close();
-        motivo.SQL().Assign({QStringLiteral("select pn.id_processo_notificacao                                  "),
-                             QStringLiteral("  from zeldu_ven.parametros       pr                               "),
-                             QStringLiteral("    ,  zeldu.auto_texto           atxt                             "),
-                             QStringLiteral("    ,  zeldu.processo_notificacao pn                               "),
-                             QStringLiteral(" where pn.id_processo_notificacao   = :id_processo_notificacao     "),
-                             QStringLiteral("   and pn.id_processo_notificacao(+)= atxt.id_processo_notificacao "),
-                             QStringLiteral("   and atxt.id_auto_texto(+)        = pr.id_auto_texto_logistica   "),
-                             QStringLiteral("   and pr.codigo_empresa            = :codigo_empresa              ")});
+        motivo.SQL().SetText(QString::fromUtf8(sql::kProcessoDoAutoTexto));
         motivo.ParamByName(QStringLiteral("id_processo_notificacao")).SetAsInteger(kProcessoFechamentoFrete);
         motivo.ParamByName(QStringLiteral("codigo_empresa")).SetAsFloat(V_CODIGO_EMPRESA);
         motivo.Open();
@@ -237,13 +228,15 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
                  MsgDlgType::Confirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
 
-    // The statements live only inside this folder and only for this send.
-    QTemporaryDir pasta(QDir::tempPath() + QStringLiteral("/zeldu-fechamento-frete-XXXXXX"));
-    if (!pasta.isValid())
-        recusa(QStringLiteral("ATENÇÃO: Não foi possível criar a pasta temporária dos arquivos de Fechamento de "
-                              "Frete: ") +
-               pasta.errorString());
-    QFile::setPermissions(pasta.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    // The statements live only inside this folder and only for this send; what a killed send left
+    // behind goes first.
+    RemovePastasDeEnviosEncerrados(QDir::tempPath());
+    const std::unique_ptr<QTemporaryDir> pasta = CriaPastaDoEnvio(QDir::tempPath());
+    if (!pasta->isValid())
+        recusa(
+            QStringLiteral("ATENÇÃO: Não foi possível criar a pasta temporária dos arquivos de Fechamento de "
+                           "Frete: ") +
+            pasta->errorString());
     // The statements this send wrote go once the send has reported, whatever its outcome.
     struct ApagaGerados {
         QStringList arquivos;
@@ -252,13 +245,16 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
         }
     } gerados;
     try {
-        enviaTransportadoras(pasta.path(), gerados.arquivos);
+        enviaTransportadoras(pasta->path(), gerados.arquivos);
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
         mensagem(QStringLiteral("ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma "
                                 "o E-mail não será enviado. Por favor, informe o setor responsável."),
                  MsgDlgType::Error);
+        // The cause (the database's own text, when the database refused) goes on to the error
+        // window, whose technical details the responsible department needs.
+        throw;
     }
 }
 
@@ -277,7 +273,7 @@ void FechamentoFreteEnviarEmailLogic::enviaTransportadoras(const QString& pasta,
         if (!Qr_FechamentoFrete.IsEmpty()) {
             const QString nome = QStringLiteral("FECHAMENTO_FRETE_") + outbox::codigoInteiro(codigo) + QStringLiteral(".PDF");
             const QString arquivo = QDir(pasta).filePath(nome);
-            InsereClausula(kChaveArquivosGerados, Variant(arquivo));
+            InsereClausula(kChaveArquivosGerados, Variant(nome));
             gerados << arquivo;
             ppReportFechamentoFrete.imprimePdf(arquivo);
             if (AoGerarPdf) AoGerarPdf(arquivo);

@@ -5,9 +5,10 @@
 // statements deleted at the end whatever happened. TF_FechamentoFreteVendasEnviarEmail derives
 // from it; a test drives it without a QApplication window.
 //
-// The statements are written into a private folder of their own (owner-only rights), made for one
-// send and removed with everything in it at its end; the files a send wrote are deleted by the
-// names it wrote, never by names read back from the database.
+// The statements are written into a private folder of their own (owner-only rights, see
+// PastasDoEnvio.h), made for one send and removed with everything in it at its end; the clause key 10
+// holds their names, and the files a send wrote are deleted by the paths it wrote, never by names
+// read back from the database.
 #include <QString>
 #include <functional>
 

@@ -293,4 +293,18 @@ end if;
 end;                                                                       
 )sql";
 
+const char* const kAutoTextoDaEmpresa = R"sql(select id_auto_texto_logistica          
+  from zeldu_ven.parametros             
+ where codigo_empresa = :codigo_empresa )sql";
+
+const char* const kProcessoDoAutoTexto =
+    R"sql(select pn.id_processo_notificacao                                  
+  from zeldu_ven.parametros       pr                               
+    ,  zeldu.auto_texto           atxt                             
+    ,  zeldu.processo_notificacao pn                               
+ where pn.id_processo_notificacao   = :id_processo_notificacao     
+   and pn.id_processo_notificacao(+)= atxt.id_processo_notificacao 
+   and atxt.id_auto_texto(+)        = pr.id_auto_texto_logistica   
+   and pr.codigo_empresa            = :codigo_empresa              )sql";
+
 }  // namespace zeldu::freight::sql

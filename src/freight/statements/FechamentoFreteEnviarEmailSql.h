@@ -19,4 +19,8 @@ extern const char* const kFechamentoFrete;
 // Stores an address of an entity's type (updates every address of the type, or inserts one).
 extern const char* const kGravaEmailEntidade;
 
+// Why the company has no mail template: its parameters name none, or one that is not of process 5.
+extern const char* const kAutoTextoDaEmpresa;
+extern const char* const kProcessoDoAutoTexto;
+
 }  // namespace zeldu::freight::sql

@@ -54,7 +54,7 @@ double inicio(int coluna) {
 }
 
 QFont fonte(int tamanho, bool negrito = false) {
-    QFont f(QStringLiteral("DejaVu Sans"), tamanho);
+    QFont f(QStringLiteral("Helvetica"), tamanho);
     f.setBold(negrito);
     return f;
 }

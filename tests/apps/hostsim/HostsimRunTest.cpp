@@ -2,6 +2,7 @@
 // built library, binds it, reports (or prints through a printing export), calls LibExit and unloads.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -506,6 +507,64 @@ TEST_F(Hostsim, SendingAPendingOrUnknownRomaneioFailsAndQueuesNothing) {
     const HostRun refused = runHostsim({"--database", database(), "freight", "--send-statements", "1007,abc"});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("--send-statements"))) << refused.err.toStdString();
+}
+
+// A second send says what it queued itself and what the outbox holds now, both messages awaiting
+// the outside sender.
+TEST_F(Hostsim, ASendSaysWhatItQueuedAndWhatTheOutboxHolds) {
+    for (int envio = 1; envio <= 2; ++envio) {
+        const HostRun run = runHostsim({"--database", database(), "freight", "--send-statements", "1007"});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Mensagens postas por este envio: 1\n")))
+            << run.out.toStdString();
+        EXPECT_TRUE(
+            run.out.contains(QStringLiteral("Mensagens na caixa de saída: %1 (%1 a enviar)\n").arg(envio)))
+            << run.out.toStdString();
+    }
+}
+
+// A send the database refuses ends the run with the error window's text and its technical details,
+// the database's own text among them.
+TEST_F(Hostsim, ARefusedSendShowsTheDatabasesOwnText) {
+    {
+        const HostRun criacao = runHostsim({"--database", database()});
+        ASSERT_EQ(criacao.exitCode, 0) << criacao.err.toStdString();
+        auto connection = zeldu::oracle::openConnection(database());
+        connection->prepare(QStringLiteral("DROP SEQUENCE ZELDU.SQ_NOTIFICACAO"))->execute();
+    }
+    const HostRun run = runHostsim({"--database", database(), "freight", "--send-statements", "1007"});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.out.contains(QStringLiteral("ORA-02289: a sequência não existe (ZELDU.SQ_NOTIFICACAO)")))
+        << run.out.toStdString();
+    EXPECT_TRUE(run.out.contains(QStringLiteral("Mensagens postas por este envio: 0\n")))
+        << run.out.toStdString();
+}
+
+// A send killed half-way leaves its folder with its statements in the temporary folder; the next send
+// removes it, and leaves the folder of a send that is still running.
+TEST_F(Hostsim, ASendRemovesWhatAKilledSendLeftInTheTemporaryFolder) {
+    QTemporaryDir temporaria;
+    QProcess morto;
+    morto.start(QStringLiteral("true"), {});
+    ASSERT_TRUE(morto.waitForStarted());
+    const qint64 encerrado = morto.processId();
+    morto.waitForFinished();
+    const QString deixada = QStringLiteral("zeldu-fechamento-frete-%1-Ab12Cd").arg(encerrado);
+    const QString emCurso =
+        QStringLiteral("zeldu-fechamento-frete-%1-Ef34Gh").arg(QCoreApplication::applicationPid());
+    for (const QString& pasta : {deixada, emCurso}) {
+        ASSERT_TRUE(QDir(temporaria.path()).mkpath(pasta));
+        QFile extrato(QDir(temporaria.path()).filePath(pasta + QStringLiteral("/FECHAMENTO_FRETE_101.PDF")));
+        ASSERT_TRUE(extrato.open(QIODevice::WriteOnly));
+        extrato.write("%PDF-");
+    }
+    const QByteArray antes = qgetenv("TMPDIR");
+    qputenv("TMPDIR", temporaria.path().toUtf8());
+    const HostRun run = runHostsim({"--database", database(), "freight", "--send-statements", "1007"});
+    qputenv("TMPDIR", antes);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << run.out.toStdString();
+    EXPECT_EQ(QDir(temporaria.path()).entryList({QStringLiteral("zeldu-*")}, QDir::Dirs),
+              QStringList{emCurso});
 }
 
 }  // namespace

@@ -12,8 +12,9 @@
 #include "freight/U_FechamentoFreteDetalhesJustificativaFreteRealizadoPrevisto.h"
 #include "freight/U_FechamentoFreteDetalhesJustificativaVendas.h"
 #include "freight/VinculoCte.h"
-#include "platform/core/EAbort.h"
 #include "freight/support/ChamadasServidor.h"
+#include "freight/support/ComandosEnviados.h"
+#include "platform/core/EAbort.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/oracle/ServerPackages.h"
 
@@ -178,6 +179,29 @@ TEST_F(FechamentoRomaneioTest, RealisedAboveTheForecastWritesTheComplementForThe
     EXPECT_EQ(single(u"SELECT SITUACAO_APROVACAO FROM ZELDU_FRO.ITEM_LANCAMENTO_DESPESA WHERE COMPLEMENTO_CTE = 1"_s),
               u"A"_s);
     EXPECT_EQ(fechamentoNoBanco(1001), u"07/03/2025"_s);
+}
+
+// The two paths that remove the complement items send the statement each as it is written for it.
+TEST_F(FechamentoRomaneioTest, ClosingAndReopeningEachDeleteTheComplementWithTheirOwnText) {
+    const QString inicio =
+        u"DELETE ZELDU_FRO.ITEM_LANCAMENTO_DESPESA I WHERE I.SEQUENCIAL_CONTROLE = :SEQUENCIAL_CONTROLE AND "
+        u"I.ORIGEM = 'A' AND EXISTS (SELECT 1 FROM ZELDU_VEN.PARAMETROS P WHERE P.CODIGO_EMPRESA = "
+        u":CODIGO_EMPRESA "
+        u"AND P.TIPO_DESPESA_COMPLEMENTO = I.SEQUENCIAL_TIPO_DESPESA"_s;
+    previsto(800);
+    SessaoQueAnota sessao(*connection);
+    database.SetHandle(&sessao);
+    lista.AbreEmpresas(Variant(1));
+    lista.Localiza({QDate(2025, 3, 2), QDate(2025, 3, 8), u"0"_s, true, true});
+    abre(1001);
+    ASSERT_TRUE(clica());
+    EXPECT_EQ(sessao.comecandoCom(u"DELETE ZELDU_FRO.ITEM_LANCAMENTO_DESPESA"_s),
+              QStringList{inicio + u" )"_s});
+    sessao.textos.clear();
+    ASSERT_TRUE(clica());
+    EXPECT_EQ(sessao.comecandoCom(u"DELETE ZELDU_FRO.ITEM_LANCAMENTO_DESPESA"_s),
+              QStringList{inicio + u")"_s});
+    database.SetHandle(connection.get());
 }
 
 TEST_F(FechamentoRomaneioTest, DivergenceSentenceFollowsTheSessionsNumberSeparators) {

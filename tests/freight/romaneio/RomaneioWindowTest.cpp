@@ -46,14 +46,6 @@ class RomaneioWindowTest : public FreightWindowTest {
         for (const auto& m : dialogs->messages()) out << m.text;
         return out;
     }
-    // Types into a control of a window as a person does.
-    static void digita(QWidget& janela, const char* nome, const QString& valor) {
-        auto* edit = janela.findChild<QLineEdit*>(QString::fromLatin1(nome));
-        ASSERT_NE(edit, nullptr) << nome;
-        edit->setFocus();
-        edit->selectAll();
-        QTest::keyClicks(edit, valor);
-    }
     static void vaiParaItem(Janela& j, int item) {
         ASSERT_TRUE(j.Lancamentos.Q_Item_Lancamento_Despesa.Locate(u"SEQUENCIAL_ITEM_LANCAMENTO"_s, Variant(item))) << item;
     }
@@ -273,6 +265,25 @@ TEST_F(RomaneioWindowTest, CalculationChecksTheCountsTakenAtOpening) {
     EXPECT_EQ(mensagens(), QStringList{u"Atenção! Para calcular o frete é necessário que todos os pedidos do Romaneio "
                                        u"estejam faturados e com as Notas Autorizadas!"_s});
     EXPECT_EQ(single(u"SELECT COUNT(*) FROM ZELDU_FRO.LANCAMENTO_DESPESA WHERE SEQUENCIAL_ROMANEIO = 1002"_s), u"0"_s);
+}
+
+// The price rows read again after a calculation show their fields at once: here the carrier's table
+// turned romaneio 1001's entry into one with a bonus while the window was open.
+TEST_F(RomaneioWindowTest, TheCalculationShowsThePanelOfTheReloadedPriceRow) {
+    abre(1001, [&](Janela& j) {
+        ASSERT_FALSE(em(j, "DBText25")->isHidden());
+        ASSERT_TRUE(em(j, "pnBonusKm")->isHidden());
+        sql(u"UPDATE ZELDU_VEN.PRECO_FRETE_DESTINO_ITEM SET TIPO_VALOR = 'FB' WHERE "
+            u"ID_PRECO_FRETE_DESTINO_ITEM = "
+            u"(SELECT ID_PRECO_FRETE_DESTINO_ITEM FROM ZELDU_VEN.PRECO_FRETE_DESTINO_FROTA WHERE "
+            u"ID_PRECO_FRETE_DESTINO_FROTA = %1)"_s.arg(
+                j.Painel.Q_TabelaPreco.FieldByName(u"ID_PRECO_FRETE_DESTINO_FROTA"_s).AsInteger()));
+        em<QToolButton>(j, "b_Calcular")->click();
+        EXPECT_TRUE(em(j, "DBText25")->isHidden());
+        EXPECT_FALSE(em(j, "pnBonusKm")->isHidden());
+        EXPECT_EQ(em(j, "pnTabela")->height(), 308);
+    });
+    EXPECT_TRUE(errorTexts().isEmpty());
 }
 
 TEST_F(RomaneioWindowTest, AFailingServerCalculationReloadsOnTheSameRomaneioAndReachesTheErrorWindow) {

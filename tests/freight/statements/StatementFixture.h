@@ -26,6 +26,16 @@ class StatementTest : public outbox::testing::OutboxTest {
         envio.V_CODIGO_EMPRESA = empresa;
         envio.AbreConsultas();
     }
+    // The statement rows of one carrier of company 1 under the marked romaneios (key 90).
+    static void abreExtrato(FechamentoFreteEnviarEmailLogic& envio, double transportadora) {
+        TQuery& q = envio.Qr_FechamentoFrete;
+        q.Close();
+        q.ParamByName("EMPRESA").SetAsFloat(1);
+        q.ParamByName("TRANSPORTADORA").SetAsFloat(transportadora);
+        q.ParamByName("CHAVE").SetAsInteger(kChaveRomaneiosMarcados);
+        q.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
+        q.Open();
+    }
     // The texts of every message shown, in order.
     QStringList shownTexts() {
         QStringList out;

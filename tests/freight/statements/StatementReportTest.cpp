@@ -2,9 +2,11 @@
 // totals, checked against the amounts the test computes from the fixture's expense items.
 #include <gtest/gtest.h>
 
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include "common/forms/DataSetPipeline.h"
 #include "freight/statements/StatementFixture.h"
 #include "platform/core/DisplayFormat.h"
 
@@ -57,11 +59,7 @@ QString dinheiro(double v) { return FormatFloat("#,0.00", v); }
 TEST_F(StatementTest, TheStatementShowsTheCarrierEachRowAndTheTotals) {
     marca({101}, {1007, 1009, 0});
     FechamentoFreteEnviarEmailLogic envio;
-    envio.Qr_FechamentoFrete.ParamByName("EMPRESA").SetAsFloat(1);
-    envio.Qr_FechamentoFrete.ParamByName("TRANSPORTADORA").SetAsFloat(101);
-    envio.Qr_FechamentoFrete.ParamByName("CHAVE").SetAsInteger(90);
-    envio.Qr_FechamentoFrete.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
-    envio.Qr_FechamentoFrete.Open();
+    abreExtrato(envio, 101);
     ASSERT_EQ(envio.Qr_FechamentoFrete.RecordCount(), 3);
     const QString pdf = folder.filePath("FECHAMENTO_FRETE_101.PDF");
     EXPECT_EQ(envio.ppReportFechamentoFrete.imprimePdf(pdf), 1);
@@ -98,14 +96,46 @@ TEST_F(StatementTest, TheStatementShowsTheCarrierEachRowAndTheTotals) {
                               .join(' ');
     EXPECT_EQ(linhaCom("TOTAL PLACA"), "TOTAL PLACA " + somas);
     EXPECT_EQ(linhaCom("TOTAL 3"), "TOTAL 3 " + somas);
-    EXPECT_EQ(linhaCom("Total Geral:"), QString("Total Geral: Valor Frete $%1 Total $%2 Total Fatura Diaria $%2")
-                                            .arg(dinheiro(total.frete), dinheiro(total.fatura())));
+    // The summary's format "$#,0.00;-$#,0.00" writes the currency of the format settings.
+    EXPECT_EQ(linhaCom("Total Geral:"),
+              QString("Total Geral: Valor Frete R$%1 Total R$%2 Total Fatura Diaria R$%2")
+                  .arg(dinheiro(total.frete), dinheiro(total.fatura())));
     // Only a row of a single item of type 27 shows unit value times quantity; the trip's three
     // items (types 27, 28 and 31) show the closed value.
     EXPECT_TRUE(text.contains("Vlr. Fechado"));
     EXPECT_TRUE(text.contains("ASS: GERENTE DE TRANSPORTE"));
     EXPECT_TRUE(text.contains("Usuário: ZELDU"));
     EXPECT_TRUE(text.contains("05/03/2025 09:15"));
+}
+
+// The rows of a statement query over and over, as many as a busy month gives one carrier.
+class LinhasRepetidas : public report::ReportPipeline {
+  public:
+    LinhasRepetidas(const TDataSet& linhas, int quantas) : linhas_(linhas), quantas_(quantas) {}
+    int rowCount() const override { return quantas_; }
+    QVariant value(int row, const QString& campo) const override {
+        return linhas_.value(row % linhas_.rowCount(), campo);
+    }
+
+  private:
+    forms::DataSetPipeline linhas_;
+    int quantas_;
+};
+
+// A carrier's month, some 200 rows, still goes with its message: the statement stays within the
+// largest attachment the outbox takes.
+TEST_F(StatementTest, ACarriersMonthFitsTheLargestAttachment) {
+    marca({101}, {1007, 1009, 0});
+    FechamentoFreteEnviarEmailLogic envio;
+    abreExtrato(envio, 101);
+    LinhasRepetidas mes(envio.Qr_FechamentoFrete, 200);
+    envio.ppReportFechamentoFrete.Report.setPipeline(&mes);
+    const QString pdf = folder.filePath("FECHAMENTO_FRETE_101.PDF");
+    EXPECT_GE(envio.ppReportFechamentoFrete.imprimePdf(pdf), 5);
+    EXPECT_LE(QFileInfo(pdf).size(), kTamanhoMaximoAnexo);
+    const QString text = pdfText(pdf);
+    EXPECT_EQ(text.count("Vlr. Fechado"), 200);
+    EXPECT_TRUE(text.contains("Total Geral:"));
 }
 
 // The closed-value quirk: the freight type tests the sum of the row's expense-type numbers against
@@ -116,12 +146,7 @@ TEST_F(StatementTest, TheFreightTypeTestsTheSumOfTheExpenseTypes) {
     marca({101, 102}, {1007, 1008});
     FechamentoFreteEnviarEmailLogic envio;
     for (double transportadora : {101.0, 102.0}) {
-        envio.Qr_FechamentoFrete.Close();
-        envio.Qr_FechamentoFrete.ParamByName("EMPRESA").SetAsFloat(1);
-        envio.Qr_FechamentoFrete.ParamByName("TRANSPORTADORA").SetAsFloat(transportadora);
-        envio.Qr_FechamentoFrete.ParamByName("CHAVE").SetAsInteger(90);
-        envio.Qr_FechamentoFrete.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
-        envio.Qr_FechamentoFrete.Open();
+        abreExtrato(envio, transportadora);
         ASSERT_EQ(envio.Qr_FechamentoFrete.RecordCount(), 1);
         // 1007 keeps its toll (25: 85,5) and complement (2: 75); 1008 has one item of type 27.
         EXPECT_EQ(envio.Qr_FechamentoFrete.FieldByName("TIPO_FRETE_1").AsString(),

@@ -2,6 +2,7 @@
 // attached, the refusals before anything is written, and the statements deleted whatever happens.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include "freight/statements/StatementFixture.h"
@@ -56,10 +57,18 @@ TEST_F(StatementTest, EachCarrierGetsOneMessageWithItsStatementAndTheStatementsA
               "FECHAMENTO_FRETE_101.PDF. Frigorífico Zeldu Matriz Ltda - Rodovia BR-153 km 12 - Fone (62) 3200-1000");
     EXPECT_EQ(rows("SELECT A.NOME_ARQUIVO, SUBSTR(A.ANEXO, 1, 5) FROM ZELDU.NOTIFICACAO_ANEXO A ORDER BY 1"),
               (QStringList{"FECHAMENTO_FRETE_101.PDF|%PDF-", "FECHAMENTO_FRETE_102.PDF|%PDF-"}));
-    // Key 1 holds the carriers chosen and key 10 the statements written, until the next send.
+    // Key 1 holds the carriers chosen and key 10 the names of the statements written, until the next
+    // send.
     EXPECT_EQ(rows("SELECT NUMERO FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 1 ORDER BY 1"), (QStringList{"101", "102"}));
     EXPECT_EQ(rows("SELECT CARACTER FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 10 ORDER BY 1"),
-              (QStringList{gerados[1], gerados[0]}));
+              (QStringList{"FECHAMENTO_FRETE_101.PDF", "FECHAMENTO_FRETE_102.PDF"}));
+    // The folder the statements were in is named after the process that sent them.
+    EXPECT_TRUE(
+        QFileInfo(gerados[0])
+            .path()
+            .section(u'/', -1)
+            .startsWith(
+                QStringLiteral("zeldu-fechamento-frete-%1-").arg(QCoreApplication::applicationPid())));
 }
 
 TEST_F(StatementTest, AnsweringNoWritesNothing) {
@@ -76,8 +85,8 @@ TEST_F(StatementTest, AnsweringNoWritesNothing) {
     EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 10"), "0");
 }
 
-// A send that fails half-way leaves no statement behind, and never touches a file of the same
-// name outside its own folder.
+// A send that fails half-way leaves no statement behind, never touches a file of the same name
+// outside its own folder, and hands the failure on (to the error window) after its own message.
 TEST_F(StatementTest, ASendThatFailsHalfWayLeavesNoStatementAndTouchesNothingElse) {
     const QString anterior = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -93,7 +102,7 @@ TEST_F(StatementTest, ASendThatFailsHalfWayLeavesNoStatementAndTouchesNothingEls
         if (gerados.size() == 2) throw std::runtime_error("disco cheio");
     };
     dialogs->answerMessage(ui::mrYes);
-    EXPECT_TRUE(envia(envio));
+    EXPECT_THROW(envia(envio), std::runtime_error);
     QDir::setCurrent(anterior);
     EXPECT_EQ(shownTexts().last().toStdString(),
               "ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma o E-mail não será "
@@ -216,12 +225,7 @@ TEST_F(StatementTest, AStatementIsAttachedUpTo34768Bytes) {
         dialogs->answerMessage(ui::mrNo);
         envia(envio);
         envio.Qr_TransportadoraSelecionadas.First();
-        envio.Qr_FechamentoFrete.Close();
-        envio.Qr_FechamentoFrete.ParamByName("EMPRESA").SetAsFloat(1);
-        envio.Qr_FechamentoFrete.ParamByName("TRANSPORTADORA").SetAsFloat(101);
-        envio.Qr_FechamentoFrete.ParamByName("CHAVE").SetAsInteger(90);
-        envio.Qr_FechamentoFrete.ParamByName("SEQUENCIAL_ROMANEIO").SetAsInteger(0);
-        envio.Qr_FechamentoFrete.Open();
+        abreExtrato(envio, 101);
         outbox::TEntidade entidade;
         entidade.idEntidade = Variant(501);
         entidade.adicionarTag(Variant("<LISTA_ANEXO>"), Variant("FECHAMENTO_FRETE_101.PDF"));

@@ -106,5 +106,53 @@ TEST_F(StatementTest, EveryCarrierShowsTickedAndAClickClearsOne) {
     EXPECT_TRUE(dialogs->scriptUsedUp());
 }
 
+// A send the database refuses half-way shows the send's own message, then the error window, whose
+// technical details carry the database's own text for the department the message sends the clerk to.
+TEST_F(StatementTest, ARefusedSendShowsTheDatabasesTextInTheErrorWindowsDetails) {
+    marca({101}, {1007});
+    sql("DROP SEQUENCE ZELDU.SQ_NOTIFICACAO");
+    QString detalhes;
+    dialogs->answerModal([&](QDialog& dialog) {
+        auto& w = static_cast<TF_FechamentoFreteVendasEnviarEmail&>(dialog);
+        w.component<QToolButton>("Spd_EnviarEmail")->click();
+        w.component<QToolButton>("B_Sair")->click();
+    });
+    dialogs->answerMessage(ui::mrYes).answerMessage(ui::mrOk).answerModal([&](QDialog& janela) {
+        auto& erro = static_cast<forms::TF_Erro&>(janela);
+        erro.Copiarinformaestcnicas1->trigger();
+        detalhes = dialogs->clipboardText();
+        erro.SpeedButton1->click();
+    });
+    MostraEnvioFechamento(1);
+    EXPECT_EQ(shownTexts().last().toStdString(),
+              "ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma o E-mail "
+              "não será "
+              "enviado. Por favor, informe o setor responsável.");
+    EXPECT_TRUE(detalhes.contains("ORA-02289: a sequência não existe (ZELDU.SQ_NOTIFICACAO)"))
+        << detalhes.toStdString();
+    EXPECT_TRUE(dialogs->unanswered().empty());
+    EXPECT_TRUE(dialogs->scriptUsedUp());
+    EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "0");
+}
+
+// The window offers neither the record editor's new nor its save action: Insert and Ctrl+S do nothing.
+TEST_F(StatementTest, InsertAndCtrlSDoNothingInTheWindow) {
+    marca();
+    dialogs->answerModal([&](QDialog& dialog) {
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        for (const QKeySequence tecla : {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_S)}) {
+            QTest::keySequence(&dialog, tecla);
+            QApplication::processEvents();
+        }
+        EXPECT_TRUE(dialog.isVisible());
+        static_cast<TF_FechamentoFreteVendasEnviarEmail&>(dialog).component<QToolButton>("B_Sair")->click();
+    });
+    MostraEnvioFechamento(1);
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_TRUE(dialogs->unanswered().empty());
+    EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "0");
+}
+
 }  // namespace
 }  // namespace zeldu::freight

@@ -12,6 +12,8 @@
 //   -- @bind NAME=TYPE:VALUE             as oraclesql's --bind, repeatable
 //   -- @expect <TSV header>              the result's columns, then one "-- @row <TSV>" per row
 //   -- @affected <n>                     for DML: rows changed
+//   -- @before <statement>               optional, repeatable: runs in the statement's session right
+//                                        before it (a savepoint for the statement to go back to)
 //   -- @then <query>                     optional, for blocks and DML: the @expect rows are this
 //                                        query's, read after the statement ran (its effect)
 //   -- @case <description>               optional, repeatable: the same statement once more, with
@@ -44,6 +46,7 @@ struct ApplicationStatement {
     QStringList rows;
     std::optional<int> affected;
     QString then;
+    QStringList before;
     QString sql;
 };
 
@@ -75,6 +78,8 @@ void applyKey(ApplicationStatement& current, const QString& key, const QString& 
         current.affected = value.toInt();
     else if (key == QLatin1String("then"))
         current.then = value;
+    else if (key == QLatin1String("before"))
+        current.before << value;
     else
         throw std::runtime_error("unknown key " + key.toStdString());
 }
@@ -144,6 +149,7 @@ TEST_P(ApplicationStatementsTest, RunsThroughTheAdapter) {
     if (!s.fixture.isEmpty()) applyScript(*db, readFile(fixturePath(s.fixture)));
     std::unique_ptr<Statement> st;
     try {
+        for (const QString& before : s.before) db->prepare(before)->execute();
         st = db->prepare(s.sql);
         for (const auto& [name, value] : s.binds) st->bind(name, value);
         st->execute();

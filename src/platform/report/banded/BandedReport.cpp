@@ -1,17 +1,16 @@
 #include "platform/report/banded/BandedReport.h"
 
-#include <QFontMetricsF>
+#include <QIODevice>
 #include <QPageSize>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
-#include <stdexcept>
 
 #include "platform/core/Clock.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/WholeFile.h"
+#include "platform/report/banded/PainterCanvas.h"
 #include "platform/report/banded/ReportRenderer.h"
+#include "platform/report/banded/StandardFontPdf.h"
 
 namespace zeldu::report {
 
@@ -29,26 +28,30 @@ void BandedReport::setLabel(const QString& name, const QString& text) {
     if (ReportElement* e = element(name)) e->text = text;
 }
 
-int BandedReport::render(QPagedPaintDevice& device) {
+int BandedReport::render(ReportCanvas& canvas) {
     if (BeforePrint) BeforePrint();
-    ReportRenderer renderer(*this, pipeline_, device, Clock::now());
+    ReportRenderer renderer(*this, pipeline_, canvas, Clock::now());
     pages_ = renderer.run();
     return pages_;
 }
 
+int BandedReport::render(QPagedPaintDevice& device) {
+    PainterCanvas canvas(device);
+    return render(canvas);
+}
+
+QByteArray BandedReport::pdf() {
+    QSizeF page = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
+    if (orientation == QPageLayout::Landscape) page.transpose();
+    StandardFontPdf document(page);
+    render(document);
+    return document.document();
+}
+
 int BandedReport::printToPdf(const QString& fileName) {
-    int pages = 0;
-    writeWholeFile(fileName, [&](QIODevice& file) {
-        QPdfWriter writer(&file);
-        writer.setResolution(300);
-        writer.setPageLayout(
-            QPageLayout(QPageSize(QPageSize::A4), orientation, marginsMm, QPageLayout::Millimeter));
-        writer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-        writer.setCreator(QStringLiteral("Zeldu"));
-        pages = render(writer);
-        return true;
-    });
-    return pages;
+    const QByteArray document = pdf();
+    writeWholeFile(fileName, [&](QIODevice& file) { return file.write(document) == document.size(); });
+    return pages_;
 }
 
 int BandedReport::print(QPrinter& printer) {
@@ -57,6 +60,30 @@ int BandedReport::print(QPrinter& printer) {
     printer.setFullPage(true);
     return render(printer);
 }
+
+namespace {
+
+// A "$" in a report's number format stands for the currency of the format settings; a "$" between
+// quotes is text like any other.
+QString withCurrency(const QString& format) {
+    const QString currency = QLatin1Char('"') + TFormatSettings::global().CurrencyString + QLatin1Char('"');
+    QString out;
+    QChar quote;
+    for (const QChar c : format) {
+        if (!quote.isNull()) {
+            if (c == quote) quote = QChar();
+        } else if (c == u'"' || c == u'\'') {
+            quote = c;
+        } else if (c == u'$') {
+            out += currency;
+            continue;
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace
 
 QString formatReportValue(const QVariant& value, const QString& format) {
     if (!value.isValid() || value.isNull()) return QString();
@@ -75,7 +102,7 @@ QString formatReportValue(const QVariant& value, const QString& format) {
         case QMetaType::UInt:
         case QMetaType::ULongLong:
             return format.isEmpty() ? FloatToStr(value.toDouble())
-                                    : zeldu::FormatFloat(format, value.toDouble());
+                                    : zeldu::FormatFloat(withCurrency(format), value.toDouble());
         default:
             return value.toString();
     }

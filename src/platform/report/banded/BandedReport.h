@@ -3,9 +3,9 @@
 // group headers and footers around the rows of each group, one detail band per row (its memos grow
 // with their text, and the band with them) and a summary after the last row. Groups nest in the
 // order their bands first appear (the first group band found is the outermost group); a header and
-// a footer with the same group field belong to one group. Rendered with
-// QPainter to a PDF file or to a printer, on A4 portrait or landscape. Positions are millimetres
-// from the band's top left corner.
+// a footer with the same group field belong to one group. On A4 portrait or landscape, printed with
+// QPainter in the report's fonts, or written as a PDF file in the standard PDF fonts (see
+// StandardFontPdf.h). Positions are millimetres from the band's top left corner.
 #include <QFont>
 #include <QPageLayout>
 #include <QRectF>
@@ -21,6 +21,8 @@ class QPainter;
 class QPrinter;
 
 namespace zeldu::report {
+
+class ReportCanvas;
 
 // The rows a report runs over (the report's data pipeline).
 class ReportPipeline {
@@ -83,9 +85,12 @@ class BandedReport {
 
     // Draws every page; returns the number of pages.
     int render(QPagedPaintDevice& device);
+    int render(ReportCanvas& canvas);
     // Writes the PDF whole or not at all: zeldu::FileWriteError when the file cannot be written, and
     // an existing file of that name is then left as it was.
     int printToPdf(const QString& fileName);
+    // The PDF document, as printToPdf writes it.
+    QByteArray pdf();
     int print(QPrinter& printer);
     int pageCount() const { return pages_; }
 
@@ -97,7 +102,8 @@ class BandedReport {
 };
 
 // The text of a value with a display format: dates through FormatDateTime, numbers through
-// FormatFloat, anything else as text; null gives "".
+// FormatFloat with "$" standing for the currency of the format settings ("$#,0.00" gives
+// "R$1.200,00"), anything else as text; null gives "".
 QString formatReportValue(const QVariant& value, const QString& format);
 
 }  // namespace zeldu::report

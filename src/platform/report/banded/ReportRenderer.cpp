@@ -1,16 +1,13 @@
 #include "platform/report/banded/ReportRenderer.h"
 
-#include <QFontMetricsF>
-#include <QPagedPaintDevice>
-#include <QPainter>
 #include <algorithm>
 #include <stdexcept>
 
 namespace zeldu::report {
 
 ReportRenderer::ReportRenderer(const BandedReport& report, const ReportPipeline* pipeline,
-                               QPagedPaintDevice& device, const QDateTime& printedAt)
-    : report_(report), pipeline_(pipeline), device_(device), printedAt_(printedAt) {}
+                               ReportCanvas& canvas, const QDateTime& printedAt)
+    : report_(report), pipeline_(pipeline), canvas_(canvas), printedAt_(printedAt) {}
 
 ReportRenderer::~ReportRenderer() = default;
 
@@ -56,11 +53,7 @@ double ReportRenderer::heightOf(const ReportBand& band, int row) const {
     double height = band.heightMm;
     for (const auto& e : band.elements) {
         if (e.kind != ElementKind::Memo) continue;
-        const QFontMetricsF metrics(e.font, &device_);
-        const QRectF box(0, 0, toPx(e.rectMm.width()), 1e9);
-        const double textMm =
-            metrics.boundingRect(box, Qt::TextWordWrap | int(e.alignment), textOf(e, row, {row, row})).height() * 25.4 /
-            dpi_;
+        const double textMm = canvas_.wrappedHeightMm(e.rectMm.width(), textOf(e, row, {row, row}), e.font);
         height = std::max(height, e.rectMm.top() + std::max(e.rectMm.height(), textMm));
     }
     return height;
@@ -69,23 +62,21 @@ double ReportRenderer::heightOf(const ReportBand& band, int row) const {
 void ReportRenderer::draw(const ReportBand& band, int row, Scope scope) {
     const double grownBy = heightOf(band, row) - band.heightMm;
     for (const auto& e : band.elements) {
-        QRectF rect(toPx(report_.marginsMm.left() + e.rectMm.left()), toPx(yMm_ + e.rectMm.top()),
-                    toPx(e.rectMm.width()),
-                    toPx(e.rectMm.height() + (e.kind == ElementKind::Memo ? grownBy : 0)));
+        const QRectF rect(report_.marginsMm.left() + e.rectMm.left(), yMm_ + e.rectMm.top(), e.rectMm.width(),
+                          e.rectMm.height() + (e.kind == ElementKind::Memo ? grownBy : 0));
         if (e.kind == ElementKind::Line) {
-            painter_->drawLine(rect.topLeft(), rect.topRight());
+            canvas_.line(rect.topLeft(), rect.topRight());
             continue;
         }
-        painter_->setFont(e.font);
         const int flags =
             int(e.alignment) | (e.kind == ElementKind::Memo ? Qt::TextWordWrap : Qt::TextSingleLine);
-        painter_->drawText(rect, flags, textOf(e, row, scope));
+        canvas_.text(rect, flags, textOf(e, row, scope), e.font);
     }
     yMm_ += band.heightMm + grownBy;
 }
 
 void ReportRenderer::startPage() {
-    if (page_ > 0 && !device_.newPage()) throw std::runtime_error("Não foi possível iniciar uma nova página");
+    if (page_ > 0) canvas_.newPage();
     ++page_;
     yMm_ = report_.marginsMm.top();
     if (page_ == 1)
@@ -182,12 +173,7 @@ void ReportRenderer::startGroup(std::vector<Group>& groups, int level, int row) 
 }
 
 int ReportRenderer::run() {
-    const QPageLayout layout = device_.pageLayout();
-    pageHeightMm_ = layout.fullRect(QPageLayout::Millimeter).height();
-    dpi_ = device_.logicalDpiY();
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(&device_))
-        throw std::runtime_error("Não foi possível abrir o dispositivo de impressão");
+    pageHeightMm_ = canvas_.pageSizeMm().height();
     page_ = 0;
     startPage();
     std::vector<Group> levels = groups();
@@ -205,7 +191,6 @@ int ReportRenderer::run() {
     if (rows > 0) closeGroups(0, rows - 1);
     place(band(BandKind::Summary), rows > 0 ? rows - 1 : -1, allRows());
     finishPage();
-    painter_->end();
     return page_;
 }
 

@@ -3,12 +3,13 @@
 #include <QDateTime>
 
 #include "platform/report/banded/BandedReport.h"
+#include "platform/report/banded/ReportCanvas.h"
 
 namespace zeldu::report {
 
 class ReportRenderer {
   public:
-    ReportRenderer(const BandedReport& report, const ReportPipeline* pipeline, QPagedPaintDevice& device,
+    ReportRenderer(const BandedReport& report, const ReportPipeline* pipeline, ReportCanvas& canvas,
                    const QDateTime& printedAt);
     ~ReportRenderer();
     // Draws every page and returns how many there were.
@@ -39,7 +40,6 @@ class ReportRenderer {
     double groupHeight(const std::vector<Group>& groups, int level, int first, int last) const;
     double roomLeft() const;
     double pageRoom() const;
-    double toPx(double mm) const { return mm * dpi_ / 25.4; }
     // The band's height for a row, memos grown to their text.
     double heightOf(const ReportBand& band, int row) const;
     QString textOf(const ReportElement& element, int row, Scope scope) const;
@@ -52,10 +52,8 @@ class ReportRenderer {
 
     const BandedReport& report_;
     const ReportPipeline* pipeline_;
-    QPagedPaintDevice& device_;
+    ReportCanvas& canvas_;
     QDateTime printedAt_;
-    std::unique_ptr<QPainter> painter_;
-    double dpi_ = 300;
     double pageHeightMm_ = 0;
     double yMm_ = 0;
     int page_ = 0;

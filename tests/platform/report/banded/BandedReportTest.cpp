@@ -223,5 +223,60 @@ TEST(BandedReport, AGroupKeptTogetherMovesWholeToTheNextPage) {
     EXPECT_TRUE(pages[1].contains("row59"));
 }
 
+// The PDF is written in the standard fonts, which no file has to carry: accented letters and the
+// dashes and quotes of the Windows code page come through, a field is cut to its box, and a number
+// aligned to the right ends where its box ends.
+TEST(BandedReport, APdfInTheStandardFontsKeepsItsTextsInTheirBoxes) {
+    app();
+    Rows rows;
+    rows.rows.push_back({{"NOME", QString("Frigorífico São João – “Ação” € ç")},
+                         {"LONGO", QString("ABCDEFGHIJ").repeated(10)},
+                         {"VALOR", 1234.5}});
+    BandedReport report;
+    report.bands = {{BandKind::Detail,
+                     6,
+                     {of(ElementKind::Field, "NOME", {0, 0, 120, 6}),
+                      of(ElementKind::Field, "LONGO", {0, 10, 20, 6}),
+                      {ElementKind::Field,
+                       {},
+                       {100, 20, 40, 6},
+                       "VALOR",
+                       ",0.00",
+                       Qt::AlignRight | Qt::AlignVCenter,
+                       QFont("Helvetica", 9)}}}};
+    report.setPipeline(&rows);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("fontes.pdf");
+    ASSERT_EQ(report.printToPdf(pdf), 1);
+    const QString fonts = run("pdffonts", {pdf});
+    EXPECT_TRUE(fonts.contains(QRegularExpression("Helvetica\\s+Type 1\\s+WinAnsi\\s+no")))
+        << fonts.toStdString();
+    const QString text = run("pdftotext", {pdf, "-"});
+    EXPECT_TRUE(text.contains("Frigorífico São João – “Ação” € ç")) << text.toStdString();
+    // 20 mm (56.7 points) of 9-point Helvetica hold "ABCDEFGHI" (52.5 points), not its "J" (4.5 more).
+    EXPECT_TRUE(text.contains(QRegularExpression("(^|\\n)ABCDEFGHI\\n"))) << text.toStdString();
+    // The box of the number ends 6.35 mm + 140 mm from the page's left edge.
+    const QString box = run("pdftotext", {"-bbox", pdf, "-"});
+    const QRegularExpression word("xMax=\"([0-9.]+)\"[^>]*>1\\.234,50<");
+    const QRegularExpressionMatch found = word.match(box);
+    ASSERT_TRUE(found.hasMatch()) << box.toStdString();
+    EXPECT_NEAR(found.captured(1).toDouble(), (10 + 140) * 72 / 25.4, 0.5);
+}
+
+// A "$" in a number format is the currency of the format settings; between quotes it stays "$".
+TEST(BandedReport, TheDollarOfANumberFormatIsTheCurrency) {
+    const struct {
+        double value;
+        const char* format;
+        const char* text;
+    } cases[] = {
+        {1200, "$#,0.00;-$#,0.00", "R$1.200,00"},
+        {-1125, "$#,0.00;-$#,0.00", "-R$1.125,00"},
+        {5, "'$'0", "$5"},
+        {1234.5, "#,0.00", "1.234,50"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(formatReportValue(c.value, c.format), QString(c.text)) << c.format;
+}
+
 }  // namespace
 }  // namespace zeldu::report
