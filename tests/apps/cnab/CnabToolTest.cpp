@@ -16,7 +16,6 @@
 namespace zeldu::cnabtool {
 namespace {
 
-
 struct Saida {
     int codigo;
     QString out;
@@ -50,7 +49,7 @@ const char* const kTitulos = R"({
   "DataArquivo": "2026-03-01T10:20:30",
   "Titulos": [
     {"NossoNumero": "123456", "SeuNumero": "NF-1001", "Carteira": "109", "ValorDocumento": "1234.50",
-     "DataVencimento": "2026-03-05", "EspecieDocumento": "edDuplicataMercantil",
+     "DataVencimento": "2026-03-05", "DataDocumento": "2026-02-01", "EspecieDocumento": "edDuplicataMercantil",
      "Cedente": {"TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "12345678000195", "Nome": "Frigorífico",
                  "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "1234", "DigitoConta": "5"}},
      "Sacado": {"Nome": "José da Silva", "Endereco": {"Cidade": "Blumenau", "Estado": "SC", "CEP": "89010000"}}}
@@ -67,8 +66,8 @@ class CnabTool : public ::testing::Test {
 
 TEST_F(CnabTool, WritesTheBanksRemittanceFromJsonTitles) {
     gravar(caminho("titulos.json"), kTitulos);
-    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"), "--out",
-                                  caminho("itau.rem")});
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"),
+                                  "--out", caminho("itau.rem")});
     ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
     EXPECT_EQ(saida.out, "1 títulos gravados em " + caminho("itau.rem") + "\n");
     const QByteArray remessa = ler(caminho("itau.rem"));
@@ -92,14 +91,23 @@ TEST_F(CnabTool, WriteRefusals) {
         QString erro;
     };
     const Caso casos[] = {
-        {"a layout the bank lacks", {"write", "341", "--layout", "240", "--titles", caminho("titulos.json")},
-         1, "cnab: O banco 341 não gera arquivo remessa no layout CNAB240\n"},
-        {"a bank without remittance files", {"write", "237", "--layout", "400", "--titles", caminho("titulos.json")},
-         1, "cnab: O banco 237 não gera arquivo remessa\n"},
-        {"a misspelt key", {"write", "341", "--layout", "400", "--titles", caminho("chave.json")}, 1,
+        {"a layout the bank lacks",
+         {"write", "341", "--layout", "240", "--titles", caminho("titulos.json")},
+         1,
+         "cnab: O banco 341 não gera arquivo remessa no layout CNAB240\n"},
+        {"a bank without remittance files",
+         {"write", "237", "--layout", "400", "--titles", caminho("titulos.json")},
+         1,
+         "cnab: O banco 237 não gera arquivo remessa\n"},
+        {"a misspelt key",
+         {"write", "341", "--layout", "400", "--titles", caminho("chave.json")},
+         1,
          "cnab: " + caminho("chave.json") + ": Titulos[0].NossoNumro: chave desconhecida\n"},
-        {"an amount with a comma", {"write", "341", "--layout", "400", "--titles", caminho("valor.json")}, 1,
-         "cnab: " + caminho("valor.json") + ": Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"\n"},
+        {"an amount with a comma",
+         {"write", "341", "--layout", "400", "--titles", caminho("valor.json")},
+         1,
+         "cnab: " + caminho("valor.json") +
+             ": Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"\n"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -108,8 +116,8 @@ TEST_F(CnabTool, WriteRefusals) {
         EXPECT_EQ(saida.err, caso.erro);
         EXPECT_FALSE(QFile::exists(caminho("saida.rem")));
     }
-    const Saida quebrado = executar({"write", "341", "--layout", "400", "--titles", caminho("quebrado.json"), "--out",
-                                     caminho("saida.rem")});
+    const Saida quebrado = executar({"write", "341", "--layout", "400", "--titles", caminho("quebrado.json"),
+                                     "--out", caminho("saida.rem")});
     EXPECT_EQ(quebrado.codigo, 1);
     EXPECT_TRUE(quebrado.err.contains("JSON inválido")) << quebrado.err.toStdString();
 }
@@ -132,8 +140,8 @@ TEST_F(CnabTool, ARefusedWriteKeepsTheFileAlreadyThere) {
         EXPECT_EQ(ler(caminho("anterior.rem")), "anterior");
         EXPECT_EQ(QDir(caminho("")).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no file left behind";
     }
-    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"), "--out",
-                                  caminho("anterior.rem")});
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"),
+                                  "--out", caminho("anterior.rem")});
     ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
     EXPECT_EQ(ler(caminho("anterior.rem")).size(), 3 * 402);
 }
@@ -141,18 +149,19 @@ TEST_F(CnabTool, ARefusedWriteKeepsTheFileAlreadyThere) {
 // An amount beyond what money holds is refused, not wrapped around.
 TEST_F(CnabTool, AnAmountTooLargeIsRefused) {
     gravar(caminho("grande.json"), R"({"Titulos": [{"ValorDocumento": "999999999999999.99"}]})");
-    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("grande.json"), "--out",
-                                  caminho("saida.rem")});
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("grande.json"),
+                                  "--out", caminho("saida.rem")});
     EXPECT_EQ(saida.codigo, 1);
     EXPECT_EQ(saida.err, "cnab: " + caminho("grande.json") +
                              ": Titulos[0].ValorDocumento: esperado um valor como \"1234.50\"\n");
 }
 
 TEST_F(CnabTool, BadArguments) {
-    for (const QStringList& args : {QStringList{}, QStringList{"write", "341"}, QStringList{"read", "341", "x"},
-                                    QStringList{"read", "341", "--layout", "300", "x"},
-                                    QStringList{"send", "341", "--layout", "400", "x"},
-                                    QStringList{"read", "341", "--layout", "400"}}) {
+    for (const QStringList& args :
+         {QStringList{}, QStringList{"write", "341"}, QStringList{"read", "341", "x"},
+          QStringList{"read", "341", "--layout", "300", "x"},
+          QStringList{"send", "341", "--layout", "400", "x"},
+          QStringList{"read", "341", "--layout", "400"}}) {
         const Saida saida = executar(args);
         EXPECT_EQ(saida.codigo, 2) << args.join(' ').toStdString();
         EXPECT_TRUE(saida.err.contains("uso: cnab write")) << saida.err.toStdString();
@@ -168,10 +177,18 @@ QByteArray retornoCaixa() {
     };
     return registro({{1, "1040000"}, {8, "0"}, {18, "2"}, {73, "FRIGORIFICO"}, {143, "2"}}) +
            registro({{1, "10400011T01"}, {184, "00000042"}, {192, "05032026"}}) +
-           registro({{1, "1040001300001"}, {14, "T"}, {16, "06"}, {47, "0000123456"}, {74, "05032026"},
-                     {82, "000000000123450"}, {199, "000000000000250"}}) +
-           registro({{1, "1040001300002"}, {14, "U"}, {18, "000000000000000000000000000000000000000000000000000000000000"},
-                     {108, "000000000000000000000000000000"}, {146, "06032026"}}) +
+           registro({{1, "1040001300001"},
+                     {14, "T"},
+                     {16, "06"},
+                     {47, "0000123456"},
+                     {74, "05032026"},
+                     {82, "000000000123450"},
+                     {199, "000000000000250"}}) +
+           registro({{1, "1040001300002"},
+                     {14, "U"},
+                     {18, "000000000000000000000000000000000000000000000000000000000000"},
+                     {108, "000000000000000000000000000000"},
+                     {146, "06032026"}}) +
            registro({{1, "10400015"}}) + registro({{1, "10499999"}});
 }
 
