@@ -1,5 +1,6 @@
 #include "common/TextoJson.h"
 
+#include <algorithm>
 #include <charconv>
 
 namespace zeldu::titulosjson {
@@ -89,12 +90,23 @@ void TextoJson::escapar(char c) {
 
 void TextoJson::Texto(QStringView valor) {
     saida_ += '"';
-    qsizetype ascii = 0;
-    for (; ascii < valor.size() && valor[ascii].unicode() < 0x80; ++ascii)
-        escapar(char(valor[ascii].unicode()));
-    // The rest, from the first letter past ASCII, as UTF-8 (whose bytes past ASCII need no escape).
-    if (ascii < valor.size()) {
-        for (const char c : valor.sliced(ascii).toUtf8()) escapar(c);
+    // The usual text (digits, capitals, blanks) is plain ASCII: copied at once.
+    const bool simples = std::all_of(valor.begin(), valor.end(), [](QChar c) {
+        return c.unicode() >= 0x20 && c.unicode() < 0x80 && c != u'"' && c != u'\\';
+    });
+    if (simples) {
+        const std::size_t inicio = saida_.size();
+        saida_.resize(inicio + std::size_t(valor.size()));
+        std::transform(valor.begin(), valor.end(), saida_.begin() + std::ptrdiff_t(inicio),
+                       [](QChar c) { return char(c.unicode()); });
+    } else {
+        qsizetype ascii = 0;
+        for (; ascii < valor.size() && valor[ascii].unicode() < 0x80; ++ascii)
+            escapar(char(valor[ascii].unicode()));
+        // The rest, from the first letter past ASCII, as UTF-8 (whose bytes past ASCII need no escape).
+        if (ascii < valor.size()) {
+            for (const char c : valor.sliced(ascii).toUtf8()) escapar(c);
+        }
     }
     saida_ += '"';
 }

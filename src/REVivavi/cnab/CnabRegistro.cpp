@@ -327,7 +327,8 @@ void RetornoEmLeitura::Ler(TBolTitulo& titulo, std::span<const Campo> campos, co
 }
 
 void RetornoEmLeitura::Guardar(std::unique_ptr<TBolTitulo> titulo) {
-    modelo_->Cedente().Assign(titulo->Cedente());
+    // Comparing texts that are shared is cheaper than copying them: the payee rarely changes.
+    if (!(titulo->Cedente() == modelo_->Cedente())) modelo_->Cedente().Assign(titulo->Cedente());
     destino_.Receber(std::move(titulo));
 }
 

@@ -56,11 +56,11 @@ TEST(Amostras, TheItauCnab400Return) {
     EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
     EXPECT_EQ(cobranca.NumeroArquivo, 42);
     EXPECT_EQ(cobranca.DataArquivo, Dia(2026, 3, 6));
-    conferir(cobranca, {{toRetornoLiquidado, "NF-1001", "00012345", 123450, 250, 41, Dia(2026, 3, 6), 0,
-                         "JOSE DA SILVA"},
-                        {toRetornoRegistroConfirmado, "NF-1002", "00012346", 56000, 0, 0, 0, 0,
-                         "MERCADO BOA VISTA LTDA"},
-                        {toRetornoBaixado, "NF-1003", "00012347", 8990, 0, 0, 0, 0, "ACOUGUE SAO JOSE"}});
+    conferir(
+        cobranca,
+        {{toRetornoLiquidado, "NF-1001", "00012345", 123450, 250, 41, Dia(2026, 3, 6), 0, "JOSE DA SILVA"},
+         {toRetornoRegistroConfirmado, "NF-1002", "00012346", 56000, 0, 0, 0, 0, "MERCADO BOA VISTA LTDA"},
+         {toRetornoBaixado, "NF-1003", "00012347", 8990, 0, 0, 0, 0, "ACOUGUE SAO JOSE"}});
     const TBolTitulo& t = cobranca.Titulos().GetItem(0);
     EXPECT_EQ(t.Carteira, "109");
     EXPECT_EQ(t.EspecieDocumento, edDuplicataMercantil);
@@ -79,8 +79,8 @@ TEST(Amostras, TheCaixaCnab240Return) {
     EXPECT_EQ(cobranca.DataArquivo, Dia(2026, 3, 6));
     conferir(cobranca, {{toRetornoLiquidado, "00000001001", "0000123456", 123450, 250, 41, Dia(2026, 3, 6),
                          Dia(2026, 3, 5), "JOSE DA SILVA"},
-                        {toRetornoRegistroConfirmado, "00000001002", "0000123457", 56000, 0, 0, 0, Dia(2026, 3, 20),
-                         "MERCADO BOA VISTA LTDA"}});
+                        {toRetornoRegistroConfirmado, "00000001002", "0000123457", 56000, 0, 0, 0,
+                         Dia(2026, 3, 20), "MERCADO BOA VISTA LTDA"}});
     const TBolTitulo& t = cobranca.Titulos().GetItem(1);
     EXPECT_EQ(t.Sacado().TipoInscricao, tiPessoaJuridica);
     EXPECT_EQ(t.Sacado().NumeroCPFCGC, "012345678000190");

@@ -254,15 +254,26 @@ QByteArray retornoItau(int titulos) {
         for (const auto& [posicao, texto] : trechos) r.replace(posicao - 1, texto.size(), texto);
         return r + "\r\n";
     };
-    QByteArray arquivo = registro({{1, "02RETORNO01COBRANCA"}, {47, "FRIGORIFICO"}, {77, "341"}, {95, "050326"},
-                                   {109, "00042"}});
+    QByteArray arquivo = registro(
+        {{1, "02RETORNO01COBRANCA"}, {47, "FRIGORIFICO"}, {77, "341"}, {95, "050326"}, {109, "00042"}});
     for (int i = 0; i < titulos; ++i) {
-        arquivo += registro({{1, "1"}, {2, "02"}, {4, "12345678000195"}, {18, "0057"}, {24, "01234"}, {29, "5"},
-                             {38, "NF-" + QByteArray::number(i)}, {63, QByteArray::number(i).rightJustified(8, '0')},
-                             {83, "109"}, {109, i % 2 ? "02" : "06"},
-                             {153, QByteArray::number(10000 + i).rightJustified(13, '0')}, {174, "01"},
-                             {176, QByteArray(39, '0')}, {215, QByteArray(39, '0')}, {267, QByteArray(26, '0')},
-                             {296, i % 2 ? "000000" : "060326"}, {325, "JOS\xe9 \"" + QByteArray::number(i) + "\""}});
+        arquivo += registro({{1, "1"},
+                             {2, "02"},
+                             {4, "12345678000195"},
+                             {18, "0057"},
+                             {24, "01234"},
+                             {29, "5"},
+                             {38, "NF-" + QByteArray::number(i)},
+                             {63, QByteArray::number(i).rightJustified(8, '0')},
+                             {83, "109"},
+                             {109, i % 2 ? "02" : "06"},
+                             {153, QByteArray::number(10000 + i).rightJustified(13, '0')},
+                             {174, "01"},
+                             {176, QByteArray(39, '0')},
+                             {215, QByteArray(39, '0')},
+                             {267, QByteArray(26, '0')},
+                             {296, i % 2 ? "000000" : "060326"},
+                             {325, "JOS\xe9 \"" + QByteArray::number(i) + "\""}});
     }
     return arquivo + registro({{1, "9"}});
 }
@@ -300,13 +311,16 @@ TEST_F(CnabTool, AReturnThatFailsPrintsNothing) {
         QString erro;
     } casos[] = {
         {{"read", "341", "--layout", "400", caminho("quebrado.ret")},
-         "cnab: Linha 26 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"00000000X0024\" não é um "
+         "cnab: Linha 26 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"00000000X0024\" "
+         "não é um "
          "valor\n"},
         {{"read", "341", "--layout", "400", "--report", caminho("quebrado.ret")},
-         "cnab: Linha 26 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"00000000X0024\" não é um "
+         "cnab: Linha 26 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"00000000X0024\" "
+         "não é um "
          "valor\n"},
         {{"read", "341", "--layout", "400", caminho("longo.ret")},
-         "cnab: Linha 3 do arquivo retorno: o registro passa dos 400 caracteres do layout CNAB400; o arquivo não foi "
+         "cnab: Linha 3 do arquivo retorno: o registro passa dos 400 caracteres do layout CNAB400; o arquivo "
+         "não foi "
          "lido além dela\n"},
         {{"read", "341", "--layout", "400", "/dev/zero"},
          "cnab: /dev/zero não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400\n"},
@@ -327,15 +341,17 @@ TEST_F(CnabTool, AReturnReadIsNoRemittanceAndTheRefusalSaysWhatToChange) {
     const Saida lido = executar({"read", "341", "--layout", "400", caminho("itau.ret")});
     ASSERT_EQ(lido.codigo, 0) << lido.err.toStdString();
     gravar(caminho("lido.json"), lido.out.toUtf8());
-    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("lido.json"), "--out",
-                                  caminho("itau.rem")});
+    const Saida saida = executar(
+        {"write", "341", "--layout", "400", "--titles", caminho("lido.json"), "--out", caminho("itau.rem")});
     EXPECT_EQ(saida.codigo, 1);
-    EXPECT_EQ(saida.err,
-              "cnab: título 1 (Nosso número: 00000000 / Seu número: NF-0                     ): TipoOcorrencia "
-              "\"toRetornoLiquidado\" não é um comando de remessa do banco 341; use um destes: toRemessaRegistrar, "
-              "toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento, toRemessaAlterarVencimento, "
-              "toRemessaAlterarNumeroControle, toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, "
-              "toRemessaDispensarJuros (um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)\n");
+    EXPECT_EQ(
+        saida.err,
+        "cnab: título 1 (Nosso número: 00000000 / Seu número: NF-0                     ): TipoOcorrencia "
+        "\"toRetornoLiquidado\" não é um comando de remessa do banco 341; use um destes: toRemessaRegistrar, "
+        "toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento, "
+        "toRemessaAlterarVencimento, "
+        "toRemessaAlterarNumeroControle, toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, "
+        "toRemessaDispensarJuros (um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)\n");
     EXPECT_FALSE(QFile::exists(caminho("itau.rem")));
 }
 
@@ -347,7 +363,8 @@ TEST_F(CnabTool, TheSampleReturnsRead) {
         const char* layout;
         const char* arquivo;
         std::size_t titulos;
-    } casos[] = {{"341", "400", "retorno-itau-341-cnab400.ret", 3}, {"104", "240", "retorno-caixa-104-cnab240.ret", 2}};
+    } casos[] = {{"341", "400", "retorno-itau-341-cnab400.ret", 3},
+                 {"104", "240", "retorno-caixa-104-cnab240.ret", 2}};
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.arquivo);
         const QString arquivo = amostras.filePath(caso.arquivo);
