@@ -13,7 +13,14 @@ namespace {
 
 using namespace cnab_testing;
 
-QString amostra(const char* nome) { return QDir(QStringLiteral(ZELDU_CNAB_AMOSTRAS)).filePath(nome); }
+// The sample read through the file set, with the header values both samples carry.
+void lerAmostra(TBolCobranca& cobranca, const char* nome, TLayoutArquivo layout) {
+    cobranca.NomeArquivo = QDir(QStringLiteral(ZELDU_CNAB_AMOSTRAS)).filePath(nome);
+    ASSERT_TRUE(cobranca.LerRetorno());
+    EXPECT_EQ(cobranca.LayoutArquivo, layout);
+    EXPECT_EQ(cobranca.NumeroArquivo, 42);
+    EXPECT_EQ(cobranca.DataArquivo, Dia(2026, 3, 6));
+}
 
 // What a sample title carries, as the file holds it.
 struct Esperado {
@@ -51,11 +58,7 @@ void conferir(const TBolCobranca& cobranca, std::initializer_list<Esperado> titu
 
 TEST(Amostras, TheItauCnab400Return) {
     TBolCobranca cobranca;
-    cobranca.NomeArquivo = amostra("retorno-itau-341-cnab400.ret");
-    ASSERT_TRUE(cobranca.LerRetorno());
-    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
-    EXPECT_EQ(cobranca.NumeroArquivo, 42);
-    EXPECT_EQ(cobranca.DataArquivo, Dia(2026, 3, 6));
+    ASSERT_NO_FATAL_FAILURE(lerAmostra(cobranca, "retorno-itau-341-cnab400.ret", laCNAB400));
     conferir(
         cobranca,
         {{toRetornoLiquidado, "NF-1001", "00012345", 123450, 250, 41, Dia(2026, 3, 6), 0, "JOSE DA SILVA"},
@@ -72,11 +75,7 @@ TEST(Amostras, TheItauCnab400Return) {
 
 TEST(Amostras, TheCaixaCnab240Return) {
     TBolCobranca cobranca;
-    cobranca.NomeArquivo = amostra("retorno-caixa-104-cnab240.ret");
-    ASSERT_TRUE(cobranca.LerRetorno());
-    EXPECT_EQ(cobranca.LayoutArquivo, laCNAB240);
-    EXPECT_EQ(cobranca.NumeroArquivo, 42);
-    EXPECT_EQ(cobranca.DataArquivo, Dia(2026, 3, 6));
+    ASSERT_NO_FATAL_FAILURE(lerAmostra(cobranca, "retorno-caixa-104-cnab240.ret", laCNAB240));
     conferir(cobranca, {{toRetornoLiquidado, "00000001001", "0000123456", 123450, 250, 41, Dia(2026, 3, 6),
                          Dia(2026, 3, 5), "JOSE DA SILVA"},
                         {toRetornoRegistroConfirmado, "00000001002", "0000123457", 56000, 0, 0, 0,
