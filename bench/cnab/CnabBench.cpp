@@ -133,9 +133,15 @@ void gravarRetornoItau(const QString& nome, qint64 megabytes) {
     for (const QString& linha : linhas) arquivo.write((linha + "\r\n").toLatin1());
 }
 
+// The heap in use, in MB.
+double heapMB() {
+    const struct mallinfo2 info = mallinfo2();
+    return double(info.uordblks + info.hblkhd) / (1024.0 * 1024.0);
+}
+
 // The file set's whole read of a file of about range(0) MB: load, split, identify, parse. Each read's
 // time is also reported on its own (ms_1, ms_2, ...): the first one also pays for the process's first
-// touch of the memory the titles take.
+// touch of the memory the titles take, which titles_MB gives.
 void BM_LerArquivoRetornoItau400(benchmark::State& state) {
     QTemporaryDir pasta;
     const QString nome = pasta.filePath("itau.ret");
@@ -144,12 +150,14 @@ void BM_LerArquivoRetornoItau400(benchmark::State& state) {
     int iteracao = 0;
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
+        const double heapAntes = heapMB();
         auto cobranca = std::make_unique<TBolCobranca>();
         cobranca->NomeArquivo = nome;
         if (!cobranca->LerRetorno()) state.SkipWithError("the return was not read");
         state.PauseTiming();
         state.counters["ms_" + std::to_string(++iteracao)] =
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - inicio).count();
+        state.counters["titles_MB"] = heapMB() - heapAntes;
         cobranca.reset();
         state.ResumeTiming();
     }
