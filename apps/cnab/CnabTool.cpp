@@ -1,12 +1,20 @@
 #include "CnabTool.h"
 
 #include <QRegularExpression>
+#include <QFile>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
 
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 #include "REVivavi/cnab/CnabDespacho.h"
+#include "REVivavi/cnab/CnabRegistro.h"
+#include "REVivavi/cnab/CnabRelatorio.h"
+#include "common/NomesEnumeracoes.h"
 #include "common/TitulosJson.h"
 #include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
@@ -115,6 +123,26 @@ void conferirBancos(TBolCobranca& cobranca, const QString& banco) {
     }
 }
 
+// A title that reached the writer with a return event where a remittance command goes (what `cnab
+// read` prints, given back to `cnab write`): the message names the key to change and the values the
+// bank takes, as the JSON writes them.
+Exception ocorrenciaParaRemessa(const cnab::EOcorrenciaRemessa& e, const TBolCobranca& cobranca) {
+    const TBolTitulo& titulo = cobranca.Titulos().GetItem(e.Titulo);
+    QStringList aceitas;
+    for (TTipoOcorrencia tipo : e.Aceitas)
+        aceitas << QString::fromLatin1(titulosjson::kNomesTipoOcorrencia[tipo]);
+    return Exception(
+        QStringLiteral(
+            "título %1 (%2): TipoOcorrencia \"%3\" não é um comando de remessa do banco %4; use %5 "
+            "(um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)")
+            .arg(e.Titulo + 1)
+            .arg(
+                cnab::IdentificacaoTitulo(titulo),
+                QString::fromLatin1(titulosjson::kNomesTipoOcorrencia[e.Ocorrencia]),
+                cnab::CodigoBancoDoTitulo(cobranca.Titulos().GetItem(0)),
+                aceitas.size() == 1 ? aceitas.first() : QStringLiteral("um destes: ") + aceitas.join(u", ")));
+}
+
 int gravar(const Opcoes& opcoes, QTextStream& out) {
     TBolCobranca cobranca;
     cobranca.TipoMovimento = tmRemessa;
@@ -127,11 +155,16 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
     // refused write leaves a file already there as it was.
     FileDraft rascunho(opcoes.arquivo);
     cobranca.NomeArquivo = rascunho.path();
-    if (!cobranca.GerarRemessa()) {
-        throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa").arg(opcoes.banco));
+    try {
+        if (!cobranca.GerarRemessa()) {
+            throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa").arg(opcoes.banco));
+        }
+    } catch (const cnab::EOcorrenciaRemessa& e) {
+        throw ocorrenciaParaRemessa(e, cobranca);
     }
     // A bank with a single layout writes it whatever was asked; what it wrote is not what the user wanted.
-    const QStringList linhas = cnab::LerLinhasDoArquivo(cobranca.NomeArquivo);
+    const cnab::LinhasArquivo linhas =
+        cnab::LinhasArquivo::DoArquivo(cobranca.NomeArquivo, cnab::kMaiorRegistro);
     const int tamanho = tamanhoDoLayout(opcoes.layout);
     if (linhas.first().size() != tamanho) {
         throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa no layout CNAB%2")
@@ -143,11 +176,62 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
     return 0;
 }
 
+// The command's output in UTF-8 pieces. Printed to a terminal, a pipe or a file, the pieces go to the
+// stream's device as they are, not through 16-bit text and back; a stream on a string takes them as
+// text. A failed write (a full disk) is an error, not a short output.
+class SaidaUtf8 {
+  public:
+    explicit SaidaUtf8(QTextStream& out) : out_(out) { out_.flush(); }
+
+    void Escrever(std::string_view parte) {
+        pendente_.append(parte);
+        if (pendente_.size() >= kBloco) descarregar();
+    }
+    void Escrever(const QString& linha) {
+        const QByteArray utf8 = linha.toUtf8();
+        Escrever(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        pendente_ += '\n';
+    }
+    void Terminar() {
+        descarregar();
+        if (auto* arquivo = qobject_cast<QFileDevice*>(out_.device())) arquivo->flush();
+    }
+
+  private:
+    static constexpr std::size_t kBloco = 1 << 16;
+
+    void descarregar() {
+        if (QIODevice* dispositivo = out_.device()) {
+            if (dispositivo->write(pendente_.data(), qint64(pendente_.size())) != qint64(pendente_.size())) {
+                throw Exception(
+                    QStringLiteral("Não foi possível escrever a saída: %1").arg(dispositivo->errorString()));
+            }
+        } else {
+            out_ << QString::fromUtf8(pendente_.data(), qsizetype(pendente_.size()));
+        }
+        pendente_.clear();
+    }
+
+    QTextStream& out_;
+    std::string pendente_;
+};
+
+// Hands each title read to a printer, and forgets it.
+class TitulosImpressos : public cnab::DestinoTitulos {
+  public:
+    explicit TitulosImpressos(std::function<void(const TBolTitulo&)> imprimir)
+        : imprimir_(std::move(imprimir)) {}
+    void Receber(std::unique_ptr<TBolTitulo> titulo) override { imprimir_(*titulo); }
+
+  private:
+    std::function<void(const TBolTitulo&)> imprimir_;
+};
+
 int ler(const Opcoes& opcoes, QTextStream& out) {
     checkReadableFile(opcoes.arquivo);
     TBolCobranca cobranca;
     cobranca.NomeArquivo = opcoes.arquivo;
-    const QStringList linhas = cnab::LerLinhasDoArquivo(opcoes.arquivo);
+    const cnab::LinhasArquivo linhas = cnab::LinhasArquivo::DoArquivo(opcoes.arquivo, cnab::kMaiorRegistro);
     if (linhas.isEmpty()) throw Exception(QStringLiteral("O arquivo %1 está vazio").arg(opcoes.arquivo));
     const QString banco = cnab::IdentificarRetorno(cobranca, linhas.first());
     if (cobranca.LayoutArquivo != opcoes.layout) {
@@ -156,19 +240,37 @@ int ler(const Opcoes& opcoes, QTextStream& out) {
                             .arg(tamanhoDoLayout(opcoes.layout)));
     }
     if (banco != opcoes.banco) {
-        throw Exception(
-            QStringLiteral("O arquivo %1 é um retorno do banco %2, não do %3").arg(opcoes.arquivo, banco, opcoes.banco));
+        throw Exception(QStringLiteral("O arquivo %1 é um retorno do banco %2, não do %3")
+                            .arg(opcoes.arquivo, banco, opcoes.banco));
     }
-    if (!cobranca.LerRetorno()) {
+    // A return of many thousand titles is neither held whole nor printed as one document: the file is
+    // read once to the end keeping no title, so a file that fails halfway prints nothing, then read
+    // again printing each title as it is read.
+    TitulosImpressos descarte([](const TBolTitulo&) {});
+    if (!cnab::LerRetornoDasLinhas(cobranca, linhas, descarte)) {
         throw Exception(linhas.size() < 3
                             ? QStringLiteral("O arquivo %1 tem menos de três registros").arg(opcoes.arquivo)
                             : QStringLiteral("O banco %1 não lê arquivos retorno").arg(opcoes.banco));
     }
+    SaidaUtf8 saida(out);
     if (opcoes.relatorio) {
-        for (const QString& linha : cobranca.GerarRelatorio()) out << linha << '\n';
+        for (const QString& linha : cnab::RelatorioDoArquivo(cobranca)) saida.Escrever(linha);
+        QStringList bloco;
+        TitulosImpressos impressos([&](const TBolTitulo& titulo) {
+            bloco.clear();
+            cnab::RelatorioDoTitulo(titulo, bloco);
+            for (const QString& linha : bloco) saida.Escrever(linha);
+        });
+        cnab::LerRetornoDasLinhas(cobranca, linhas, impressos);
     } else {
-        out << QString::fromStdString(titulosjson::CobrancaParaJson(cobranca)) << '\n';
+        titulosjson::EscritorCobrancaJson json([&saida](std::string_view parte) { saida.Escrever(parte); });
+        json.Inicio(cobranca);
+        TitulosImpressos impressos([&json](const TBolTitulo& titulo) { json.Titulo(titulo); });
+        cnab::LerRetornoDasLinhas(cobranca, linhas, impressos);
+        json.Fim();
+        saida.Escrever(std::string_view("\n"));
     }
+    saida.Terminar();
     return 0;
 }
 

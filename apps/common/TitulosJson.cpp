@@ -17,6 +17,7 @@
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolTitulo.h"
 #include "common/NomesEnumeracoes.h"
+#include "common/TextoJson.h"
 #include "platform/core/DateSerial.h"
 
 namespace zeldu::titulosjson {
@@ -53,7 +54,7 @@ template <class Dono>
 struct Chave {
     std::string nome;
     std::function<void(const Json&, Dono&, const std::string&)> ler;
-    std::function<void(const Dono&, const Dono&, Json&)> escrever;
+    std::function<void(const Dono&, const Dono&, TextoJson&)> escrever;
 };
 template <class Dono>
 using Chaves = std::vector<Chave<Dono>>;
@@ -74,26 +75,26 @@ void lerObjeto(const Json& json, Dono& dono, const Chaves<Dono>& chaves, const s
 }
 
 template <class Dono>
-Json escreverObjeto(const Dono& dono, const Dono& padrao, const Chaves<Dono>& chaves) {
-    Json saida = Json::object();
+void escreverObjeto(const Dono& dono, const Dono& padrao, const Chaves<Dono>& chaves, TextoJson& saida) {
     for (const Chave<Dono>& chave : chaves) chave.escrever(dono, padrao, saida);
-    return saida;
 }
 
 // A member read and written through a conversion of its own.
 template <class Dono, class Valor, class Base>
 Chave<Dono> membro(const char* nome, Valor Base::*m,
                    std::function<Valor(const Json&, const std::string&)> ler,
-                   std::function<Json(const Valor&)> escrever) {
+                   std::function<void(TextoJson&, const Valor&)> escrever) {
     return {nome, [m, ler](const Json& j, Dono& d, const std::string& c) { d.*m = ler(j, c); },
-            [m, nome, escrever](const Dono& d, const Dono& p, Json& s) {
-                if (!(d.*m == p.*m)) s[nome] = escrever(d.*m);
+            [m, nome, escrever](const Dono& d, const Dono& p, TextoJson& s) {
+                if (d.*m == p.*m) return;
+                s.Chave(nome);
+                escrever(s, d.*m);
             }};
 }
 
 template <class Dono, class Base>
 Chave<Dono> textoDe(const char* nome, QString Base::*m) {
-    return membro<Dono, QString>(nome, m, textoQ, [](const QString& v) { return Json(v.toStdString()); });
+    return membro<Dono, QString>(nome, m, textoQ, [](TextoJson& s, const QString& v) { s.Texto(v); });
 }
 
 // Estado and CEP: texts of a fixed capacity, which keep what fits.
@@ -101,7 +102,7 @@ template <class Dono, int N, class Base>
 Chave<Dono> textoCurtoDe(const char* nome, ShortText<N> Base::*m) {
     return membro<Dono, ShortText<N>>(
         nome, m, [](const Json& j, const std::string& c) { return ShortText<N>(textoQ(j, c)); },
-        [](const ShortText<N>& v) { return Json(v.Text().toStdString()); });
+        [](TextoJson& s, const ShortText<N>& v) { s.Texto(v.Text()); });
 }
 
 // A whole number that an int holds: a larger one would wrap around into another value.
@@ -121,7 +122,7 @@ Chave<Dono> inteiroDe(const char* nome, int Base::*m) {
             if (!cabeEmInt(j)) falha(c, QStringLiteral("esperado um número inteiro"));
             return j.get<int>();
         },
-        [](const int& v) { return Json(v); });
+        [](TextoJson& s, const int& v) { s.Inteiro(v); });
 }
 
 template <class Dono, class Base>
@@ -132,7 +133,7 @@ Chave<Dono> logicoDe(const char* nome, bool Base::*m) {
             if (!j.is_boolean()) falha(c, QStringLiteral("esperado true ou false"));
             return j.get<bool>();
         },
-        [](const bool& v) { return Json(v); });
+        [](TextoJson& s, const bool& v) { s.Logico(v); });
 }
 
 template <class Dono, class Enumeracao, class Base>
@@ -144,7 +145,7 @@ Chave<Dono> enumeracaoDe(const char* nome, Enumeracao Base::*m, std::span<const 
             if (!valor) falha(c, QStringLiteral("nome desconhecido \"%1\"").arg(textoQ(j, c)));
             return Enumeracao(*valor);
         },
-        [nomes](const Enumeracao& v) { return Json(nomes[std::size_t(v)]); });
+        [nomes](TextoJson& s, const Enumeracao& v) { s.Ascii(nomes[std::size_t(v)]); });
 }
 
 // "2026-03-05" or "2026-03-05T10:20:30".
@@ -157,16 +158,38 @@ TDateTime dataDoTexto(const Json& j, const std::string& caminho) {
     return toDateSerial(momento);
 }
 
-Json textoDaData(const TDateTime& data) {
-    const QDateTime momento = fromDateSerial(data);
-    return (momento.time() == QTime(0, 0) ? momento.date().toString(Qt::ISODate)
-                                          : momento.toString(Qt::ISODate))
-        .toStdString();
+// A date-time in UTC holds the same day and time as the local one without asking the system's time
+// zone for every title of a large return.
+std::string textoDaData(const TDateTime& data) {
+    const QDateTime momento = fromDateSerial(data, Qt::UTC);
+    int ano = 0;
+    int mes = 0;
+    int dia = 0;
+    momento.date().getDate(&ano, &mes, &dia);
+    const QTime hora = momento.time();
+    if (ano < 0 || ano > 9999) {
+        const QString texto = momento.date().toString(Qt::ISODate);
+        return (hora == QTime(0, 0) ? texto : texto + u'T' + hora.toString(Qt::ISODate)).toStdString();
+    }
+    // Written by hand: formatting through Qt's patterns costs more than the rest of a title.
+    char texto[] = "0000-00-00T00:00:00";
+    const auto digitos = [&texto](int posicao, int largura, int valor) {
+        for (int i = posicao + largura - 1; i >= posicao; --i, valor /= 10) texto[i] = char('0' + valor % 10);
+    };
+    digitos(0, 4, ano);
+    digitos(5, 2, mes);
+    digitos(8, 2, dia);
+    if (hora == QTime(0, 0)) return std::string(texto, 10);
+    digitos(11, 2, hora.hour());
+    digitos(14, 2, hora.minute());
+    digitos(17, 2, hora.second());
+    return std::string(texto, 19);
 }
 
 template <class Dono, class Base>
 Chave<Dono> dataDe(const char* nome, TDateTime Base::*m) {
-    return membro<Dono, TDateTime>(nome, m, dataDoTexto, textoDaData);
+    return membro<Dono, TDateTime>(nome, m, dataDoTexto,
+                                   [](TextoJson& s, const TDateTime& v) { s.Ascii(textoDaData(v)); });
 }
 
 // "1234.50": a sign, whole reais and at most two places of cents; exact, as money must be. Thirteen
@@ -181,19 +204,21 @@ Currency dinheiroDoTexto(const Json& j, const std::string& caminho) {
     return Currency::FromCents(partes.captured(1).isEmpty() ? centavos : -centavos);
 }
 
-Json textoDoDinheiro(const Currency& valor) {
+std::string textoDoDinheiro(const Currency& valor) {
     const qint64 centavos = valor.RoundedCents();
-    const qint64 absoluto = centavos < 0 ? -centavos : centavos;
-    return QStringLiteral("%1%2.%3")
-        .arg(centavos < 0 ? QStringLiteral("-") : QString())
-        .arg(absoluto / 100)
-        .arg(absoluto % 100, 2, 10, QLatin1Char('0'))
-        .toStdString();
+    const quint64 absoluto = centavos < 0 ? 0 - quint64(centavos) : quint64(centavos);
+    std::string texto = centavos < 0 ? "-" : "";
+    texto += std::to_string(absoluto / 100);
+    texto += '.';
+    texto += char('0' + absoluto % 100 / 10);
+    texto += char('0' + absoluto % 10);
+    return texto;
 }
 
 template <class Dono, class Base>
 Chave<Dono> dinheiroDe(const char* nome, Currency Base::*m) {
-    return membro<Dono, Currency>(nome, m, dinheiroDoTexto, textoDoDinheiro);
+    return membro<Dono, Currency>(nome, m, dinheiroDoTexto,
+                                  [](TextoJson& s, const Currency& v) { s.Ascii(textoDoDinheiro(v)); });
 }
 
 // A nested object reached through `acesso` (a generic lambda, so it serves both constnesses).
@@ -203,9 +228,10 @@ Chave<Dono> objetoDe(const char* nome, Acesso acesso, const Chaves<Filho>& chave
             [acesso, &chaves](const Json& j, Dono& d, const std::string& c) {
                 lerObjeto(j, acesso(d), chaves, c);
             },
-            [acesso, nome, &chaves](const Dono& d, const Dono& p, Json& s) {
-                Json filho = escreverObjeto<Filho>(acesso(d), acesso(p), chaves);
-                if (!filho.empty()) s[nome] = std::move(filho);
+            [acesso, nome, &chaves](const Dono& d, const Dono& p, TextoJson& s) {
+                s.AbrirObjeto(nome);
+                escreverObjeto<Filho>(acesso(d), acesso(p), chaves, s);
+                s.FecharObjeto();
             }};
 }
 
@@ -229,9 +255,10 @@ const Chaves<TBolContaBancaria>& chavesConta() {
     static const Chaves<C> chaves{
         {"Banco",
          [](const Json& j, C& conta, const std::string& c) { conta.Banco().setCodigo(textoQ(j, c)); },
-         [](const C& conta, const C& padrao, Json& s) {
-             if (conta.Banco().Codigo() != padrao.Banco().Codigo())
-                 s["Banco"] = conta.Banco().Codigo().toStdString();
+         [](const C& conta, const C& padrao, TextoJson& s) {
+             if (conta.Banco().Codigo() == padrao.Banco().Codigo()) return;
+             s.Chave("Banco");
+             s.Texto(conta.Banco().Codigo());
          }},
         textoDe<C>("CodigoAgencia", &C::CodigoAgencia),
         textoDe<C>("DigitoAgencia", &C::DigitoAgencia),
@@ -343,11 +370,7 @@ const Chaves<TBolTitulo>& chavesTitulo() {
                     linhas << textoQ(j[i], c + "[" + std::to_string(i) + "]");
                 return linhas;
             },
-            [](const QStringList& linhas) {
-                Json lista = Json::array();
-                for (const QString& linha : linhas) lista.push_back(linha.toStdString());
-                return lista;
-            }),
+            [](TextoJson& s, const QStringList& linhas) { s.ListaDeTextos(linhas); }),
         textoDe<T>("Parcela", &T::Parcela),
         inteiroDe<T>("CobrancaRegistrada", &T::CobrancaRegistrada),
         textoDe<T>("DataJuliana", &T::DataJuliana),
@@ -608,18 +631,42 @@ void LerCobrancaJson(const QByteArray& json, TBolCobranca& cobranca, const QStri
     for (const auto& titulo : leitura.titulos) cobranca.Titulos().Add(*titulo);
 }
 
+EscritorCobrancaJson::EscritorCobrancaJson(std::function<void(std::string_view)> saida)
+    : saida_(std::move(saida)) {}
+
+void EscritorCobrancaJson::Inicio(const TBolCobranca& cobranca) {
+    Json arquivo = Json::object();
+    arquivo["NumeroArquivo"] = cobranca.NumeroArquivo;
+    arquivo["DataArquivo"] = textoDaData(cobranca.DataArquivo);
+    arquivo["TipoMovimento"] = kNomesTipoMovimento[std::size_t(cobranca.TipoMovimento)];
+    std::string texto = arquivo.dump(2);
+    texto.pop_back();  // the closing brace: the titles follow
+    texto.back() = ',';
+    saida_(texto);
+    saida_("\n  \"Titulos\": [");
+    primeiro_ = true;
+}
+
+void EscritorCobrancaJson::Titulo(const TBolTitulo& titulo) {
+    static const TBolTitulo novo;
+    texto_.assign(primeiro_ ? "\n    " : ",\n    ");
+    TextoJson objeto(texto_, 2);
+    objeto.AbrirObjeto();
+    escreverObjeto(titulo, novo, chavesTitulo(), objeto);
+    objeto.FecharObjeto();
+    saida_(texto_);
+    primeiro_ = false;
+}
+
+void EscritorCobrancaJson::Fim() { saida_(primeiro_ ? "]\n}" : "\n  ]\n}"); }
+
 std::string CobrancaParaJson(const TBolCobranca& cobranca) {
-    Json saida = Json::object();
-    saida["NumeroArquivo"] = cobranca.NumeroArquivo;
-    saida["DataArquivo"] = textoDaData(cobranca.DataArquivo);
-    saida["TipoMovimento"] = kNomesTipoMovimento[std::size_t(cobranca.TipoMovimento)];
-    const TBolTitulo novo;
-    Json lista = Json::array();
-    for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
-        lista.push_back(escreverObjeto(cobranca.Titulos().GetItem(i), novo, chavesTitulo()));
-    }
-    saida["Titulos"] = std::move(lista);
-    return saida.dump(2);
+    std::string texto;
+    EscritorCobrancaJson escritor([&texto](std::string_view parte) { texto += parte; });
+    escritor.Inicio(cobranca);
+    for (int i = 0; i < cobranca.Titulos().Count(); ++i) escritor.Titulo(cobranca.Titulos().GetItem(i));
+    escritor.Fim();
+    return texto;
 }
 
 }  // namespace zeldu::titulosjson

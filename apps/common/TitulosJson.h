@@ -15,10 +15,13 @@
 // secret is read or printed: of the PIX settings only "Gerar" is a key.
 #include <QByteArray>
 #include <QString>
+#include <functional>
 #include <string>
+#include <string_view>
 
 namespace revivavi {
 class TBolCobranca;
+class TBolTitulo;
 class TBolTituloList;
 }  // namespace revivavi
 
@@ -36,5 +39,20 @@ void LerTitulosJson(const QByteArray& json, revivavi::TBolTituloList& titulos, c
 void LerCobrancaJson(const QByteArray& json, revivavi::TBolCobranca& cobranca, const QString& origem = {});
 // Indented JSON of the file set's values and titles.
 std::string CobrancaParaJson(const revivavi::TBolCobranca& cobranca);
+
+// The same text a piece at a time, for a return too large to hold as one document: the file values
+// first, then each title as it comes, then the end. Each piece goes to `saida` as soon as it is made.
+class EscritorCobrancaJson {
+  public:
+    explicit EscritorCobrancaJson(std::function<void(std::string_view)> saida);
+    void Inicio(const revivavi::TBolCobranca& cobranca);
+    void Titulo(const revivavi::TBolTitulo& titulo);
+    void Fim();
+
+  private:
+    std::function<void(std::string_view)> saida_;
+    std::string texto_;  // the piece being made, kept for its capacity
+    bool primeiro_ = true;
+};
 
 }  // namespace zeldu::titulosjson

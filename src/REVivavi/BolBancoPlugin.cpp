@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/BolTitulo.h"
+#include "REVivavi/cnab/CnabRegistro.h"
 
 namespace revivavi {
 namespace {
@@ -17,7 +19,8 @@ bool tresDigitos(const QString& codigo) {
 // The number of a three-digit code, or -1 for any other text.
 int numeroDoCodigo(const QString& codigo) {
     if (!tresDigitos(codigo)) return -1;
-    return (codigo[0].unicode() - u'0') * 100 + (codigo[1].unicode() - u'0') * 10 + (codigo[2].unicode() - u'0');
+    return (codigo[0].unicode() - u'0') * 100 + (codigo[1].unicode() - u'0') * 10 +
+           (codigo[2].unicode() - u'0');
 }
 
 }  // namespace
@@ -33,7 +36,14 @@ bool TBolBancoPlugin::GerarRemessa(TBolCobranca&, QStringList&) const {
                         .arg(codigo_, GetNomeBanco()));
 }
 
-bool TBolBancoPlugin::LerRetorno(TBolCobranca&, const QStringList&) const {
+bool TBolBancoPlugin::LerRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno) const {
+    return cnab::LerParaTitulos(ACobranca, [&](cnab::DestinoTitulos& destino) {
+        return LerTitulosDoRetorno(ACobranca, Retorno, destino);
+    });
+}
+
+bool TBolBancoPlugin::LerTitulosDoRetorno(TBolCobranca&, const cnab::LinhasArquivo&,
+                                          cnab::DestinoTitulos&) const {
     switch (semLayout_) {
         case TArquivoSemLayout::RetornaFalso:
             return false;
@@ -83,7 +93,8 @@ QStringList TBolBancoRegistro::Codigos() const {
 
 QString CodigoBancoRegras(const QString& codigoBanco) {
     // A bank's code is stored formatted, so the usual code is three digits already.
-    const QString codigo = tresDigitos(codigoBanco) ? codigoBanco : FormatarCampo(codigoBanco, 3, false, u'0');
+    const QString codigo =
+        tresDigitos(codigoBanco) ? codigoBanco : FormatarCampo(codigoBanco, 3, false, u'0');
     // Titles of bank 229 are issued under Bradesco's rules and bank number.
     return numeroDoCodigo(codigo) == 229 ? QStringLiteral("237") : codigo;
 }

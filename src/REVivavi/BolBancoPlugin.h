@@ -8,10 +8,15 @@
 #include <map>
 #include <memory>
 
+#include "REVivavi/cnab/CnabArquivoTexto.h"
+
 namespace revivavi {
 
 class TBolTitulo;
 class TBolCobranca;
+namespace cnab {
+class DestinoTitulos;
+}  // namespace cnab
 
 // The five slip boxes a bank fills; a box the bank leaves alone keeps the caller's text.
 struct TBolCaixasBoleto {
@@ -44,9 +49,15 @@ class TBolBancoPlugin {
     virtual QString GetCampoLivreCodigoBarra(const TBolTitulo& ATitulo) const = 0;
     virtual QString CalcularDigitoNossoNumero(const TBolTitulo& ATitulo) const = 0;
     virtual void FormatarBoleto(const TBolTitulo& ATitulo, TBolCaixasBoleto& ACaixas) const = 0;
-    // Banks with file layouts override these two; the others answer as their TArquivoSemLayout says.
+    // Banks with file layouts override GerarRemessa and LerTitulosDoRetorno; the others answer as
+    // their TArquivoSemLayout says.
     virtual bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const;
-    virtual bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const;
+    // Reads the return into Titulos, which receives the titles only once the whole file has been read.
+    bool LerRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno) const;
+    // Reads the return handing each title to `ADestino` as soon as its records have been read; the
+    // header values reach the file set at the end. Titulos is emptied and left empty.
+    virtual bool LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
+                                     cnab::DestinoTitulos& ADestino) const;
 
   private:
     QString codigo_;

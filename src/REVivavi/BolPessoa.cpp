@@ -26,33 +26,33 @@ QString TBolBanco::Nome() const {
     return PluginDoCodigo(codigo_, QStringLiteral("O banco %1 não está disponível")).GetNomeBanco();
 }
 
-TBolContaBancaria::TBolContaBancaria() : banco_(std::make_unique<TBolBanco>()) {}
+TBolContaBancaria::TBolContaBancaria() = default;
 TBolContaBancaria::~TBolContaBancaria() = default;
 
 void TBolContaBancaria::Assign(const TBolContaBancaria& AContaBancaria) {
     if (&AContaBancaria == this) return;
-    banco_->Assign(*AContaBancaria.banco_);
+    banco_.Assign(AContaBancaria.banco_);
     DadosContaBancaria::operator=(AContaBancaria);
 }
 
 bool TBolContaBancaria::operator==(const TBolContaBancaria& outra) const {
-    return DadosContaBancaria::operator==(outra) && *banco_ == *outra.banco_;
+    return DadosContaBancaria::operator==(outra) && banco_ == outra.banco_;
 }
 
-TBolPessoa::TBolPessoa()
-    : endereco_(std::make_unique<TBolEndereco>()), contaBancaria_(std::make_unique<TBolContaBancaria>()) {}
+TBolPessoa::TBolPessoa() = default;
 TBolPessoa::~TBolPessoa() = default;
 
 void TBolPessoa::Assign(const TBolPessoa& APessoa) {
     if (&APessoa == this) return;
     DadosPessoa::operator=(APessoa);
-    endereco_->Assign(*APessoa.endereco_);
-    contaBancaria_->Assign(*APessoa.contaBancaria_);
+    endereco_.CopiarDe(APessoa.endereco_, [](TBolEndereco& a, const TBolEndereco& b) { a.Assign(b); });
+    contaBancaria_.CopiarDe(APessoa.contaBancaria_,
+                            [](TBolContaBancaria& a, const TBolContaBancaria& b) { a.Assign(b); });
 }
 
 bool TBolPessoa::operator==(const TBolPessoa& outra) const {
-    return DadosPessoa::operator==(outra) && *endereco_ == *outra.endereco_ &&
-           *contaBancaria_ == *outra.contaBancaria_;
+    return DadosPessoa::operator==(outra) && endereco_ == outra.endereco_ &&
+           contaBancaria_ == outra.contaBancaria_;
 }
 
 void TBolCedente::Assign(const TBolCedente& ACedente) {

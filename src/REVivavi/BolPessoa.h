@@ -2,9 +2,9 @@
 // Payee, payer and guarantor with their addresses, accounts and banks. Each Assign copies every
 // member, so a copied title computes and prints exactly as the title it was copied from.
 #include <QString>
-#include <memory>
 
 #include "REVivavi/BolTipos.h"
+#include "REVivavi/ParteOpcional.h"
 
 namespace revivavi {
 
@@ -75,14 +75,14 @@ class TBolContaBancaria : public DadosContaBancaria {
     TBolContaBancaria(const TBolContaBancaria&) = delete;
     TBolContaBancaria& operator=(const TBolContaBancaria&) = delete;
 
-    TBolBanco& Banco() { return *banco_; }
-    const TBolBanco& Banco() const { return *banco_; }
+    TBolBanco& Banco() { return banco_; }
+    const TBolBanco& Banco() const { return banco_; }
 
     void Assign(const TBolContaBancaria& AContaBancaria);
     bool operator==(const TBolContaBancaria& outra) const;
 
   private:
-    std::unique_ptr<TBolBanco> banco_;
+    TBolBanco banco_;
 };
 
 // The values of a person, in one block for the same reason as the account's.
@@ -103,17 +103,19 @@ class TBolPessoa : public DadosPessoa {
     TBolPessoa(const TBolPessoa&) = delete;
     TBolPessoa& operator=(const TBolPessoa&) = delete;
 
-    TBolEndereco& Endereco() { return *endereco_; }
-    const TBolEndereco& Endereco() const { return *endereco_; }
-    TBolContaBancaria& ContaBancaria() { return *contaBancaria_; }
-    const TBolContaBancaria& ContaBancaria() const { return *contaBancaria_; }
+    // The address and the account are created when first written; a person never given one reads
+    // empty values (the payer of a return title has neither).
+    TBolEndereco& Endereco() { return endereco_.Escrever(); }
+    const TBolEndereco& Endereco() const { return endereco_.Ler(); }
+    TBolContaBancaria& ContaBancaria() { return contaBancaria_.Escrever(); }
+    const TBolContaBancaria& ContaBancaria() const { return contaBancaria_.Ler(); }
 
     void Assign(const TBolPessoa& APessoa);
     bool operator==(const TBolPessoa& outra) const;
 
   private:
-    std::unique_ptr<TBolEndereco> endereco_;
-    std::unique_ptr<TBolContaBancaria> contaBancaria_;
+    ParteOpcional<TBolEndereco> endereco_;
+    ParteOpcional<TBolContaBancaria> contaBancaria_;
 };
 
 // What the payee adds to a person.

@@ -6,11 +6,7 @@
 namespace revivavi {
 
 TBolTitulo::TBolTitulo()
-    : cedente_(std::make_unique<TBolCedente>()),
-      sacado_(std::make_unique<TBolPessoa>()),
-      sacadoAvalista_(std::make_unique<TBolPessoa>()),
-      emissaoQrCode_(std::make_unique<TEmissaoQrCode>()),
-      qrCodePix_(std::make_unique<TQrCodePIX>()) {}
+    : cedente_(std::make_unique<TBolCedente>()), sacado_(std::make_unique<TBolPessoa>()) {}
 
 TBolTitulo::~TBolTitulo() = default;
 
@@ -19,15 +15,17 @@ void TBolTitulo::Assign(const TBolTitulo& ATitulo) {
     DadosTitulo::operator=(ATitulo);
     cedente_->Assign(*ATitulo.cedente_);
     sacado_->Assign(*ATitulo.sacado_);
-    sacadoAvalista_->Assign(*ATitulo.sacadoAvalista_);
-    *emissaoQrCode_ = *ATitulo.emissaoQrCode_;
-    *qrCodePix_ = *ATitulo.qrCodePix_;
+    sacadoAvalista_.CopiarDe(ATitulo.sacadoAvalista_,
+                             [](TBolPessoa& a, const TBolPessoa& b) { a.Assign(b); });
+    const auto atribuir = [](auto& a, const auto& b) { a = b; };
+    emissaoQrCode_.CopiarDe(ATitulo.emissaoQrCode_, atribuir);
+    qrCodePix_.CopiarDe(ATitulo.qrCodePix_, atribuir);
 }
 
 bool TBolTitulo::operator==(const TBolTitulo& outro) const {
     return DadosTitulo::operator==(outro) && *cedente_ == *outro.cedente_ && *sacado_ == *outro.sacado_ &&
-           *sacadoAvalista_ == *outro.sacadoAvalista_ && *emissaoQrCode_ == *outro.emissaoQrCode_ &&
-           *qrCodePix_ == *outro.qrCodePix_;
+           sacadoAvalista_ == outro.sacadoAvalista_ && emissaoQrCode_ == outro.emissaoQrCode_ &&
+           qrCodePix_ == outro.qrCodePix_;
 }
 
 std::unique_ptr<TBolCobCodBar> TBolTitulo::CodigoBarra() { return MontarCodigoBarra(*this); }

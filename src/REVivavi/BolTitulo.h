@@ -10,6 +10,7 @@
 #include "REVivavi/BolPix.h"
 #include "REVivavi/BolTipos.h"
 #include "REVivavi/Currency.h"
+#include "REVivavi/ParteOpcional.h"
 
 namespace revivavi {
 
@@ -58,7 +59,6 @@ struct DadosTitulo {
     int GeraObsevacaoPadraoVariaveis = 0;
     int TipoImpressaoBoleto = 0;
 
-
     bool operator==(const DadosTitulo&) const = default;
 };
 
@@ -78,13 +78,15 @@ class TBolTitulo : public DadosTitulo {
     const TBolCedente& Cedente() const { return *cedente_; }
     TBolPessoa& Sacado() { return *sacado_; }
     const TBolPessoa& Sacado() const { return *sacado_; }
-    TBolPessoa& SacadoAvalista() { return *sacadoAvalista_; }
-    const TBolPessoa& SacadoAvalista() const { return *sacadoAvalista_; }
-    TEmissaoQrCode& EmissaoQrCode() { return *emissaoQrCode_; }
-    const TEmissaoQrCode& EmissaoQrCode() const { return *emissaoQrCode_; }
-    TQrCodePIX& QRCodePix() { return *qrCodePix_; }
-    const TQrCodePIX& QRCodePix() const { return *qrCodePix_; }
-    void setQRCodePix(const TQrCodePIX& value) { *qrCodePix_ = value; }
+    // The guarantor and the PIX parts are created when first written; a title never given them (every
+    // title of a return) reads empty values.
+    TBolPessoa& SacadoAvalista() { return sacadoAvalista_.Escrever(); }
+    const TBolPessoa& SacadoAvalista() const { return sacadoAvalista_.Ler(); }
+    TEmissaoQrCode& EmissaoQrCode() { return emissaoQrCode_.Escrever(); }
+    const TEmissaoQrCode& EmissaoQrCode() const { return emissaoQrCode_.Ler(); }
+    TQrCodePIX& QRCodePix() { return qrCodePix_.Escrever(); }
+    const TQrCodePIX& QRCodePix() const { return qrCodePix_.Ler(); }
+    void setQRCodePix(const TQrCodePIX& value) { QRCodePix() = value; }
 
     // A new bar-code object for the title's current values; sets ChaveASBACE.
     std::unique_ptr<TBolCobCodBar> CodigoBarra();
@@ -105,9 +107,9 @@ class TBolTitulo : public DadosTitulo {
   private:
     std::unique_ptr<TBolCedente> cedente_;
     std::unique_ptr<TBolPessoa> sacado_;
-    std::unique_ptr<TBolPessoa> sacadoAvalista_;
-    std::unique_ptr<TEmissaoQrCode> emissaoQrCode_;
-    std::unique_ptr<TQrCodePIX> qrCodePix_;
+    ParteOpcional<TBolPessoa> sacadoAvalista_;
+    ParteOpcional<TEmissaoQrCode> emissaoQrCode_;
+    ParteOpcional<TQrCodePIX> qrCodePix_;
 };
 
 }  // namespace revivavi

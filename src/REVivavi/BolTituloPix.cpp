@@ -66,41 +66,41 @@ pix::TConfiguracaoPix ConfiguracaoPix(const TEmissaoQrCode& e) {
 }
 
 TQrCodePIX& TBolTitulo::GerarCobrancaImediataPix() {
-    TQrCodePIX& qr = *qrCodePix_;
-    if (emissaoQrCode_->Gerar != 1) return qr = TQrCodePIX();
-    const Registros r = montarRegistros(*emissaoQrCode_, Tipo::Imediata);
+    TQrCodePIX& qr = QRCodePix();
+    if (EmissaoQrCode().Gerar != 1) return qr = TQrCodePIX();
+    const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
     qr.QrCode.clear();
-    emissaoQrCode_->TXID.clear();
+    EmissaoQrCode().TXID.clear();
     copiar(qr, pix::CriarCobrancaPixImediata(r.config, r.cobranca));
     return qr;
 }
 
 TQrCodePIX& TBolTitulo::GerarCobrancaPix() {
-    TQrCodePIX& qr = *qrCodePix_;
-    if (emissaoQrCode_->Gerar != 1) return qr = TQrCodePIX();
-    const Registros r = montarRegistros(*emissaoQrCode_, Tipo::Vencimento);
+    TQrCodePIX& qr = QRCodePix();
+    if (EmissaoQrCode().Gerar != 1) return qr = TQrCodePIX();
+    const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Vencimento);
     // The old charge is about to be cancelled: its code must not outlive a failure to create the new.
     qr.QrCode.clear();
-    if (!emissaoQrCode_->TXID.isEmpty()) {
+    if (!EmissaoQrCode().TXID.isEmpty()) {
         try {
             pix::CancelarCobrancaPixVencimento(r.config, r.cobranca);
         } catch (const std::exception&) {
             // The old charge stays as it was; the title gets its new charge all the same.
         }
     }
-    emissaoQrCode_->TXID.clear();
+    EmissaoQrCode().TXID.clear();
     copiar(qr, pix::CriarCobrancaPixVencimento(r.config, r.cobranca));
     return qr;
 }
 
 TQrCodePIX& TBolTitulo::GerarLocationPix() {
-    TQrCodePIX& qr = *qrCodePix_;
-    if (emissaoQrCode_->Gerar != 1) return qr = TQrCodePIX();
-    const Registros r = montarRegistros(*emissaoQrCode_, Tipo::Imediata);
+    TQrCodePIX& qr = QRCodePix();
+    if (EmissaoQrCode().Gerar != 1) return qr = TQrCodePIX();
+    const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
     qr.QrCode.clear();
-    qr.IdTX = emissaoQrCode_->TXID;
-    if (emissaoQrCode_->idLocation.trimmed().isEmpty()) {
-        emissaoQrCode_->TXID.clear();
+    qr.IdTX = EmissaoQrCode().TXID;
+    if (EmissaoQrCode().idLocation.trimmed().isEmpty()) {
+        EmissaoQrCode().TXID.clear();
         copiar(qr, pix::CriarLocationPix(r.config, r.cobranca));
         return qr;
     }
@@ -113,13 +113,13 @@ TQrCodePIX& TBolTitulo::GerarLocationPix() {
 }
 
 TQrCodePIX& TBolTitulo::ConsultarLocation() {
-    TQrCodePIX& qr = *qrCodePix_;
-    if (emissaoQrCode_->Gerar != 1) return qr;
+    TQrCodePIX& qr = QRCodePix();
+    if (EmissaoQrCode().Gerar != 1) return qr;
     try {
-        const Registros r = montarRegistros(*emissaoQrCode_, Tipo::Imediata);
+        const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
         qr.QrCode.clear();
-        if (zeldu::StrToFloat(emissaoQrCode_->idLocation) > 0) {
-            emissaoQrCode_->TXID.clear();
+        if (zeldu::StrToFloat(EmissaoQrCode().idLocation) > 0) {
+            EmissaoQrCode().TXID.clear();
             copiar(qr, pix::ConsultarLocationPix(r.config, r.cobranca));
         }
     } catch (const std::exception&) {
@@ -130,14 +130,14 @@ TQrCodePIX& TBolTitulo::ConsultarLocation() {
 
 std::unique_ptr<TConsultaImediata> TBolTitulo::ConsultarCobrancaImediataTXId() {
     auto resultado = std::make_unique<TConsultaImediata>();
-    if (emissaoQrCode_->Gerar != 1) return resultado;
-    TQrCodePIX& qr = *qrCodePix_;
+    if (EmissaoQrCode().Gerar != 1) return resultado;
+    TQrCodePIX& qr = QRCodePix();
     try {
-        Registros r = montarRegistros(*emissaoQrCode_, Tipo::Imediata);
+        Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
         qr.QrCode.clear();
         QString txidDaLocation;
-        if (zeldu::StrToFloat(emissaoQrCode_->idLocation) > 0) {
-            emissaoQrCode_->TXID.clear();
+        if (zeldu::StrToFloat(EmissaoQrCode().idLocation) > 0) {
+            EmissaoQrCode().TXID.clear();
             const pix::TDadosQrCode d = pix::ConsultarLocationPix(r.config, r.cobranca);
             copiar(qr, d);
             txidDaLocation = d.IdTX;
@@ -146,7 +146,7 @@ std::unique_ptr<TConsultaImediata> TBolTitulo::ConsultarCobrancaImediataTXId() {
         resultado->ConsultaJson = txidDaLocation;
         if (!qr.IdTX.isEmpty()) {
             r.cobranca.QR_TXID = qr.IdTX;
-            emissaoQrCode_->TXID = qr.IdTX;
+            EmissaoQrCode().TXID = qr.IdTX;
             TPagamentoPix pagamento;
             pix::ConsultarPagamentoPix(r.config, r.cobranca, pagamento, resultado->CobCompleta);
             resultado->RetornoJson = QString::fromUtf8(resultado->CobCompleta.AsJSON());

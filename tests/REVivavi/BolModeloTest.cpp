@@ -148,6 +148,37 @@ TEST(TBolTitulo, AssignedCopyEqualsItsOriginalAsAWhole) {
     }
 }
 
+// The guarantor, the PIX parts and a person's address and account exist only once written: read before,
+// they hold a new object's values. Copying a title without them over one that has them gives those
+// values back, and a reference the caller holds to the part stays the part.
+TEST(TBolTitulo, RarelyUsedPartsReadEmptyUntilWrittenAndCopyAsValues) {
+    const TBolTitulo novo;
+    EXPECT_EQ(novo.SacadoAvalista().Nome, "");
+    EXPECT_EQ(novo.Sacado().Endereco().Cidade, "");
+    EXPECT_EQ(novo.Sacado().ContaBancaria().Banco().Codigo(), "");
+    EXPECT_EQ(novo.EmissaoQrCode().Gerar, 0);
+    EXPECT_EQ(novo.QRCodePix().QrCode, "");
+
+    TBolTitulo preenchido;
+    fillEveryField(preenchido);
+    TBolPessoa& avalista = preenchido.SacadoAvalista();
+    TEmissaoQrCode& pix = preenchido.EmissaoQrCode();
+    TBolEndereco& endereco = preenchido.Sacado().Endereco();
+    ASSERT_FALSE(preenchido.SacadoAvalista() == novo.SacadoAvalista());
+    preenchido.Assign(novo);
+    EXPECT_TRUE(preenchido == novo);
+    EXPECT_EQ(&preenchido.SacadoAvalista(), &avalista);
+    EXPECT_EQ(avalista.Nome, "");
+    EXPECT_EQ(pix.ChavePIX, "");
+    EXPECT_EQ(endereco.Cidade, "");
+
+    // Written, a part is the title's own.
+    TBolTitulo escrito;
+    escrito.SacadoAvalista().Nome = "AVALISTA";
+    EXPECT_FALSE(escrito == novo);
+    EXPECT_EQ(novo.SacadoAvalista().Nome, "");
+}
+
 TEST(TBolTitulo, AssignCopiesEveryMember) {
     TBolTitulo original;
     fillEveryField(original);

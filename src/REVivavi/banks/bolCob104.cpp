@@ -1,7 +1,7 @@
 #include "REVivavi/banks/bolCob104.h"
 
-#include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolDigitos.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolTitulo.h"
 #include "REVivavi/cnab/Cnab240Caixa.h"
@@ -78,8 +78,9 @@ QString TBolBanco104::CampoLivre(const CamposTitulo& c, const QString&) const {
 
 void TBolBanco104::CaixasProprias(const CamposTitulo& c, const QString&, const TBolCaixasBoleto&,
                                   TBolCaixasBoleto& caixas) const {
-    caixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' + c.Caixa(CodigoCedente, cedente7(c) ? 7 : 6) +
-                                  u'-' + c.Texto(DigitoCodigoCedente);
+    caixas.AgenciaCodigoCedente = c.Caixa(CodigoAgencia, 4) + u'/' +
+                                  c.Caixa(CodigoCedente, cedente7(c) ? 7 : 6) + u'-' +
+                                  c.Texto(DigitoCodigoCedente);
 }
 
 bool TBolBanco104::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const {
@@ -94,20 +95,20 @@ bool TBolBanco104::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) c
     return false;
 }
 
-bool TBolBanco104::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
+bool TBolBanco104::LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
+                                       cnab::DestinoTitulos& ADestino) const {
     ACobranca.Titulos().Clear();
     if (Retorno.isEmpty()) cnab::RecusarRetornoVazio();
-    switch (Retorno.first().size()) {
-        case 240:
-            ACobranca.LayoutArquivo = laCNAB240;
-            return LerRetornoCNAB240(ACobranca, Retorno);
-        case 400:
-            ACobranca.LayoutArquivo = laCNAB400;
-            return LerRetornoCNAB400(ACobranca, Retorno);
-        default:
-            ACobranca.LayoutArquivo = laOutro;
-            throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(Retorno.first().size()));
+    ACobranca.LayoutArquivo = cnab::LayoutDoPrimeiroRegistro(Retorno.first());
+    switch (ACobranca.LayoutArquivo) {
+        case laCNAB240:
+            return cnab::LerRetornoCaixa240(ACobranca, Retorno, {Codigo(), GetNomeBanco()}, ADestino);
+        case laCNAB400:
+            return cnab::LerRetornoCaixa400(ACobranca, Retorno, {Codigo(), GetNomeBanco()}, ADestino);
+        case laOutro:
+            break;
     }
+    throw Exception(QStringLiteral("Tamanho de registro inválido: %1").arg(Retorno.first().size()));
 }
 
 bool TBolBanco104::GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Remessa) const {
@@ -118,12 +119,16 @@ bool TBolBanco104::GerarRemessaCNAB400(TBolCobranca& ACobranca, QStringList& Rem
     return cnab::GerarRemessaCaixa400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
 }
 
-bool TBolBanco104::LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList& Retorno) const {
-    return cnab::LerRetornoCaixa240(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
+bool TBolBanco104::LerRetornoCNAB240(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno) const {
+    return cnab::LerParaTitulos(ACobranca, [&](cnab::DestinoTitulos& destino) {
+        return cnab::LerRetornoCaixa240(ACobranca, Retorno, {Codigo(), GetNomeBanco()}, destino);
+    });
 }
 
-bool TBolBanco104::LerRetornoCNAB400(TBolCobranca& ACobranca, const QStringList& Retorno) const {
-    return cnab::LerRetornoCaixa400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
+bool TBolBanco104::LerRetornoCNAB400(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno) const {
+    return cnab::LerParaTitulos(ACobranca, [&](cnab::DestinoTitulos& destino) {
+        return cnab::LerRetornoCaixa400(ACobranca, Retorno, {Codigo(), GetNomeBanco()}, destino);
+    });
 }
 
 }  // namespace revivavi

@@ -10,12 +10,14 @@ class TBolBanco104 : public banks::TBolBancoProprio {
 
     // By the file set's LayoutArquivo: CNAB 240 or CNAB 400; laOutro writes nothing and returns False.
     bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
-    // By the length of the first record: CNAB 240 or CNAB 400.
-    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+    // By the first record: CNAB 240 or CNAB 400.
+    bool LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
+                             cnab::DestinoTitulos& ADestino) const override;
     bool GerarRemessaCNAB240(TBolCobranca& ACobranca, QStringList& Remessa) const;
     bool GerarRemessaCNAB400(TBolCobranca& ACobranca, QStringList& Remessa) const;
-    bool LerRetornoCNAB240(TBolCobranca& ACobranca, const QStringList& Retorno) const;
-    bool LerRetornoCNAB400(TBolCobranca& ACobranca, const QStringList& Retorno) const;
+    // Each layout's reader on its own, into Titulos as LerRetorno reads.
+    bool LerRetornoCNAB240(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno) const;
+    bool LerRetornoCNAB400(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno) const;
 
   protected:
     QString Digito(const banks::CamposTitulo& campos) const override;

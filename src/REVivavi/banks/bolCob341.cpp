@@ -34,8 +34,9 @@ bool TBolBanco341::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) c
     return cnab::GerarRemessaItau400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
 }
 
-bool TBolBanco341::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
-    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
+bool TBolBanco341::LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
+                                       cnab::DestinoTitulos& ADestino) const {
+    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()}, ADestino);
 }
 
 }  // namespace revivavi

@@ -10,7 +10,8 @@ class TBolBanco341 : public banks::TBolBancoProprio {
 
     // CNAB 400.
     bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
-    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+    bool LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
+                             cnab::DestinoTitulos& ADestino) const override;
 
   protected:
     QString Digito(const banks::CamposTitulo& campos) const override;

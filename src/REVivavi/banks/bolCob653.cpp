@@ -30,8 +30,9 @@ bool TBolBanco653::GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) c
     return cnab::GerarRemessaItau400(ACobranca, Remessa, {Codigo(), GetNomeBanco()});
 }
 
-bool TBolBanco653::LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const {
-    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()});
+bool TBolBanco653::LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
+                                       cnab::DestinoTitulos& ADestino) const {
+    return cnab::LerRetornoItau400(ACobranca, Retorno, {Codigo(), GetNomeBanco()}, ADestino);
 }
 
 }  // namespace revivavi

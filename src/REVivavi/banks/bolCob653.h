@@ -10,7 +10,8 @@ class TBolBanco653 : public banks::TBolBancoProprio {
 
     // Itaú's CNAB 400, under this bank's code and name.
     bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const override;
-    bool LerRetorno(TBolCobranca& ACobranca, const QStringList& Retorno) const override;
+    bool LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
+                             cnab::DestinoTitulos& ADestino) const override;
 
   protected:
     QString Digito(const banks::CamposTitulo& campos) const override;

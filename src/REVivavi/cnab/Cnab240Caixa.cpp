@@ -52,7 +52,9 @@ constexpr CodigoEspecie kEspecies[] = {
     {edParcelaConsorcio, "22"},
 };
 
-QString inscricaoCedente(const Escrita& e) { return CodigoInscricao(e.cedente().TipoInscricao, "1", "2", "3"); }
+QString inscricaoCedente(const Escrita& e) {
+    return CodigoInscricao(e.cedente().TipoInscricao, "1", "2", "3");
+}
 
 // Modulo 11 over the agency (5) and the account (12).
 QString digitoAgenciaConta(const Escrita& e) {
@@ -97,22 +99,32 @@ constexpr Campo kCabecalhoArquivo[] = {
     Literal("TipoRegistro", 8, 8, "0"),
     Brancos(9, 17),
     Codigo("TipoInscricaoCedente", 18, 18, inscricaoCedente, leituras::TipoInscricaoCedente1),
-    N("NumeroCPFCGCCedente", 19, 32, [](const Escrita& e) { return e.cedente().NumeroCPFCGC; },
-      leituras::NumeroCPFCGCCedente),
-    N("CodigoCedente", 33, 48, [](const Escrita& e) { return e.cedente().CodigoCedente; }, leituras::CodigoCedente),
+    N(
+        "NumeroCPFCGCCedente", 19, 32, [](const Escrita& e) { return e.cedente().NumeroCPFCGC; },
+        leituras::NumeroCPFCGCCedente),
+    N(
+        "CodigoCedente", 33, 48, [](const Escrita& e) { return e.cedente().CodigoCedente; },
+        leituras::CodigoCedente),
     Brancos(49, 52),
-    N("CodigoAgencia", 53, 57, [](const Escrita& e) { return e.conta().CodigoAgencia; }, leituras::CodigoAgencia),
-    N("DigitoAgencia", 58, 58, [](const Escrita& e) { return e.conta().DigitoAgencia; }, leituras::DigitoAgencia),
-    N("NumeroConta", 59, 70, [](const Escrita& e) { return e.conta().NumeroConta; }, leituras::NumeroConta),
-    N("DigitoConta", 71, 71, [](const Escrita& e) { return e.conta().DigitoConta; }, leituras::DigitoConta),
+    N(
+        "CodigoAgencia", 53, 57, [](const Escrita& e) { return e.conta().CodigoAgencia; },
+        leituras::CodigoAgencia),
+    N(
+        "DigitoAgencia", 58, 58, [](const Escrita& e) { return e.conta().DigitoAgencia; },
+        leituras::DigitoAgencia),
+    N(
+        "NumeroConta", 59, 70, [](const Escrita& e) { return e.conta().NumeroConta; }, leituras::NumeroConta),
+    N(
+        "DigitoConta", 71, 71, [](const Escrita& e) { return e.conta().DigitoConta; }, leituras::DigitoConta),
     Codigo("DigitoAgenciaConta", 72, 72, digitoAgenciaConta),
-    A("NomeCedente", 73, 102, [](const Escrita& e) { return e.cedente().Nome; }, leituras::NomeCedente),
+    A(
+        "NomeCedente", 73, 102, [](const Escrita& e) { return e.cedente().Nome; }, leituras::NomeCedente),
     A("NomeBanco", 103, 132, [](const Escrita&) { return QStringLiteral("CAIXA ECONOMICA FEDERAL"); }),
     Brancos(133, 142),
     Literal("CodigoRemessaRetorno", 143, 143, "1"),
     Data8("DataArquivo", 144, 151, [](const Escrita& e) { return e.cobranca.DataArquivo; }),
     Hora6("HoraArquivo", 152, 157, [](const Escrita& e) { return e.cobranca.DataArquivo; }),
-    N("NumeroArquivo", 158, 163, [](const Escrita& e) { return QString::number(e.cobranca.NumeroArquivo); }),
+    Contagem("NumeroArquivo", 158, 163, [](const Escrita& e) { return qint64(e.cobranca.NumeroArquivo); }),
     Literal(164, 166, "030"),
     Zeros(167, 171),
     Brancos(172, 191),
@@ -146,9 +158,12 @@ constexpr Campo kCabecalhoLote[] = {
     A("NomeCedente", 74, 103, [](const Escrita& e) { return e.cedente().Nome; }),
     Brancos(104, 143),
     Brancos(144, 183),
-    N("NumeroArquivo", 184, 191, [](const Escrita& e) { return QString::number(e.cobranca.NumeroArquivo); },
-      leituras::NumeroArquivo),
-    Data8("DataArquivo", 192, 199, [](const Escrita& e) { return e.cobranca.DataArquivo; }, leituras::DataArquivo8),
+    Contagem(
+        "NumeroArquivo", 184, 191, [](const Escrita& e) { return qint64(e.cobranca.NumeroArquivo); },
+        leituras::NumeroArquivo),
+    Data8(
+        "DataArquivo", 192, 199, [](const Escrita& e) { return e.cobranca.DataArquivo; },
+        leituras::DataArquivo8),
     Brancos(200, 207),
     Brancos(208, 240),
 };
@@ -157,11 +172,11 @@ static_assert(CobreRegistro(kCabecalhoLote, kTamanho240));
 constexpr Campo kSegmentoP[] = {
     Literal(1, 3, "104"),
     N("Lote", 4, 7, lote),
-    Literal(8, 8, "3"),
+    Literal("TipoRegistro", 8, 8, "3"),
     Contagem("NumeroRegistro", 9, 13, [](const Escrita& e) { return 2 * qint64(e.indice) + 1; }),
     Literal("Segmento", 14, 14, "P"),
     Brancos(15, 15),
-    Codigo("Movimento", 16, 17, [](const Escrita& e) { return CodigoDoComando(kMovimentos, e.titulo); }),
+    Codigo("Movimento", 16, 17, [](const Escrita& e) { return CodigoDoComando(kMovimentos, e); }),
     N("CodigoAgencia", 18, 22, [](const Escrita& e) { return e.conta().CodigoAgencia; }),
     N("DigitoAgencia", 23, 23, [](const Escrita& e) { return e.conta().DigitoAgencia; }),
     N("NumeroConta", 24, 35, [](const Escrita& e) { return e.conta().NumeroConta; }),
@@ -189,7 +204,8 @@ constexpr Campo kSegmentoP[] = {
                  [](const Escrita& e) { return comJuros(e) ? e.titulo.DataMoraJuros : TDateTime(0); }),
     Dinheiro("ValorMoraJuros", 127, 141,
              [](const Escrita& e) { return comJuros(e) ? e.titulo.ValorMoraJuros : Currency(); }),
-    Codigo("CodigoDesconto", 142, 142, [](const Escrita& e) { return QString(comDesconto(e) ? u'1' : u'0'); }),
+    Codigo("CodigoDesconto", 142, 142,
+           [](const Escrita& e) { return QString(comDesconto(e) ? u'1' : u'0'); }),
     Data8OuZeros("DataDesconto", 143, 150,
                  [](const Escrita& e) { return comDesconto(e) ? e.titulo.DataDesconto : TDateTime(0); }),
     Dinheiro("ValorDesconto", 151, 165,
@@ -197,14 +213,17 @@ constexpr Campo kSegmentoP[] = {
     Dinheiro("ValorIOF", 166, 180, [](const Escrita& e) { return e.titulo.ValorIOF; }),
     Dinheiro("ValorAbatimento", 181, 195, [](const Escrita& e) { return e.titulo.ValorAbatimento; }),
     A("SeuNumero", 196, 220, [](const Escrita& e) { return e.titulo.SeuNumero; }),
-    Codigo("CodigoProtesto", 221, 221, [](const Escrita& e) { return QString(comProtesto(e) ? u'1' : u'3'); }),
+    Codigo("CodigoProtesto", 221, 221,
+           [](const Escrita& e) { return QString(comProtesto(e) ? u'1' : u'3'); }),
     Contagem("DiasProtesto", 222, 223,
              [](const Escrita& e) {
                  return comProtesto(e) ? diasApos(e.titulo.DataVencimento, e.titulo.DataProtesto) : 0;
              }),
     Codigo("CodigoBaixa", 224, 224, [](const Escrita& e) { return QString(comBaixa(e) ? u'1' : u'2'); }),
     Contagem("DiasBaixa", 225, 227,
-             [](const Escrita& e) { return comBaixa(e) ? diasApos(e.titulo.DataVencimento, e.titulo.DataBaixa) : 0; }),
+             [](const Escrita& e) {
+                 return comBaixa(e) ? diasApos(e.titulo.DataVencimento, e.titulo.DataBaixa) : 0;
+             }),
     Literal(228, 229, "09"),
     Brancos(230, 239),
     Brancos(240, 240),
@@ -218,7 +237,7 @@ constexpr Campo kSegmentoQ[] = {
     Contagem("NumeroRegistro", 9, 13, [](const Escrita& e) { return 2 * qint64(e.indice) + 2; }),
     Literal("Segmento", 14, 14, "Q"),
     Brancos(15, 15),
-    Codigo("Movimento", 16, 17, [](const Escrita& e) { return CodigoDoComando(kMovimentos, e.titulo); }),
+    Codigo("Movimento", 16, 17, [](const Escrita& e) { return CodigoDoComando(kMovimentos, e); }),
     N("TipoInscricaoSacado", 18, 18,
       [](const Escrita& e) { return CodigoInscricao(e.sacado().TipoInscricao, "1", "2", "9"); }),
     N("NumeroCPFCGCSacado", 19, 33, [](const Escrita& e) { return e.sacado().NumeroCPFCGC; }),
@@ -295,20 +314,26 @@ constexpr FaixaOcorrencia kOcorrencias[] = {
 constexpr Campo kSegmentoT[] = {
     Livre(1, 15),
     Lido("Ocorrencia", 16, 17,
-         [](Leitura& l, const CampoLido& c) { l.titulo.TipoOcorrencia = OcorrenciaDoCodigo(kOcorrencias, c.Inteiro()); }),
+         [](Leitura& l, const CampoLido& c) {
+             l.titulo.TipoOcorrencia = OcorrenciaDoCodigo(kOcorrencias, c.Inteiro());
+         }),
     Livre(18, 46),
     Lido("NossoNumero", 47, 56, leituras::NossoNumero),
     Livre(57, 58),
     Lido("SeuNumero", 59, 69, leituras::SeuNumero),
     Livre(70, 73),
-    Lido("DataVencimento", 74, 81, [](Leitura& l, const CampoLido& c) { l.titulo.DataVencimento = c.Data8(); }),
+    Lido("DataVencimento", 74, 81,
+         [](Leitura& l, const CampoLido& c) { l.titulo.DataVencimento = c.Data8(); }),
     Lido("ValorDocumento", 82, 96, leituras::ValorDocumento),
     Livre(97, 132),
     Lido("TipoInscricaoSacado", 133, 133,
-         [](Leitura& l, const CampoLido& c) { l.titulo.Sacado().TipoInscricao = leituras::TipoInscricao(c, u"1", u"2"); }),
+         [](Leitura& l, const CampoLido& c) {
+             l.titulo.Sacado().TipoInscricao = leituras::TipoInscricao(c, u"1", u"2");
+         }),
     Lido("NumeroCPFCGCSacado", 134, 148,
          [](Leitura& l, const CampoLido& c) { l.titulo.Sacado().NumeroCPFCGC = c.Texto(); }),
-    Lido("NomeSacado", 149, 188, [](Leitura& l, const CampoLido& c) { l.titulo.Sacado().Nome = c.Aparado(); }),
+    Lido("NomeSacado", 149, 188,
+         [](Leitura& l, const CampoLido& c) { l.titulo.Sacado().Nome = c.Aparado(); }),
     Livre(189, 198),
     Lido("ValorDespesaCobranca", 199, 213, leituras::ValorDespesaCobranca),
     Lido("MotivoRejeicaoComando", 214, 223,
@@ -340,18 +365,53 @@ constexpr Campo kTipoOperacao = CampoDe(kCabecalhoLote, "TipoOperacao");
 constexpr Campo kTipoServico = CampoDe(kCabecalhoLote, "TipoServico");
 constexpr Campo kTipoRegistroLote = CampoDe(kTrailerLote, "TipoRegistro");
 constexpr Campo kTipoRegistroArquivo = CampoDe(kTrailerArquivo, "TipoRegistro");
+constexpr Campo kLote = CampoDe(kSegmentoP, "Lote");
+constexpr Campo kTipoRegistro = CampoDe(kSegmentoP, "TipoRegistro");
 constexpr Campo kSegmento = CampoDe(kSegmentoP, "Segmento");
 
-void conferirBanco(const TBolTitulo& titulo, const BancoArquivo& banco) {
+void conferirBanco(const TBolTitulo& titulo, int indice, const BancoArquivo& banco) {
     if (CodigoBancoDoTitulo(titulo) == banco.codigo) return;
-    throw Exception(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3)")
-                        .arg(titulo.NossoNumero, banco.codigo, banco.nome));
+    throw Exception(
+        QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3): %4")
+            .arg(titulo.NossoNumero, banco.codigo, banco.nome, TituloDeOutroBanco(titulo, indice)));
 }
 
-[[noreturn]] void recusarIncompleto(int linhas) {
-    throw Exception(QStringLiteral("O arquivo retorno está incompleto: termina na linha %1 sem os registros trailer "
-                                   "do lote e do arquivo")
-                        .arg(linhas));
+[[noreturn]] void recusarIncompleto(qsizetype linhas) {
+    throw Exception(
+        QStringLiteral("O arquivo retorno está incompleto: termina na linha %1 sem os registros trailer "
+                       "do lote e do arquivo")
+            .arg(linhas));
+}
+
+// What the records after the file header must carry: the file's bank, and (a detail) the number of
+// the lot the last lot header opened. A record of another bank or lot would otherwise be read as
+// one of this file's titles.
+class Lotes {
+  public:
+    explicit Lotes(const BancoArquivo& banco) : banco_(banco) {}
+
+    void ConferirBanco(const Registro& registro) const {
+        const CampoLido codigo(kCodigoBanco, registro.Texto(), registro.Linha());
+        if (codigo.Fatia() != banco_.codigo)
+            codigo.Recusar(QStringLiteral("não é o banco do arquivo (%1)").arg(banco_.codigo));
+    }
+    void Abrir(const Registro& cabecalhoLote) { aberto_ = QString(kLote.Fatia(cabecalhoLote.Texto())); }
+    void Fechar() { aberto_.clear(); }
+    void ConferirDetalhe(const Registro& registro) const {
+        ConferirBanco(registro);
+        const CampoLido lote(kLote, registro.Texto(), registro.Linha());
+        if (aberto_.isEmpty()) lote.Recusar(QStringLiteral("não pertence a um lote aberto"));
+        if (lote.Fatia() != aberto_) lote.Recusar(QStringLiteral("não é o lote aberto (%1)").arg(aberto_));
+    }
+
+  private:
+    const BancoArquivo& banco_;
+    QString aberto_;
+};
+
+bool ehSegmento(const Registro& registro, QLatin1StringView segmento) {
+    return kTipoRegistro.Fatia(registro.Texto()) == QLatin1StringView("3") &&
+           kSegmento.Fatia(registro.Texto()) == segmento;
 }
 
 }  // namespace
@@ -361,83 +421,108 @@ bool GerarRemessaCaixa240(const TBolCobranca& cobranca, QStringList& remessa, co
     const TBolTituloList& titulos = cobranca.Titulos();
     if (titulos.Count() == 0) throw Exception(QStringLiteral("Não há títulos para gerar remessa"));
     const TBolTitulo& primeiro = titulos.GetItem(0);
-    conferirBanco(primeiro, banco);
+    conferirBanco(primeiro, 0, banco);
     remessa << MontarRegistro(kCabecalhoArquivo, Escrita{cobranca, primeiro, 0, 0});
     remessa << MontarRegistro(kCabecalhoLote, Escrita{cobranca, primeiro, 0, 1});
     for (int i = 0; i < titulos.Count(); ++i) {
         const TBolTitulo& titulo = titulos.GetItem(i);
-        conferirBanco(titulo, banco);
+        conferirBanco(titulo, i, banco);
         remessa << MontarRegistro(kSegmentoP, Escrita{cobranca, titulo, i, int(remessa.size())});
         remessa << MontarRegistro(kSegmentoQ, Escrita{cobranca, titulo, i, int(remessa.size())});
     }
-    remessa << MontarRegistro(kTrailerLote, Escrita{cobranca, primeiro, titulos.Count(), int(remessa.size())});
-    remessa << MontarRegistro(kTrailerArquivo, Escrita{cobranca, primeiro, titulos.Count(), int(remessa.size())});
+    remessa << MontarRegistro(kTrailerLote,
+                              Escrita{cobranca, primeiro, titulos.Count(), int(remessa.size())});
+    remessa << MontarRegistro(kTrailerArquivo,
+                              Escrita{cobranca, primeiro, titulos.Count(), int(remessa.size())});
     return true;
 }
 
-bool LerRetornoCaixa240(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco) {
+bool LerRetornoCaixa240(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
+                        DestinoTitulos& destino) {
     cobranca.Titulos().Clear();
     if (retorno.isEmpty()) RecusarRetornoVazio();
-    const QString& cabecalho = retorno.first();
-    if (cabecalho.size() != kTamanho240) {
-        cobranca.LayoutArquivo = laOutro;
-        throw Exception(
-            QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(cabecalho.size()));
-    }
-    cobranca.LayoutArquivo = laCNAB240;
-    if (kCodigoRemessaRetorno.Fatia(cabecalho) != u"2") {
+    const qsizetype tamanho = retorno.first().size();
+    cobranca.LayoutArquivo = tamanho > kTamanho240 ? laOutro : laCNAB240;
+    // What the file is comes before how long its records are: a file of another layout is told so.
+    const QLatin1StringView primeira = retorno.first();
+    if (tamanho < kCodigoRemessaRetorno.ultima ||
+        kCodigoRemessaRetorno.Fatia(primeira) != QLatin1StringView("2")) {
         throw Exception(cobranca.NomeArquivo +
                         QStringLiteral(" não é um arquivo de retorno de cobrança com layout CNAB240"));
     }
-    if (kCodigoBanco.Fatia(cabecalho) != banco.codigo) {
+    if (tamanho > kTamanho240) {
         throw Exception(
-            QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(banco.codigo, banco.nome));
+            QStringLiteral("Tamanho de registro diferente de 240 bytes. Tamanho = %1 bytes").arg(tamanho));
     }
-    if (kTipoRegistroCabecalho.Fatia(cabecalho) != u"0") {
+    const Registro cabecalho(retorno, 0, kTamanho240);
+    if (kCodigoBanco.Fatia(cabecalho.Texto()) != banco.codigo) {
+        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2")
+                            .arg(banco.codigo, banco.nome));
+    }
+    if (kTipoRegistroCabecalho.Fatia(cabecalho.Texto()) != QLatin1StringView("0")) {
         throw Exception(QStringLiteral(
             "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"));
     }
 
-    RetornoEmLeitura leitura;
-    leitura.Ler(leitura.Modelo(), kCabecalhoArquivo, cabecalho, 1);
-    const int linhas = LinhasDeRegistros(retorno);
+    RetornoEmLeitura leitura(destino);
+    leitura.Ler(leitura.Modelo(), kCabecalhoArquivo, cabecalho);
+    const qsizetype linhas = retorno.size();
     if (linhas < 2) recusarIncompleto(linhas);
-    const QString& lote = retorno[1];
-    ExigirTamanho(lote, 2, kTamanho240);
-    if (kTipoOperacao.Fatia(lote) != u"T" || kTipoServico.Fatia(lote) != u"01") {
+    Lotes lotes(banco);
+    const Registro cabecalhoLote(retorno, 1, kTamanho240);
+    if (kTipoOperacao.Fatia(cabecalhoLote.Texto()) != QLatin1StringView("T") ||
+        kTipoServico.Fatia(cabecalhoLote.Texto()) != QLatin1StringView("01")) {
         throw Exception(QStringLiteral("Este não é um lote de retorno de cobrança"));
     }
-    leitura.Ler(leitura.Modelo(), kCabecalhoLote, lote, 2);
+    lotes.ConferirBanco(cabecalhoLote);
+    lotes.Abrir(cabecalhoLote);
+    leitura.Ler(leitura.Modelo(), kCabecalhoLote, cabecalhoLote);
 
     // The last two records close the lot and the file; a file without them was cut short.
     if (linhas < 4) recusarIncompleto(linhas);
-    ExigirTamanho(retorno[linhas - 2], linhas - 1, kTamanho240);
-    ExigirTamanho(retorno[linhas - 1], linhas, kTamanho240);
-    if (kTipoRegistroLote.Fatia(retorno[linhas - 2]) != u"5" ||
-        kTipoRegistroArquivo.Fatia(retorno[linhas - 1]) != u"9") {
+    const Registro trailerLote(retorno, linhas - 2, kTamanho240);
+    const Registro trailerArquivo(retorno, linhas - 1, kTamanho240);
+    if (kTipoRegistroLote.Fatia(trailerLote.Texto()) != QLatin1StringView("5") ||
+        kTipoRegistroArquivo.Fatia(trailerArquivo.Texto()) != QLatin1StringView("9")) {
         recusarIncompleto(linhas);
     }
+    lotes.ConferirBanco(trailerLote);
+    lotes.ConferirBanco(trailerArquivo);
 
-    const int fimDosSegmentos = linhas - 2;
-    for (int i = 2; i < fimDosSegmentos;) {
-        ExigirTamanho(retorno[i], i + 1, kTamanho240);
-        const QStringView segmento = kSegmento.Fatia(retorno[i]);
-        if (segmento == u"U") {
-            throw Exception(
-                QStringLiteral("Linha %1 do arquivo retorno: segmento U sem o segmento T do seu título").arg(i + 1));
-        }
-        if (segmento != u"T") {
-            // A segment of another kind, or the trailer and header of a further lot: nothing to read.
-            ++i;
+    const qsizetype fimDosSegmentos = linhas - 2;
+    for (qsizetype i = 2; i < fimDosSegmentos;) {
+        const Registro registro(retorno, i, kTamanho240);
+        ++i;
+        const CampoLido tipo(kTipoRegistro, registro.Texto(), registro.Linha());
+        if (tipo.Fatia() == QLatin1StringView("1")) {
+            // The header of a further lot.
+            lotes.ConferirBanco(registro);
+            lotes.Abrir(registro);
             continue;
         }
+        if (tipo.Fatia() == QLatin1StringView("5")) {
+            lotes.ConferirBanco(registro);
+            lotes.Fechar();
+            continue;
+        }
+        if (tipo.Fatia() != QLatin1StringView("3")) {
+            tipo.Recusar(QStringLiteral("não é um registro de lote (\"1\", \"3\" ou \"5\")"));
+        }
+        lotes.ConferirDetalhe(registro);
+        if (ehSegmento(registro, QLatin1StringView("U"))) {
+            throw Exception(
+                QStringLiteral("Linha %1 do arquivo retorno: segmento U sem o segmento T do seu título")
+                    .arg(registro.Linha()));
+        }
+        // A segment of another kind carries nothing this system reads.
+        if (!ehSegmento(registro, QLatin1StringView("T"))) continue;
         auto titulo = leitura.NovoTitulo();
-        leitura.Ler(*titulo, kSegmentoT, retorno[i], i + 1);
-        ++i;
+        leitura.Ler(*titulo, kSegmentoT, registro);
         if (i < fimDosSegmentos) {
-            ExigirTamanho(retorno[i], i + 1, kTamanho240);
-            if (kSegmento.Fatia(retorno[i]) == u"U") {
-                leitura.Ler(*titulo, kSegmentoU, retorno[i], i + 1);
+            const Registro seguinte(retorno, i, kTamanho240);
+            if (ehSegmento(seguinte, QLatin1StringView("U"))) {
+                lotes.ConferirDetalhe(seguinte);
+                leitura.Ler(*titulo, kSegmentoU, seguinte);
                 ++i;
             }
         }

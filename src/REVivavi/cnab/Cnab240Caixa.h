@@ -8,6 +8,7 @@
 namespace revivavi::cnab {
 
 bool GerarRemessaCaixa240(const TBolCobranca& cobranca, QStringList& remessa, const BancoArquivo& banco);
-bool LerRetornoCaixa240(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco);
+bool LerRetornoCaixa240(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
+                        DestinoTitulos& destino);
 
 }  // namespace revivavi::cnab

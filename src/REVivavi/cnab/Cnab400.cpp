@@ -9,11 +9,14 @@ namespace {
 constexpr Campo kTrailer[] = {
     Literal(1, 1, "9"),
     Brancos(2, 394),
-    Contagem("NumeroSequencial", 395, 400, [](const Escrita& e) { return qint64(e.cobranca.Titulos().Count()) + 2; }),
+    Contagem("NumeroSequencial", 395, 400,
+             [](const Escrita& e) { return qint64(e.cobranca.Titulos().Count()) + 2; }),
 };
 static_assert(CobreRegistro(kTrailer, kTamanho400));
 
-const QString kIdentificacaoRetorno = QStringLiteral("02RETORNO01COBRANCA");
+constexpr QLatin1StringView kIdentificacaoRetorno("02RETORNO01COBRANCA");
+// The record type of a detail, where every CNAB 400 record keeps its type.
+constexpr Campo kTipoRegistro = Literal("TipoRegistro", 1, 1, "1");
 
 }  // namespace
 
@@ -27,7 +30,8 @@ bool GerarRemessa400(const TBolCobranca& cobranca, QStringList& remessa, const B
     for (int i = 0; i < titulos.Count(); ++i) {
         const TBolTitulo& titulo = titulos.GetItem(i);
         if (CodigoBancoDoTitulo(titulo) != banco.codigo) {
-            throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2").arg(banco.codigo, banco.nome));
+            throw Exception(QStringLiteral("Titulo não pertence ao banco %1 - %2: %3")
+                                .arg(banco.codigo, banco.nome, TituloDeOutroBanco(titulo, i)));
         }
         remessa << MontarRegistro(layout.detalhe, Escrita{cobranca, titulo, i, int(remessa.size())});
     }
@@ -35,44 +39,46 @@ bool GerarRemessa400(const TBolCobranca& cobranca, QStringList& remessa, const B
     return true;
 }
 
-bool LerRetorno400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco,
-                   const Retorno400& layout) {
+bool LerRetorno400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
+                   const Retorno400& layout, DestinoTitulos& destino) {
     cobranca.Titulos().Clear();
     if (retorno.isEmpty()) RecusarRetornoVazio();
-    const QString& cabecalho = retorno.first();
-    if (layout.conferirTamanhoDoCabecalho) {
-        if (cabecalho.size() != kTamanho400) {
-            cobranca.LayoutArquivo = laOutro;
-            throw Exception(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes")
-                                .arg(cabecalho.size()));
-        }
-        cobranca.LayoutArquivo = laCNAB400;
-    }
-    ExigirTamanho(cabecalho, 1, kTamanho400);
-    if (!cabecalho.startsWith(kIdentificacaoRetorno)) {
+    const QLatin1StringView primeira = retorno.first();
+    if (layout.conferirTamanhoDoCabecalho)
+        cobranca.LayoutArquivo = primeira.size() > kTamanho400 ? laOutro : laCNAB400;
+    // What the file is comes before how long its records are: a file of another layout is told so.
+    if (!primeira.startsWith(kIdentificacaoRetorno)) {
         throw Exception(cobranca.NomeArquivo + QString::fromUtf16(layout.naoEhRetorno));
     }
-    if (layout.codigoBanco.Fatia(cabecalho) != banco.codigo) {
-        throw Exception(
-            QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2").arg(banco.codigo, banco.nome));
+    if (layout.conferirTamanhoDoCabecalho && primeira.size() > kTamanho400) {
+        throw Exception(QStringLiteral("Tamanho de registro diferente de 400 bytes. Tamanho = %1 bytes")
+                            .arg(primeira.size()));
+    }
+    const Registro cabecalho(retorno, 0, kTamanho400);
+    if (layout.codigoBanco.Fatia(cabecalho.Texto()) != banco.codigo) {
+        throw Exception(QStringLiteral("Este não é um retorno de cobrança do banco %1 - %2")
+                            .arg(banco.codigo, banco.nome));
     }
 
-    RetornoEmLeitura leitura;
-    leitura.Ler(leitura.Modelo(), layout.cabecalho, cabecalho, 1);
-    const int ultima = LinhasDeRegistros(retorno);
-    const QString& trailer = retorno[ultima - 1];
-    if (ultima < 2 || !trailer.startsWith(u'9')) {
-        throw Exception(QStringLiteral("O arquivo retorno está incompleto: a linha %1, a última, não é o registro "
-                                       "trailer")
-                            .arg(ultima));
+    RetornoEmLeitura leitura(destino);
+    leitura.Ler(leitura.Modelo(), layout.cabecalho, cabecalho);
+    const qsizetype ultima = retorno.size();
+    if (ultima < 2 || !retorno[ultima - 1].startsWith(u'9')) {
+        throw Exception(
+            QStringLiteral("O arquivo retorno está incompleto: a linha %1, a última, não é o registro "
+                           "trailer")
+                .arg(ultima));
     }
-    ExigirTamanho(trailer, ultima, kTamanho400);
-    for (int i = 1; i < ultima - 1; ++i) {
-        const QString& registro = retorno[i];
-        ExigirTamanho(registro, i + 1, kTamanho400);
-        if (!registro.startsWith(u'1')) continue;
+    const Registro trailer(retorno, ultima - 1, kTamanho400);  // held to the layout's length like the others
+    for (qsizetype i = 1; i < ultima - 1; ++i) {
+        const Registro registro(retorno, i, kTamanho400);
+        // Every record between the header and the trailer is a title: one of another type would be
+        // a title lost without a word.
+        const CampoLido tipo(kTipoRegistro, registro.Texto(), registro.Linha());
+        if (tipo.Fatia() != QLatin1StringView("1"))
+            tipo.Recusar(QStringLiteral("não é um registro de detalhe (\"1\")"));
         auto titulo = leitura.NovoTitulo();
-        leitura.Ler(*titulo, layout.detalhe, registro, i + 1);
+        leitura.Ler(*titulo, layout.detalhe, registro);
         leitura.Guardar(std::move(titulo));
     }
     leitura.Confirmar(cobranca);

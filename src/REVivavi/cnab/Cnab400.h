@@ -30,13 +30,13 @@ struct Retorno400 {
     Campo codigoBanco;
     // Follows NomeArquivo when the first record is not a collection return.
     const char16_t* naoEhRetorno;
-    // Refuses a first record of another length with its own message, setting LayoutArquivo.
+    // Refuses a first record longer than 400 with its own message, setting LayoutArquivo.
     bool conferirTamanhoDoCabecalho;
 };
 
-// Reads the header into the file set and every detail into a title of its own; Titulos receives
-// the titles only when the whole file has been read.
-bool LerRetorno400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco,
-                   const Retorno400& layout);
+// Reads the header into the file set and every detail into a title of its own, handed to `destino`
+// as it is read. A record between the header and the trailer that is not a detail is refused.
+bool LerRetorno400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
+                   const Retorno400& layout, DestinoTitulos& destino);
 
 }  // namespace revivavi::cnab

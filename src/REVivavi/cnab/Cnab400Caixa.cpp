@@ -18,8 +18,9 @@ QString inscricao(TTipoInscricao tipo) { return CodigoInscricao(tipo, "01", "02"
 
 // The instruction lines side by side, two blanks between them.
 QString instrucoes(const Escrita& e) {
-    return e.titulo.Instrucoes.join(QStringLiteral("\r\n")).trimmed().replace(QStringLiteral("\r\n"),
-                                                                               QStringLiteral("  "));
+    return e.titulo.Instrucoes.join(QStringLiteral("\r\n"))
+        .trimmed()
+        .replace(QStringLiteral("\r\n"), QStringLiteral("  "));
 }
 
 QString enderecoSacado(const Escrita& e) {
@@ -36,13 +37,19 @@ constexpr Campo kCabecalho[] = {
     N("NumeroConta", 31, 41, [](const Escrita& e) { return e.conta().NumeroConta; }),
     A("DigitoConta", 42, 42, [](const Escrita& e) { return e.conta().DigitoConta; }),
     Brancos(43, 46),
-    A("NomeCedente", 47, 76, [](const Escrita& e) { return e.cedente().Nome; }, leituras::NomeCedente),
-    N("CodigoBanco", 77, 79, [](const Escrita& e) { return e.conta().Banco().Codigo(); }, leituras::CodigoBanco),
+    A(
+        "NomeCedente", 47, 76, [](const Escrita& e) { return e.cedente().Nome; }, leituras::NomeCedente),
+    N(
+        "CodigoBanco", 77, 79, [](const Escrita& e) { return e.conta().Banco().Codigo(); },
+        leituras::CodigoBanco),
     A("NomeBanco", 80, 94, [](const Escrita&) { return QStringLiteral("C ECON FEDERAL"); }),
-    Data6("DataArquivo", 95, 100, [](const Escrita& e) { return e.cobranca.DataArquivo; }, leituras::DataArquivo6),
+    Data6(
+        "DataArquivo", 95, 100, [](const Escrita& e) { return e.cobranca.DataArquivo; },
+        leituras::DataArquivo6),
     Brancos(101, 389),
-    N("NumeroArquivo", 390, 394, [](const Escrita& e) { return QString::number(e.cobranca.NumeroArquivo); },
-      leituras::NumeroArquivo),
+    Contagem(
+        "NumeroArquivo", 390, 394, [](const Escrita& e) { return qint64(e.cobranca.NumeroArquivo); },
+        leituras::NumeroArquivo),
     Literal(395, 400, "000001"),
 };
 static_assert(CobreRegistro(kCabecalho, kTamanho400));
@@ -62,7 +69,7 @@ constexpr Campo kDetalhe[] = {
     Brancos(74, 76),
     A("Instrucoes", 77, 106, instrucoes),
     N("Carteira", 107, 108, [](const Escrita& e) { return e.titulo.Carteira; }),
-    Codigo("Comando", 109, 110, [](const Escrita& e) { return CodigoDoComando(kComandos, e.titulo); }),
+    Codigo("Comando", 109, 110, [](const Escrita& e) { return CodigoDoComando(kComandos, e); }),
     A("SeuNumero", 111, 120, [](const Escrita& e) { return e.titulo.SeuNumero; }),
     Data6("DataVencimento", 121, 126, [](const Escrita& e) { return e.titulo.DataVencimento; }),
     Dinheiro("ValorDocumento", 127, 139, [](const Escrita& e) { return e.titulo.ValorDocumento; }),
@@ -96,22 +103,14 @@ constexpr Campo kDetalhe[] = {
 static_assert(CobreRegistro(kDetalhe, kTamanho400));
 
 constexpr FaixaOcorrencia kOcorrencias[] = {
-    {1, 1, toRetornoRegistroConfirmado},
-    {2, 2, toRetornoBaixado},
-    {23, 24, toRetornoBaixado},
-    {3, 3, toRetornoAbatimentoConcedido},
-    {4, 4, toRetornoAbatimentoCancelado},
-    {5, 5, toRetornoVencimentoAlterado},
-    {6, 12, toRetornoDadosAlterados},
-    {30, 30, toRetornoDadosAlterados},
-    {20, 20, toRetornoTituloEmSer},
-    {21, 22, toRetornoLiquidado},
-    {25, 25, toRetornoProtestado},
-    {26, 26, toRetornoEncaminhadoACartorio},
-    {27, 27, toRetornoProtestoSustado},
-    {28, 29, toRetornoProtestoOuSustacaoEstornado},
-    {31, 32, toRetornoDebitoTarifas},
-    {33, 33, toRetornoBaixaOuLiquidacaoEstornada},
+    {1, 1, toRetornoRegistroConfirmado},  {2, 2, toRetornoBaixado},
+    {23, 24, toRetornoBaixado},           {3, 3, toRetornoAbatimentoConcedido},
+    {4, 4, toRetornoAbatimentoCancelado}, {5, 5, toRetornoVencimentoAlterado},
+    {6, 12, toRetornoDadosAlterados},     {30, 30, toRetornoDadosAlterados},
+    {20, 20, toRetornoTituloEmSer},       {21, 22, toRetornoLiquidado},
+    {25, 25, toRetornoProtestado},        {26, 26, toRetornoEncaminhadoACartorio},
+    {27, 27, toRetornoProtestoSustado},   {28, 29, toRetornoProtestoOuSustacaoEstornado},
+    {31, 32, toRetornoDebitoTarifas},     {33, 33, toRetornoBaixaOuLiquidacaoEstornada},
     {99, 99, toRetornoRegistroRecusado},
 };
 
@@ -158,10 +157,12 @@ bool GerarRemessaCaixa400(const TBolCobranca& cobranca, QStringList& remessa, co
     return GerarRemessa400(cobranca, remessa, banco, Remessa400{kCabecalho, kDetalhe});
 }
 
-bool LerRetornoCaixa400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco) {
+bool LerRetornoCaixa400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
+                        DestinoTitulos& destino) {
     return LerRetorno400(cobranca, retorno, banco,
                          Retorno400{kCabecalho, kDetalheRetorno, CampoDe(kCabecalho, "CodigoBanco"),
-                                    u" não é um arquivo de retorno de cobrança com layout CNAB400", true});
+                                    u" não é um arquivo de retorno de cobrança com layout CNAB400", true},
+                         destino);
 }
 
 }  // namespace revivavi::cnab

@@ -7,6 +7,7 @@
 namespace revivavi::cnab {
 
 bool GerarRemessaCaixa400(const TBolCobranca& cobranca, QStringList& remessa, const BancoArquivo& banco);
-bool LerRetornoCaixa400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco);
+bool LerRetornoCaixa400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
+                        DestinoTitulos& destino);
 
 }  // namespace revivavi::cnab

@@ -9,14 +9,10 @@ namespace revivavi::cnab {
 namespace {
 
 constexpr CodigoComando kComandos[] = {
-    {toRemessaRegistrar, "01"},
-    {toRemessaBaixar, "02"},
-    {toRemessaConcederAbatimento, "04"},
-    {toRemessaCancelarAbatimento, "05"},
-    {toRemessaAlterarVencimento, "06"},
-    {toRemessaAlterarNumeroControle, "08"},
-    {toRemessaProtestar, "09"},
-    {toRemessaCancelarInstrucaoProtesto, "18"},
+    {toRemessaRegistrar, "01"},          {toRemessaBaixar, "02"},
+    {toRemessaConcederAbatimento, "04"}, {toRemessaCancelarAbatimento, "05"},
+    {toRemessaAlterarVencimento, "06"},  {toRemessaAlterarNumeroControle, "08"},
+    {toRemessaProtestar, "09"},          {toRemessaCancelarInstrucaoProtesto, "18"},
     {toRemessaDispensarJuros, "47"},
 };
 
@@ -75,7 +71,7 @@ constexpr Campo kDetalhe[] = {
     N("Carteira", 84, 86, [](const Escrita& e) { return e.titulo.Carteira; }),
     Brancos(87, 107),
     Literal(108, 108, "I"),
-    Codigo("Comando", 109, 110, [](const Escrita& e) { return CodigoDoComando(kComandos, e.titulo); }),
+    Codigo("Comando", 109, 110, [](const Escrita& e) { return CodigoDoComando(kComandos, e); }),
     A("NumeroDocumento", 111, 120, [](const Escrita& e) { return e.titulo.NumeroDocumento; }),
     Data6("DataVencimento", 121, 126, [](const Escrita& e) { return e.titulo.DataVencimento; }),
     Dinheiro("ValorDocumento", 127, 139, [](const Escrita& e) { return e.titulo.ValorDocumento; }),
@@ -137,9 +133,10 @@ struct EspecieLida {
     TEspecieDocumento especie;
 };
 constexpr EspecieLida kEspeciesLidas[] = {
-    {1, edDuplicataMercantil}, {2, edNotaPromissoria}, {3, edNotaSeguro}, {4, edMensalidadeEscolar},
-    {5, edRecibo},             {6, edContrato},        {7, edCosseguros}, {8, edDuplicataServico},
-    {9, edLetraCambio},        {13, edNotaDebito},
+    {1, edDuplicataMercantil}, {2, edNotaPromissoria},  {3, edNotaSeguro},
+    {4, edMensalidadeEscolar}, {5, edRecibo},           {6, edContrato},
+    {7, edCosseguros},         {8, edDuplicataServico}, {9, edLetraCambio},
+    {13, edNotaDebito},
 };
 
 TEspecieDocumento especieLida(const CampoLido& c) {
@@ -171,13 +168,13 @@ constexpr Campo kDetalheRetorno[] = {
     Livre(22, 23),
     Lido("NumeroConta", 24, 28,
          [](Leitura& l, const CampoLido& c) {
-             l.titulo.Cedente().ContaBancaria().NumeroConta = c.Texto();
-             l.titulo.Cedente().CodigoCedente = c.Texto();
+             leituras::NumeroConta(l, c);
+             leituras::Atribuir(l.titulo.Cedente().CodigoCedente, c);
          }),
     Lido("DigitoConta", 29, 29,
          [](Leitura& l, const CampoLido& c) {
-             l.titulo.Cedente().ContaBancaria().DigitoConta = c.Texto();
-             l.titulo.Cedente().DigitoCodigoCedente = c.Texto();
+             leituras::DigitoConta(l, c);
+             leituras::Atribuir(l.titulo.Cedente().DigitoCodigoCedente, c);
          }),
     Livre(30, 37),
     Lido("SeuNumero", 38, 62, leituras::SeuNumero),
@@ -186,7 +183,9 @@ constexpr Campo kDetalheRetorno[] = {
     Lido("Carteira", 83, 85, leituras::Carteira),
     Livre(86, 108),
     Lido("Ocorrencia", 109, 110,
-         [](Leitura& l, const CampoLido& c) { l.titulo.TipoOcorrencia = OcorrenciaDoCodigo(kOcorrencias, c.Inteiro()); }),
+         [](Leitura& l, const CampoLido& c) {
+             l.titulo.TipoOcorrencia = OcorrenciaDoCodigo(kOcorrencias, c.Inteiro());
+         }),
     Livre(111, 152),
     Lido("ValorDocumento", 153, 165, leituras::ValorDocumento),
     Livre(166, 173),
@@ -218,10 +217,13 @@ bool GerarRemessaItau400(const TBolCobranca& cobranca, QStringList& remessa, con
     return GerarRemessa400(cobranca, remessa, banco, Remessa400{kCabecalho, kDetalhe});
 }
 
-bool LerRetornoItau400(TBolCobranca& cobranca, const QStringList& retorno, const BancoArquivo& banco) {
-    return LerRetorno400(cobranca, retorno, banco,
-                         Retorno400{kCabecalhoRetorno, kDetalheRetorno, CampoDe(kCabecalhoRetorno, "CodigoBanco"),
-                                    u" não é um arquivo de retorno de cobrança", false});
+bool LerRetornoItau400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
+                       DestinoTitulos& destino) {
+    return LerRetorno400(
+        cobranca, retorno, banco,
+        Retorno400{kCabecalhoRetorno, kDetalheRetorno, CampoDe(kCabecalhoRetorno, "CodigoBanco"),
+                   u" não é um arquivo de retorno de cobrança", false},
+        destino);
 }
 
 }  // namespace revivavi::cnab

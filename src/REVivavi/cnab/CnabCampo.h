@@ -4,6 +4,7 @@
 // reader puts it. Writer and reader walk the same rows, so a position is written down once, and a
 // compile-time check (CobreRegistro) proves that a table covers its record exactly: from position 1
 // to the last, without gaps or overlaps, each row as wide as its kind requires.
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringView>
 #include <cstddef>
@@ -34,14 +35,14 @@ enum class Tipo : std::uint8_t {
     Brancos,
     Zeros,
     Literal,
-    Dinheiro,  // whole cents, zero-filled; the records have no sign position
-    Data6,     // ddmmyy; no date (0) prints as 30 December 1899
-    Data8,     // ddmmyyyy, the same
+    Dinheiro,      // whole cents, zero-filled; the records have no sign position
+    Data6,         // ddmmyy; no date (0) prints as 30 December 1899
+    Data8,         // ddmmyyyy, the same
     Data6OuZeros,  // ddmmyy, or zeros for no date
     Data8OuZeros,  // ddmmyyyy, or zeros for no date
-    Hora6,     // hhmmss
-    Lido,      // return records: a field the reader takes
-    Livre,     // return records: positions this system does not read
+    Hora6,         // hhmmss
+    Lido,          // return records: a field the reader takes
+    Livre,         // return records: positions this system does not read
 };
 
 // What a writer's row reads: the file set, the record's title (the first title for file and lot
@@ -92,7 +93,9 @@ struct Campo {
 
     constexpr int Largura() const { return ultima - primeira + 1; }
     // This field's characters of a record (the record's length was checked before).
-    QStringView Fatia(QStringView registro) const { return registro.mid(primeira - 1, Largura()); }
+    QLatin1StringView Fatia(QLatin1StringView registro) const {
+        return registro.sliced(primeira - 1, Largura());
+    }
 
     // Whether the row is complete for its kind.
     constexpr bool Coerente() const {
@@ -137,13 +140,15 @@ constexpr Campo Linha(std::string_view nome, int primeira, int ultima, Tipo tipo
     campo.tipo = tipo;
     return campo;
 }
-constexpr Campo DeTexto(Tipo tipo, std::string_view nome, int primeira, int ultima, TextoDe texto, LerCampo ler) {
+constexpr Campo DeTexto(Tipo tipo, std::string_view nome, int primeira, int ultima, TextoDe texto,
+                        LerCampo ler) {
     Campo campo = Linha(nome, primeira, ultima, tipo);
     campo.texto = texto;
     campo.ler = ler;
     return campo;
 }
-constexpr Campo DeData(Tipo tipo, std::string_view nome, int primeira, int ultima, DataDe data, LerCampo ler) {
+constexpr Campo DeData(Tipo tipo, std::string_view nome, int primeira, int ultima, DataDe data,
+                       LerCampo ler) {
     Campo campo = Linha(nome, primeira, ultima, tipo);
     campo.data = data;
     campo.ler = ler;
@@ -164,16 +169,23 @@ constexpr Campo A0(std::string_view nome, int primeira, int ultima, TextoDe text
 constexpr Campo AR(std::string_view nome, int primeira, int ultima, TextoDe texto) {
     return detalhe::DeTexto(Tipo::AR, nome, primeira, ultima, texto, nullptr);
 }
-constexpr Campo Codigo(std::string_view nome, int primeira, int ultima, TextoDe texto, LerCampo ler = nullptr) {
+constexpr Campo Codigo(std::string_view nome, int primeira, int ultima, TextoDe texto,
+                       LerCampo ler = nullptr) {
     return detalhe::DeTexto(Tipo::Codigo, nome, primeira, ultima, texto, ler);
 }
-constexpr Campo Contagem(std::string_view nome, int primeira, int ultima, ContagemDe contagem) {
+constexpr Campo Contagem(std::string_view nome, int primeira, int ultima, ContagemDe contagem,
+                         LerCampo ler = nullptr) {
     Campo campo = detalhe::Linha(nome, primeira, ultima, Tipo::Contagem);
     campo.contagem = contagem;
+    campo.ler = ler;
     return campo;
 }
-constexpr Campo Brancos(int primeira, int ultima) { return detalhe::Linha("brancos", primeira, ultima, Tipo::Brancos); }
-constexpr Campo Zeros(int primeira, int ultima) { return detalhe::Linha("zeros", primeira, ultima, Tipo::Zeros); }
+constexpr Campo Brancos(int primeira, int ultima) {
+    return detalhe::Linha("brancos", primeira, ultima, Tipo::Brancos);
+}
+constexpr Campo Zeros(int primeira, int ultima) {
+    return detalhe::Linha("zeros", primeira, ultima, Tipo::Zeros);
+}
 // A literal the reader looks at by name (a record type, a bank code) or takes as a value.
 constexpr Campo Literal(std::string_view nome, int primeira, int ultima, std::string_view texto,
                         LerCampo ler = nullptr) {
@@ -212,7 +224,9 @@ constexpr Campo Lido(std::string_view nome, int primeira, int ultima, LerCampo l
     campo.ler = ler;
     return campo;
 }
-constexpr Campo Livre(int primeira, int ultima) { return detalhe::Linha("livre", primeira, ultima, Tipo::Livre); }
+constexpr Campo Livre(int primeira, int ultima) {
+    return detalhe::Linha("livre", primeira, ultima, Tipo::Livre);
+}
 
 // True when the rows run from position 1 to `tamanho` one after the other and each is complete.
 template <std::size_t Linhas>

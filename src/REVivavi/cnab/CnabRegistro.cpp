@@ -1,6 +1,7 @@
 #include "REVivavi/cnab/CnabRegistro.h"
 
 #include <QDate>
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -23,9 +24,26 @@ QString CodigoBancoDoTitulo(const TBolTitulo& titulo) {
     return FormatarCampo(titulo.Cedente().ContaBancaria().Banco().Codigo(), 3, false, u'0');
 }
 
+QString TituloDeOutroBanco(const TBolTitulo& titulo, int indice) {
+    const QString codigo = titulo.Cedente().ContaBancaria().Banco().Codigo();
+    return QStringLiteral("título %1 (%2) é %3")
+        .arg(indice + 1)
+        .arg(IdentificacaoTitulo(titulo),
+             codigo.isEmpty() ? QStringLiteral("sem banco") : QStringLiteral("do banco %1").arg(codigo));
+}
+
 namespace {
 
-QString nomeDoCampo(const Campo& campo) { return QString::fromLatin1(campo.nome.data(), qsizetype(campo.nome.size())); }
+QString nomeDoCampo(const Campo& campo) {
+    return QString::fromLatin1(campo.nome.data(), qsizetype(campo.nome.size()));
+}
+
+// A value as a message quotes it: whole when short, its start and its length when it would not be read.
+QString citado(const QString& valor) {
+    constexpr qsizetype kMaximo = 40;
+    if (valor.size() <= kMaximo) return u'"' + valor + u'"';
+    return QStringLiteral("\"%1...\" (%2 caracteres)").arg(valor.left(kMaximo)).arg(valor.size());
+}
 
 [[noreturn]] void recusarValor(const Campo& campo, const Escrita& escrita, const QString& motivo) {
     throw Exception(QStringLiteral("O campo %1 (posições %2 a %3) do registro %4 do arquivo remessa %5 - %6")
@@ -41,12 +59,37 @@ template <class Exibir>
 void numeroCheio(QString& registro, const Campo& campo, const Escrita& escrita, qint64 valor, Exibir exibir) {
     if (valor < 0) {
         recusarValor(campo, escrita,
-                     QStringLiteral("não aceita o valor negativo %1: os registros não têm posição de sinal").arg(exibir()));
+                     QStringLiteral("não aceita o valor negativo %1: os registros não têm posição de sinal")
+                         .arg(exibir()));
     }
     const QString digitos = QString::number(valor);
-    if (digitos.size() > campo.Largura()) recusarValor(campo, escrita, QStringLiteral("não comporta %1").arg(exibir()));
+    if (digitos.size() > campo.Largura())
+        recusarValor(campo, escrita, QStringLiteral("não comporta %1").arg(exibir()));
     registro += QString(campo.Largura() - digitos.size(), u'0');
     registro += digitos;
+}
+
+// N: digits only, zero-filled on the left. Leading zeros may go to fit; any other digit cut off, a
+// sign or a letter would send the bank another value than the title's, so they are refused.
+void numerico(QString& registro, const Campo& campo, const Escrita& escrita, const QString& valor) {
+    const QString digitos = valor.trimmed();
+    for (QChar c : digitos) {
+        if (c < u'0' || c > u'9')
+            recusarValor(campo, escrita, QStringLiteral("aceita apenas dígitos: ") + citado(valor));
+    }
+    const qsizetype excesso = digitos.size() - campo.Largura();
+    for (qsizetype i = 0; i < excesso; ++i) {
+        if (digitos[i] != u'0') {
+            recusarValor(campo, escrita,
+                         QStringLiteral("não cabe em %1 dígitos: ").arg(campo.Largura()) + citado(valor));
+        }
+    }
+    if (excesso >= 0) {
+        registro += QStringView(digitos).sliced(excesso);
+    } else {
+        registro += QString(-excesso, u'0');
+        registro += digitos;
+    }
 }
 
 void doisDigitos(QString& registro, int valor) {
@@ -61,10 +104,16 @@ QDate diaDe(TDateTime valor) {
     return QDate::fromJulianDay(qint64(dias) + zeldu::kSerialEpochJulianDay + (proximoDia ? 1 : 0));
 }
 
-void dataOuHora(QString& registro, Tipo tipo, TDateTime valor) {
+void dataOuHora(QString& registro, const Campo& campo, const Escrita& escrita) {
+    const Tipo tipo = campo.tipo;
+    const TDateTime valor = campo.data(escrita);
     if (valor == 0 && (tipo == Tipo::Data6OuZeros || tipo == Tipo::Data8OuZeros)) {
         registro += QString(tipo == Tipo::Data6OuZeros ? 6 : 8, u'0');
         return;
+    }
+    // No date (0) would go out as 30 December 1899, a date the bank would take as given.
+    if (valor == 0 && (tipo == Tipo::Data6 || tipo == Tipo::Data8)) {
+        recusarValor(campo, escrita, QStringLiteral("exige uma data, e nenhuma foi informada"));
     }
     if (tipo == Tipo::Hora6) {
         const QTime hora = zeldu::fromDateSerial(valor).time();
@@ -84,7 +133,7 @@ void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita
     const int largura = campo.Largura();
     switch (campo.tipo) {
         case Tipo::N:
-            registro += FormatarCampo(campo.texto(escrita), largura, false, u'0');
+            numerico(registro, campo, escrita, campo.texto(escrita));
             return;
         case Tipo::A:
             registro += FormatarCampo(campo.texto(escrita), largura, true, u' ');
@@ -127,7 +176,7 @@ void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita
         case Tipo::Data6OuZeros:
         case Tipo::Data8OuZeros:
         case Tipo::Hora6:
-            dataOuHora(registro, campo.tipo, campo.data(escrita));
+            dataOuHora(registro, campo, escrita);
             return;
         case Tipo::Lido:
         case Tipo::Livre:
@@ -154,22 +203,22 @@ void CampoLido::Recusar(const QString& motivo) const {
                             .arg(fatia_.toString(), motivo));
 }
 
-int CampoLido::inteiroDe(QStringView digitos) const {
+int CampoLido::inteiroDe(QLatin1StringView digitos) const {
     if (digitos.isEmpty() || digitos.size() > 9) Recusar(QStringLiteral("não é um número"));
     int valor = 0;
-    for (QChar c : digitos) {
-        if (c < u'0' || c > u'9') Recusar(QStringLiteral("não é um número"));
-        valor = valor * 10 + (c.unicode() - u'0');
+    for (char c : digitos) {
+        if (c < '0' || c > '9') Recusar(QStringLiteral("não é um número"));
+        valor = valor * 10 + (c - '0');
     }
     return valor;
 }
 
-Currency CampoLido::dinheiroDe(QStringView digitos) const {
+Currency CampoLido::dinheiroDe(QLatin1StringView digitos) const {
     if (digitos.isEmpty() || digitos.size() > 15) Recusar(QStringLiteral("não é um valor"));
     qint64 centavos = 0;
-    for (QChar c : digitos) {
-        if (c < u'0' || c > u'9') Recusar(QStringLiteral("não é um valor"));
-        centavos = centavos * 10 + (c.unicode() - u'0');
+    for (char c : digitos) {
+        if (c < '0' || c > '9') Recusar(QStringLiteral("não é um valor"));
+        centavos = centavos * 10 + (c - '0');
     }
     return Currency::FromCents(centavos);
 }
@@ -177,10 +226,14 @@ Currency CampoLido::dinheiroDe(QStringView digitos) const {
 TDateTime CampoLido::dataDe(int largura) const {
     const auto recusar = [this] { Recusar(QStringLiteral("não é uma data válida")); };
     if (fatia_.size() != largura) recusar();
-    for (QChar c : fatia_) {
-        if (c < u'0' || c > u'9') recusar();
+    for (char c : fatia_) {
+        if (c < '0' || c > '9') recusar();
     }
-    const auto numero = [this](int inicio, int tamanho) { return fatia_.mid(inicio, tamanho).toInt(); };
+    const auto numero = [this](int inicio, int tamanho) {
+        int valor = 0;
+        for (char c : fatia_.sliced(inicio, tamanho)) valor = valor * 10 + (c - '0');
+        return valor;
+    };
     int ano = numero(4, largura - 4);
     if (largura == 6) ano += ano > 69 ? 1900 : 2000;
     const QDate data(ano, numero(2, 2), numero(0, 2));
@@ -192,38 +245,74 @@ TDateTime CampoLido::Data6() const { return dataDe(6); }
 TDateTime CampoLido::Data8() const { return dataDe(8); }
 
 bool CampoLido::vazio() const {
-    for (QChar c : fatia_) {
-        if (c != u' ' && c != u'0') return false;
-    }
-    return true;
+    return std::all_of(fatia_.begin(), fatia_.end(), [](char c) { return c == ' ' || c == '0'; });
 }
 
 TDateTime CampoLido::Data6Opcional() const { return vazio() ? 0 : Data6(); }
 TDateTime CampoLido::Data8Opcional() const { return vazio() ? 0 : Data8(); }
 
-void LerRegistro(std::span<const Campo> campos, QStringView registro, int numeroLinha, Leitura& leitura) {
+void LerRegistro(std::span<const Campo> campos, QLatin1StringView registro, int numeroLinha,
+                 Leitura& leitura) {
     for (const Campo& campo : campos) {
         if (campo.ler != nullptr) campo.ler(leitura, CampoLido(campo, registro, numeroLinha));
     }
 }
 
-int LinhasDeRegistros(const QStringList& retorno) {
-    qsizetype linhas = retorno.size();
-    while (linhas > 1 && retorno[linhas - 1].isEmpty()) --linhas;
-    return int(linhas);
+Registro::Registro(const LinhasArquivo& linhas, qsizetype indice, int tamanho)
+    : texto_(linhas[indice]), linha_(int(indice + 1)) {
+    if (texto_.size() == tamanho) return;
+    if (texto_.size() > tamanho) {
+        throw Exception(
+            QStringLiteral("Linha %1 do arquivo retorno: o registro tem %2 caracteres em vez de %3")
+                .arg(linha_)
+                .arg(texto_.size())
+                .arg(tamanho));
+    }
+    completo_ = QByteArray(texto_.data(), texto_.size());
+    completo_.append(tamanho - texto_.size(), ' ');
+    texto_ = QLatin1StringView(completo_);
 }
 
-void ExigirTamanho(QStringView registro, int numeroLinha, int tamanho) {
-    if (registro.size() == tamanho) return;
-    throw Exception(QStringLiteral("Linha %1 do arquivo retorno: o registro tem %2 caracteres em vez de %3")
-                        .arg(numeroLinha)
-                        .arg(registro.size())
-                        .arg(tamanho));
+TLayoutArquivo LayoutDoPrimeiroRegistro(QLatin1StringView primeiro) {
+    if (primeiro.size() == 240) return laCNAB240;
+    if (primeiro.size() == 400) return laCNAB400;
+    if (primeiro.size() < 400 && (primeiro.startsWith(QLatin1StringView("02RETORNO")) ||
+                                  primeiro.startsWith(QLatin1StringView("01REMESSA")))) {
+        return laCNAB400;
+    }
+    if (primeiro.size() < 240 && primeiro.size() >= 8 &&
+        primeiro.sliced(3, 5) == QLatin1StringView("00000")) {
+        return laCNAB240;
+    }
+    return laOutro;
 }
 
-void RecusarRetornoVazio() { throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar")); }
+void RecusarRetornoVazio() {
+    throw Exception(QStringLiteral("O retorno está vazio. Não há dados para processar"));
+}
 
-RetornoEmLeitura::RetornoEmLeitura() : modelo_(std::make_unique<TBolTitulo>()) {}
+DestinoTitulos::~DestinoTitulos() = default;
+
+ColetaDeTitulos::ColetaDeTitulos() = default;
+ColetaDeTitulos::~ColetaDeTitulos() = default;
+
+void ColetaDeTitulos::Receber(std::unique_ptr<TBolTitulo> titulo) { titulos_.push_back(std::move(titulo)); }
+
+void ColetaDeTitulos::Entregar(TBolTituloList& lista) {
+    lista.Clear();
+    for (auto& titulo : titulos_) lista.Insert(lista.Count(), std::move(titulo));
+    titulos_.clear();
+}
+
+bool LerParaTitulos(TBolCobranca& cobranca, const std::function<bool(DestinoTitulos&)>& ler) {
+    ColetaDeTitulos coleta;
+    if (!ler(coleta)) return false;
+    coleta.Entregar(cobranca.Titulos());
+    return true;
+}
+
+RetornoEmLeitura::RetornoEmLeitura(DestinoTitulos& destino)
+    : destino_(destino), modelo_(std::make_unique<TBolTitulo>()) {}
 RetornoEmLeitura::~RetornoEmLeitura() = default;
 
 std::unique_ptr<TBolTitulo> RetornoEmLeitura::NovoTitulo() const {
@@ -232,31 +321,41 @@ std::unique_ptr<TBolTitulo> RetornoEmLeitura::NovoTitulo() const {
     return titulo;
 }
 
-void RetornoEmLeitura::Ler(TBolTitulo& titulo, std::span<const Campo> campos, QStringView registro,
-                           int numeroLinha) {
+void RetornoEmLeitura::Ler(TBolTitulo& titulo, std::span<const Campo> campos, const Registro& registro) {
     Leitura leitura{titulo, cabecalho_};
-    LerRegistro(campos, registro, numeroLinha, leitura);
+    LerRegistro(campos, registro.Texto(), registro.Linha(), leitura);
 }
 
-void RetornoEmLeitura::Guardar(std::unique_ptr<TBolTitulo> titulo) { titulos_.push_back(std::move(titulo)); }
+void RetornoEmLeitura::Guardar(std::unique_ptr<TBolTitulo> titulo) {
+    // Comparing texts that are shared is cheaper than copying them: the payee rarely changes.
+    if (!(titulo->Cedente() == modelo_->Cedente())) modelo_->Cedente().Assign(titulo->Cedente());
+    destino_.Receber(std::move(titulo));
+}
 
 void RetornoEmLeitura::Confirmar(TBolCobranca& cobranca) {
-    TBolTituloList& lista = cobranca.Titulos();
-    lista.Clear();
-    for (auto& titulo : titulos_) lista.Insert(lista.Count(), std::move(titulo));
-    titulos_.clear();
     cobranca.DataArquivo = cabecalho_.DataArquivo;
     cobranca.NumeroArquivo = cabecalho_.NumeroArquivo;
 }
 
-QString CodigoDoComando(std::span<const CodigoComando> tabela, const TBolTitulo& titulo) {
+EOcorrenciaRemessa::EOcorrenciaRemessa(const QString& mensagem, int titulo, TTipoOcorrencia ocorrencia,
+                                       std::vector<TTipoOcorrencia> aceitas)
+    : Exception(mensagem), Titulo(titulo), Ocorrencia(ocorrencia), Aceitas(std::move(aceitas)) {}
+
+QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita) {
+    const TBolTitulo& titulo = escrita.titulo;
+    std::vector<TTipoOcorrencia> aceitas;
     for (const CodigoComando& linha : tabela) {
         if (linha.tipo == titulo.TipoOcorrencia) return QString::fromLatin1(linha.codigo);
+        if (std::find(aceitas.begin(), aceitas.end(), linha.tipo) == aceitas.end())
+            aceitas.push_back(linha.tipo);
     }
-    throw Exception(QStringLiteral("Ocorrência inválida em remessa - %1").arg(IdentificacaoTitulo(titulo)));
+    throw EOcorrenciaRemessa(
+        QStringLiteral("Ocorrência inválida em remessa - %1").arg(IdentificacaoTitulo(titulo)),
+        escrita.indice, titulo.TipoOcorrencia, std::move(aceitas));
 }
 
-QString CodigoDaEspecie(std::span<const CodigoEspecie> tabela, TEspecieDocumento especie, const char* outros) {
+QString CodigoDaEspecie(std::span<const CodigoEspecie> tabela, TEspecieDocumento especie,
+                        const char* outros) {
     for (const CodigoEspecie& linha : tabela) {
         if (linha.especie == especie) return QString::fromLatin1(linha.codigo);
     }

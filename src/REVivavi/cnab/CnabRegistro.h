@@ -1,15 +1,23 @@
 #pragma once
 // Building a record from its table and reading a record through its table, with the value forms
 // every CNAB layout shares, and the errors that name the title, the line and the field.
+#include <QByteArray>
+#include <QLatin1StringView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <functional>
 #include <memory>
 #include <span>
 #include <vector>
 
 #include "REVivavi/BolErros.h"
+#include "REVivavi/cnab/CnabArquivoTexto.h"
 #include "REVivavi/cnab/CnabCampo.h"
+
+namespace revivavi {
+class TBolTituloList;
+}
 
 namespace revivavi::cnab {
 
@@ -21,6 +29,9 @@ struct BancoArquivo {
 
 // "Nosso número: %1 / Seu número: %2", the way every remittance message names a title.
 QString IdentificacaoTitulo(const TBolTitulo& titulo);
+// What follows a writer's "not of this bank" message: which title it is (from 1) and whose it is, so
+// a mixed list tells the title to take out rather than only the bank that refused it.
+QString TituloDeOutroBanco(const TBolTitulo& titulo, int indice);
 // The title's payee bank code as a three-digit field.
 QString CodigoBancoDoTitulo(const TBolTitulo& titulo);
 
@@ -32,13 +43,13 @@ QString MontarRegistro(std::span<const Campo> campos, const Escrita& escrita);
 // convert raises EConvertError naming the line, the field and its positions.
 class CampoLido {
   public:
-    CampoLido(const Campo& campo, QStringView registro, int numeroLinha)
+    CampoLido(const Campo& campo, QLatin1StringView registro, int numeroLinha)
         : campo_(campo), fatia_(campo.Fatia(registro)), numeroLinha_(numeroLinha) {}
 
-    QStringView Fatia() const { return fatia_; }
+    QLatin1StringView Fatia() const { return fatia_; }
     // The characters unchanged.
-    QString Texto() const { return fatia_.toString(); }
-    QString Aparado() const { return fatia_.trimmed().toString(); }
+    QString Texto() const { return QString(fatia_); }
+    QString Aparado() const { return QString(fatia_.trimmed()); }
     // Digits only.
     int Inteiro() const { return inteiroDe(fatia_); }
     int InteiroAparado() const { return inteiroDe(fatia_.trimmed()); }
@@ -56,53 +67,95 @@ class CampoLido {
     [[noreturn]] void Recusar(const QString& motivo) const;
 
   private:
-    int inteiroDe(QStringView digitos) const;
-    Currency dinheiroDe(QStringView digitos) const;
+    int inteiroDe(QLatin1StringView digitos) const;
+    Currency dinheiroDe(QLatin1StringView digitos) const;
     // Day, month and a year of `largura` - 4 digits.
     TDateTime dataDe(int largura) const;
     bool vazio() const;
 
     const Campo& campo_;
-    QStringView fatia_;
+    QLatin1StringView fatia_;
     int numeroLinha_;
 };
 
 // Runs every reading row of the table over the record.
-void LerRegistro(std::span<const Campo> campos, QStringView registro, int numeroLinha, Leitura& leitura);
+void LerRegistro(std::span<const Campo> campos, QLatin1StringView registro, int numeroLinha,
+                 Leitura& leitura);
 
-// How many of the lines hold the file's records: empty lines at the end (a line end after the
-// trailer's own) are not records.
-int LinhasDeRegistros(const QStringList& retorno);
+// A record of a return at its layout's length. Bank systems and mail trim the blanks that end a
+// record; a shorter line reads as if they were there. A longer one is refused naming its line.
+class Registro {
+  public:
+    Registro(const LinhasArquivo& linhas, qsizetype indice, int tamanho);
 
-// Raises, naming the line, when the record is not `tamanho` characters long.
-void ExigirTamanho(QStringView registro, int numeroLinha, int tamanho);
+    QLatin1StringView Texto() const { return texto_; }
+    // Its line in the file, from 1.
+    int Linha() const { return linha_; }
+
+  private:
+    QByteArray completo_;
+    QLatin1StringView texto_;
+    int linha_;
+};
+
+// The layout of a return by its first record: 240 or 400 characters as the layouts are. A shorter
+// record (its blanks trimmed) is known by what opens it: "02RETORNO" or "01REMESSA" a CNAB 400
+// header, lot "0000" and record type "0" at positions 4 to 8 a CNAB 240 file header. laOutro for
+// anything else.
+TLayoutArquivo LayoutDoPrimeiroRegistro(QLatin1StringView primeiro);
+
 // "O retorno está vazio. Não há dados para processar"
 [[noreturn]] void RecusarRetornoVazio();
 
-// The titles and header values of a return being read. The file set receives them only when the
-// whole file has been read, so a file that fails halfway adds nothing to Titulos.
+// Where a reader puts each title once it has read the title's records whole, in file order.
+class DestinoTitulos {
+  public:
+    virtual ~DestinoTitulos();
+    virtual void Receber(std::unique_ptr<TBolTitulo> titulo) = 0;
+};
+
+// The titles of a return kept until the whole file has been read, then handed to a title list at
+// once: a file that fails halfway adds nothing.
+class ColetaDeTitulos : public DestinoTitulos {
+  public:
+    ColetaDeTitulos();
+    ~ColetaDeTitulos() override;
+    void Receber(std::unique_ptr<TBolTitulo> titulo) override;
+    // Replaces what the list holds with the titles received.
+    void Entregar(TBolTituloList& lista);
+
+  private:
+    std::vector<std::unique_ptr<TBolTitulo>> titulos_;
+};
+
+// Runs a reader with a collecting destination and, when it read the file, hands every title to
+// Titulos at once; returns the reader's answer.
+bool LerParaTitulos(TBolCobranca& cobranca, const std::function<bool(DestinoTitulos&)>& ler);
+
+// A return being read: the header values and the payee that every title of the file carries.
 class RetornoEmLeitura {
   public:
-    RetornoEmLeitura();
+    explicit RetornoEmLeitura(DestinoTitulos& destino);
     ~RetornoEmLeitura();
 
     // The model the header rows fill: the payee values every title of the file carries.
     TBolTitulo& Modelo() { return *modelo_; }
 
-    // A new title carrying the model's payee values.
+    // A new title carrying the payee of the title read before it (the model's for the first). The
+    // details of a return repeat the payee, so its texts are shared from title to title, not copied.
     std::unique_ptr<TBolTitulo> NovoTitulo() const;
     // Runs the table's reading rows over the record into the title.
-    void Ler(TBolTitulo& titulo, std::span<const Campo> campos, QStringView registro, int numeroLinha);
-    // Keeps a title that was read whole.
+    void Ler(TBolTitulo& titulo, std::span<const Campo> campos, const Registro& registro);
+    // Hands a title read whole to the destination.
     void Guardar(std::unique_ptr<TBolTitulo> titulo);
 
-    // Hands the titles and the header values to the file set.
+    // Sets the file set's header values once the whole file has been read.
     void Confirmar(TBolCobranca& cobranca);
 
   private:
+    DestinoTitulos& destino_;
     std::unique_ptr<TBolTitulo> modelo_;
     CabecalhoLido cabecalho_;
-    std::vector<std::unique_ptr<TBolTitulo>> titulos_;
 };
 
 // A remittance command the bank's layout expresses, and its code.
@@ -110,8 +163,22 @@ struct CodigoComando {
     TTipoOcorrencia tipo;
     const char* codigo;
 };
-// The code of the title's command; raises "Ocorrência inválida em remessa ..." for one the table lacks.
-QString CodigoDoComando(std::span<const CodigoComando> tabela, const TBolTitulo& titulo);
+
+// "Ocorrência inválida em remessa ...": the title's TipoOcorrencia is no command the bank's layout
+// takes (a title read from a return carries a return event there). It carries what a caller needs to
+// say which value to change and to what.
+class EOcorrenciaRemessa : public Exception {
+  public:
+    EOcorrenciaRemessa(const QString& mensagem, int titulo, TTipoOcorrencia ocorrencia,
+                       std::vector<TTipoOcorrencia> aceitas);
+
+    int Titulo;  // position in Titulos, from 0
+    TTipoOcorrencia Ocorrencia;
+    std::vector<TTipoOcorrencia> Aceitas;  // in the layout's order, each once
+};
+
+// The code of the title's command; raises EOcorrenciaRemessa for one the table lacks.
+QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita);
 
 // A document kind and its code in a bank's layout.
 struct CodigoEspecie {

@@ -1,4 +1,6 @@
 // The plain-text report of a file set: the file's own values, then one block per title.
+#include "REVivavi/cnab/CnabRelatorio.h"
+
 #include <QStringList>
 
 #include "REVivavi/BolArquivo.h"
@@ -56,14 +58,16 @@ constexpr TextoOcorrencia kOcorrencias[] = {
     {toRetornoDebitoEmConta, u"Debitado em conta"},
     {toRetornoRecebimentoInstrucaoAlterarNomeSacado, u"Recebimento de instrução para alterar nome do sacado"},
     {toRetornoNomeSacadoAlterado, u"Nome do sacado alterado"},
-    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado, u"Recebimento instrução para alterar endereço do sacado"},
+    {toRetornoRecebimentoInstrucaoAlterarEnderecoSacado,
+     u"Recebimento instrução para alterar endereço do sacado"},
     {toRetornoEnderecoSacadoAlterado, u"Endereço do sacado alterado"},
     {toRetornoEncaminhadoACartorio, u"Título encaminhado para cartório"},
     {toRetornoRetiradoDeCartorio, u"Título retirado do cartório"},
     {toRetornoRecebimentoInstrucaoDispensarJuros, u"Recebimento de instrucão para dispensar juros"},
     {toRetornoJurosDispensados, u"Juros dispensados"},
     {toRetornoManutencaoTituloVencido, u"Manutenção de título vencido"},
-    {toRetornoRecebimentoInstrucaoAlterarTipoCobranca, u"Recebimento de instrução para alterar tipo de cobrança"},
+    {toRetornoRecebimentoInstrucaoAlterarTipoCobranca,
+     u"Recebimento de instrução para alterar tipo de cobrança"},
     {toRetornoTipoCobrancaAlterado, u"Tipo de cobrança alterado"},
     {toRetornoDespesasProtesto, u"Despesas com protesto"},
     {toRetornoDespesasSustacaoProtesto, u"Despesas com sustação de protesto"},
@@ -79,7 +83,7 @@ QString textoOcorrencia(TTipoOcorrencia tipo) {
     return QStringLiteral("Outra ocorrência não identificada");
 }
 
-QString data(TDateTime valor) { return zeldu::DateToStr(zeldu::fromDateSerial(valor).date()); }
+QString data(TDateTime valor) { return zeldu::DateToStr(zeldu::fromDateSerial(valor, Qt::UTC).date()); }
 
 // A CPF or CNPJ under the report's mask of 14 digit positions. A return of CNAB 240 carries the number
 // zero-filled to 15 places: the mask would keep its first 14 and drop the last digit, so surplus
@@ -96,7 +100,9 @@ class BlocoTitulo {
   public:
     explicit BlocoTitulo(QStringList& linhas) : linhas_(linhas) {}
 
-    void Linha(const char16_t* rotulo, const QString& valor) { linhas_ << QString::fromUtf16(rotulo) + valor; }
+    void Linha(const char16_t* rotulo, const QString& valor) {
+        linhas_ << QString::fromUtf16(rotulo) + valor;
+    }
     void TextoSeHouver(const char16_t* rotulo, const QString& valor) {
         if (!valor.trimmed().isEmpty()) Linha(rotulo, valor);
     }
@@ -114,19 +120,22 @@ class BlocoTitulo {
             case tiPessoaFisica:
                 Linha(u" Nome / CPF      : ",
                       pessoa.Nome + QStringLiteral(" / ") +
-                          numeroInscricao(pessoa.NumeroCPFCGC, QStringLiteral("!###\\.###\\.###\\.###\\-##;0; ")));
+                          numeroInscricao(pessoa.NumeroCPFCGC,
+                                          QStringLiteral("!###\\.###\\.###\\.###\\-##;0; ")));
                 break;
             case tiPessoaJuridica:
                 Linha(u" Nome / CNPJ     : ",
                       pessoa.Nome + QStringLiteral(" / ") +
-                          numeroInscricao(pessoa.NumeroCPFCGC, QStringLiteral("!##\\.###\\.###\\/####\\-##;0; ")));
+                          numeroInscricao(pessoa.NumeroCPFCGC,
+                                          QStringLiteral("!##\\.###\\.###\\/####\\-##;0; ")));
                 break;
             case tiOutro:
                 Linha(u" Nome / Inscrição: ", pessoa.Nome + QStringLiteral(" / ") + pessoa.NumeroCPFCGC);
                 break;
         }
         const TBolEndereco& e = pessoa.Endereco();
-        const QString juntos = e.Rua + e.Numero + e.Complemento + e.Bairro + e.Cidade + e.Estado.Text() + e.CEP.Text();
+        const QString juntos =
+            e.Rua + e.Numero + e.Complemento + e.Bairro + e.Cidade + e.Estado.Text() + e.CEP.Text();
         if (!juntos.trimmed().isEmpty()) {
             Linha(u" Endereço        : ",
                   e.Rua + u' ' + e.Numero + u' ' + e.Complemento + QStringLiteral(" - ") + e.Bairro +
@@ -136,9 +145,10 @@ class BlocoTitulo {
         const TBolContaBancaria& conta = pessoa.ContaBancaria();
         if (!conta.Banco().Codigo().trimmed().isEmpty()) {
             Linha(u" Banco/Ag./Conta : ", conta.Banco().Codigo() + u'-' + conta.Banco().Digito() +
-                                              QStringLiteral(" - ") + conta.Banco().Nome() + QStringLiteral(" / ") +
-                                              conta.CodigoAgencia.trimmed() + QStringLiteral(" / ") +
-                                              conta.NumeroConta.trimmed() + u'-' + conta.DigitoConta.trimmed());
+                                              QStringLiteral(" - ") + conta.Banco().Nome() +
+                                              QStringLiteral(" / ") + conta.CodigoAgencia.trimmed() +
+                                              QStringLiteral(" / ") + conta.NumeroConta.trimmed() + u'-' +
+                                              conta.DigitoConta.trimmed());
         }
     }
 
@@ -182,8 +192,8 @@ class BlocoTitulo {
         ValorSeHouver(u"Valor IOF        : ", t.ValorIOF);
         if (t.DataCredito != 0) {
             Valor(u"Valor do crédito : ", t.ValorDocumento - t.ValorDespesaCobranca - t.ValorAbatimento -
-                                               t.ValorDesconto + t.ValorMoraJuros + t.ValorOutrosCreditos -
-                                               t.ValorOutrasDespesas);
+                                              t.ValorDesconto + t.ValorMoraJuros + t.ValorOutrosCreditos -
+                                              t.ValorOutrasDespesas);
         }
         DataSeHouver(u"Protestar em     : ", t.DataProtesto);
         DataSeHouver(u"Baixar em        : ", t.DataBaixa);
@@ -240,17 +250,28 @@ QString textoMovimento(TTipoMovimento movimento) {
 
 }  // namespace
 
-QStringList TBolCobranca::GerarRelatorio() const {
+namespace cnab {
+
+QStringList RelatorioDoArquivo(const TBolCobranca& cobranca) {
     QStringList linhas;
     linhas << QString(80, u'=') << QString();
-    linhas << QStringLiteral("Nome do arquivo  : ") + NomeArquivo;
-    linhas << QStringLiteral("Número do arquivo: ") + QString::number(NumeroArquivo);
-    linhas << QStringLiteral("Data do arquivo  : ") + zeldu::DateTimeToStr(zeldu::fromDateSerial(DataArquivo));
-    linhas << QStringLiteral("Layout do arquivo: ") + textoLayout(LayoutArquivo);
-    linhas << QStringLiteral("Tipo de movimento: ") + textoMovimento(TipoMovimento);
+    linhas << QStringLiteral("Nome do arquivo  : ") + cobranca.NomeArquivo;
+    linhas << QStringLiteral("Número do arquivo: ") + QString::number(cobranca.NumeroArquivo);
+    linhas << QStringLiteral("Data do arquivo  : ") +
+                  zeldu::DateTimeToStr(zeldu::fromDateSerial(cobranca.DataArquivo));
+    linhas << QStringLiteral("Layout do arquivo: ") + textoLayout(cobranca.LayoutArquivo);
+    linhas << QStringLiteral("Tipo de movimento: ") + textoMovimento(cobranca.TipoMovimento);
     linhas << QString() << QString(80, u'=');
-    BlocoTitulo bloco(linhas);
-    for (int i = 0; i < Titulos().Count(); ++i) bloco.Titulo(Titulos().GetItem(i));
+    return linhas;
+}
+
+void RelatorioDoTitulo(const TBolTitulo& titulo, QStringList& linhas) { BlocoTitulo(linhas).Titulo(titulo); }
+
+}  // namespace cnab
+
+QStringList TBolCobranca::GerarRelatorio() const {
+    QStringList linhas = cnab::RelatorioDoArquivo(*this);
+    for (int i = 0; i < Titulos().Count(); ++i) cnab::RelatorioDoTitulo(Titulos().GetItem(i), linhas);
     return linhas;
 }
 

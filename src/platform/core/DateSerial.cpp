@@ -13,7 +13,7 @@ double toDateSerial(const QDateTime& value) {
     return days >= 0 ? days + fraction : days - fraction;
 }
 
-QDateTime fromDateSerial(double serial) {
+QDateTime fromDateSerial(double serial, Qt::TimeSpec spec) {
     const double wholeDays = std::trunc(serial);
     const qint64 msecs = std::llround(std::fabs(serial - wholeDays) * 86400000.0);
     QDate date = QDate::fromJulianDay(qint64(wholeDays) + kSerialEpochJulianDay);
@@ -22,7 +22,7 @@ QDateTime fromDateSerial(double serial) {
         date = date.addDays(1);
         ms -= 86400000;
     }
-    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms)));
+    return QDateTime(date, QTime::fromMSecsSinceStartOfDay(int(ms)), spec);
 }
 
 }  // namespace zeldu

@@ -8,7 +8,9 @@ inline constexpr qint64 kSerialEpochJulianDay = 2415019;  // 1899-12-30
 
 double toDateSerial(const QDateTime& value);
 double toDateSerial(const QDate& value);
-// Rounds to the millisecond, as the class library's conversions do.
-QDateTime fromDateSerial(double serial);
+// Rounds to the millisecond, as the class library's conversions do. A local date-time asks the
+// system's time zone when it is made; a caller that only formats the day and time of many values
+// (a return of many thousand titles) asks for UTC, which holds the same day and time.
+QDateTime fromDateSerial(double serial, Qt::TimeSpec spec = Qt::LocalTime);
 
 }  // namespace zeldu

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "CnabExemplos.h"
-#include "RegistroPosicional.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/banks/bolCob104.h"
+#include "RegistroPosicional.h"
 
 namespace revivavi {
 namespace {
@@ -14,6 +14,12 @@ namespace {
 using namespace cnab_testing;
 
 const TBolBanco104 kCaixa;
+
+// The example title with the digits the layout's numeric SeuNumero takes.
+void preencherCaixa(TBolTitulo& titulo, const char* banco = "104") {
+    PreencherTitulo(titulo, banco);
+    titulo.SeuNumero = "1001";
+}
 
 QStringList remessaDe(TBolCobranca& cobranca) {
     cobranca.LayoutArquivo = laCNAB240;
@@ -31,7 +37,7 @@ QStringList remessaDoTitulo(const TBolTitulo& titulo) {
 
 TEST(Caixa240Remessa, EveryRecordByPosition) {
     TBolTitulo titulo;
-    PreencherTitulo(titulo, "104");
+    preencherCaixa(titulo);
     const QStringList linhas = remessaDoTitulo(titulo);
     ASSERT_EQ(linhas.size(), 6);
     const QString nome = "FRIGORIFICO EXEMPLO LTDA      ";
@@ -99,7 +105,7 @@ TEST(Caixa240Remessa, EveryRecordByPosition) {
                       {47, 57, "00000123456"},
                       {58, 60, "111"},
                       {61, 62, "22"},
-                      {63, 73, "0000NF-1001"},
+                      {63, 73, "00000001001"},
                       {74, 77, ' '},
                       {78, 85, "05032026"},
                       {86, 100, "000000000123450"},
@@ -114,7 +120,7 @@ TEST(Caixa240Remessa, EveryRecordByPosition) {
                       {142, 142, "0"},
                       {143, 150, "00000000"},
                       {151, 195, '0'},
-                      {196, 220, "NF-1001                  "},
+                      {196, 220, "1001                     "},
                       {221, 221, "3"},
                       {222, 223, "00"},
                       {224, 224, "2"},
@@ -162,8 +168,9 @@ TEST(Caixa240Remessa, EveryRecordByPosition) {
 
 TEST(Caixa240Remessa, RecordNumbersAndTrailerCounts) {
     TBolCobranca cobranca;
+    PreencherCobranca(cobranca);
     TBolTitulo titulo;
-    PreencherTitulo(titulo, "104");
+    preencherCaixa(titulo);
     for (int i = 0; i < 3; ++i) cobranca.Titulos().Add(titulo);
     const QStringList linhas = remessaDe(cobranca);
     ASSERT_EQ(linhas.size(), 10);
@@ -181,8 +188,8 @@ TEST(Caixa240Remessa, InterestDiscountProtestAndWriteOffCodes) {
     };
     const Caso casos[] = {
         {"no interest", [](TBolTitulo& t) { t.ValorMoraJuros = Currency(); }, 118, "4" + QString(23, u'0')},
-        {"interest from a date",
-         [](TBolTitulo& t) { t.DataMoraJuros = Dia(2026, 3, 6); }, 118, "106032026000000000000041"},
+        {"interest from a date", [](TBolTitulo& t) { t.DataMoraJuros = Dia(2026, 3, 6); }, 118,
+         "106032026000000000000041"},
         {"a discount until a date",
          [](TBolTitulo& t) {
              t.ValorDesconto = Currency::FromCents(1000);
@@ -194,8 +201,10 @@ TEST(Caixa240Remessa, InterestDiscountProtestAndWriteOffCodes) {
         {"protest on the due date", [](TBolTitulo& t) { t.DataProtesto = t.DataVencimento; }, 221, "300"},
         {"protest ten days after", [](TBolTitulo& t) { t.DataProtesto = t.DataVencimento + 10; }, 221, "110"},
         {"protest 99 days after", [](TBolTitulo& t) { t.DataProtesto = t.DataVencimento + 99; }, 221, "199"},
-        {"write-off 120 days after", [](TBolTitulo& t) { t.DataBaixa = t.DataVencimento + 120; }, 224, "1120"},
-        {"IOF and rebate", [](TBolTitulo& t) {
+        {"write-off 120 days after", [](TBolTitulo& t) { t.DataBaixa = t.DataVencimento + 120; }, 224,
+         "1120"},
+        {"IOF and rebate",
+         [](TBolTitulo& t) {
              t.ValorIOF = Currency::FromCents(12);
              t.ValorAbatimento = Currency::FromCents(3400);
          },
@@ -204,14 +213,14 @@ TEST(Caixa240Remessa, InterestDiscountProtestAndWriteOffCodes) {
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBolTitulo titulo;
-        PreencherTitulo(titulo, "104");
+        preencherCaixa(titulo);
         caso.ajustar(titulo);
         const QString segmentoP = remessaDoTitulo(titulo)[2];
         EXPECT_EQ(segmentoP.mid(caso.primeira - 1, caso.esperado.size()), caso.esperado);
     }
 
     TBolTitulo outro;
-    PreencherTitulo(outro, "104");
+    preencherCaixa(outro);
     outro.Cedente().TipoInscricao = tiOutro;
     outro.Sacado().TipoInscricao = tiOutro;
     const QStringList linhas = remessaDoTitulo(outro);
@@ -225,16 +234,21 @@ TEST(Caixa240Remessa, MovementKindAndIssuerCodes) {
         TTipoOcorrencia tipo;
         const char* codigo;
     } movimentos[] = {
-        {toRemessaRegistrar, "01"},          {toRemessaBaixar, "02"},
-        {toRemessaConcederAbatimento, "04"}, {toRemessaCancelarAbatimento, "05"},
-        {toRemessaAlterarVencimento, "06"},  {toRemessaConcederDesconto, "07"},
-        {toRemessaCancelarDesconto, "08"},   {toRemessaProtestar, "09"},
-        {toRemessaCancelarInstrucaoProtesto, "10"}, {toRemessaDispensarJuros, "31"},
+        {toRemessaRegistrar, "01"},
+        {toRemessaBaixar, "02"},
+        {toRemessaConcederAbatimento, "04"},
+        {toRemessaCancelarAbatimento, "05"},
+        {toRemessaAlterarVencimento, "06"},
+        {toRemessaConcederDesconto, "07"},
+        {toRemessaCancelarDesconto, "08"},
+        {toRemessaProtestar, "09"},
+        {toRemessaCancelarInstrucaoProtesto, "10"},
+        {toRemessaDispensarJuros, "31"},
         {toRemessaAlterarNomeEnderecoSacado, "31"},
     };
     for (const auto& c : movimentos) {
         TBolTitulo titulo;
-        PreencherTitulo(titulo, "104");
+        preencherCaixa(titulo);
         titulo.TipoOcorrencia = c.tipo;
         const QStringList linhas = remessaDoTitulo(titulo);
         EXPECT_EQ(linhas[2].mid(15, 2), c.codigo);
@@ -244,28 +258,44 @@ TEST(Caixa240Remessa, MovementKindAndIssuerCodes) {
         TEspecieDocumento especie;
         const char* codigo;
     } especies[] = {
-        {edCheque, "01"},          {edDuplicataMercantialIndicacao, "03"}, {edDuplicataServico, "04"},
-        {edDuplicataServicoIndicacao, "05"}, {edDuplicataRural, "06"}, {edLetraCambio, "07"},
-        {edNotaCreditoComercial, "08"}, {edNotaCreditoExportacao, "09"}, {edNotaCreditoIndustrial, "10"},
-        {edNotaCreditoRural, "11"}, {edNotaPromissoria, "12"}, {edNotaPromissoriaRural, "13"},
-        {edTriplicataMercantil, "14"}, {edTriplicataServico, "15"}, {edNotaSeguro, "16"},
-        {edRecibo, "17"},          {edFatura, "18"},          {edNotaDebito, "19"},
-        {edApoliceSeguro, "20"},   {edMensalidadeEscolar, "21"}, {edParcelaConsorcio, "22"},
-        {edContrato, "99"},        {edWarrant, "99"},
+        {edCheque, "01"},
+        {edDuplicataMercantialIndicacao, "03"},
+        {edDuplicataServico, "04"},
+        {edDuplicataServicoIndicacao, "05"},
+        {edDuplicataRural, "06"},
+        {edLetraCambio, "07"},
+        {edNotaCreditoComercial, "08"},
+        {edNotaCreditoExportacao, "09"},
+        {edNotaCreditoIndustrial, "10"},
+        {edNotaCreditoRural, "11"},
+        {edNotaPromissoria, "12"},
+        {edNotaPromissoriaRural, "13"},
+        {edTriplicataMercantil, "14"},
+        {edTriplicataServico, "15"},
+        {edNotaSeguro, "16"},
+        {edRecibo, "17"},
+        {edFatura, "18"},
+        {edNotaDebito, "19"},
+        {edApoliceSeguro, "20"},
+        {edMensalidadeEscolar, "21"},
+        {edParcelaConsorcio, "22"},
+        {edContrato, "99"},
+        {edWarrant, "99"},
     };
     for (const auto& c : especies) {
         TBolTitulo titulo;
-        PreencherTitulo(titulo, "104");
+        preencherCaixa(titulo);
         titulo.EspecieDocumento = c.especie;
         EXPECT_EQ(remessaDoTitulo(titulo)[2].mid(106, 2), c.codigo);
     }
     const struct {
         TEmissaoBoleto emissao;
         const char* codigo;
-    } emissoes[] = {{ebBancoEmite, "11"}, {ebClienteEmite, "22"}, {ebBancoReemite, "41"}, {ebBancoNaoReemite, "52"}};
+    } emissoes[] = {
+        {ebBancoEmite, "11"}, {ebClienteEmite, "22"}, {ebBancoReemite, "41"}, {ebBancoNaoReemite, "52"}};
     for (const auto& c : emissoes) {
         TBolTitulo titulo;
-        PreencherTitulo(titulo, "104");
+        preencherCaixa(titulo);
         titulo.EmissaoBoleto = c.emissao;
         EXPECT_EQ(remessaDoTitulo(titulo)[2].mid(60, 2), c.codigo);
     }
@@ -273,8 +303,9 @@ TEST(Caixa240Remessa, MovementKindAndIssuerCodes) {
 
 TEST(Caixa240Remessa, TestMovementMarksTheFileHeader) {
     TBolCobranca cobranca;
+    PreencherCobranca(cobranca);
     TBolTitulo titulo;
-    PreencherTitulo(titulo, "104");
+    preencherCaixa(titulo);
     cobranca.Titulos().Add(titulo);
     cobranca.TipoMovimento = tmRemessaTeste;
     EXPECT_EQ(remessaDe(cobranca)[0].mid(191, 20), "REMESSA-TESTE       ");
@@ -292,35 +323,42 @@ TEST(Caixa240Remessa, Refusals) {
         {"no title", [](TBolCobranca& c) { c.Titulos().Clear(); }, "Não há títulos para gerar remessa"},
         {"a first title of another bank",
          [](TBolCobranca& c) { c.Titulos().GetItem(0).Cedente().ContaBancaria().Banco().setCodigo("341"); },
-         "O título (Nosso Número: 123456) não pertence ao banco 104 (Caixa Econ. Federal)"},
+         "O título (Nosso Número: 123456) não pertence ao banco 104 (Caixa Econ. Federal): título 1 (Nosso "
+         "número: "
+         "123456 / Seu número: 1001) é do banco 341"},
         {"a later title of another bank",
          [](TBolCobranca& c) {
              TBolTitulo outro;
-             PreencherTitulo(outro, "341");
+             preencherCaixa(outro, "341");
              outro.NossoNumero = "999";
              c.Titulos().Add(outro);
          },
-         "O título (Nosso Número: 999) não pertence ao banco 104 (Caixa Econ. Federal)"},
+         "O título (Nosso Número: 999) não pertence ao banco 104 (Caixa Econ. Federal): título 2 (Nosso "
+         "número: 999 / "
+         "Seu número: 1001) é do banco 341"},
         {"a command the layout lacks",
          [](TBolCobranca& c) { c.Titulos().GetItem(0).TipoOcorrencia = toRemessaAlterarNumeroControle; },
-         "Ocorrência inválida em remessa - Nosso número: 123456 / Seu número: NF-1001"},
+         "Ocorrência inválida em remessa - Nosso número: 123456 / Seu número: 1001"},
         {"protest more than 99 days after the due date",
          [](TBolCobranca& c) {
              TBolTitulo& t = c.Titulos().GetItem(0);
              t.DataProtesto = t.DataVencimento + 150;
          },
          "O campo DiasProtesto (posições 222 a 223) do registro 3 do arquivo remessa não comporta 150 - "
-         "Nosso número: 123456 / Seu número: NF-1001"},
-        {"a negative amount", [](TBolCobranca& c) { c.Titulos().GetItem(0).ValorDocumento = -Currency::FromCents(5); },
-         "O campo ValorDocumento (posições 86 a 100) do registro 3 do arquivo remessa não aceita o valor negativo "
-         "-0,05: os registros não têm posição de sinal - Nosso número: 123456 / Seu número: NF-1001"},
+         "Nosso número: 123456 / Seu número: 1001"},
+        {"a negative amount",
+         [](TBolCobranca& c) { c.Titulos().GetItem(0).ValorDocumento = -Currency::FromCents(5); },
+         "O campo ValorDocumento (posições 86 a 100) do registro 3 do arquivo remessa não aceita o valor "
+         "negativo "
+         "-0,05: os registros não têm posição de sinal - Nosso número: 123456 / Seu número: 1001"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
+        PreencherCobranca(cobranca);
         cobranca.LayoutArquivo = laCNAB240;
         TBolTitulo titulo;
-        PreencherTitulo(titulo, "104");
+        preencherCaixa(titulo);
         cobranca.Titulos().Add(titulo);
         caso.ajustar(cobranca);
         QStringList linhas;
@@ -330,7 +368,7 @@ TEST(Caixa240Remessa, Refusals) {
     TBolCobranca outro;
     outro.LayoutArquivo = laOutro;
     TBolTitulo titulo;
-    PreencherTitulo(titulo, "104");
+    preencherCaixa(titulo);
     outro.Titulos().Add(titulo);
     QStringList linhas{"kept"};
     EXPECT_FALSE(kCaixa.GerarRemessa(outro, linhas));
@@ -434,12 +472,13 @@ TEST(Caixa240Retorno, ASegmentTWithoutItsUCarriesNoUValuesOfAnotherTitle) {
     EXPECT_EQ(sozinho.DataCredito, 0);
 }
 
-TEST(Caixa240Retorno, LinesThatAreNeitherTNorUAreSkipped) {
+TEST(Caixa240Retorno, SegmentsOfOtherKindsAndFurtherLotsAreSkipped) {
     TBolCobranca cobranca;
     const QString outroSegmento = RegistroTeste(240).Em(1, "1040001300003Y");
     const QString segundoLote = RegistroTeste(240).Em(1, "10400021T01");
-    ASSERT_TRUE(kCaixa.LerRetorno(cobranca, retornoCom({segmentoT(), outroSegmento, trailerLote(), segundoLote,
-                                                        segmentoT("0000000777"), segmentoU()})));
+    ASSERT_TRUE(kCaixa.LerRetorno(
+        cobranca, retornoCom({segmentoT(), outroSegmento, trailerLote(), segundoLote,
+                              segmentoT("0000000777").Em(4, "0002"), segmentoU().Em(4, "0002")})));
     ASSERT_EQ(cobranca.Titulos().Count(), 2);
     EXPECT_EQ(cobranca.Titulos().GetItem(0).ValorMoraJuros, Currency());
     EXPECT_EQ(cobranca.Titulos().GetItem(1).ValorMoraJuros, Currency::FromCents(110));
@@ -450,19 +489,29 @@ TEST(Caixa240Retorno, OccurrenceCodes) {
         const char* codigo;
         TTipoOcorrencia tipo;
     } casos[] = {
-        {"02", toRetornoRegistroConfirmado}, {"03", toRetornoRegistroRecusado}, {"30", toRetornoRegistroRecusado},
-        {"06", toRetornoLiquidado},          {"17", toRetornoLiquidado},        {"09", toRetornoBaixado},
+        {"02", toRetornoRegistroConfirmado},
+        {"03", toRetornoRegistroRecusado},
+        {"30", toRetornoRegistroRecusado},
+        {"06", toRetornoLiquidado},
+        {"17", toRetornoLiquidado},
+        {"09", toRetornoBaixado},
         {"12", toRetornoRecebimentoInstrucaoConcederAbatimento},
         {"13", toRetornoRecebimentoInstrucaoCancelarAbatimento},
         {"14", toRetornoRecebimentoInstrucaoAlterarVencimento},
-        {"19", toRetornoRecebimentoInstrucaoProtestar}, {"20", toRetornoRecebimentoInstrucaoSustarProtesto},
-        {"23", toRetornoEncaminhadoACartorio}, {"24", toRetornoRetiradoDeCartorio},
-        {"25", toRetornoProtestado},         {"26", toRetornoComandoRecusado},
-        {"27", toRetornoRecebimentoInstrucaoAlterarDados}, {"28", toRetornoDebitoTarifas},
+        {"19", toRetornoRecebimentoInstrucaoProtestar},
+        {"20", toRetornoRecebimentoInstrucaoSustarProtesto},
+        {"23", toRetornoEncaminhadoACartorio},
+        {"24", toRetornoRetiradoDeCartorio},
+        {"25", toRetornoProtestado},
+        {"26", toRetornoComandoRecusado},
+        {"27", toRetornoRecebimentoInstrucaoAlterarDados},
+        {"28", toRetornoDebitoTarifas},
         {"36", toRetornoRecebimentoInstrucaoConcederDesconto},
         {"37", toRetornoRecebimentoInstrucaoCancelarDesconto},
-        {"43", toRetornoProtestoOuSustacaoEstornado}, {"44", toRetornoBaixaOuLiquidacaoEstornada},
-        {"45", toRetornoDadosAlterados},     {"01", toRetornoOutrasOcorrencias},
+        {"43", toRetornoProtestoOuSustacaoEstornado},
+        {"44", toRetornoBaixaOuLiquidacaoEstornada},
+        {"45", toRetornoDadosAlterados},
+        {"01", toRetornoOutrasOcorrencias},
         {"99", toRetornoOutrasOcorrencias},
     };
     for (const auto& c : casos) {
@@ -479,7 +528,8 @@ TEST(Caixa240Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         QString mensagem;
     };
     const Caso casos[] = {
-        {"a remittance", {cabecalhoArquivo().Em(143, "1"), cabecalhoLote(), trailerLote(), trailerArquivo()},
+        {"a remittance",
+         {cabecalhoArquivo().Em(143, "1"), cabecalhoLote(), trailerLote(), trailerArquivo()},
          "retorno.ret não é um arquivo de retorno de cobrança com layout CNAB240"},
         {"another bank's return",
          {cabecalhoArquivo().Em(1, "341"), cabecalhoLote(), trailerLote(), trailerArquivo()},
@@ -487,18 +537,47 @@ TEST(Caixa240Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         {"a first record that is not a header",
          {cabecalhoArquivo().Em(8, "1"), cabecalhoLote(), trailerLote(), trailerArquivo()},
          "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"},
-        {"a remittance lot", {cabecalhoArquivo(), cabecalhoLote().Em(9, "R01"), trailerLote(), trailerArquivo()},
+        {"a remittance lot",
+         {cabecalhoArquivo(), cabecalhoLote().Em(9, "R01"), trailerLote(), trailerArquivo()},
          "Este não é um lote de retorno de cobrança"},
-        {"a header alone", {cabecalhoArquivo()},
-         "O arquivo retorno está incompleto: termina na linha 1 sem os registros trailer do lote e do arquivo"},
-        {"no file trailer", {cabecalhoArquivo(), cabecalhoLote(), segmentoT(), segmentoU(), trailerLote()},
-         "O arquivo retorno está incompleto: termina na linha 5 sem os registros trailer do lote e do arquivo"},
+        {"a header alone",
+         {cabecalhoArquivo()},
+         "O arquivo retorno está incompleto: termina na linha 1 sem os registros trailer do lote e do "
+         "arquivo"},
+        {"no file trailer",
+         {cabecalhoArquivo(), cabecalhoLote(), segmentoT(), segmentoU(), trailerLote()},
+         "O arquivo retorno está incompleto: termina na linha 5 sem os registros trailer do lote e do "
+         "arquivo"},
         {"a letter in an amount", retornoCom({segmentoT(), segmentoU().Em(30, "X")}),
-         "Linha 4 do arquivo retorno, campo ValorMoraJuros (posições 18 a 32): \"000000000000X10\" não é um valor"},
+         "Linha 4 do arquivo retorno, campo ValorMoraJuros (posições 18 a 32): \"000000000000X10\" não é um "
+         "valor"},
         {"a due date that does not exist", retornoCom({segmentoT().Em(74, "30022026"), segmentoU()}),
-         "Linha 3 do arquivo retorno, campo DataVencimento (posições 74 a 81): \"30022026\" não é uma data válida"},
-        {"a segment of another length", retornoCom({segmentoT(), segmentoU().Texto() + " "}),
+         "Linha 3 do arquivo retorno, campo DataVencimento (posições 74 a 81): \"30022026\" não é uma data "
+         "válida"},
+        {"a segment longer than the layout", retornoCom({segmentoT(), segmentoU().Texto() + " "}),
          "Linha 4 do arquivo retorno: o registro tem 241 caracteres em vez de 240"},
+        // A record of another bank or lot inside this file would be read as one of its titles.
+        {"a segment of another bank", retornoCom({segmentoT().Em(1, "341")}),
+         "Linha 3 do arquivo retorno, campo CodigoBanco (posições 1 a 3): \"341\" não é o banco do arquivo "
+         "(104)"},
+        {"a segment U of another bank", retornoCom({segmentoT(), segmentoU().Em(1, "237")}),
+         "Linha 4 do arquivo retorno, campo CodigoBanco (posições 1 a 3): \"237\" não é o banco do arquivo "
+         "(104)"},
+        {"a segment of another lot",
+         retornoCom({segmentoT(), segmentoU(), segmentoT().Em(4, "0002"), segmentoU()}),
+         "Linha 5 do arquivo retorno, campo Lote (posições 4 a 7): \"0002\" não é o lote aberto (0001)"},
+        {"a segment after its lot was closed",
+         retornoCom({segmentoT(), segmentoU(), trailerLote(), segmentoT()}),
+         "Linha 6 do arquivo retorno, campo Lote (posições 4 a 7): \"0001\" não pertence a um lote aberto"},
+        {"a record of another type",
+         retornoCom({segmentoT(), segmentoU(), RegistroTeste(240).Em(1, "10400017")}),
+         "Linha 5 do arquivo retorno, campo TipoRegistro (posições 8 a 8): \"7\" não é um registro de lote "
+         "(\"1\", \"3\" ou \"5\")"},
+        {"a file trailer of another bank",
+         {cabecalhoArquivo(), cabecalhoLote(), segmentoT(), segmentoU(), trailerLote(),
+          RegistroTeste(240).Em(1, "34199999")},
+         "Linha 6 do arquivo retorno, campo CodigoBanco (posições 1 a 3): \"341\" não é o banco do arquivo "
+         "(104)"},
         {"a segment U without its T", retornoCom({segmentoT(), segmentoU(), segmentoU()}),
          "Linha 5 do arquivo retorno: segmento U sem o segmento T do seu título"},
     };
@@ -511,13 +590,22 @@ TEST(Caixa240Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
     }
 
     TBolCobranca cobranca;
-    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetornoCNAB240(cobranca, {cabecalhoArquivo().Texto().left(239)}); }),
-              "Tamanho de registro diferente de 240 bytes. Tamanho = 239 bytes");
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetornoCNAB240(cobranca, {cabecalhoArquivo().Texto() + " "}); }),
+              "Tamanho de registro diferente de 240 bytes. Tamanho = 241 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+    // What the file is comes before the length of its records: a CNAB 400 file is told so.
+    cobranca.NomeArquivo = "retorno.ret";
+    EXPECT_EQ(MensagemDe([&] {
+                  kCaixa.LerRetornoCNAB240(cobranca, {RegistroTeste(400).Em(1, "02RETORNO01COBRANCA"),
+                                                      RegistroTeste(400).Em(1, "9")});
+              }),
+              "retorno.ret não é um arquivo de retorno de cobrança com layout CNAB240");
     cobranca.LayoutArquivo = laCNAB400;
-    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, {QString(399, u' ')}); }), "Tamanho de registro inválido: 399");
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, {QString(399, u'x')}); }),
+              "Tamanho de registro inválido: 399");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
-    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, {}); }), "O retorno está vazio. Não há dados para processar");
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, {}); }),
+              "O retorno está vazio. Não há dados para processar");
 }
 
 // The file header and the lot header are one layout both ways: what the writer puts there comes back
@@ -526,7 +614,7 @@ TEST(Caixa240RoundTrip, HeadersWrittenAreReadBack) {
     TBolCobranca remessa;
     PreencherCobranca(remessa);
     TBolTitulo titulo;
-    PreencherTitulo(titulo, "104");
+    preencherCaixa(titulo);
     titulo.Cedente().TipoInscricao = tiPessoaFisica;
     remessa.Titulos().Add(titulo);
     QStringList linhas = remessaDe(remessa);

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "CnabExemplos.h"
-#include "RegistroPosicional.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/banks/bolCob104.h"
+#include "RegistroPosicional.h"
 
 namespace revivavi {
 namespace {
@@ -108,14 +108,18 @@ TEST(Caixa400Remessa, Refusals) {
         {"a write-off", [](TBolTitulo& t) { t.TipoOcorrencia = toRemessaBaixar; },
          "Ocorrência inválida em remessa - Nosso número: 123457 / Seu número: NF-1001"},
         {"a title of bank 341", [](TBolTitulo& t) { t.Cedente().ContaBancaria().Banco().setCodigo("341"); },
-         "Titulo não pertence ao banco 104 - Caixa Econ. Federal"},
+         "Titulo não pertence ao banco 104 - Caixa Econ. Federal: título 1 (Nosso número: 123457 / Seu "
+         "número: "
+         "NF-1001) é do banco 341"},
         {"a negative amount", [](TBolTitulo& t) { t.ValorDocumento = -Currency::FromCents(100); },
-         "O campo ValorDocumento (posições 127 a 139) do registro 2 do arquivo remessa não aceita o valor negativo "
+         "O campo ValorDocumento (posições 127 a 139) do registro 2 do arquivo remessa não aceita o valor "
+         "negativo "
          "-1,00: os registros não têm posição de sinal - Nosso número: 123457 / Seu número: NF-1001"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
+        PreencherCobranca(cobranca);
         cobranca.LayoutArquivo = laCNAB400;
         TBolTitulo titulo;
         preencherCaixa(titulo);
@@ -128,7 +132,11 @@ TEST(Caixa400Remessa, Refusals) {
 
 RegistroTeste cabecalhoRetorno() {
     RegistroTeste r(400);
-    r.Em(1, "02RETORNO01COBRANCA").Em(47, "FRIGORIFICO EXEMPLO LTDA").Em(77, "104").Em(95, "050326").Em(390, "  042");
+    r.Em(1, "02RETORNO01COBRANCA")
+        .Em(47, "FRIGORIFICO EXEMPLO LTDA")
+        .Em(77, "104")
+        .Em(95, "050326")
+        .Em(390, "  042");
     return r;
 }
 
@@ -145,8 +153,8 @@ QString trailerRetorno() { return RegistroTeste(400).Em(1, "9"); }
 
 TEST(Caixa400Retorno, ReadsTheHeaderAndEachDetail) {
     TBolCobranca cobranca;
-    ASSERT_TRUE(kCaixa.LerRetorno(
-        cobranca, {cabecalhoRetorno(), detalheRetorno(), detalheRetorno("099").Em(294, "000000"), trailerRetorno()}));
+    ASSERT_TRUE(kCaixa.LerRetorno(cobranca, {cabecalhoRetorno(), detalheRetorno(),
+                                             detalheRetorno("099").Em(294, "000000"), trailerRetorno()}));
     EXPECT_EQ(cobranca.LayoutArquivo, laCNAB400);
     EXPECT_EQ(cobranca.DataArquivo, Dia(2026, 3, 5));
     EXPECT_EQ(cobranca.NumeroArquivo, 42);
@@ -188,20 +196,35 @@ TEST(Caixa400Retorno, OccurrenceCodes) {
         const char* codigo;
         TTipoOcorrencia tipo;
     } casos[] = {
-        {"001", toRetornoRegistroConfirmado}, {"002", toRetornoBaixado},  {"023", toRetornoBaixado},
-        {"024", toRetornoBaixado},            {"003", toRetornoAbatimentoConcedido},
-        {"004", toRetornoAbatimentoCancelado}, {"005", toRetornoVencimentoAlterado},
-        {"006", toRetornoDadosAlterados},     {"007", toRetornoDadosAlterados}, {"012", toRetornoDadosAlterados},
-        {"030", toRetornoDadosAlterados},     {"013", toRetornoOutrasOcorrencias}, {"020", toRetornoTituloEmSer},
-        {"022", toRetornoLiquidado},          {"025", toRetornoProtestado}, {"026", toRetornoEncaminhadoACartorio},
-        {"027", toRetornoProtestoSustado},    {"028", toRetornoProtestoOuSustacaoEstornado},
-        {"029", toRetornoProtestoOuSustacaoEstornado}, {"031", toRetornoDebitoTarifas},
-        {"032", toRetornoDebitoTarifas},      {"033", toRetornoBaixaOuLiquidacaoEstornada},
-        {"099", toRetornoRegistroRecusado},   {"100", toRetornoOutrasOcorrencias},
+        {"001", toRetornoRegistroConfirmado},
+        {"002", toRetornoBaixado},
+        {"023", toRetornoBaixado},
+        {"024", toRetornoBaixado},
+        {"003", toRetornoAbatimentoConcedido},
+        {"004", toRetornoAbatimentoCancelado},
+        {"005", toRetornoVencimentoAlterado},
+        {"006", toRetornoDadosAlterados},
+        {"007", toRetornoDadosAlterados},
+        {"012", toRetornoDadosAlterados},
+        {"030", toRetornoDadosAlterados},
+        {"013", toRetornoOutrasOcorrencias},
+        {"020", toRetornoTituloEmSer},
+        {"022", toRetornoLiquidado},
+        {"025", toRetornoProtestado},
+        {"026", toRetornoEncaminhadoACartorio},
+        {"027", toRetornoProtestoSustado},
+        {"028", toRetornoProtestoOuSustacaoEstornado},
+        {"029", toRetornoProtestoOuSustacaoEstornado},
+        {"031", toRetornoDebitoTarifas},
+        {"032", toRetornoDebitoTarifas},
+        {"033", toRetornoBaixaOuLiquidacaoEstornada},
+        {"099", toRetornoRegistroRecusado},
+        {"100", toRetornoOutrasOcorrencias},
     };
     for (const auto& c : casos) {
         TBolCobranca cobranca;
-        ASSERT_TRUE(kCaixa.LerRetorno(cobranca, {cabecalhoRetorno(), detalheRetorno(c.codigo), trailerRetorno()}));
+        ASSERT_TRUE(
+            kCaixa.LerRetorno(cobranca, {cabecalhoRetorno(), detalheRetorno(c.codigo), trailerRetorno()}));
         EXPECT_EQ(cobranca.Titulos().GetItem(0).TipoOcorrencia, c.tipo) << c.codigo;
     }
 }
@@ -213,16 +236,25 @@ TEST(Caixa400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         QString mensagem;
     };
     const Caso casos[] = {
-        {"a remittance", {RegistroTeste(400).Em(1, "01REMESSA01COBRANCA").Em(77, "104"), trailerRetorno()},
+        {"a remittance",
+         {RegistroTeste(400).Em(1, "01REMESSA01COBRANCA").Em(77, "104"), trailerRetorno()},
          "caixa.ret não é um arquivo de retorno de cobrança com layout CNAB400"},
-        {"another bank's return", {cabecalhoRetorno().Em(77, "341"), trailerRetorno()},
+        {"another bank's return",
+         {cabecalhoRetorno().Em(77, "341"), trailerRetorno()},
          "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
-        {"a blank file number", {cabecalhoRetorno().Em(390, "     "), trailerRetorno()},
+        {"a blank file number",
+         {cabecalhoRetorno().Em(390, "     "), trailerRetorno()},
          "Linha 1 do arquivo retorno, campo NumeroArquivo (posições 390 a 394): \"     \" não é um número"},
-        {"a letter in an occurrence", {cabecalhoRetorno(), detalheRetorno("0X1"), trailerRetorno()},
+        {"a letter in an occurrence",
+         {cabecalhoRetorno(), detalheRetorno("0X1"), trailerRetorno()},
          "Linha 2 do arquivo retorno, campo Ocorrencia (posições 80 a 82): \"0X1\" não é um número"},
-        {"a file cut short", {cabecalhoRetorno(), detalheRetorno(), detalheRetorno()},
+        {"a file cut short",
+         {cabecalhoRetorno(), detalheRetorno(), detalheRetorno()},
          "O arquivo retorno está incompleto: a linha 3, a última, não é o registro trailer"},
+        {"a record of another type",
+         {cabecalhoRetorno(), detalheRetorno(), RegistroTeste(400).Em(1, "7"), trailerRetorno()},
+         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"7\" não é um registro de "
+         "detalhe (\"1\")"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -232,9 +264,13 @@ TEST(Caixa400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         EXPECT_EQ(cobranca.Titulos().Count(), 0);
     }
     TBolCobranca cobranca;
-    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetornoCNAB400(cobranca, {QString(401, u' ')}); }),
+    cobranca.NomeArquivo = "caixa.ret";
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetornoCNAB400(cobranca, {cabecalhoRetorno().Texto() + " "}); }),
               "Tamanho de registro diferente de 400 bytes. Tamanho = 401 bytes");
     EXPECT_EQ(cobranca.LayoutArquivo, laOutro);
+    // What the file is comes before the length of its records: a CNAB 240 file is told so.
+    EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetornoCNAB400(cobranca, {RegistroTeste(240).Em(1, "10400000")}); }),
+              "caixa.ret não é um arquivo de retorno de cobrança com layout CNAB400");
 }
 
 // The header is one layout both ways; the detail shares the payee, the numbers and the wallet.

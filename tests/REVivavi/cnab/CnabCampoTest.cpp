@@ -68,8 +68,9 @@ TEST(CampoCnab, EachKindWritesItsValue) {
     };
     const Caso casos[] = {
         {N("N", 1, 4, texto), deTexto("12"), "0012"},
-        {N("N", 1, 4, texto), deTexto("123456"), "3456"},
+        {N("N", 1, 4, texto), deTexto("000123"), "0123"},
         {N("N", 1, 4, texto), deTexto(" 7 "), "0007"},
+        {N("N", 1, 4, texto), deTexto(""), "0000"},
         {A("A", 1, 6, texto), deTexto("ação"), "ACAO  "},
         {A("A", 1, 4, texto), deTexto("abcdef"), "ABCD"},
         {A("A", 1, 4, texto), deTexto("a\tb"), "A B "},
@@ -78,8 +79,6 @@ TEST(CampoCnab, EachKindWritesItsValue) {
         {Dinheiro("Dinheiro", 1, 13, dinheiro), deDinheiro(Currency::FromDouble(1.5)), "0000000000150"},
         {Dinheiro("Dinheiro", 1, 15, dinheiro), deDinheiro(Currency::FromDouble(0.005)), "000000000000001"},
         {Data6("Data6", 1, 6, data), deData(Dia(2026, 3, 1)), "010326"},
-        {Data6("Data6", 1, 6, data), deData(0), "301299"},
-        {Data8("Data8", 1, 8, data), deData(0), "30121899"},
         {Data6OuZeros("Data6OuZeros", 1, 6, data), deData(0), "000000"},
         {Data8OuZeros("Data8OuZeros", 1, 8, data), deData(Dia(2026, 3, 1)), "01032026"},
         {Hora6("Hora6", 1, 6, data), deData(momento), "090507"},
@@ -87,7 +86,8 @@ TEST(CampoCnab, EachKindWritesItsValue) {
     };
     for (const Caso& caso : casos) {
         valores = caso.valor;
-        EXPECT_EQ(montar(caso.campo), caso.esperado) << caso.campo.nome << " " << caso.valor.texto.toStdString();
+        EXPECT_EQ(montar(caso.campo), caso.esperado)
+            << caso.campo.nome << " " << caso.valor.texto.toStdString();
     }
 }
 
@@ -104,11 +104,50 @@ TEST(CampoCnab, AmountsAndCountsThatWouldBeCutOrSignedAreRefused) {
         montar(Contagem("Sequencia", 395, 400, contagem));
         ADD_FAILURE() << "a count of seven digits was written into six";
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(),
-                  "O campo Sequencia (posições 395 a 400) do registro 1 do arquivo remessa não comporta 1000000" + fim);
+        EXPECT_EQ(
+            e.Message(),
+            "O campo Sequencia (posições 395 a 400) do registro 1 do arquivo remessa não comporta 1000000" +
+                fim);
     }
     valores = deContagem(-1);
     EXPECT_THROW(montar(Contagem("Sequencia", 1, 6, contagem)), Exception);
+}
+
+// A numeric field takes digits only, and no digit but a leading zero is cut to fit: anything else would
+// send the bank another number than the title's. A date the record needs is never made up.
+TEST(CampoCnab, NumbersThatWouldChangeAndMissingDatesAreRefused) {
+    const auto texto = [](const Escrita&) { return valores.texto; };
+    const auto data = [](const Escrita&) { return valores.data; };
+    const QString fim = " - Nosso número:  / Seu número: ";
+    struct Caso {
+        Campo campo;
+        Valores valor;
+        QString motivo;
+    };
+    const Caso casos[] = {
+        {N("Numero", 1, 8, texto), deTexto("ABC'; DROP"), "aceita apenas dígitos: \"ABC'; DROP\""},
+        {N("Numero", 1, 8, texto), deTexto("-123"), "aceita apenas dígitos: \"-123\""},
+        {N("Numero", 1, 8, texto), deTexto("1 234"), "aceita apenas dígitos: \"1 234\""},
+        {N("Numero", 1, 4, texto), deTexto("123456"), "não cabe em 4 dígitos: \"123456\""},
+        {N("Numero", 1, 4, texto), deTexto(QByteArray(1000, '1').constData()),
+         "não cabe em 4 dígitos: \"" + QString(40, u'1') + "...\" (1000 caracteres)"},
+        {Data6("Data", 1, 6, data), deData(0), "exige uma data, e nenhuma foi informada"},
+        {Data8("Data", 1, 8, data), deData(0), "exige uma data, e nenhuma foi informada"},
+    };
+    for (const Caso& caso : casos) {
+        valores = caso.valor;
+        try {
+            montar(caso.campo);
+            ADD_FAILURE() << caso.valor.texto.left(20).toStdString() << " was written";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), QString("O campo %1 (posições 1 a %2) do registro 1 do arquivo remessa %3")
+                                           .arg(QString::fromLatin1(caso.campo.nome.data(),
+                                                                    qsizetype(caso.campo.nome.size())))
+                                           .arg(caso.campo.ultima)
+                                           .arg(caso.motivo) +
+                                       fim);
+        }
+    }
 }
 
 // A field read from a one-field record on line 7.
@@ -116,15 +155,17 @@ template <class Conversao>
 auto lido(const char* texto, Conversao conversao) {
     static Campo campo;
     campo = Lido("Campo", 11, 10 + int(qstrlen(texto)), [](Leitura&, const CampoLido&) {});
-    const QString registro = QString(10, u' ') + QString::fromLatin1(texto);
-    return conversao(CampoLido(campo, registro, 7));
+    const QByteArray registro = QByteArray(10, ' ') + texto;
+    return conversao(CampoLido(campo, QLatin1StringView(registro), 7));
 }
 
 TEST(CampoLido, Conversions) {
     EXPECT_EQ(lido("007", [](const CampoLido& c) { return c.Inteiro(); }), 7);
     EXPECT_EQ(lido(" 42  ", [](const CampoLido& c) { return c.InteiroAparado(); }), 42);
-    EXPECT_EQ(lido("0000000000150", [](const CampoLido& c) { return c.Dinheiro(); }), Currency::FromCents(150));
-    EXPECT_EQ(lido("  150", [](const CampoLido& c) { return c.DinheiroAparado(); }), Currency::FromCents(150));
+    EXPECT_EQ(lido("0000000000150", [](const CampoLido& c) { return c.Dinheiro(); }),
+              Currency::FromCents(150));
+    EXPECT_EQ(lido("  150", [](const CampoLido& c) { return c.DinheiroAparado(); }),
+              Currency::FromCents(150));
     EXPECT_EQ(lido("999999999999999", [](const CampoLido& c) { return c.Dinheiro(); }),
               Currency::FromCents(999999999999999LL));
     EXPECT_EQ(lido("290224", [](const CampoLido& c) { return c.Data6(); }), Dia(2024, 2, 29));
@@ -150,7 +191,8 @@ TEST(CampoLido, RefusalsNameTheLineAndTheField) {
         {"290223", [](const CampoLido& c) { return QString::number(c.Data6()); }, "não é uma data válida"},
         {"00000000", [](const CampoLido& c) { return QString::number(c.Data8()); }, "não é uma data válida"},
         {"0101 70", [](const CampoLido& c) { return QString::number(c.Data6()); }, "não é uma data válida"},
-        {"010170 ", [](const CampoLido& c) { return QString::number(c.Data6Opcional()); }, "não é uma data válida"},
+        {"010170 ", [](const CampoLido& c) { return QString::number(c.Data6Opcional()); },
+         "não é uma data válida"},
     };
     for (const auto& c : casos) {
         const QString fatia = QString::fromLatin1(c.texto);
@@ -158,9 +200,10 @@ TEST(CampoLido, RefusalsNameTheLineAndTheField) {
             lido(c.texto, c.converter);
             ADD_FAILURE() << c.texto << " was converted";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), QString("Linha 7 do arquivo retorno, campo Campo (posições 11 a %1): \"%2\" %3")
-                                       .arg(10 + fatia.size())
-                                       .arg(fatia, c.motivo));
+            EXPECT_EQ(e.Message(),
+                      QString("Linha 7 do arquivo retorno, campo Campo (posições 11 a %1): \"%2\" %3")
+                          .arg(10 + fatia.size())
+                          .arg(fatia, c.motivo));
         }
     }
 }

@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 
 #include "CnabExemplos.h"
-#include "RegistroPosicional.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/QtPrinters.h"
 #include "REVivavi/cnab/CnabArquivoTexto.h"
+#include "RegistroPosicional.h"
 
 namespace revivavi {
 namespace {
@@ -62,6 +62,7 @@ TEST_F(Despacho, RemessaIsWrittenByTheBankOfTheFirstTitleAsCrLfAsciiLines) {
 TEST_F(Despacho, MovementBecomesRemessaUnlessItIsATest) {
     TBolCobranca cobranca;
     prepararRemessa(cobranca, "104", "caixa.rem");
+    cobranca.Titulos().GetItem(0).SeuNumero = "1001";  // numeric in this layout
     cobranca.LayoutArquivo = laCNAB240;
     cobranca.TipoMovimento = tmRemessaTeste;
     ASSERT_TRUE(cobranca.GerarRemessa());
@@ -83,8 +84,10 @@ TEST_F(Despacho, RemessaRefusals) {
         {"a bank the engine does not know", "999",
          "Processamento de arquivos remessa / retorno para o banco 999 não está disponível"},
         // File work looks up the code itself: 229 is not served by 237 here.
-        {"bank 229", "229", "Processamento de arquivos remessa / retorno para o banco 229 não está disponível"},
-        {"a bank without a layout", "1", "Geração de arquivo remessa não está disponível para o banco 001 - Banco do Brasil SA"},
+        {"bank 229", "229",
+         "Processamento de arquivos remessa / retorno para o banco 229 não está disponível"},
+        {"a bank without a layout", "1",
+         "Geração de arquivo remessa não está disponível para o banco 001 - Banco do Brasil SA"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -121,13 +124,20 @@ TEST_F(Despacho, AWriterThatStopsOnATitleWritesNoFile) {
     PreencherTitulo(outro, "237");
     cobranca.Titulos().Add(outro);
     gravar(cobranca.NomeArquivo, "anterior");
-    EXPECT_EQ(MensagemDe([&] { cobranca.GerarRemessa(); }), "Titulo não pertence ao banco 341 - Banco Itaú S.A.");
+    EXPECT_EQ(
+        MensagemDe([&] { cobranca.GerarRemessa(); }),
+        "Titulo não pertence ao banco 341 - Banco Itaú S.A.: título 2 (Nosso número: 123456 / Seu número: "
+        "NF-1001) é do banco 237");
     EXPECT_EQ(conteudo(cobranca.NomeArquivo), "anterior");
 }
 
 QByteArray arquivoItau() {
-    const QString cabecalho =
-        RegistroTeste(400).Em(1, "02RETORNO01COBRANCA").Em(47, "FRIGORIFICO").Em(77, "341").Em(95, "050326").Em(109, "7");
+    const QString cabecalho = RegistroTeste(400)
+                                  .Em(1, "02RETORNO01COBRANCA")
+                                  .Em(47, "FRIGORIFICO")
+                                  .Em(77, "341")
+                                  .Em(95, "050326")
+                                  .Em(109, "7");
     const QString detalhe = RegistroTeste(400)
                                 .Em(1, "1")
                                 .Em(109, "06")
@@ -172,11 +182,14 @@ TEST_F(Despacho, RetornoRefusals) {
         {"a first record of 399 characters", (QString(399, u'x') + "\nx\nx").toLatin1(),
          " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400", laOutro},
         {"a bank code with a leading blank",
-         (RegistroTeste(400).Em(1, "02RETORNO01COBRANCA").Em(77, " 41") + "\n" + linha400 + "\n" + linha400).toLatin1(),
+         (RegistroTeste(400).Em(1, "02RETORNO01COBRANCA").Em(77, " 41") + "\n" + linha400 + "\n" + linha400)
+             .toLatin1(),
          "Processamento de arquivos remessa / retorno para o banco  41 não está disponível", laCNAB400},
         {"a bank without a layout",
-         (RegistroTeste(400).Em(1, "02RETORNO01COBRANCA").Em(77, "001") + "\n" + linha400 + "\n" + linha400).toLatin1(),
-         "Processamento de arquivo retorno não está disponível para o banco 001 - Banco do Brasil SA", laCNAB400},
+         (RegistroTeste(400).Em(1, "02RETORNO01COBRANCA").Em(77, "001") + "\n" + linha400 + "\n" + linha400)
+             .toLatin1(),
+         "Processamento de arquivo retorno não está disponível para o banco 001 - Banco do Brasil SA",
+         laCNAB400},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
@@ -186,14 +199,16 @@ TEST_F(Despacho, RetornoRefusals) {
         TBolTitulo antigo;
         cobranca.Titulos().Add(antigo);
         const QString mensagem = MensagemDe([&] { cobranca.LerRetorno(); });
-        EXPECT_EQ(mensagem, caso.mensagem.startsWith(u' ') ? cobranca.NomeArquivo + caso.mensagem : caso.mensagem);
+        EXPECT_EQ(mensagem,
+                  caso.mensagem.startsWith(u' ') ? cobranca.NomeArquivo + caso.mensagem : caso.mensagem);
         EXPECT_EQ(cobranca.LayoutArquivo, caso.layout);
         EXPECT_EQ(cobranca.Titulos().Count(), 0);
     }
 
     TBolCobranca ausente;
     ausente.NomeArquivo = caminho("ausente.ret");
-    EXPECT_EQ(MensagemDe([&] { ausente.LerRetorno(); }), "O arquivo " + ausente.NomeArquivo + " não foi localizado");
+    EXPECT_EQ(MensagemDe([&] { ausente.LerRetorno(); }),
+              "O arquivo " + ausente.NomeArquivo + " não foi localizado");
 }
 
 TEST_F(Despacho, FilesOfFewerThanThreeLinesOrDeclinedReturnFalse) {
@@ -213,31 +228,53 @@ TEST_F(Despacho, FilesOfFewerThanThreeLinesOrDeclinedReturnFalse) {
     EXPECT_EQ(cobranca.Titulos().Count(), 0);
 }
 
-// A line end after the trailer's own (an empty last line) ends the file; it is not a record, and the
-// return reads as without it. The valid returns of the fuzz corpus serve as files of every layout.
-TEST_F(Despacho, AnEmptyLineAfterTheTrailerIsNotARecord) {
+// The valid returns of the fuzz corpus, one of each layout, without the byte that picks the fuzzed reader.
+QList<QByteArray> retornosValidos() {
+    QList<QByteArray> retornos;
     const QDir corpus(QStringLiteral(ZELDU_CNAB_FUZZ_CORPUS));
-    const QStringList nomes = corpus.entryList(QDir::Files, QDir::Name);
-    ASSERT_FALSE(nomes.isEmpty());
-    for (const QString& nome : nomes) {
-        SCOPED_TRACE(nome.toStdString());
+    for (const char* nome : {"caixa_240", "caixa_400", "indusval_400", "itau_400"}) {
         QFile semente(corpus.filePath(nome));
-        ASSERT_TRUE(semente.open(QIODevice::ReadOnly));
-        const QByteArray arquivo = semente.readAll().mid(1);  // the first byte picks the fuzzed reader
-        ASSERT_TRUE(arquivo.endsWith("\r\n"));
+        if (!semente.open(QIODevice::ReadOnly)) ADD_FAILURE() << nome;
+        retornos << semente.readAll().mid(1);
+    }
+    return retornos;
+}
 
+// Each record without the blanks that end it, as bank systems and mail leave records.
+QByteArray semBrancosNoFim(const QByteArray& arquivo) {
+    QList<QByteArray> linhas = arquivo.split('\n');
+    for (QByteArray& linha : linhas) {
+        const bool comCr = linha.endsWith('\r');
+        if (comCr) linha.chop(1);
+        while (linha.endsWith(' ')) linha.chop(1);
+        if (comCr) linha += '\r';
+    }
+    return linhas.join('\n');
+}
+
+// A return as it reaches the payee: each record's trailing blanks trimmed, a DOS end-of-file byte or
+// blank lines after the trailer. Every layout reads it as the file it was.
+TEST_F(Despacho, AReturnReadsTheSameAfterBankSystemsAndMail) {
+    for (const QByteArray& arquivo : retornosValidos()) {
+        SCOPED_TRACE(arquivo.left(20).toStdString());
+        ASSERT_TRUE(arquivo.endsWith("\r\n"));
         TBolCobranca esperada;
-        esperada.NomeArquivo = caminho("sem_linha_vazia.ret");
+        esperada.NomeArquivo = caminho("original.ret");
         gravar(esperada.NomeArquivo, arquivo);
         ASSERT_TRUE(esperada.LerRetorno());
         ASSERT_GT(esperada.Titulos().Count(), 0);
 
-        for (const char* fim : {"\r\n", "\r\n\r\n", "\n"}) {
+        const QByteArray aparado = semBrancosNoFim(arquivo);
+        ASSERT_NE(aparado, arquivo);
+        for (const QByteArray& variante :
+             {arquivo + "\r\n", arquivo + "\r\n\r\n", arquivo + "\n", arquivo + "\x1a",
+              arquivo + "\r\n   \r\n\x1a", arquivo.chopped(2) + "\x1a", aparado, aparado + "\x1a"}) {
             TBolCobranca cobranca;
-            cobranca.NomeArquivo = caminho("com_linha_vazia.ret");
-            gravar(cobranca.NomeArquivo, arquivo + fim);
+            cobranca.NomeArquivo = caminho("variante.ret");
+            gravar(cobranca.NomeArquivo, variante);
             bool lido = false;
-            EXPECT_EQ(MensagemDe([&] { lido = cobranca.LerRetorno(); }), "(nothing raised)");
+            EXPECT_EQ(MensagemDe([&] { lido = cobranca.LerRetorno(); }), "(nothing raised)")
+                << variante.right(8).toHex().toStdString();
             EXPECT_TRUE(lido);
             ASSERT_EQ(cobranca.Titulos().Count(), esperada.Titulos().Count());
             for (int i = 0; i < cobranca.Titulos().Count(); ++i) {
@@ -245,34 +282,85 @@ TEST_F(Despacho, AnEmptyLineAfterTheTrailerIsNotARecord) {
             }
             EXPECT_EQ(cobranca.NumeroArquivo, esperada.NumeroArquivo);
             EXPECT_EQ(cobranca.DataArquivo, esperada.DataArquivo);
+            EXPECT_EQ(cobranca.LayoutArquivo, esperada.LayoutArquivo);
         }
     }
 }
 
 TEST(LinhasDoArquivo, EveryLineEndAndTheLastLine) {
-    using cnab::DividirLinhas;
-    EXPECT_EQ(DividirLinhas("a\r\nb\r\n"), (QStringList{"a", "b"}));
-    EXPECT_EQ(DividirLinhas("a\nb"), (QStringList{"a", "b"}));
-    EXPECT_EQ(DividirLinhas("a\rb\r\n\r\nc"), (QStringList{"a", "b", "", "c"}));
-    EXPECT_EQ(DividirLinhas("\n\n"), (QStringList{"", ""}));
-    EXPECT_EQ(DividirLinhas(""), QStringList{});
+    const auto linhas = [](const char* bytes) { return cnab::DividirLinhas(bytes).Textos(); };
+    EXPECT_EQ(linhas("a\r\nb\r\n"), (QStringList{"a", "b"}));
+    EXPECT_EQ(linhas("a\nb"), (QStringList{"a", "b"}));
+    EXPECT_EQ(linhas("a\rb\r\n\r\nc"), (QStringList{"a", "b", "", "c"}));
+    EXPECT_EQ(linhas(""), QStringList{});
     // Byte for byte: a Latin-1 letter is one position, as in the bank's layout.
-    EXPECT_EQ(DividirLinhas("Jos\xe9\r\n").first().size(), 4);
+    EXPECT_EQ(cnab::DividirLinhas("Jos\xe9\r\n").first().size(), 4);
+    EXPECT_EQ(cnab::DividirLinhas("Jos\xe9\r\n").Textos().first(), u"Jos\u00e9");
 }
 
-TEST_F(Despacho, AFileIsReadInBlocksWithoutSplittingALineEnd) {
-    // Lines of 15 characters plus CR LF: 2^20 + 1 is a multiple of 17, so the first 1 MiB block the file
-    // is read in ends between a CR and its LF.
+// What bank systems and mail leave after the last record: a DOS end-of-file byte, blank lines. It is
+// no record; a blank line between records still is one.
+TEST(LinhasDoArquivo, WhatFollowsTheLastRecordIsNotARecord) {
+    const struct {
+        const char* bytes;
+        QStringList linhas;
+    } casos[] = {
+        {"a\r\n9\r\n\x1a", {"a", "9"}},           {"a\r\n9\x1a", {"a", "9"}},
+        {"a\r\n9\x1a\r\n", {"a", "9"}},           {"a\r\n9\r\n\r\n   \r\n\x1a\x1a", {"a", "9"}},
+        {"a\r\n9\r\n    \r\n", {"a", "9"}},       {"\n\n", {}},
+        {"a\r\n   \r\n9\r\n", {"a", "   ", "9"}}, {"a\x1a\r\n9\r\n", {"a\x1a", "9"}},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(cnab::DividirLinhas(caso.bytes).Textos(), caso.linhas)
+            << QByteArray(caso.bytes).toHex().toStdString();
+    }
+    // Lines given already split follow the same rule.
+    EXPECT_EQ(cnab::LinhasArquivo({"a", "9\x1a", "", "  ", "\x1a"}).Textos(), (QStringList{"a", "9"}));
+}
+
+TEST_F(Despacho, AFileIsReadAsTheSameLinesWhateverItsLineEnds) {
+    // Lines of 15 characters plus CR LF, 70,000 of them: more than one block of a device's reading.
     QByteArray bytes;
     const int registros = 70000;
     for (int i = 0; i < registros; ++i) bytes += QByteArray::number(i).leftJustified(15, ' ') + "\r\n";
     bytes += "sem fim";
     gravar(caminho("grande.ret"), bytes);
-    const QStringList linhas = cnab::LerLinhasDoArquivo(caminho("grande.ret"));
+    const cnab::LinhasArquivo linhas = cnab::LinhasArquivo::DoArquivo(caminho("grande.ret"), 400);
     ASSERT_EQ(linhas.size(), registros + 1);
-    for (int i = 0; i < registros; ++i) ASSERT_EQ(linhas[i], QString::number(i).leftJustified(15, u' ')) << i;
-    EXPECT_EQ(linhas.last(), "sem fim");
-    EXPECT_EQ(cnab::LerLinhasDoArquivo(caminho("grande.ret")), cnab::DividirLinhas(bytes));
+    EXPECT_EQ(linhas.LinhaLonga(), 0);
+    for (int i = 0; i < registros; ++i)
+        ASSERT_EQ(QString(linhas[i]), QString::number(i).leftJustified(15, u' ')) << i;
+    EXPECT_EQ(QString(linhas[registros]), "sem fim");
+    EXPECT_EQ(linhas.Textos(), cnab::DividirLinhas(bytes).Textos());
+}
+
+// No record is longer than its layout: reading stops at the first line that is, so a file or a stream
+// without line breaks is not read into memory whole.
+TEST_F(Despacho, ReadingStopsAtTheFirstLineLongerThanTheLimit) {
+    gravar(caminho("sem_quebras.ret"), QByteArray(3 << 20, 'x'));
+    const cnab::LinhasArquivo semQuebras = cnab::LinhasArquivo::DoArquivo(caminho("sem_quebras.ret"), 400);
+    EXPECT_EQ(semQuebras.LinhaLonga(), 1);
+    ASSERT_EQ(semQuebras.size(), 1);
+    EXPECT_LE(semQuebras.first().size(), 402);
+
+    gravar(caminho("meio.ret"),
+           QByteArray(400, 'a') + "\r\n" + QByteArray(401, 'b') + "\r\n" + QByteArray(400, 'c'));
+    const cnab::LinhasArquivo meio = cnab::LinhasArquivo::DoArquivo(caminho("meio.ret"), 400);
+    EXPECT_EQ(meio.LinhaLonga(), 2);
+    EXPECT_EQ(meio.size(), 2);
+
+    // A record followed by the DOS end-of-file byte on its line is within the limit.
+    gravar(caminho("dos.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(400, '9') + "\x1a");
+    const cnab::LinhasArquivo dos = cnab::LinhasArquivo::DoArquivo(caminho("dos.ret"), 400);
+    EXPECT_EQ(dos.LinhaLonga(), 0);
+    EXPECT_EQ(dos.Textos(), (QStringList{QString(400, u'a'), QString(400, u'9')}));
+
+    // A device that never ends a line.
+    if (QFile::exists("/dev/zero")) {
+        const cnab::LinhasArquivo zeros = cnab::LinhasArquivo::DoArquivo("/dev/zero", 400);
+        EXPECT_EQ(zeros.LinhaLonga(), 1);
+        EXPECT_EQ(zeros.size(), 1);
+    }
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "CnabExemplos.h"
-#include "RegistroPosicional.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolErros.h"
+#include "RegistroPosicional.h"
 
 namespace revivavi {
 namespace {
@@ -88,6 +88,7 @@ TEST(Itau400Remessa, HeaderDetailAndTrailerByPosition) {
 
 TEST(Itau400Remessa, SequenceNumbersRunOverTheFile) {
     TBolCobranca cobranca;
+    PreencherCobranca(cobranca);
     TBolTitulo titulo;
     PreencherTitulo(titulo, "341");
     cobranca.Titulos().Add(titulo);
@@ -103,6 +104,7 @@ TEST(Itau400Remessa, SequenceNumbersRunOverTheFile) {
 
 TEST(Itau400Remessa, FieldsThatDependOnTheTitle) {
     TBolCobranca cobranca;
+    PreencherCobranca(cobranca);
     TBolTitulo titulo;
     PreencherTitulo(titulo, "341");
     titulo.DataDesconto = Dia(2026, 3, 1);
@@ -135,6 +137,7 @@ TEST(Itau400Remessa, CommandAndKindCodes) {
     };
     for (const auto& c : comandos) {
         TBolCobranca cobranca;
+        PreencherCobranca(cobranca);
         TBolTitulo titulo;
         PreencherTitulo(titulo, "341");
         titulo.TipoOcorrencia = c.tipo;
@@ -146,14 +149,22 @@ TEST(Itau400Remessa, CommandAndKindCodes) {
         TEspecieDocumento especie;
         const char* codigo;
     } especies[] = {
-        {edDuplicataMercantialIndicacao, "01"}, {edNotaPromissoriaRural, "02"}, {edNotaSeguro, "03"},
-        {edMensalidadeEscolar, "04"},           {edRecibo, "05"},               {edContrato, "06"},
-        {edCosseguros, "07"},                   {edDuplicataServicoIndicacao, "08"},
-        {edLetraCambio, "09"},                  {edNotaDebito, "13"},           {edCheque, "99"},
+        {edDuplicataMercantialIndicacao, "01"},
+        {edNotaPromissoriaRural, "02"},
+        {edNotaSeguro, "03"},
+        {edMensalidadeEscolar, "04"},
+        {edRecibo, "05"},
+        {edContrato, "06"},
+        {edCosseguros, "07"},
+        {edDuplicataServicoIndicacao, "08"},
+        {edLetraCambio, "09"},
+        {edNotaDebito, "13"},
+        {edCheque, "99"},
         {edWarrant, "99"},
     };
     for (const auto& c : especies) {
         TBolCobranca cobranca;
+        PreencherCobranca(cobranca);
         TBolTitulo titulo;
         PreencherTitulo(titulo, "341");
         titulo.EspecieDocumento = c.especie;
@@ -179,17 +190,23 @@ TEST(Itau400Remessa, Refusals) {
              PreencherTitulo(outro, "237");
              c.Titulos().Add(outro);
          },
-         "Titulo não pertence ao banco 341 - Banco Itaú S.A."},
+         "Titulo não pertence ao banco 341 - Banco Itaú S.A.: título 2 (Nosso número: 123456 / Seu número: "
+         "NF-1001) é "
+         "do banco 237"},
         {"bank 653 given a title of 341", "653", [](TBolCobranca&) {},
-         "Titulo não pertence ao banco 653 - Banco Indusval S. A. - Voiter"},
+         "Titulo não pertence ao banco 653 - Banco Indusval S. A. - Voiter: título 1 (Nosso número: 123456 / "
+         "Seu "
+         "número: NF-1001) é do banco 341"},
         {"a negative amount", "341",
          [](TBolCobranca& c) { c.Titulos().GetItem(0).ValorAbatimento = Currency::FromCents(-1); },
-         "O campo ValorAbatimento (posições 206 a 218) do registro 2 do arquivo remessa não aceita o valor negativo "
+         "O campo ValorAbatimento (posições 206 a 218) do registro 2 do arquivo remessa não aceita o valor "
+         "negativo "
          "-0,01: os registros não têm posição de sinal - Nosso número: 123456 / Seu número: NF-1001"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
+        PreencherCobranca(cobranca);
         TBolTitulo titulo;
         PreencherTitulo(titulo, "341");
         cobranca.Titulos().Add(titulo);
@@ -220,7 +237,11 @@ TEST(Itau400Remessa, Bank653WritesTheSameRecordsUnderItsOwnCode) {
 // A return as the bank sends it: header, details and trailer, built by position.
 RegistroTeste cabecalhoRetorno(const char* banco = "341") {
     RegistroTeste r(400);
-    r.Em(1, "02RETORNO01COBRANCA").Em(47, "FRIGORIFICO EXEMPLO LTDA").Em(77, banco).Em(95, "050326").Em(109, "00042");
+    r.Em(1, "02RETORNO01COBRANCA")
+        .Em(47, "FRIGORIFICO EXEMPLO LTDA")
+        .Em(77, banco)
+        .Em(95, "050326")
+        .Em(109, "00042");
     return r;
 }
 
@@ -240,7 +261,7 @@ TEST(Itau400Retorno, ReadsTheHeaderAndEachDetail) {
     TBolCobranca cobranca;
     TBolTitulo antigo;
     cobranca.Titulos().Add(antigo);
-    const QStringList linhas{cabecalhoRetorno(), detalheRetorno(), RegistroTeste(400).Em(1, "2"),
+    const QStringList linhas{cabecalhoRetorno(), detalheRetorno(),
                              detalheRetorno().Em(109, "02").Em(63, "00000777"), trailerRetorno()};
     ASSERT_TRUE(banco("341").LerRetorno(cobranca, linhas));
 
@@ -288,21 +309,36 @@ TEST(Itau400Retorno, OccurrenceKindAndDateCodes) {
         const char* codigo;
         TTipoOcorrencia tipo;
     } ocorrencias[] = {
-        {"02", toRetornoRegistroConfirmado}, {"03", toRetornoRegistroRecusado},
-        {"06", toRetornoLiquidado},          {"08", toRetornoLiquidado},
-        {"09", toRetornoBaixado},            {"10", toRetornoOutrasOcorrencias},
-        {"11", toRetornoTituloEmSer},        {"12", toRetornoAbatimentoConcedido},
-        {"13", toRetornoAbatimentoCancelado}, {"14", toRetornoVencimentoAlterado},
-        {"16", toRetornoComandoRecusado},    {"17", toRetornoComandoRecusado},
-        {"19", toRetornoRecebimentoInstrucaoProtestar}, {"20", toRetornoRecebimentoInstrucaoSustarProtesto},
-        {"23", toRetornoEncaminhadoACartorio}, {"26", toRetornoDebitoTarifas},
-        {"30", toRetornoDebitoTarifas},      {"31", toRetornoOutrasOcorrencias},
-        {"32", toRetornoProtestado},         {"33", toRetornoDebitoTarifas},
-        {"34", toRetornoDespesasProtesto},   {"45", toRetornoDespesasProtesto},
-        {"35", toRetornoDespesasSustacaoProtesto}, {"46", toRetornoDespesasSustacaoProtesto},
-        {"36", toRetornoDebitoTarifas},      {"44", toRetornoDebitoTarifas},
-        {"47", toRetornoOutrasOcorrencias},  {"48", toRetornoDebitoTarifas},
-        {"51", toRetornoDebitoTarifas},      {"56", toRetornoDebitoTarifas},
+        {"02", toRetornoRegistroConfirmado},
+        {"03", toRetornoRegistroRecusado},
+        {"06", toRetornoLiquidado},
+        {"08", toRetornoLiquidado},
+        {"09", toRetornoBaixado},
+        {"10", toRetornoOutrasOcorrencias},
+        {"11", toRetornoTituloEmSer},
+        {"12", toRetornoAbatimentoConcedido},
+        {"13", toRetornoAbatimentoCancelado},
+        {"14", toRetornoVencimentoAlterado},
+        {"16", toRetornoComandoRecusado},
+        {"17", toRetornoComandoRecusado},
+        {"19", toRetornoRecebimentoInstrucaoProtestar},
+        {"20", toRetornoRecebimentoInstrucaoSustarProtesto},
+        {"23", toRetornoEncaminhadoACartorio},
+        {"26", toRetornoDebitoTarifas},
+        {"30", toRetornoDebitoTarifas},
+        {"31", toRetornoOutrasOcorrencias},
+        {"32", toRetornoProtestado},
+        {"33", toRetornoDebitoTarifas},
+        {"34", toRetornoDespesasProtesto},
+        {"45", toRetornoDespesasProtesto},
+        {"35", toRetornoDespesasSustacaoProtesto},
+        {"46", toRetornoDespesasSustacaoProtesto},
+        {"36", toRetornoDebitoTarifas},
+        {"44", toRetornoDebitoTarifas},
+        {"47", toRetornoOutrasOcorrencias},
+        {"48", toRetornoDebitoTarifas},
+        {"51", toRetornoDebitoTarifas},
+        {"56", toRetornoDebitoTarifas},
         {"57", toRetornoOutrasOcorrencias},
     };
     for (const auto& c : ocorrencias) {
@@ -315,10 +351,10 @@ TEST(Itau400Retorno, OccurrenceKindAndDateCodes) {
     const struct {
         const char* codigo;
         TEspecieDocumento especie;
-    } especies[] = {{"  ", edOutros},        {"02", edNotaPromissoria}, {"03", edNotaSeguro},
-                    {"04", edMensalidadeEscolar}, {"05", edRecibo}, {"06", edContrato},
-                    {"07", edCosseguros},    {"08", edDuplicataServico}, {"09", edLetraCambio},
-                    {"13", edNotaDebito},    {"99", edOutros}};
+    } especies[] = {
+        {"  ", edOutros},      {"02", edNotaPromissoria}, {"03", edNotaSeguro}, {"04", edMensalidadeEscolar},
+        {"05", edRecibo},      {"06", edContrato},        {"07", edCosseguros}, {"08", edDuplicataServico},
+        {"09", edLetraCambio}, {"13", edNotaDebito},      {"99", edOutros}};
     for (const auto& c : especies) {
         TBolCobranca cobranca;
         const QStringList linhas{cabecalhoRetorno(), detalheRetorno().Em(174, c.codigo), trailerRetorno()};
@@ -354,20 +390,37 @@ TEST(Itau400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
          "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A."},
         {"a letter in an amount",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Em(160, "A"), trailerRetorno()},
-         "Linha 3 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"0000000A23450\" não é um valor"},
+         "Linha 3 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"0000000A23450\" não é um "
+         "valor"},
         {"an occurrence of blanks",
          {cabecalhoRetorno(), detalheRetorno().Em(109, "  "), trailerRetorno()},
          "Linha 2 do arquivo retorno, campo Ocorrencia (posições 109 a 110): \"  \" não é um número"},
         {"a credit date that does not exist",
          {cabecalhoRetorno(), detalheRetorno().Em(296, "310226"), trailerRetorno()},
-         "Linha 2 do arquivo retorno, campo DataCredito (posições 296 a 301): \"310226\" não é uma data válida"},
-        {"a record of another length",
-         {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Texto().left(399), trailerRetorno()},
-         "Linha 3 do arquivo retorno: o registro tem 399 caracteres em vez de 400"},
+         "Linha 2 do arquivo retorno, campo DataCredito (posições 296 a 301): \"310226\" não é uma data "
+         "válida"},
+        {"a record longer than the layout",
+         {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Texto() + "0", trailerRetorno()},
+         "Linha 3 do arquivo retorno: o registro tem 401 caracteres em vez de 400"},
+        // A record of another type between the header and the trailer would be a title lost.
+        {"a record of another type",
+         {cabecalhoRetorno(), detalheRetorno(), RegistroTeste(400).Em(1, "2"), detalheRetorno(),
+          trailerRetorno()},
+         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"2\" não é um registro de "
+         "detalhe (\"1\")"},
+        {"a blank line between the details",
+         {cabecalhoRetorno(), detalheRetorno(), "", detalheRetorno(), trailerRetorno()},
+         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \" \" não é um registro de "
+         "detalhe (\"1\")"},
+        // What the file is comes before the length of its records.
+        {"a CNAB 240 file",
+         {RegistroTeste(240).Em(1, "34100000").Em(143, "2"), RegistroTeste(240), RegistroTeste(240)},
+         "retorno.txt não é um arquivo de retorno de cobrança"},
         {"a file cut short",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno()},
          "O arquivo retorno está incompleto: a linha 3, a última, não é o registro trailer"},
-        {"a header alone", {cabecalhoRetorno()},
+        {"a header alone",
+         {cabecalhoRetorno()},
          "O arquivo retorno está incompleto: a linha 1, a última, não é o registro trailer"},
     };
     for (const Caso& caso : casos) {

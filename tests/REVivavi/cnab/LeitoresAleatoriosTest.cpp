@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <random>
 
 #include "REVivavi/BolArquivo.h"
@@ -20,7 +21,7 @@ namespace {
 constexpr int kMutacoesPorSemente = 1500;
 constexpr int kArquivosAleatorios = 1500;
 
-// The seed files of the fuzz corpus: a selector byte, then a valid return.
+// The seed files of the fuzz corpus: a selector byte, then a return.
 QList<QByteArray> sementes() {
     QList<QByteArray> arquivos;
     const QDir pasta(QStringLiteral(ZELDU_CNAB_FUZZ_CORPUS));
@@ -31,15 +32,28 @@ QList<QByteArray> sementes() {
     return arquivos;
 }
 
-// Reads through the reader the first byte picks; true when the file was read.
+// Reads through the reader the first byte picks (3: the file set, from a file); true when the file
+// was read.
 bool ler(const QByteArray& entrada) {
     static const char* const kBancos[] = {"341", "653", "104"};
-    const TBolBancoPlugin* banco =
-        TBolBancoRegistro::Instance().Find(QString::fromLatin1(kBancos[quint8(entrada[0]) % 3]));
+    static const QTemporaryDir pasta;
     TBolCobranca cobranca;
     try {
-        const bool lido = banco->LerRetorno(cobranca, cnab::DividirLinhas(entrada.mid(1)));
-        EXPECT_TRUE(lido);
+        bool lido = false;
+        if (quint8(entrada[0]) % 4 == 3) {
+            cobranca.NomeArquivo = pasta.filePath(QStringLiteral("retorno.ret"));
+            QFile arquivo(cobranca.NomeArquivo);
+            if (!arquivo.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                ADD_FAILURE() << "no temporary file";
+            arquivo.write(entrada.mid(1));
+            arquivo.close();
+            lido = cobranca.LerRetorno();
+        } else {
+            const TBolBancoPlugin* banco =
+                TBolBancoRegistro::Instance().Find(QString::fromLatin1(kBancos[quint8(entrada[0]) % 4]));
+            lido = banco->LerRetorno(cobranca, cnab::DividirLinhas(entrada.mid(1)));
+            EXPECT_TRUE(lido);
+        }
         return lido;
     } catch (const Exception& e) {
         EXPECT_FALSE(e.Message().isEmpty());
@@ -88,7 +102,7 @@ QByteArray mutar(QByteArray arquivo, std::mt19937& sorteio) {
                 break;
             }
             default:
-                arquivo[0] = char(ate(3));
+                arquivo[0] = char(ate(4));
                 break;
         }
     }
@@ -98,11 +112,11 @@ QByteArray mutar(QByteArray arquivo, std::mt19937& sorteio) {
 // Record-shaped noise: lines of the layouts' lengths (or near them) of digits, blanks and letters.
 QByteArray aleatorio(std::mt19937& sorteio) {
     const auto ate = [&](int n) { return int(sorteio() % quint32(n)); };
-    static const int kTamanhos[] = {240, 400, 239, 401, 0, 19};
+    static const int kTamanhos[] = {240, 400, 239, 401, 0, 19, 5000};
     static const char kCaracteres[] = "0123456789      TU9RETORNOCOBRANCA";
-    QByteArray arquivo(1, char(ate(3)));
+    QByteArray arquivo(1, char(ate(4)));
     const int linhas = ate(8);
-    const int tamanho = kTamanhos[ate(6)];
+    const int tamanho = kTamanhos[ate(7)];
     for (int l = 0; l < linhas; ++l) {
         for (int c = 0; c < tamanho; ++c) arquivo += kCaracteres[ate(sizeof kCaracteres - 1)];
         arquivo += "\r\n";
@@ -110,10 +124,12 @@ QByteArray aleatorio(std::mt19937& sorteio) {
     return arquivo;
 }
 
-TEST(LeitoresAleatorios, TheSeedsAreValidReturns) {
+TEST(LeitoresAleatorios, TheSeedsAreReadOrRefused) {
     const QList<QByteArray> arquivos = sementes();
-    ASSERT_EQ(arquivos.size(), 4);
-    for (const QByteArray& arquivo : arquivos) EXPECT_TRUE(ler(arquivo));
+    ASSERT_EQ(arquivos.size(), 6);
+    int lidos = 0;
+    for (const QByteArray& arquivo : arquivos) lidos += ler(arquivo) ? 1 : 0;
+    EXPECT_EQ(lidos, 5) << "every seed but the stream without line breaks is a valid return";
 }
 
 TEST(LeitoresAleatorios, MutatedReturnsAreReadOrRefused) {
@@ -123,7 +139,8 @@ TEST(LeitoresAleatorios, MutatedReturnsAreReadOrRefused) {
         for (int i = 0; i < kMutacoesPorSemente; ++i) {
             const QByteArray entrada = mutar(semente, sorteio);
             lidos += ler(entrada) ? 1 : 0;
-            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(entrada.constData()), size_t(entrada.size()));
+            LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(entrada.constData()),
+                                   size_t(entrada.size()));
         }
     }
     // Some mutations land on unread positions and leave a valid file, so both answers were exercised.

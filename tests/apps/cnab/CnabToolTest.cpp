@@ -12,12 +12,12 @@
 #include "CnabTool.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolTitulo.h"
+#include "common/TitulosJson.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 
 namespace zeldu::cnabtool {
 namespace {
-
 
 struct Saida {
     int codigo;
@@ -52,7 +52,7 @@ const char* const kTitulos = R"({
   "DataArquivo": "2026-03-01T10:20:30",
   "Titulos": [
     {"NossoNumero": "123456", "SeuNumero": "NF-1001", "Carteira": "109", "ValorDocumento": "1234.50",
-     "DataVencimento": "2026-03-05", "EspecieDocumento": "edDuplicataMercantil",
+     "DataVencimento": "2026-03-05", "DataDocumento": "2026-02-01", "EspecieDocumento": "edDuplicataMercantil",
      "Cedente": {"TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "12345678000195", "Nome": "Frigorífico",
                  "ContaBancaria": {"CodigoAgencia": "57", "NumeroConta": "1234", "DigitoConta": "5"}},
      "Sacado": {"Nome": "José da Silva", "Endereco": {"Cidade": "Blumenau", "Estado": "SC", "CEP": "89010000"}}}
@@ -69,8 +69,8 @@ class CnabTool : public ::testing::Test {
 
 TEST_F(CnabTool, WritesTheBanksRemittanceFromJsonTitles) {
     gravar(caminho("titulos.json"), kTitulos);
-    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"), "--out",
-                                  caminho("itau.rem")});
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"),
+                                  "--out", caminho("itau.rem")});
     ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
     EXPECT_EQ(saida.out, "1 títulos gravados em " + caminho("itau.rem") + "\n");
     const QByteArray remessa = ler(caminho("itau.rem"));
@@ -110,8 +110,8 @@ TEST_F(CnabTool, WriteRefusals) {
         EXPECT_EQ(saida.err, caso.erro);
         EXPECT_FALSE(QFile::exists(caminho("saida.rem")));
     }
-    const Saida quebrado = executar({"write", "341", "--layout", "400", "--titles", caminho("quebrado.json"), "--out",
-                                     caminho("saida.rem")});
+    const Saida quebrado = executar({"write", "341", "--layout", "400", "--titles", caminho("quebrado.json"),
+                                     "--out", caminho("saida.rem")});
     EXPECT_EQ(quebrado.codigo, 1);
     EXPECT_EQ(quebrado.err, "cnab: " + caminho("quebrado.json") +
                                 ", linha 1, coluna 14: JSON inválido: o texto acaba antes de fechar o JSON\n");
@@ -135,8 +135,8 @@ TEST_F(CnabTool, ARefusedWriteKeepsTheFileAlreadyThere) {
         EXPECT_EQ(ler(caminho("anterior.rem")), "anterior");
         EXPECT_EQ(QDir(caminho("")).entryList(QDir::Files | QDir::Hidden).size(), 3) << "no file left behind";
     }
-    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"), "--out",
-                                  caminho("anterior.rem")});
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"),
+                                  "--out", caminho("anterior.rem")});
     ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
     EXPECT_EQ(ler(caminho("anterior.rem")).size(), 3 * 402);
 }
@@ -144,8 +144,8 @@ TEST_F(CnabTool, ARefusedWriteKeepsTheFileAlreadyThere) {
 // An amount beyond what money holds is refused, not wrapped around.
 TEST_F(CnabTool, AnAmountTooLargeIsRefused) {
     gravar(caminho("grande.json"), R"({"Titulos": [{"ValorDocumento": "999999999999999.99"}]})");
-    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("grande.json"), "--out",
-                                  caminho("saida.rem")});
+    const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("grande.json"),
+                                  "--out", caminho("saida.rem")});
     EXPECT_EQ(saida.codigo, 1);
     EXPECT_EQ(saida.err, "cnab: " + caminho("grande.json") +
                              ", linha 1, título 1, ValorDocumento: esperado um valor como \"1234.50\"\n");
@@ -252,10 +252,18 @@ QByteArray retornoCaixa() {
     };
     return registro({{1, "1040000"}, {8, "0"}, {18, "2"}, {73, "FRIGORIFICO"}, {143, "2"}}) +
            registro({{1, "10400011T01"}, {184, "00000042"}, {192, "05032026"}}) +
-           registro({{1, "1040001300001"}, {14, "T"}, {16, "06"}, {47, "0000123456"}, {74, "05032026"},
-                     {82, "000000000123450"}, {199, "000000000000250"}}) +
-           registro({{1, "1040001300002"}, {14, "U"}, {18, "000000000000000000000000000000000000000000000000000000000000"},
-                     {108, "000000000000000000000000000000"}, {146, "06032026"}}) +
+           registro({{1, "1040001300001"},
+                     {14, "T"},
+                     {16, "06"},
+                     {47, "0000123456"},
+                     {74, "05032026"},
+                     {82, "000000000123450"},
+                     {199, "000000000000250"}}) +
+           registro({{1, "1040001300002"},
+                     {14, "U"},
+                     {18, "000000000000000000000000000000000000000000000000000000000000"},
+                     {108, "000000000000000000000000000000"},
+                     {146, "06032026"}}) +
            registro({{1, "10400015"}}) + registro({{1, "10499999"}});
 }
 
@@ -311,6 +319,138 @@ TEST_F(CnabTool, ReadRefusals) {
         EXPECT_EQ(saida.codigo, 1);
         EXPECT_EQ(saida.err, caso.erro);
         EXPECT_TRUE(saida.out.isEmpty());
+    }
+}
+
+// A bank-341 CNAB 400 return of `titulos` paid titles, placed by position; payer names carry a Latin-1
+// letter and a double quote, which the JSON must escape.
+QByteArray retornoItau(int titulos) {
+    const auto registro = [](std::initializer_list<std::pair<int, QByteArray>> trechos) {
+        QByteArray r(400, ' ');
+        for (const auto& [posicao, texto] : trechos) r.replace(posicao - 1, texto.size(), texto);
+        return r + "\r\n";
+    };
+    QByteArray arquivo = registro(
+        {{1, "02RETORNO01COBRANCA"}, {47, "FRIGORIFICO"}, {77, "341"}, {95, "050326"}, {109, "00042"}});
+    for (int i = 0; i < titulos; ++i) {
+        arquivo += registro({{1, "1"},
+                             {2, "02"},
+                             {4, "12345678000195"},
+                             {18, "0057"},
+                             {24, "01234"},
+                             {29, "5"},
+                             {38, "NF-" + QByteArray::number(i)},
+                             {63, QByteArray::number(i).rightJustified(8, '0')},
+                             {83, "109"},
+                             {109, i % 2 ? "02" : "06"},
+                             {153, QByteArray::number(10000 + i).rightJustified(13, '0')},
+                             {174, "01"},
+                             {176, QByteArray(39, '0')},
+                             {215, QByteArray(39, '0')},
+                             {267, QByteArray(26, '0')},
+                             {296, i % 2 ? "000000" : "060326"},
+                             {325, "JOS\xe9 \"" + QByteArray::number(i) + "\""}});
+    }
+    return arquivo + registro({{1, "9"}});
+}
+
+// Printed a title at a time, the JSON and the report are the documents the file set gives whole.
+TEST_F(CnabTool, AStreamedReadPrintsWhatTheFileSetGivesWhole) {
+    gravar(caminho("itau.ret"), retornoItau(25));
+    revivavi::TBolCobranca cobranca;
+    cobranca.NomeArquivo = caminho("itau.ret");
+    ASSERT_TRUE(cobranca.LerRetorno());
+    ASSERT_EQ(cobranca.Titulos().Count(), 25);
+
+    const Saida json = executar({"read", "341", "--layout", "400", caminho("itau.ret")});
+    ASSERT_EQ(json.codigo, 0) << json.err.toStdString();
+    EXPECT_EQ(json.out, QString::fromStdString(titulosjson::CobrancaParaJson(cobranca)) + "\n");
+    // A Latin-1 letter of the file is one character of the text, and a quote is escaped.
+    EXPECT_EQ(nlohmann::json::parse(json.out.toStdString())["Titulos"][3]["Sacado"]["Nome"],
+              "JOS\u00e9 \"3\"" + std::string(22, ' '));
+    const Saida relatorio = executar({"read", "341", "--layout", "400", "--report", caminho("itau.ret")});
+    ASSERT_EQ(relatorio.codigo, 0) << relatorio.err.toStdString();
+    EXPECT_EQ(relatorio.out, cobranca.GerarRelatorio().join(u'\n') + "\n");
+}
+
+// The whole file is checked before the first title is printed: a return that fails on its last record
+// prints nothing, and one that never ends a line is not read into memory.
+TEST_F(CnabTool, AReturnThatFailsPrintsNothing) {
+    QByteArray quebrado = retornoItau(25);
+    quebrado[402 * 25 + 160] = 'X';  // an amount of the last title
+    gravar(caminho("quebrado.ret"), quebrado);
+    QByteArray longo = retornoItau(3);
+    longo.insert(402 * 2 + 400, "00000");  // the second title's record passes the layout
+    gravar(caminho("longo.ret"), longo);
+    const struct {
+        QStringList args;
+        QString erro;
+    } casos[] = {
+        {{"read", "341", "--layout", "400", caminho("quebrado.ret")},
+         "cnab: Linha 26 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"00000000X0024\" "
+         "não é um "
+         "valor\n"},
+        {{"read", "341", "--layout", "400", "--report", caminho("quebrado.ret")},
+         "cnab: Linha 26 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"00000000X0024\" "
+         "não é um "
+         "valor\n"},
+        {{"read", "341", "--layout", "400", caminho("longo.ret")},
+         "cnab: Linha 3 do arquivo retorno: o registro passa dos 400 caracteres do layout CNAB400; o arquivo "
+         "não foi "
+         "lido além dela\n"},
+        {{"read", "341", "--layout", "400", "/dev/zero"},
+         "cnab: /dev/zero não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400\n"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.args.join(' ').toStdString());
+        const Saida saida = executar(caso.args);
+        EXPECT_EQ(saida.codigo, 1);
+        EXPECT_EQ(saida.err, caso.erro);
+        EXPECT_TRUE(saida.out.isEmpty());
+    }
+}
+
+// What `cnab read` prints carries the bank's events in TipoOcorrencia; given back to `cnab write`, the
+// refusal names that key, the value to change and the values the bank takes.
+TEST_F(CnabTool, AReturnReadIsNoRemittanceAndTheRefusalSaysWhatToChange) {
+    gravar(caminho("itau.ret"), retornoItau(2));
+    const Saida lido = executar({"read", "341", "--layout", "400", caminho("itau.ret")});
+    ASSERT_EQ(lido.codigo, 0) << lido.err.toStdString();
+    gravar(caminho("lido.json"), lido.out.toUtf8());
+    const Saida saida = executar(
+        {"write", "341", "--layout", "400", "--titles", caminho("lido.json"), "--out", caminho("itau.rem")});
+    EXPECT_EQ(saida.codigo, 1);
+    EXPECT_EQ(
+        saida.err,
+        "cnab: título 1 (Nosso número: 00000000 / Seu número: NF-0                     ): TipoOcorrencia "
+        "\"toRetornoLiquidado\" não é um comando de remessa do banco 341; use um destes: toRemessaRegistrar, "
+        "toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento, "
+        "toRemessaAlterarVencimento, "
+        "toRemessaAlterarNumeroControle, toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, "
+        "toRemessaDispensarJuros (um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)\n");
+    EXPECT_FALSE(QFile::exists(caminho("itau.rem")));
+}
+
+// The sample returns of docs/samples read as a newcomer would read them, as JSON and as the report.
+TEST_F(CnabTool, TheSampleReturnsRead) {
+    const QDir amostras(QStringLiteral(ZELDU_CNAB_AMOSTRAS));
+    const struct {
+        const char* banco;
+        const char* layout;
+        const char* arquivo;
+        std::size_t titulos;
+    } casos[] = {{"341", "400", "retorno-itau-341-cnab400.ret", 3},
+                 {"104", "240", "retorno-caixa-104-cnab240.ret", 2}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.arquivo);
+        const QString arquivo = amostras.filePath(caso.arquivo);
+        const Saida json = executar({"read", caso.banco, "--layout", caso.layout, arquivo});
+        ASSERT_EQ(json.codigo, 0) << json.err.toStdString();
+        EXPECT_EQ(nlohmann::json::parse(json.out.toStdString())["Titulos"].size(), caso.titulos);
+        const Saida relatorio = executar({"read", caso.banco, "--layout", caso.layout, "--report", arquivo});
+        ASSERT_EQ(relatorio.codigo, 0) << relatorio.err.toStdString();
+        EXPECT_EQ(relatorio.out.count("Tipo ocorrência  : "), qsizetype(caso.titulos));
+        EXPECT_TRUE(relatorio.out.contains("Tipo ocorrência  : O título foi liquidado\n"));
     }
 }
 

@@ -1,0 +1,187 @@
+// What every remittance writer refuses rather than write a value the bank would read as another:
+// letters, signs and cut digits in numeric fields, a date the record needs and the title lacks, a
+// negative file number, a title of another bank in the list, a return event where a command goes.
+#include <gtest/gtest.h>
+
+#include "CnabExemplos.h"
+#include "REVivavi/BolArquivo.h"
+#include "REVivavi/BolBancoPlugin.h"
+#include "REVivavi/BolErros.h"
+#include "REVivavi/QtPrinters.h"
+#include "REVivavi/cnab/CnabRegistro.h"
+
+namespace revivavi {
+namespace {
+
+using namespace cnab_testing;
+
+// A writer, and where its layout puts the fields the cases spoil: "first a last" and the record.
+struct Escritor {
+    const char* banco;
+    TLayoutArquivo layout;
+    const char* nossoNumero;
+    const char* agenciaNoCabecalho;
+    const char* cpfSacado;  // positions and record
+    const char* vencimento;
+    const char* documento;
+    const char* numeroArquivo;  // none when the layout does not write it
+};
+
+constexpr Escritor kEscritores[] = {
+    {"341", laCNAB400, "63 a 70) do registro 2", "27 a 30) do registro 1", "221 a 234) do registro 2",
+     "121 a 126) do registro 2", "151 a 156) do registro 2", nullptr},
+    {"653", laCNAB400, "63 a 70) do registro 2", "27 a 30) do registro 1", "221 a 234) do registro 2",
+     "121 a 126) do registro 2", "151 a 156) do registro 2", nullptr},
+    {"104", laCNAB240, "47 a 57) do registro 3", "53 a 57) do registro 1", "19 a 33) do registro 4",
+     "78 a 85) do registro 3", "110 a 117) do registro 3", "158 a 163) do registro 1"},
+    {"104", laCNAB400, "63 a 72) do registro 2", "27 a 30) do registro 1", "221 a 234) do registro 2",
+     "121 a 126) do registro 2", "151 a 156) do registro 2", "390 a 394) do registro 1"},
+};
+
+QString gerar(const Escritor& escritor, void (*ajustar)(TBolCobranca&)) {
+    TBolCobranca cobranca;
+    PreencherCobranca(cobranca);
+    cobranca.LayoutArquivo = escritor.layout;
+    TBolTitulo titulo;
+    PreencherTitulo(titulo, escritor.banco);
+    titulo.SeuNumero = "1001";
+    titulo.Carteira = "14";
+    cobranca.Titulos().Add(titulo);
+    ajustar(cobranca);
+    QStringList linhas;
+    return MensagemDe(
+        [&] { TBolBancoRegistro::Instance().Find(escritor.banco)->GerarRemessa(cobranca, linhas); });
+}
+
+TBolTitulo& titulo(TBolCobranca& c) { return c.Titulos().GetItem(0); }
+
+TEST(RemessaRecusas, EveryWriterRefusesWhatWouldReachTheBankAsAnotherValue) {
+    const QString fim = " - Nosso número: %1 / Seu número: 1001";
+    for (const Escritor& e : kEscritores) {
+        SCOPED_TRACE(std::string(e.banco) + (e.layout == laCNAB240 ? " CNAB 240" : " CNAB 400"));
+        const struct {
+            void (*ajustar)(TBolCobranca&);
+            QString mensagem;
+        } casos[] = {
+            {[](TBolCobranca& c) { titulo(c).NossoNumero = "ABC'; DROP"; },
+             QString(
+                 "O campo NossoNumero (posições %1 do arquivo remessa aceita apenas dígitos: \"ABC'; DROP\"")
+                     .arg(e.nossoNumero) +
+                 fim.arg("ABC'; DROP")},
+            {[](TBolCobranca& c) { titulo(c).NossoNumero = "-123"; },
+             QString("O campo NossoNumero (posições %1 do arquivo remessa aceita apenas dígitos: \"-123\"")
+                     .arg(e.nossoNumero) +
+                 fim.arg("-123")},
+            {[](TBolCobranca& c) { titulo(c).Sacado().NumeroCPFCGC = "abc"; },
+             QString(
+                 "O campo NumeroCPFCGCSacado (posições %1 do arquivo remessa aceita apenas dígitos: \"abc\"")
+                     .arg(e.cpfSacado) +
+                 fim.arg("123456")},
+            {[](TBolCobranca& c) { titulo(c).Cedente().ContaBancaria().CodigoAgencia = QString(1000, u'1'); },
+             QString(
+                 "O campo CodigoAgencia (posições %1 do arquivo remessa não cabe em %2 dígitos: \"%3...\" "
+                 "(1000 caracteres)")
+                     .arg(e.agenciaNoCabecalho)
+                     .arg(QString(e.agenciaNoCabecalho).startsWith("53") ? 5 : 4)
+                     .arg(QString(40, u'1')) +
+                 fim.arg("123456")},
+            {[](TBolCobranca& c) { titulo(c).DataVencimento = 0; },
+             QString("O campo DataVencimento (posições %1 do arquivo remessa exige uma data, e nenhuma foi "
+                     "informada")
+                     .arg(e.vencimento) +
+                 fim.arg("123456")},
+            {[](TBolCobranca& c) { titulo(c).DataDocumento = 0; },
+             QString("O campo DataDocumento (posições %1 do arquivo remessa exige uma data, e nenhuma foi "
+                     "informada")
+                     .arg(e.documento) +
+                 fim.arg("123456")},
+        };
+        for (const auto& caso : casos) EXPECT_EQ(gerar(e, caso.ajustar), caso.mensagem);
+
+        // Leading zeros are no digits of the number: they may go to fit.
+        EXPECT_EQ(
+            gerar(e,
+                  [](TBolCobranca& c) { titulo(c).Cedente().ContaBancaria().CodigoAgencia = "000000057"; }),
+            "(nothing raised)");
+
+        if (e.numeroArquivo != nullptr) {
+            EXPECT_EQ(gerar(e, [](TBolCobranca& c) { c.NumeroArquivo = -5; }),
+                      QString("O campo NumeroArquivo (posições %1 do arquivo remessa não aceita o valor "
+                              "negativo -5: os "
+                              "registros não têm posição de sinal")
+                              .arg(e.numeroArquivo) +
+                          fim.arg("123456"));
+        }
+    }
+}
+
+// In a list that mixes banks, the refusal names the title to take out and its bank, not only the bank
+// that refused it.
+TEST(RemessaRecusas, ATitleOfAnotherBankIsNamedWithItsBank) {
+    const auto misturar = [](TBolCobranca& c) {
+        TBolTitulo outro;
+        PreencherTitulo(outro, "237");
+        outro.NossoNumero = "777";
+        outro.SeuNumero = "2002";
+        c.Titulos().Add(outro);
+    };
+    const QString titulo2 = "título 2 (Nosso número: 777 / Seu número: 2002) é do banco 237";
+    EXPECT_EQ(gerar(kEscritores[0], misturar),
+              "Titulo não pertence ao banco 341 - Banco Itaú S.A.: " + titulo2);
+    EXPECT_EQ(gerar(kEscritores[2], misturar),
+              "O título (Nosso Número: 777) não pertence ao banco 104 (Caixa Econ. Federal): " + titulo2);
+    EXPECT_EQ(gerar(kEscritores[3], misturar),
+              "Titulo não pertence ao banco 104 - Caixa Econ. Federal: " + titulo2);
+    EXPECT_EQ(
+        gerar(kEscritores[3],
+              [](TBolCobranca& c) { titulo(c).Cedente().ContaBancaria().Banco().setCodigo(QString()); }),
+        "Titulo não pertence ao banco 104 - Caixa Econ. Federal: título 1 (Nosso número: 123456 / Seu "
+        "número: "
+        "1001) é sem banco");
+}
+
+// A title read from a return carries a return event where the remittance needs a command: the
+// refusal tells which title, the value it has and the values the layout takes.
+TEST(RemessaRecusas, AReturnEventIsNoCommandAndTheRefusalSaysWhatIs) {
+    const struct {
+        const Escritor& escritor;
+        std::vector<TTipoOcorrencia> aceitas;
+    } casos[] = {
+        {kEscritores[0],
+         {toRemessaRegistrar, toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento,
+          toRemessaAlterarVencimento, toRemessaAlterarNumeroControle, toRemessaProtestar,
+          toRemessaCancelarInstrucaoProtesto, toRemessaDispensarJuros}},
+        {kEscritores[2],
+         {toRemessaRegistrar, toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento,
+          toRemessaAlterarVencimento, toRemessaConcederDesconto, toRemessaCancelarDesconto,
+          toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, toRemessaDispensarJuros,
+          toRemessaAlterarNomeEnderecoSacado}},
+        {kEscritores[3], {toRemessaRegistrar}},
+    };
+    for (const auto& caso : casos) {
+        TBolCobranca cobranca;
+        PreencherCobranca(cobranca);
+        cobranca.LayoutArquivo = caso.escritor.layout;
+        TBolTitulo titulo;
+        PreencherTitulo(titulo, caso.escritor.banco);
+        titulo.SeuNumero = "1001";
+        titulo.Carteira = "14";
+        cobranca.Titulos().Add(titulo);
+        titulo.TipoOcorrencia = toRetornoLiquidado;
+        cobranca.Titulos().Add(titulo);
+        QStringList linhas;
+        try {
+            TBolBancoRegistro::Instance().Find(caso.escritor.banco)->GerarRemessa(cobranca, linhas);
+            ADD_FAILURE() << "a return event was written as a command";
+        } catch (const cnab::EOcorrenciaRemessa& e) {
+            EXPECT_EQ(e.Message(),
+                      "Ocorrência inválida em remessa - Nosso número: 123456 / Seu número: 1001");
+            EXPECT_EQ(e.Titulo, 1);
+            EXPECT_EQ(e.Ocorrencia, toRetornoLiquidado);
+            EXPECT_EQ(e.Aceitas, caso.aceitas);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace revivavi
