@@ -35,6 +35,11 @@ std::optional<OracleError> valueCountError(const QString& message) {
 
 }  // namespace
 
+QString excerpt(const QString& sql) {
+    constexpr qsizetype kShown = 200;
+    return sql.size() <= kShown ? sql : sql.left(kShown) + QStringLiteral("...");
+}
+
 OracleError translateSqliteError(const QString& message, int sqliteCode) {
     if (message.startsWith(QLatin1String("ORA-"))) return OracleError(message, message.mid(4, 5).toInt());
     if (auto error = valueCountError(message)) return *error;
@@ -57,6 +62,8 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
         {"already exists", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"database is locked", 54, "ORA-00054: recurso ocupado"},
         {"ambiguous column name", 918, "ORA-00918: coluna definida de maneira ambígua"},
+        {"Expression tree is too large", 3001, "ORA-03001: expressão extensa demais para o banco substituto"},
+        {"parser stack overflow", 3001, "ORA-03001: comando aninhado demais para o banco substituto"},
         {"do not have the same number of result columns", 1789,
          "ORA-01789: o bloco de consulta tem um número incorreto de colunas de resultado"},
     };
@@ -261,7 +268,7 @@ void SqliteConnection::execControl(const char* sqliteSql) {
 void SqliteConnection::raise(int code, const QString& context) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     if (!context.isEmpty() && !message.startsWith(QLatin1String("ORA-")))
-        message += QStringLiteral(" em: ") + context;
+        message += QStringLiteral(" em: ") + excerpt(context);
     throw translateSqliteError(message, code);
 }
 

@@ -6,8 +6,8 @@
 
 #include <QString>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/oracle/Connection.h"
@@ -96,6 +96,8 @@ class SqliteConnection : public Connection {
     NlsSettings nls_;
 };
 
+// The start of a statement as an error message quotes it: a generated statement can be megabytes.
+QString excerpt(const QString& sql);
 // Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
 OracleError translateSqliteError(const QString& message, int sqliteCode);
 // Any failure of the session's own C++ code (a server routine, a value conversion) as the session's
