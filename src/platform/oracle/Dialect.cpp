@@ -155,7 +155,14 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     rewriteNullOrdering(ctx);
     rewriteCase(ctx);
     nameResultColumns(original, tokens, out);
+    keepSessionTriggersInSession(tokens);
     out.sql = joinTokens(tokens);
+    for (int i = 0; i < int(tokens.size()) && !out.callsRoutines; ++i) {
+        const Token& t = tokens[i];
+        const int next = nextSignificant(tokens, i + 1);
+        out.callsRoutines = (t.isWord("NEXTVAL") || t.isWord("CURRVAL") || t.isWord("ORA_CALL")) &&
+                            next < int(tokens.size()) && tokens[next].isSymbol("(");
+    }
 }
 
 }  // namespace
