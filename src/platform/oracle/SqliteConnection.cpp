@@ -267,7 +267,9 @@ void SqliteConnection::rollbackSession() {
 }
 
 bool SqliteConnection::beginWrite(bool endsWithStatement) {
-    if (inTransaction()) return false;
+    // A read-only file takes no write lock: a query that calls a routine still reads, and a write
+    // fails by itself with ORA-16000.
+    if (inTransaction() || sqlite3_db_readonly(db_, "main") == 1) return false;
     execControl("BEGIN IMMEDIATE");
     return endsWithStatement;
 }
