@@ -3,6 +3,7 @@
 #include <QFileInfo>
 
 #include "common/ToolCommandLine.h"
+#include "CancelOnInterrupt.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/WholeFile.h"
@@ -218,6 +219,7 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
             const bool fresh =
                 options.database == QLatin1String(":memory:") || !QFileInfo::exists(options.database);
             auto db = oracle::openConnection(options.database);
+            const CancelOnInterrupt ctrlC(*db);
             if (options.demo) {
                 runDemo(*db, fresh, out);
                 return 0;

@@ -49,6 +49,7 @@ class RecordingConnection : public oracle::Connection {
     void rollback() override { inner_->rollback(); }
     void setAutoCommit(bool on) override { inner_->setAutoCommit(on); }
     bool autoCommit() const override { return inner_->autoCommit(); }
+    void interrupt() override { inner_->interrupt(); }
     QString user() const override { return inner_->user(); }
     bool isOpen() const override { return inner_->isOpen(); }
 

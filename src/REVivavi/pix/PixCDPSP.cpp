@@ -1,5 +1,6 @@
 #include "REVivavi/pix/PixCDPSP.h"
 
+#include <algorithm>
 #include <iterator>
 
 #include "REVivavi/pix/PixEndPointLoc.h"
@@ -8,6 +9,11 @@
 #include "platform/core/FormatSettings.h"
 
 namespace revivavi::pix {
+
+namespace {
+// The longest a bank's token is taken to live (banks give minutes to an hour).
+constexpr qint64 kValidadeMaximaTokenSegundos = 24 * 60 * 60;
+}  // namespace
 
 TPixCDPSP::TPixCDPSP()
     : Scopes{TPSPScope::scCobWrite, TPSPScope::scCobRead, TPSPScope::scPixWrite, TPSPScope::scPixRead},
@@ -147,6 +153,13 @@ void TPixCDPSP::SolicitarTokenClientCredentials(const QString& url) {
         token.clear();  // an answer that is not the token's JSON carries no token
     }
     if (token.isEmpty()) Levantar<EPixHttpException>(QStringLiteral("Erro de Autenticação"));
+    // The token goes back in a header line: a line break in it would add lines of the server's choosing.
+    if (std::any_of(token.cbegin(), token.cend(),
+                    [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
+        Levantar<EPixHttpException>(QStringLiteral(
+            "Erro de Autenticação: o token recebido tem quebra de linha ou caractere de controle"));
+    // A lifetime past any bank's (or one that overflows the date) would keep the token for good.
+    validade = std::clamp<qint64>(validade, 0, kValidadeMaximaTokenSegundos);
     DefinirToken(token.toStdString(), zeldu::Clock::now().addSecs(validade), refresh.toStdString());
 }
 

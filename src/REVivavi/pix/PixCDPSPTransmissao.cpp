@@ -1,4 +1,8 @@
 // One HTTP exchange of the provider with its redirects, decompression and events.
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
 #include "REVivavi/pix/HttpBodyDecoder.h"
 #include "REVivavi/pix/PixCDPSP.h"
 #include "REVivavi/pix/PixRedirect.h"
@@ -42,7 +46,12 @@ bool TPixCDPSP::Trocar(QString& method, QString& url) {
         Log(QStringLiteral("  Req.Headers:") + mascara.Cabecalhos(http_->Headers), 3);
         Log(QStringLiteral("  Req.Body:") + mascara.Texto(http_->Document), 3);
     }
-    const bool ok = http_->HTTPMethod(method, url);
+    bool ok = false;
+    try {
+        ok = http_->HTTPMethod(method, url);
+    } catch (const EPixHttpException& e) {
+        Levantar<EPixHttpException>(e.Message());  // logged like every exception of the provider
+    }
     Log(QStringLiteral("  ResultCode: %1 - %2")
             .arg(http_->ResultCode)
             .arg(QString::fromUtf8(http_->ResultString)),
@@ -63,6 +72,17 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     const QByteArray mimeGuardado = http_->MimeType;
     const QString origem = OrigemDaURL(AURL);
     emOutroHost_ = false;
+    // The time-out bounds the whole call: a server that answers each hop just in time with another
+    // redirect must not keep the caller waiting for eleven time-outs.
+    ConfigurarTimeOut();
+    const int limiteMs = http_->TimeOut > 0 ? http_->TimeOut : kTimeOutPadraoMs;
+    struct PrazoDaChamada {
+        TPixHttpClient& http;
+        std::optional<std::chrono::steady_clock::time_point> anterior = http.Prazo;
+        ~PrazoDaChamada() { http.Prazo = anterior; }
+    } prazo{*http_};
+    const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(limiteMs);
+    http_->Prazo = prazo.anterior ? std::min(*prazo.anterior, fim) : fim;
 
     QString metodo = AMethod, url = AURL;
     bool ok = Trocar(metodo, url);

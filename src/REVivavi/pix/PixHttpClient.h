@@ -5,7 +5,9 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <chrono>
 #include <memory>
+#include <optional>
 
 #include "REVivavi/pix/HttpTransport.h"
 
@@ -29,6 +31,9 @@ class TPixHttpClient {
     HttpProxySettings Proxy;
     int TimeOut = 0;
     TlsClientCredentials Tls;
+    // When the whole call (an exchange and its redirects) must be over: each exchange gets only what
+    // is left of it, and none starts past it. Unset: each exchange has its own time-out.
+    std::optional<std::chrono::steady_clock::time_point> Prazo;
 
     // The answer.
     int ResultCode = 0;
@@ -38,10 +43,11 @@ class TPixHttpClient {
     QString LastError;
 
     // Clears the request's headers, body, content type and credentials and the last answer; the proxy,
-    // time-out and user stay.
+    // time-out, deadline and user stay.
     void Clear();
     void ClearResponse();
-    // Sends one request; true when the exchange completed, whatever the HTTP status.
+    // Sends one request; true when the exchange completed, whatever the HTTP status. A header value
+    // holding CR, LF or NUL would be sent as lines of its own: EPixHttpException, nothing is sent.
     bool HTTPMethod(const QString& method, const QString& url);
 
   private:

@@ -1,6 +1,7 @@
 #include "REVivavi/pix/PixJson.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <limits>
 
 #include "REVivavi/pix/PixExceptions.h"
@@ -8,9 +9,55 @@
 namespace revivavi::pix::pixjson {
 namespace {
 
+// Deeper than any answer of the PIX API (a charge nests five levels); the value's copy, reading
+// and freeing walk the nesting recursively, so an answer nested far deeper is refused unread.
+constexpr int kProfundidadeMaxima = 32;
+
 [[noreturn]] void campoInvalido(const char* caminho, const QString& valor) {
     throw EPixException(QStringLiteral("JSON inválido: campo %1 com valor \"%2\"")
                             .arg(QString::fromLatin1(caminho), valor.left(100)));
+}
+
+// A rejected value as an error message shows it: a scalar as written, a list or an object by its
+// size only (written whole it could be megabytes, and nested deep enough to exhaust the stack).
+QString amostra(const Json& valor) {
+    if (valor.is_array())
+        return QStringLiteral("[lista com %1 %2]")
+            .arg(valor.size())
+            .arg(valor.size() == 1 ? "item" : "itens");
+    if (valor.is_object())
+        return QStringLiteral("{objeto com %1 %2}")
+            .arg(valor.size())
+            .arg(valor.size() == 1 ? "campo" : "campos");
+    return QString::fromStdString(valor.dump()).left(100);
+}
+
+[[noreturn]] void campoInvalido(const char* caminho, const Json& valor) {
+    campoInvalido(caminho, amostra(valor));
+}
+
+// The deepest nesting of arrays and objects in the text, stopping once past the limit.
+int profundidade(const QByteArray& utf8) {
+    int nivel = 0, maior = 0;
+    bool emTexto = false, escape = false;
+    for (const char c : utf8) {
+        if (emTexto) {
+            if (escape)
+                escape = false;
+            else if (c == '\\')
+                escape = true;
+            else if (c == '"')
+                emTexto = false;
+            continue;
+        }
+        if (c == '"') emTexto = true;
+        if (c == '[' || c == '{') {
+            maior = std::max(maior, ++nivel);
+            if (maior > kProfundidadeMaxima) break;
+        }
+        if (c == ']' || c == '}') --nivel;
+    }
+    return maior;
 }
 
 const Json& vazio(Json::value_t tipo) {
@@ -22,7 +69,7 @@ const Json& vazio(Json::value_t tipo) {
 const Json& composto(const Json& o, const char* nome, Json::value_t tipo) {
     const auto it = o.find(nome);
     if (it == o.end() || it->is_null()) return vazio(tipo);
-    if (it->type() != tipo) campoInvalido(nome, QString::fromStdString(it->dump()));
+    if (it->type() != tipo) campoInvalido(nome, *it);
     return *it;
 }
 
@@ -32,6 +79,7 @@ QString Texto(const Json& o, const char* nome) {
     const auto it = o.find(nome);
     if (it == o.end() || it->is_null()) return {};
     if (it->is_string()) return QString::fromStdString(it->get<std::string>());
+    if (it->is_structured()) campoInvalido(nome, *it);
     return QString::fromStdString(it->dump());
 }
 
@@ -44,7 +92,7 @@ qint64 Inteiro(const Json& o, const char* nome) {
         const qint64 n = QString::fromStdString(it->get<std::string>()).toLongLong(&ok);
         if (ok) return n;
     }
-    campoInvalido(nome, QString::fromStdString(it->dump()));
+    campoInvalido(nome, *it);
 }
 
 bool Booleano(const Json& o, const char* nome) {
@@ -52,7 +100,7 @@ bool Booleano(const Json& o, const char* nome) {
     if (it == o.end() || it->is_null()) return false;
     if (it->is_boolean()) return it->get<bool>();
     if (it->is_number_integer()) return it->get<qint64>() != 0;
-    campoInvalido(nome, QString::fromStdString(it->dump()));
+    campoInvalido(nome, *it);
 }
 
 const Json& Objeto(const Json& o, const char* nome) { return composto(o, nome, Json::value_t::object); }
@@ -60,6 +108,9 @@ const Json& Objeto(const Json& o, const char* nome) { return composto(o, nome, J
 const Json& Lista(const Json& o, const char* nome) { return composto(o, nome, Json::value_t::array); }
 
 Json Analisar(const QByteArray& utf8) {
+    if (profundidade(utf8) > kProfundidadeMaxima)
+        throw EPixException(QStringLiteral("JSON inválido: listas e objetos aninhados em mais de %1 níveis")
+                                .arg(kProfundidadeMaxima));
     Json j = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw EPixException(QStringLiteral("JSON inválido: %1").arg(QString::fromUtf8(utf8.left(200))));

@@ -13,7 +13,8 @@ namespace revivavi::pix::pixjson {
 
 using Json = nlohmann::ordered_json;
 
-// The text of a field; a number or an object is given as its JSON text; missing or null is empty.
+// The text of a field; a number or a Boolean is given as its JSON text; missing or null is empty; a
+// list or an object is not a text (EPixException naming the field).
 QString Texto(const Json& o, const char* nome);
 qint64 Inteiro(const Json& o, const char* nome);
 bool Booleano(const Json& o, const char* nome);
@@ -21,7 +22,8 @@ bool Booleano(const Json& o, const char* nome);
 const Json& Objeto(const Json& o, const char* nome);
 const Json& Lista(const Json& o, const char* nome);
 
-// The whole answer: a JSON object, or EPixException "JSON inválido: ...".
+// The whole answer: a JSON object, or EPixException "JSON inválido: ..." (also for lists and objects
+// nested more than 32 levels deep, which no answer of the API holds).
 Json Analisar(const QByteArray& utf8);
 QByteArray ComoTexto(const Json& j);
 

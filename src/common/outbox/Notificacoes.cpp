@@ -1,6 +1,9 @@
 #include "common/outbox/Notificacoes.h"
 
 #include <QFileInfo>
+#include <QStringList>
+#include <algorithm>
+#include <stdexcept>
 
 #include "platform/core/DisplayFormat.h"
 
@@ -31,6 +34,51 @@ QString SubstituiVariavelMensagem(const TListaObjetos<TTag>& tags, const QString
     return resultado;
 }
 
+bool EnderecoEmailBemFormado(const QString& email) {
+    const qsizetype arroba = email.indexOf(u'@');
+    if (arroba <= 0 || email.indexOf(u'@', arroba + 1) >= 0) return false;
+    const QStringList rotulos = email.mid(arroba + 1).split(u'.');
+    if (rotulos.size() < 2) return false;
+    const auto permitido = [](QChar c) {
+        const char16_t u = c.unicode();
+        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-';
+    };
+    for (const QString& rotulo : rotulos) {
+        if (rotulo.isEmpty() || rotulo.size() > 63 || rotulo.front() == u'-' || rotulo.back() == u'-')
+            return false;
+        if (!std::all_of(rotulo.cbegin(), rotulo.cend(), permitido)) return false;
+    }
+    return true;
+}
+
+QString LimpaEnderecoEmail(const QString& email) {
+    QString limpo;
+    limpo.reserve(email.size());
+    for (const QChar c : email) {
+        const char16_t u = c.unicode();
+        const bool controle = c.category() == QChar::Other_Control;
+        // Embeddings, overrides, isolates and the directional marks.
+        const bool direcional = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
+                                u == 0x200F || u == 0x061C;
+        if (!controle && !direcional) limpo += c;
+    }
+    return limpo.trimmed();
+}
+
+QString DestinatariosParaGravar(const QString& lista) {
+    QStringList enderecos;
+    for (const QString& peca : lista.split(u';')) {
+        const QString endereco = LimpaEnderecoEmail(peca);
+        if (endereco.isEmpty()) continue;
+        if (!EnderecoEmailBemFormado(endereco))
+            throw std::invalid_argument(
+                QStringLiteral("E-mail inválido: \"%1\"").arg(endereco.left(100)).toStdString());
+        enderecos << endereco;
+    }
+    if (enderecos.isEmpty()) throw std::invalid_argument("Nenhum e-mail de destinatário");
+    return enderecos.join(u';');
+}
+
 bool EmailNotificacaoValido(const QString& email) {
     static const QString recusados =
         QStringLiteral("àâêôûãõáéíóúçüñýÀÂÊÔÛÃÕÁÉÍÓÚÇÜÑÝ*;:/\\|#$%&*§!()][{}<>˜ˆ´ªº+¹²³");
@@ -42,7 +90,7 @@ bool EmailNotificacaoValido(const QString& email) {
     if (email.at(arroba + 1) == u'.' || email.at(arroba - 1) == u'.') return false;
     for (const QChar c : email)
         if (recusados.contains(c)) return false;
-    return true;
+    return EnderecoEmailBemFormado(email);
 }
 
 QString FormataTamanhoArquivo(qint64 tamanho) {

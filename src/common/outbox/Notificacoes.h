@@ -93,8 +93,22 @@ QString SubstituiVariavelMensagem(const TListaObjetos<TTag>& tags, const QString
 
 // The outbox's address rule for one address (more than 7 characters, one "@", a ".", no "." or "@"
 // at either end or beside the "@", none of the accented and punctuation characters the sender
-// refuses; blanks pass).
+// refuses; blanks pass), on a well-formed address (EnderecoEmailBemFormado).
 bool EmailNotificacaoValido(const QString& email);
+
+// What any address the outbox stores has: a local part, one "@", and a domain of at least two
+// labels joined by dots, each of ASCII letters, digits and hyphens, not starting or ending with a
+// hyphen.
+bool EnderecoEmailBemFormado(const QString& email);
+
+// An address without control characters and bidirectional overrides (which would make it read
+// otherwise than it is), trimmed.
+QString LimpaEnderecoEmail(const QString& email);
+
+// A recipient list as the outbox stores it: each address cleaned (LimpaEnderecoEmail), blank ones
+// dropped, joined by ";". Raises std::invalid_argument naming an address that is not well formed,
+// or when no address remains.
+QString DestinatariosParaGravar(const QString& lista);
 
 // A byte count as text: "#.## Gb" above 2^30, "#.## Mb" above 2^20, "#.## bytes" up to 1,024, else
 // "#.## Kb", with the process's decimal separator.

@@ -40,12 +40,15 @@ void bindNumero(TQuery& query, const char* nome, const Variant& valor) {
 
 }  // namespace
 
-QString codigoInteiro(const Variant& codigo) { return QString::number(qint64(std::llround(codigo.toDouble()))); }
+QString codigoInteiro(const Variant& codigo) {
+    return QString::number(qint64(std::llround(codigo.toDouble())));
+}
 
 NotifyLogic::NotifyLogic() {
-    prepara(qryDestinatario, QStringLiteral("qryDestinatario"),
-            {"SELECT 0 SELECIONADO,", "       ID_ENTIDADE,", "       CODIGO_ENTIDADE CODIGO_CLIENTE,",
-             "       nome RAZAO_SOCIAL,", "       e_mail EMAIL", "  FROM zeldu_ven.entidade", " WHERE 1 = 2"});
+    prepara(
+        qryDestinatario, QStringLiteral("qryDestinatario"),
+        {"SELECT 0 SELECIONADO,", "       ID_ENTIDADE,", "       CODIGO_ENTIDADE CODIGO_CLIENTE,",
+         "       nome RAZAO_SOCIAL,", "       e_mail EMAIL", "  FROM zeldu_ven.entidade", " WHERE 1 = 2"});
     qryDestinatario.SetCachedUpdates(true);
     for (const char* campo : {"SELECIONADO", "ID_ENTIDADE", "CODIGO_CLIENTE", "RAZAO_SOCIAL", "EMAIL"})
         qryDestinatario.PersistentField(QString::fromLatin1(campo)).SetNotPersisted(true);
@@ -53,8 +56,9 @@ NotifyLogic::NotifyLogic() {
             {"SELECT 1 ORDEM, REMETENTE_DEFAULT", "  FROM ZELDU.PROCESSO_NOTIFICACAO",
              " WHERE ID_PROCESSO_NOTIFICACAO = :ID_PROCESSO", "UNION",
              "SELECT 2 ORDEM, EM.EMAIL REMETENTE_DEFAULT",
-             "  FROM ZELDU_VEN.ENTIDADE_EMAIL EM, ZELDU_RH.FUNCIONARIO F", " WHERE EM.ID_ENTIDADE = F.ID_ENTIDADE",
-             "   AND TRIM(F.USERNAME) = TRIM(:USUARIO)", "ORDER BY ORDEM"});
+             "  FROM ZELDU_VEN.ENTIDADE_EMAIL EM, ZELDU_RH.FUNCIONARIO F",
+             " WHERE EM.ID_ENTIDADE = F.ID_ENTIDADE", "   AND TRIM(F.USERNAME) = TRIM(:USUARIO)",
+             "ORDER BY ORDEM"});
     prepara(qryEntidade, QStringLiteral("qryEntidade"),
             {"select e.codigo_entidade,", "       e.nome,", "       em.email,",
              "       nvl(em.tipo_mail,'PE') tipo_mail", "  from zeldu_ven.entidade e,",
@@ -68,16 +72,18 @@ NotifyLogic::NotifyLogic() {
              "     VALUES (:ID_NOTIFICACAO, :ID_PROCESSO_NOTIFICACAO, SYSDATE,",
              "             TRIM(USER), :TIPO, :REMETENTE, :DESTINATARIO, :ASSUNTO,",
              "             :MENSAGEM, 0, :TABELA, :CHAVE, :CODIGO_EMPRESA)"});
-    prepara(qryInserirAnexoNotificacao, QStringLiteral("qryInserirAnexoNotificacao"),
-            {"INSERT INTO ZELDU.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)",
-             "     VALUES (ZELDU.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"});
+    prepara(
+        qryInserirAnexoNotificacao, QStringLiteral("qryInserirAnexoNotificacao"),
+        {"INSERT INTO ZELDU.NOTIFICACAO_ANEXO (ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, ANEXO, NOME_ARQUIVO)",
+         "     VALUES (ZELDU.SQ_NOTIFICACAO_ANEXO.NEXTVAL, :ID_NOTIFICACAO, :ANEXO, :NOME_ARQUIVO)"});
     prepara(qryLocalizaEmailEntidade, QStringLiteral("qryLocalizaEmailEntidade"),
             {"SELECT 1", "  FROM ZELDU_VEN.ENTIDADE_EMAIL", " WHERE ID_ENTIDADE = :ID_ENTIDADE",
              "   AND TIPO_MAIL = :TIPO_EMAIL", "   AND LOWER(EMAIL) = LOWER(:EMAIL)"});
-    prepara(qryInserirEmailEntidade, QStringLiteral("qryInserirEmailEntidade"),
-            {"BEGIN", "  INSERT INTO ZELDU_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)",
-             "       VALUES (ZELDU_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL);",
-             "  COMMIT;", "END;"});
+    prepara(
+        qryInserirEmailEntidade, QStringLiteral("qryInserirEmailEntidade"),
+        {"BEGIN", "  INSERT INTO ZELDU_VEN.ENTIDADE_EMAIL (ID_ENTIDADE_EMAIL, ID_ENTIDADE, TIPO_MAIL, EMAIL)",
+         "       VALUES (ZELDU_VEN.SQ_ENTIDADE_EMAIL.NEXTVAL, :ID_ENTIDADE, :TIPO_MAIL, :EMAIL);",
+         "  COMMIT;", "END;"});
 }
 
 NotifyLogic::~NotifyLogic() = default;
@@ -85,6 +91,9 @@ NotifyLogic::~NotifyLogic() = default;
 // ---- the outbox writer
 
 void NotifyLogic::gravaMensagem(TNotificacoes& mensagem) {
+    // Whoever built the message, only well-formed addresses reach the sender, without blank entries
+    // or characters that would show the address as another one.
+    const QString destinatarios = DestinatariosParaGravar(mensagem.destinatario.toString());
     const double id = ProximoSequencial(QStringLiteral("ZELDU.SQ_NOTIFICACAO"));
 
     std::vector<const TAnexo*> anexos;
@@ -105,8 +114,9 @@ void NotifyLogic::gravaMensagem(TNotificacoes& mensagem) {
     qryInserirNotificacoes.ParamByName(QStringLiteral("ID_NOTIFICACAO")).SetAsFloat(id);
     bindNumero(qryInserirNotificacoes, "ID_PROCESSO_NOTIFICACAO", mensagem.idProcesso);
     qryInserirNotificacoes.ParamByName(QStringLiteral("TIPO")).SetAsString(QStringLiteral("E"));
-    qryInserirNotificacoes.ParamByName(QStringLiteral("REMETENTE")).SetAsString(mensagem.remetente.toString());
-    qryInserirNotificacoes.ParamByName(QStringLiteral("DESTINATARIO")).SetAsString(mensagem.destinatario.toString());
+    qryInserirNotificacoes.ParamByName(QStringLiteral("REMETENTE"))
+        .SetAsString(LimpaEnderecoEmail(mensagem.remetente.toString()));
+    qryInserirNotificacoes.ParamByName(QStringLiteral("DESTINATARIO")).SetAsString(destinatarios);
     qryInserirNotificacoes.ParamByName(QStringLiteral("TABELA")).SetAsString(mensagem.tabela.toString());
     qryInserirNotificacoes.ParamByName(QStringLiteral("CHAVE")).SetAsString(mensagem.chave.toString());
     bindNumero(qryInserirNotificacoes, "CODIGO_EMPRESA", mensagem.codigoEmpresa);
@@ -148,12 +158,14 @@ bool NotifyLogic::notificar(TListaObjetos<TNotificacoes>& lista) {
         } catch (const EZeldu&) {
             throw;  // no id from the sequence: nothing of this message was written
         } catch (const EAnexo& e) {
-            Dialogs::instance().messageDlg(QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ") + textoDoErro(e),
-                                           MsgDlgType::Error, ui::mbOK);
+            Dialogs::instance().messageDlg(
+                QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ") + textoDoErro(e), MsgDlgType::Error,
+                ui::mbOK);
             resultado = false;
         } catch (const std::exception& e) {
-            Dialogs::instance().messageDlg(QStringLiteral("Erro ao gerar Notificação. Erro: ") + textoDoErro(e),
-                                           MsgDlgType::Error, ui::mbOK);
+            Dialogs::instance().messageDlg(
+                QStringLiteral("Erro ao gerar Notificação. Erro: ") + textoDoErro(e), MsgDlgType::Error,
+                ui::mbOK);
             resultado = false;
         }
     }
@@ -169,7 +181,8 @@ QString NotifyLogic::tipoEmailProcesso(const QString& outro) const {
 }
 
 void NotifyLogic::gerenciarNotificacoes(double idTipoProcesso, const QString& tabela,
-                                        const TListaObjetos<TEntidade>& ListaEntidade, double vCodigoEmpresa) {
+                                        const TListaObjetos<TEntidade>& ListaEntidade,
+                                        double vCodigoEmpresa) {
     idProcesso = idTipoProcesso;
     vTabela = tabela;
     codigoEmpresa = vCodigoEmpresa;
@@ -181,7 +194,8 @@ void NotifyLogic::gerenciarNotificacoes(double idTipoProcesso, const QString& ta
     qryRemetente.Open();
     ListaEntidades.Clear();
     for (int i = 0; i < ListaEntidade.Count(); ++i)
-        ListaEntidades.AddObject(ListaEntidade.Strings(i), std::make_unique<TEntidade>(*ListaEntidade.Objects(i)));
+        ListaEntidades.AddObject(ListaEntidade.Strings(i),
+                                 std::make_unique<TEntidade>(*ListaEntidade.Objects(i)));
     alimentarGridDestinatario();
 }
 
@@ -280,7 +294,8 @@ void NotifyLogic::alimentarListaNotificacoes(const QString& assunto, const QStri
         n->idProcesso = Variant(idProcesso);
         n->codigoEmpresa = Variant(codigoEmpresa);
         for (int i = 0; i < listaAnexos.Count(); ++i)
-            n->ListaAnexos.AddObject(listaAnexos.Strings(i), std::make_unique<TAnexo>(*listaAnexos.Objects(i)));
+            n->ListaAnexos.AddObject(listaAnexos.Strings(i),
+                                     std::make_unique<TAnexo>(*listaAnexos.Objects(i)));
         const int entidade = ListaEntidades.IndexOf(n->chave.toString());
         if (entidade >= 0) n->Entidade = std::make_unique<TEntidade>(*ListaEntidades.Objects(entidade));
         const QString texto = n->chave.toString();
@@ -291,7 +306,8 @@ void NotifyLogic::alimentarListaNotificacoes(const QString& assunto, const QStri
 bool NotifyLogic::validarListaDeEmail() {
     for (int i = 0; i < listaNotificacoes.Count(); ++i) {
         const TNotificacoes& n = *listaNotificacoes.Objects(i);
-        const QString quem = n.chave.toString() + QStringLiteral(" - ") + n.nome.toString() + QStringLiteral("!");
+        const QString quem =
+            n.chave.toString() + QStringLiteral(" - ") + n.nome.toString() + QStringLiteral("!");
         QString falta;
         if (n.mensagem.toString().trimmed().isEmpty())
             falta = QStringLiteral("É Necessário Informar uma Mensagem para a Entidade: ");
@@ -303,7 +319,8 @@ bool NotifyLogic::validarListaDeEmail() {
             falta = QStringLiteral("É Necessário informar o Email para a Entidade: ");
         else
             for (const QString& endereco : n.destinatario.toString().split(u';'))
-                if (!EmailNotificacaoValido(endereco)) falta = QStringLiteral("Email Inválido para a Entidade: ");
+                if (!EmailNotificacaoValido(endereco))
+                    falta = QStringLiteral("Email Inválido para a Entidade: ");
         if (!falta.isEmpty()) {
             Dialogs::instance().messageDlg(falta + quem, MsgDlgType::Warning, ui::mbOK);
             return false;
@@ -319,7 +336,7 @@ void NotifyLogic::RegistraEmailsNotificacoes() {
         QString enderecos = n.destinatario.toString().trimmed() + QStringLiteral(";");
         enderecos.remove(u'\r').remove(u'\n');
         for (const QString& peca : enderecos.split(u';')) {
-            const QString endereco = peca.trimmed();
+            const QString endereco = LimpaEnderecoEmail(peca);
             if (endereco.isEmpty()) continue;
             try {
                 qryLocalizaEmailEntidade.Close();
@@ -346,12 +363,13 @@ void NotifyLogic::RegistraEmailsNotificacoes() {
 QString NotifyLogic::sqlEmailsDestinatario() const {
     const TField* codigo = qryDestinatario.FindField(QStringLiteral("CODIGO_CLIENTE"));
     if (!qryDestinatario.Active() || qryDestinatario.IsEmpty() || !codigo || codigo->IsNull()) return {};
-    QString sql = QStringLiteral(
-                      "SELECT EM.EMAIL \"Email\", DECODE(EM.TIPO_MAIL, 'FI', 'Financeiro', 'FA', 'Faturamento', "
-                      "'CO', 'Comercial', 'EX', 'Exportação', 'PE', 'Pessoal', 'CP', 'Compras', "
-                      "'Transferencia de Arquivos') \"Tipo de Email\" FROM ZELDU_VEN.ENTIDADE_EMAIL EM, "
-                      "ZELDU_VEN.ENTIDADE E WHERE EM.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = ") +
-                  codigoInteiro(codigo->Value());
+    QString sql =
+        QStringLiteral(
+            "SELECT EM.EMAIL \"Email\", DECODE(EM.TIPO_MAIL, 'FI', 'Financeiro', 'FA', 'Faturamento', "
+            "'CO', 'Comercial', 'EX', 'Exportação', 'PE', 'Pessoal', 'CP', 'Compras', "
+            "'Transferencia de Arquivos') \"Tipo de Email\" FROM ZELDU_VEN.ENTIDADE_EMAIL EM, "
+            "ZELDU_VEN.ENTIDADE E WHERE EM.ID_ENTIDADE = E.ID_ENTIDADE AND E.CODIGO_ENTIDADE = ") +
+        codigoInteiro(codigo->Value());
     const QString tipo = tipoEmailProcesso(QString());
     if (!tipo.isEmpty()) sql += QStringLiteral(" AND EM.TIPO_MAIL <> '") + tipo + QStringLiteral("'");
     return sql;
@@ -359,7 +377,8 @@ QString NotifyLogic::sqlEmailsDestinatario() const {
 
 QString NotifyLogic::sqlAutoTextos() const {
     return QStringLiteral(
-               "SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\" FROM ZELDU.AUTO_TEXTO "
+               "SELECT ID_AUTO_TEXTO \"Código\", ASSUNTO \"Assunto\", MENSAGEM \"Mensagem\" FROM "
+               "ZELDU.AUTO_TEXTO "
                "WHERE ID_PROCESSO_NOTIFICACAO = ") +
            codigoInteiro(Variant(idProcesso));
 }
@@ -374,13 +393,14 @@ void NotifyLogic::acrescentaEmailDestinatario(const QString& email) {
 }
 
 std::pair<QString, QString> NotifyLogic::autoTexto(const Variant& codigo) const {
-    const QString condicao = QStringLiteral("ID_PROCESSO_NOTIFICACAO = ") + codigoInteiro(Variant(idProcesso));
+    const QString condicao =
+        QStringLiteral("ID_PROCESSO_NOTIFICACAO = ") + codigoInteiro(Variant(idProcesso));
     const Variant chave(codigoInteiro(codigo));
-    return {BuscaValor(QStringLiteral("ZELDU.AUTO_TEXTO"), QStringLiteral("ASSUNTO"), QStringLiteral("ID_AUTO_TEXTO"),
-                       condicao, chave)
+    return {BuscaValor(QStringLiteral("ZELDU.AUTO_TEXTO"), QStringLiteral("ASSUNTO"),
+                       QStringLiteral("ID_AUTO_TEXTO"), condicao, chave)
                 .toString(),
-            BuscaValor(QStringLiteral("ZELDU.AUTO_TEXTO"), QStringLiteral("MENSAGEM"), QStringLiteral("ID_AUTO_TEXTO"),
-                       condicao, chave)
+            BuscaValor(QStringLiteral("ZELDU.AUTO_TEXTO"), QStringLiteral("MENSAGEM"),
+                       QStringLiteral("ID_AUTO_TEXTO"), condicao, chave)
                 .toString()};
 }
 

@@ -21,8 +21,6 @@ void bindFrom(SqliteStatement& statement, const Translation& translation,
 }  // namespace
 
 int BlockExecutor::run(const Block& block, const std::map<QString, Variant>& binds) {
-    session_.beginImplicitIfNeeded();
-    session_.execControl("SAVEPOINT ORA_BLOCK");
     std::map<QString, Variant> scope = binds;
     try {
         runSteps(block.steps, scope);
@@ -30,30 +28,62 @@ int BlockExecutor::run(const Block& block, const std::map<QString, Variant>& bin
         rollback();
         throw;
     }
-    session_.execControl("RELEASE ORA_BLOCK");
+    finish();
     return std::max(lastRowCount_, 0);
+}
+
+void BlockExecutor::open() {
+    if (open_) return;
+    // A block is taken to write: it holds the write lock from its first step (see beginWrite).
+    if (session_.beginWrite(session_.autoCommit())) ownsTransaction_ = true;
+    session_.execControl("SAVEPOINT ORA_BLOCK");
+    open_ = true;
+}
+
+void BlockExecutor::finish() {
+    if (!open_) return;
+    session_.execControl("RELEASE ORA_BLOCK");
+    open_ = false;
+    if (ownsTransaction_) {
+        ownsTransaction_ = false;
+        session_.endStatementTransaction(true);
+    }
 }
 
 void BlockExecutor::rollback() {
     // Undo the block's own writes only; the session's earlier pending work stays.
-    if (!session_.inTransaction()) return;
     try {
-        session_.execControl("ROLLBACK TO ORA_BLOCK");
-        session_.execControl("RELEASE ORA_BLOCK");
+        if (open_ && session_.inTransaction()) {
+            session_.execControl("ROLLBACK TO ORA_BLOCK");
+            session_.execControl("RELEASE ORA_BLOCK");
+        }
     } catch (const OracleError&) {
         // The savepoint is gone only when a COMMIT step just failed; nothing is left to undo.
+    }
+    open_ = false;
+    if (ownsTransaction_) {
+        ownsTransaction_ = false;
+        try {
+            session_.endStatementTransaction(false);
+        } catch (const OracleError&) {
+            // The block's own error is on its way to the caller.
+        }
     }
 }
 
 void BlockExecutor::commit() {
-    session_.execControl("RELEASE ORA_BLOCK");
+    if (open_) session_.execControl("RELEASE ORA_BLOCK");
+    open_ = false;
+    ownsTransaction_ = false;
     session_.commitSession();
-    session_.beginImplicitIfNeeded();
-    session_.execControl("SAVEPOINT ORA_BLOCK");
 }
 
 void BlockExecutor::runSteps(const std::vector<BlockStep>& steps, std::map<QString, Variant>& binds) {
     for (const BlockStep& step : steps) {
+        // After a COMMIT or ROLLBACK step, the next step that reaches the database starts anew.
+        if (step.kind != BlockStep::Kind::Commit && step.kind != BlockStep::Kind::Rollback &&
+            step.kind != BlockStep::Kind::IfFound)
+            open();
         switch (step.kind) {
             case BlockStep::Kind::Sql:
                 lastRowCount_ = runSql(step.sql, binds);
@@ -65,10 +95,10 @@ void BlockExecutor::runSteps(const std::vector<BlockStep>& steps, std::map<QStri
                 commit();
                 break;
             case BlockStep::Kind::Rollback:
-                session_.execControl("RELEASE ORA_BLOCK");
+                if (open_) session_.execControl("RELEASE ORA_BLOCK");
+                open_ = false;
+                ownsTransaction_ = false;
                 session_.rollbackSession();
-                session_.beginImplicitIfNeeded();
-                session_.execControl("SAVEPOINT ORA_BLOCK");
                 break;
             case BlockStep::Kind::IfFound: {
                 const bool found = lastRowCount_ > 0;

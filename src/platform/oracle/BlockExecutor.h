@@ -21,11 +21,15 @@ class BlockExecutor {
     int runSql(const std::shared_ptr<const Translation>& sql, const std::map<QString, Variant>& binds);
     void runCall(const BlockStep& step, const std::map<QString, Variant>& binds);
     void runLoop(const BlockStep& step, std::map<QString, Variant>& binds);
+    void open();    // the block's savepoint (and transaction) before a step that reaches the database
+    void finish();  // after the last step
     void commit();
     void rollback();
 
     SqliteConnection& session_;
-    int lastRowCount_ = -1;  // SQL%ROWCOUNT of the last DML; -1 before any
+    int lastRowCount_ = -1;         // SQL%ROWCOUNT of the last DML; -1 before any
+    bool open_ = false;             // the savepoint ORA_BLOCK is set
+    bool ownsTransaction_ = false;  // the block began the transaction and ends it (auto-commit)
 };
 
 }  // namespace zeldu::oracle

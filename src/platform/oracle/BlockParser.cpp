@@ -95,9 +95,26 @@ class Parser {
         return out;
     }
 
+    // BEGIN, IF and FOR each parse their body one call deeper: a guard per level bounds the stack.
+    class Nested {
+      public:
+        explicit Nested(Parser& parser) : parser_(parser) {
+            if (++parser_.depth_ > kMaxNesting)
+                parser_.refuse(
+                    QStringLiteral("BEGIN, IF e FOR aninhados em mais de %1 níveis").arg(kMaxNesting));
+        }
+        ~Nested() { --parser_.depth_; }
+        Nested(const Nested&) = delete;
+        Nested& operator=(const Nested&) = delete;
+
+      private:
+        Parser& parser_;
+    };
+
     std::vector<BlockStep> parseStatement() {
         const Token& t = peek();
         if (t.isWord("BEGIN")) {
+            const Nested level(*this);
             ++pos_;
             auto steps = parseStatements({"END", "EXCEPTION"});
             if (peek().isWord("EXCEPTION")) refuse(QStringLiteral("EXCEPTION em bloco PL/SQL"));
@@ -180,6 +197,7 @@ class Parser {
     }
 
     BlockStep parseIf() {
+        const Nested level(*this);
         ++pos_;
         BlockStep step;
         step.kind = BlockStep::Kind::IfFound;
@@ -201,6 +219,7 @@ class Parser {
     }
 
     BlockStep parseFor() {
+        const Nested level(*this);
         ++pos_;
         BlockStep step;
         step.kind = BlockStep::Kind::ForLoop;
@@ -249,6 +268,7 @@ class Parser {
     Dialect& dialect_;
     std::vector<int> sig_;
     int pos_ = 0;
+    int depth_ = 0;  // BEGIN, IF and FOR open around the statement being parsed
     std::vector<QString> loopVariables_;
 };
 

@@ -68,6 +68,14 @@ class Connection {
     virtual void setAutoCommit(bool on) = 0;
     virtual bool autoCommit() const = 0;
 
+    // Cancels the call running on the session (a statement, a fetch, a block, a wait for another
+    // session's lock): it ends with ORA-01013 and the session stays usable. When no call is running,
+    // the next one the session starts is cancelled instead, so a cancel between two statements of a
+    // script still stops the script. Safe from any thread and from a signal handler (it only sets a
+    // flag). A cancelled write inside a transaction ends that transaction (its pending work is undone
+    // and the error says so), as SQLite undoes it whole.
+    virtual void interrupt() = 0;
+
     // The session user (what USER returns) and whether the connection is still usable.
     virtual QString user() const = 0;
     virtual bool isOpen() const = 0;

@@ -44,7 +44,8 @@ void checkWellFormed(const Tokens& tokens) {
                 throw OracleError(QStringLiteral("ORA-01740: aspas duplas ausentes no identificador"), 1740);
             throw OracleError(QStringLiteral("ORA-01742: comentário não finalizado corretamente"), 1742);
         }
-        if (t.isSymbol("(")) ++depth;
+        if (t.isSymbol("(") && ++depth > kMaxNesting)
+            unsupported(QStringLiteral("parênteses aninhados em mais de %1 níveis").arg(kMaxNesting));
         if (t.isSymbol(")") && --depth < 0)
             throw OracleError(
                 QStringLiteral("ORA-00933: comando SQL não finalizado corretamente (\")\" sem \"(\")"), 933);
@@ -154,7 +155,14 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     rewriteNullOrdering(ctx);
     rewriteCase(ctx);
     nameResultColumns(original, tokens, out);
+    keepSessionTriggersInSession(tokens);
     out.sql = joinTokens(tokens);
+    for (int i = 0; i < int(tokens.size()) && !out.callsRoutines; ++i) {
+        const Token& t = tokens[i];
+        const int next = nextSignificant(tokens, i + 1);
+        out.callsRoutines = (t.isWord("NEXTVAL") || t.isWord("CURRVAL") || t.isWord("ORA_CALL")) &&
+                            next < int(tokens.size()) && tokens[next].isSymbol("(");
+    }
 }
 
 }  // namespace

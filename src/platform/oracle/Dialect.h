@@ -33,6 +33,12 @@ class Dialect {
     QHash<QString, std::shared_ptr<const Translation>> cache_;
 };
 
+// The deepest nesting the adapter reads, of parentheses in a statement and of BEGIN, IF and FOR in a
+// block: Oracle's own limit for nested blocks. The passes and the block parser walk nesting
+// recursively, so a limit keeps any text from exhausting the stack (SQLite's own parser gives up
+// at about a hundred levels of parentheses anyway).
+constexpr int kMaxNesting = 255;
+
 // An error of the adapter itself: the statement uses a construct it cannot translate.
 [[noreturn]] void unsupported(const QString& construct, const QString& detail = QString());
 

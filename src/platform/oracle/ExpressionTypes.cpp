@@ -16,6 +16,17 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
     : tokens_(tokens), catalog_(catalog), blocks_(findQueryBlocks(tokens)) {
     const int n = int(tokens.size());
     scopeOfBlock_.assign(blocks_.size(), -1);
+    for (size_t b = 0; b < blocks_.size(); ++b) blockOfSelect_.insert(blocks_[b].select, int(b));
+    partner_.assign(tokens.size(), -1);
+    std::vector<int> open;
+    for (int i = 0; i < n; ++i) {
+        if (tokens[i].isSymbol("(")) open.push_back(i);
+        if (tokens[i].isSymbol(")") && !open.empty()) {
+            partner_[i] = open.back();
+            partner_[open.back()] = i;
+            open.pop_back();
+        }
+    }
     // The target of UPDATE, DELETE or INSERT is in scope for the whole statement.
     const int first = nextSignificant(tokens, 0);
     if (first < n && (tokens[first].isWord("UPDATE") || tokens[first].isWord("DELETE") ||
@@ -43,11 +54,7 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
     }
 }
 
-int ExpressionTypes::blockAt(int selectToken) const {
-    for (size_t b = 0; b < blocks_.size(); ++b)
-        if (blocks_[b].select == selectToken) return int(b);
-    return -1;
-}
+int ExpressionTypes::blockAt(int selectToken) const { return blockOfSelect_.value(selectToken, -1); }
 
 void ExpressionTypes::addScope(int first, int last, int listFirst, int listLast) {
     Scope scope{first, last, {}, {}};
@@ -188,54 +195,80 @@ std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outpu
     return out;
 }
 
-ColumnKind ExpressionTypes::kindOf(int first, int last) const {
-    std::vector<int> sig;
-    for (int i = first; i < last; ++i)
-        if (!tokens_[i].isTrivia()) sig.push_back(i);
-    if (sig.empty()) return ColumnKind::Unknown;
-    const Token& head = tokens_[sig.front()];
-    // ( expr )
-    if (head.isSymbol("(") && matchingParen(tokens_, sig.front()) == sig.back())
-        return kindOf(sig.front() + 1, sig.back());
-    // a scalar sub-query: the kind of its one column
-    if (head.isWord("SELECT")) {
-        const int block = blockAt(sig.front());
-        const auto columns = block >= 0 ? outputColumns(block) : std::nullopt;
-        return columns && columns->size() == 1 ? columns->front().kind : ColumnKind::Unknown;
-    }
-    // expr + n / expr - n at the top level keeps the left side's kind for dates.
-    for (size_t k = 1; k < sig.size(); ++k) {
-        const int i = sig[k];
+int ExpressionTypes::partnerOf(int paren) const {
+    return paren >= 0 && paren < int(partner_.size()) ? partner_[paren] : -1;
+}
+
+int ExpressionTypes::firstTopLevel(int from, int last, bool (*wanted)(const Token&)) const {
+    for (int i = from; i < last; ++i) {
         if (tokens_[i].isSymbol("(")) {
-            const int close = matchingParen(tokens_, i);
-            if (close < 0) break;
-            while (k + 1 < sig.size() && sig[k + 1] <= close) ++k;
+            const int close = partnerOf(i);
+            if (close < 0 || close >= last) return -1;
+            i = close;
             continue;
         }
-        if (tokens_[i].isSymbol("+") || tokens_[i].isSymbol("-")) {
-            const ColumnKind left = kindOf(first, i);
-            const ColumnKind right = kindOf(i + 1, last);
-            if (left == ColumnKind::Date && right != ColumnKind::Date) return ColumnKind::Date;
-            return ColumnKind::Unknown;
-        }
+        if (wanted(tokens_[i])) return i;
     }
-    if (sig.size() == 1 && isNamePart(head)) return columnKind(sig[0], QString(), nameOf(head));
-    if (sig.size() == 3 && tokens_[sig[1]].isSymbol(".") && isNamePart(tokens_[sig[2]]))
-        return columnKind(sig[0], nameOf(head), nameOf(tokens_[sig[2]]));
-    // function call
-    if (head.kind == TokenKind::Word && sig.size() >= 3 && tokens_[sig[1]].isSymbol("(") &&
-        matchingParen(tokens_, sig[1]) == sig.back()) {
-        const QString f = head.name();
-        if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") ||
-            f == QLatin1String("ORA_BIND_DATE"))
-            return ColumnKind::Date;
-        if (f == QLatin1String("TRUNC") || f == QLatin1String("NVL") || f == QLatin1String("MIN") ||
-            f == QLatin1String("MAX")) {
-            const auto args = splitTopLevel(tokens_, sig[1] + 1, sig.back(), ",");
-            if (f == QLatin1String("TRUNC") && args.size() > 1) return ColumnKind::Unknown;
-            return kindOf(args[0].first, args[0].second) == ColumnKind::Date ? ColumnKind::Date
-                                                                             : ColumnKind::Unknown;
+    return -1;
+}
+
+ColumnKind ExpressionTypes::kindOf(int first, int last) const {
+    // A chain a + b - c ... is walked in one loop, keeping the kinds of the left operands until the
+    // right end is known: a sum of many thousand terms must not cost a call (and a copy) per term.
+    std::vector<ColumnKind> leftOperands;
+    ColumnKind kind = ColumnKind::Unknown;
+    for (;;) {
+        const int head = nextSignificant(tokens_, first);
+        if (head >= last) break;
+        const int tail = previousSignificant(tokens_, last - 1);
+        if (tokens_[head].isSymbol("(") && partnerOf(head) == tail) {  // ( expr )
+            first = head + 1;
+            last = tail;
+            continue;
         }
+        if (tokens_[head].isWord("SELECT")) {  // a scalar sub-query: the kind of its one column
+            const int block = blockAt(head);
+            const auto columns = block >= 0 ? outputColumns(block) : std::nullopt;
+            if (columns && columns->size() == 1) kind = columns->front().kind;
+            break;
+        }
+        // The first top-level + or - (a sign at the head is not an operator).
+        auto additive = [](const Token& t) { return t.isSymbol("+") || t.isSymbol("-"); };
+        int op = firstTopLevel(head, last, additive);
+        if (op == head) op = firstTopLevel(head + 1, last, additive);
+        if (op < 0) {
+            kind = termKind(head, tail);
+            break;
+        }
+        leftOperands.push_back(kindOf(first, op));
+        first = op + 1;
+    }
+    // expr + n / expr - n keeps the left side's kind for dates.
+    for (auto left = leftOperands.rbegin(); left != leftOperands.rend(); ++left)
+        kind = *left == ColumnKind::Date && kind != ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown;
+    return kind;
+}
+
+ColumnKind ExpressionTypes::termKind(int head, int tail) const {
+    const Token& t = tokens_[head];
+    const int second = head < tail ? nextSignificant(tokens_, head + 1) : -1;
+    if (second < 0) return isNamePart(t) ? columnKind(head, QString(), nameOf(t)) : ColumnKind::Unknown;
+    // qualifier.column
+    const int third = second < tail ? nextSignificant(tokens_, second + 1) : -1;
+    if (third == tail && isNamePart(t) && tokens_[second].isSymbol(".") && isNamePart(tokens_[third]))
+        return columnKind(head, nameOf(t), nameOf(tokens_[third]));
+    // function call
+    if (t.kind != TokenKind::Word || !tokens_[second].isSymbol("(") || partnerOf(second) != tail)
+        return ColumnKind::Unknown;
+    const QString f = t.name();
+    if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") || f == QLatin1String("ORA_BIND_DATE"))
+        return ColumnKind::Date;
+    if (f == QLatin1String("TRUNC") || f == QLatin1String("NVL") || f == QLatin1String("MIN") ||
+        f == QLatin1String("MAX")) {
+        const int comma = firstTopLevel(second + 1, tail, [](const Token& c) { return c.isSymbol(","); });
+        if (f == QLatin1String("TRUNC") && comma >= 0) return ColumnKind::Unknown;
+        return kindOf(second + 1, comma >= 0 ? comma : tail) == ColumnKind::Date ? ColumnKind::Date
+                                                                                 : ColumnKind::Unknown;
     }
     return ColumnKind::Unknown;
 }

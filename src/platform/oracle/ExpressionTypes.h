@@ -40,6 +40,12 @@ class ExpressionTypes {
         std::vector<QString> order;      // aliases in FROM order
     };
     ColumnKind columnKind(int at, const QString& qualifier, const QString& column) const;
+    // A column, qualified column or function call spanning [head, tail] (no top-level + or -).
+    ColumnKind termKind(int head, int tail) const;
+    // The parenthesis paired with the one at paren, or -1.
+    int partnerOf(int paren) const;
+    // The first token in [from, last) outside parentheses that wanted accepts, or -1.
+    int firstTopLevel(int from, int last, bool (*wanted)(const Token&)) const;
     std::optional<ColumnKind> kindInSource(const Source& source, const QString& column) const;
     std::optional<std::vector<OutputColumn>> sourceColumns(const Source& source) const;
     void addScope(int first, int last, int listFirst, int listLast);
@@ -53,6 +59,8 @@ class ExpressionTypes {
     std::vector<QueryBlock> blocks_;
     std::vector<Scope> scopes_;      // statement target first, then query blocks in order
     std::vector<int> scopeOfBlock_;  // block index -> index in scopes_, or -1
+    QHash<int, int> blockOfSelect_;  // token of a SELECT -> its block index
+    std::vector<int> partner_;       // token of a parenthesis -> token of its pair, or -1
     mutable std::map<int, std::optional<std::vector<OutputColumn>>> outputCache_;
     mutable std::vector<int> computing_;  // blocks being expanded (guards against cycles)
 };

@@ -26,17 +26,23 @@ QStringList splitScript(const QString& script) {
     const Tokens tokens = tokenize(script);
     QStringList out;
     QString current;
+    bool started = false;  // current holds more than blanks (asking current itself is quadratic)
     bool inBlock = false;
     int depth = 0;
+    auto append = [&](const Token& t) {
+        current += t.text;
+        started = started || t.kind != TokenKind::Space;
+    };
     auto flush = [&] {
-        if (!current.trimmed().isEmpty()) out << current.trimmed();
+        if (started) out << current.trimmed();
         current.clear();
+        started = false;
         inBlock = false;
         depth = 0;
     };
     for (int i = 0; i < int(tokens.size()); ++i) {
         const Token& t = tokens[i];
-        if (current.trimmed().isEmpty() && !t.isTrivia()) {
+        if (!started && !t.isTrivia()) {
             if (isSlashLine(tokens, i)) continue;
             inBlock = t.isWord("BEGIN") || t.isWord("DECLARE") || isCreateTrigger(tokens, i);
         }
@@ -45,7 +51,7 @@ QStringList splitScript(const QString& script) {
                 flush();
                 continue;
             }
-            current += t.text;
+            append(t);
             continue;
         }
         if (isSlashLine(tokens, i)) {  // SQL*Plus also ends a plain statement with a "/" line
@@ -58,8 +64,8 @@ QStringList splitScript(const QString& script) {
             flush();
             continue;
         }
-        if (t.kind == TokenKind::Comment && current.trimmed().isEmpty()) continue;
-        current += t.text;
+        if (t.kind == TokenKind::Comment && !started) continue;
+        append(t);
     }
     flush();
     return out;

@@ -290,7 +290,14 @@ void sequenceValue(sqlite3_context* ctx, sqlite3_value* nameValue, bool advance)
             db, "UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = LAST_NUMBER + INCREMENT_BY WHERE NAME = ?1", -1,
             &st, nullptr);
         sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-        sqlite3_step(st);
+        const int rc = sqlite3_step(st);
+        // A failed step leaves the count of an earlier statement in sqlite3_changes: read as success,
+        // it would hand out the last value again.
+        if (rc != SQLITE_DONE) {
+            const OracleError error = session.stepError(rc);
+            sqlite3_finalize(st);
+            return resultError(ctx, error.text());
+        }
         sqlite3_finalize(st);
         if (sqlite3_changes(db) == 0)
             return resultError(
@@ -303,11 +310,14 @@ void sequenceValue(sqlite3_context* ctx, sqlite3_value* nameValue, bool advance)
     }
     sqlite3_prepare_v2(db, "SELECT LAST_NUMBER FROM \"SYS.SEQUENCES\" WHERE NAME = ?1", -1, &st, nullptr);
     sqlite3_bind_text(st, 1, name.constData(), int(name.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(st) == SQLITE_ROW)
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW)
         sqlite3_result_int64(ctx, sqlite3_column_int64(st, 0));
-    else
+    else if (rc == SQLITE_DONE)
         resultError(ctx,
                     QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(QString::fromUtf8(name)));
+    else
+        resultError(ctx, session.stepError(rc).text());
     sqlite3_finalize(st);
 }
 

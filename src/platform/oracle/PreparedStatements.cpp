@@ -27,7 +27,7 @@ sqlite3_stmt* PreparedStatements::take(const QString& sql) {
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, &tail);
     if (rc != SQLITE_OK) {
         QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-        if (!message.startsWith(QLatin1String("ORA-"))) message += QStringLiteral(" em: ") + sql;
+        if (!message.startsWith(QLatin1String("ORA-"))) message += QStringLiteral(" em: ") + excerpt(sql);
         throw translateSqliteError(message, rc);
     }
     if (tail && !QByteArray(tail).trimmed().isEmpty()) {

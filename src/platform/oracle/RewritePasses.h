@@ -14,6 +14,10 @@ bool isCreateTrigger(const Tokens& tokens, int from = 0);
 // and OLD.col (they are not binds). Runs before the binds are collected; OR REPLACE is refused.
 void rewriteTriggerCorrelations(Tokens& tokens);
 
+// A trigger that writes a session's own table (SessionTables.h) is one of the session's own too
+// (CREATE TEMP TRIGGER): one kept in the file could not see the session's rows. Runs last.
+void keepSessionTriggersInSession(Tokens& tokens);
+
 struct RewriteContext {
     Tokens& tokens;
     Catalog& catalog;

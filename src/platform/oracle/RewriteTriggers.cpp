@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
+#include "platform/oracle/SessionTables.h"
 #include "platform/oracle/SqlScan.h"
 
 namespace zeldu::oracle {
@@ -33,6 +36,17 @@ void rewriteTriggerCorrelations(Tokens& tokens) {
         const QString name = t.text.mid(1).toUpper();
         if (name == QLatin1String("NEW") || name == QLatin1String("OLD")) t = Token{TokenKind::Word, name};
     }
+}
+
+void keepSessionTriggersInSession(Tokens& tokens) {
+    if (!isCreateTrigger(tokens)) return;
+    const bool writesSessionTable = std::any_of(tokens.begin(), tokens.end(), [](const Token& t) {
+        if (t.kind != TokenKind::QuotedName) return false;
+        for (const SessionTable& table : kSessionTables)
+            if (t.name() == QLatin1String(table.name)) return true;
+        return false;
+    });
+    if (writesSessionTable) insertText(tokens, nextSignificant(tokens, 0) + 1, QStringLiteral(" TEMP"));
 }
 
 }  // namespace zeldu::oracle

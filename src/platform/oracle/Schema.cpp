@@ -47,9 +47,20 @@ bool tableExists(Connection& db, const QString& qualifiedName) {
 QStringList createSchema(Connection& db) {
     QStringList created;
     for (const SchemaArea& area : schemaAreas()) {
-        if (tableExists(db, QString::fromUtf8(area.markerTable))) continue;
-        applyScript(db, QString::fromUtf8(area.ddl));
-        created << QString::fromUtf8(area.name);
+        // Looked for and created in one transaction, which holds the write lock from its start: two
+        // programs opening a database that lacks an area create it once, the second finding it there.
+        const bool ownTransaction = !db.inTransaction();
+        if (ownTransaction) db.startTransaction();
+        try {
+            if (!tableExists(db, QString::fromUtf8(area.markerTable))) {
+                applyScript(db, QString::fromUtf8(area.ddl));
+                created << QString::fromUtf8(area.name);
+            }
+            if (ownTransaction) db.commit();
+        } catch (...) {
+            if (ownTransaction) db.rollback();
+            throw;
+        }
     }
     return created;
 }

@@ -8,6 +8,7 @@
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/OracleFunctions.h"
 #include "platform/oracle/PreparedStatements.h"
+#include "platform/oracle/SessionTables.h"
 #include "platform/oracle/SqliteStatement.h"
 
 namespace zeldu::oracle {
@@ -35,6 +36,11 @@ std::optional<OracleError> valueCountError(const QString& message) {
 
 }  // namespace
 
+QString excerpt(const QString& sql) {
+    constexpr qsizetype kShown = 200;
+    return sql.size() <= kShown ? sql : sql.left(kShown) + QStringLiteral("...");
+}
+
 OracleError translateSqliteError(const QString& message, int sqliteCode) {
     if (message.startsWith(QLatin1String("ORA-"))) return OracleError(message, message.mid(4, 5).toInt());
     if (auto error = valueCountError(message)) return *error;
@@ -57,6 +63,8 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
         {"already exists", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"database is locked", 54, "ORA-00054: recurso ocupado"},
         {"ambiguous column name", 918, "ORA-00918: coluna definida de maneira ambígua"},
+        {"Expression tree is too large", 3001, "ORA-03001: expressão extensa demais para o banco substituto"},
+        {"parser stack overflow", 3001, "ORA-03001: comando aninhado demais para o banco substituto"},
         {"do not have the same number of result columns", 1789,
          "ORA-01789: o bloco de consulta tem um número incorreto de colunas de resultado"},
     };
@@ -116,6 +124,43 @@ OracleError asOracleError(const std::exception& error, const QString& where) {
     return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(error.what())), 600);
 }
 
+namespace {
+
+// How long a session waits for another session's write lock before it gives up with ORA-00054:
+// long enough for another clerk's send or closing to end, short enough to tell a stuck session.
+constexpr std::chrono::seconds kBusyTimeout{30};
+constexpr int kBusyPollMs = 20;
+// Virtual-machine steps between two looks at a pending cancel.
+constexpr int kProgressSteps = 1000;
+
+}  // namespace
+
+class SqliteConnection::Uncancellable {
+  public:
+    explicit Uncancellable(SqliteConnection& session) : session_(session) { ++session_.uncancellable_; }
+    ~Uncancellable() { --session_.uncancellable_; }
+    Uncancellable(const Uncancellable&) = delete;
+    Uncancellable& operator=(const Uncancellable&) = delete;
+
+  private:
+    SqliteConnection& session_;
+};
+
+int SqliteConnection::onBusy(void* self, int attempt) {
+    auto* session = static_cast<SqliteConnection*>(self);
+    if (session->cancelRequested_.load()) return 0;
+    const auto now = std::chrono::steady_clock::now();
+    if (attempt == 0) session->busySince_ = now;
+    if (now - session->busySince_ >= kBusyTimeout) return 0;
+    sqlite3_sleep(kBusyPollMs);
+    return 1;
+}
+
+int SqliteConnection::onProgress(void* self) {
+    const auto* session = static_cast<SqliteConnection*>(self);
+    return session->uncancellable_ == 0 && session->cancelRequested_.load(std::memory_order_relaxed) ? 1 : 0;
+}
+
 SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {
     try {
         dialect_ = std::make_unique<Dialect>(db);
@@ -124,7 +169,11 @@ SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {
         int off = 0;
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, &off);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, &off);
-        sqlite3_busy_timeout(db_, 5000);
+        sqlite3_busy_handler(db_, &SqliteConnection::onBusy, this);
+        sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::onProgress, this);
+        // Readers and the one writer of a write-ahead journal do not block each other, so several
+        // sessions share the file. A file that cannot take the journal (read-only) keeps its own.
+        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
         registerOracleFunctions(db_, *this);
@@ -137,7 +186,8 @@ SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {
     }
 }
 
-// DUAL and the sequence table, written only when missing, so a read-only file opens and reads.
+// DUAL and the sequence table, written only when missing, so a read-only file opens and reads; the
+// session's own tables (see SessionTables.h).
 void SqliteConnection::createSessionTables() {
     auto count = [this](const char* sql) {
         sqlite3_stmt* stmt = nullptr;
@@ -155,6 +205,13 @@ void SqliteConnection::createSessionTables() {
         execRaw(
             QStringLiteral("CREATE TABLE \"SYS.SEQUENCES\" (NAME VARCHAR2(61) PRIMARY KEY, "
                            "LAST_NUMBER NUMBER(18) NOT NULL, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
+    for (const SessionTable& table : kSessionTables) {
+        const QString name = QString::fromLatin1(table.name);
+        execRaw(
+            QStringLiteral("CREATE TEMP TABLE \"%1\" (%2)").arg(name, QString::fromLatin1(table.columns)));
+        execRaw(QStringLiteral("CREATE INDEX temp.\"%1_%2\" ON \"%1\" (%2)")
+                    .arg(name, QString::fromLatin1(table.indexed)));
+    }
 }
 
 SqliteConnection::~SqliteConnection() {
@@ -174,12 +231,15 @@ std::unique_ptr<Statement> SqliteConnection::prepare(const QString& sql) {
         [&] { return std::make_unique<SqliteStatement>(*this, dialect_->translate(sql)); });
 }
 
-bool SqliteConnection::inTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+bool SqliteConnection::sqliteInTransaction() const { return db_ && sqlite3_get_autocommit(db_) == 0; }
+
+bool SqliteConnection::inTransaction() const { return sqliteInTransaction(); }
 
 void SqliteConnection::startTransaction() {
     if (explicitTransaction_)
         throw OracleError(QStringLiteral("ORA-01453: transação já iniciada nesta sessão"), 1453);
-    if (!inTransaction()) execControl("BEGIN");
+    // The dataset layer starts a transaction to write (cached updates, a multi-statement change).
+    if (!inTransaction()) execControl("BEGIN IMMEDIATE");
     explicitTransaction_ = true;
 }
 
@@ -198,16 +258,51 @@ void SqliteConnection::setAutoCommit(bool on) { autoCommit_ = on; }
 void SqliteConnection::commitSession() {
     if (inTransaction()) execControl("COMMIT");
     // The dataset layer still holds its transaction open; Oracle starts the next one implicitly.
-    if (explicitTransaction_) execControl("BEGIN");
+    if (explicitTransaction_) execControl("BEGIN IMMEDIATE");
 }
 
 void SqliteConnection::rollbackSession() {
     if (inTransaction()) execControl("ROLLBACK");
-    if (explicitTransaction_) execControl("BEGIN");
+    if (explicitTransaction_) execControl("BEGIN IMMEDIATE");
 }
 
-void SqliteConnection::beginImplicitIfNeeded() {
-    if (!autoCommit_ && !inTransaction()) execControl("BEGIN");
+bool SqliteConnection::beginWrite(bool endsWithStatement) {
+    // A read-only file takes no write lock: a query that calls a routine still reads, and a write
+    // fails by itself with ORA-16000.
+    if (inTransaction() || sqlite3_db_readonly(db_, "main") == 1) return false;
+    execControl("BEGIN IMMEDIATE");
+    return endsWithStatement;
+}
+
+void SqliteConnection::endStatementTransaction(bool succeeded) {
+    if (!sqliteInTransaction()) return;  // SQLite already undid it (a failed or cancelled write)
+    try {
+        execControl(succeeded ? "COMMIT" : "ROLLBACK");
+    } catch (const OracleError&) {
+        if (sqliteInTransaction()) execControl("ROLLBACK");  // a failed COMMIT keeps nothing half-done
+        throw;
+    }
+}
+
+void SqliteConnection::checkCancelled() {
+    if (cancelRequested_.load()) throw cancelled();
+}
+
+OracleError SqliteConnection::cancelled() {
+    cancelRequested_.store(false);
+    QString text = QStringLiteral("ORA-01013: o usuário solicitou o cancelamento da operação atual");
+    if (explicitTransaction_ && !sqliteInTransaction()) {
+        explicitTransaction_ = false;
+        text += QStringLiteral(" (a transação pendente foi desfeita)");
+    }
+    return OracleError(text, 1013);
+}
+
+OracleError SqliteConnection::stepError(int sqliteCode) {
+    const int primary = sqliteCode & 0xff;
+    if (primary == SQLITE_INTERRUPT || (primary == SQLITE_BUSY && cancelRequested_.load()))
+        return cancelled();
+    return translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), sqliteCode);
 }
 
 void SqliteConnection::commitImplicitTransaction() {
@@ -232,6 +327,7 @@ void SqliteConnection::enableRole(const QString& role, const QString& phrase) {
 }
 
 void SqliteConnection::execRaw(const QString& sqliteSql) {
+    const Uncancellable running(*this);
     char* error = nullptr;
     const int rc = sqlite3_exec(db_, sqliteSql.toUtf8().constData(), nullptr, nullptr, &error);
     if (rc != SQLITE_OK) {
@@ -242,6 +338,7 @@ void SqliteConnection::execRaw(const QString& sqliteSql) {
 }
 
 void SqliteConnection::execControl(const char* sqliteSql) {
+    const Uncancellable running(*this);
     auto found = controlStatements_.find(sqliteSql);
     if (found == controlStatements_.end()) {
         sqlite3_stmt* statement = nullptr;
@@ -254,14 +351,18 @@ void SqliteConnection::execControl(const char* sqliteSql) {
     }
     sqlite3_stmt* statement = found->second;
     const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_DONE) {
+        OracleError error = stepError(rc);  // a cancel ends the wait of BEGIN IMMEDIATE
+        sqlite3_reset(statement);
+        throw error;
+    }
     sqlite3_reset(statement);
-    if (rc != SQLITE_DONE) throw translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), rc);
 }
 
 void SqliteConnection::raise(int code, const QString& context) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     if (!context.isEmpty() && !message.startsWith(QLatin1String("ORA-")))
-        message += QStringLiteral(" em: ") + context;
+        message += QStringLiteral(" em: ") + excerpt(context);
     throw translateSqliteError(message, code);
 }
 

@@ -5,9 +5,11 @@
 #include <sqlite3.h>
 
 #include <QString>
+#include <atomic>
+#include <chrono>
 #include <map>
-#include <string>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/oracle/Connection.h"
@@ -36,6 +38,8 @@ class SqliteConnection : public Connection {
     void rollback() override;
     void setAutoCommit(bool on) override;
     bool autoCommit() const override { return autoCommit_; }
+
+    void interrupt() override { cancelRequested_.store(true); }
 
     QString user() const override { return user_; }
     void setUser(const QString& user) { user_ = user.toUpper(); }
@@ -70,11 +74,24 @@ class SqliteConnection : public Connection {
     void commitSession();
     void rollbackSession();
 
-    // Before a statement runs: the implicit transaction of a session without auto-commit.
-    void beginImplicitIfNeeded();
+    // Before a statement or block that may write, outside a transaction: BEGIN IMMEDIATE, which takes
+    // the write lock now, waiting for another session's writes to end. A transaction that read first
+    // and then asked for the lock would fail at once when another session wrote in between, so two
+    // clerks writing at the same time would see errors instead of waiting for each other. Returns
+    // true when the caller must end the transaction itself (endsWithStatement: auto-commit mode, or
+    // DDL); otherwise it is the session's implicit transaction, ended by COMMIT or ROLLBACK.
+    bool beginWrite(bool endsWithStatement);
+    // Ends the transaction beginWrite opened for one statement: COMMIT after success, else ROLLBACK.
+    void endStatementTransaction(bool succeeded);
     // Before DDL: Oracle commits the implicit transaction, and the DDL itself commits too; a
     // transaction the caller started keeps both, so a schema script installs whole or not at all.
     void commitImplicitTransaction();
+
+    // Raises ORA-01013 when a cancel is pending (see interrupt()), clearing it.
+    void checkCancelled();
+    // The error of a failed step: ORA-01013 when the step stopped for a cancel, else SQLite's error
+    // in Oracle's words.
+    OracleError stepError(int sqliteCode);
     void enableRole(const QString& role, const QString& phrase);
 
     // OracleError from the handle's last error (or from an ORA- text a function raised).
@@ -82,6 +99,12 @@ class SqliteConnection : public Connection {
 
   private:
     void createSessionTables();
+    bool sqliteInTransaction() const;
+    OracleError cancelled();
+    static int onBusy(void* self, int attempt);
+    static int onProgress(void* self);
+    // Transaction control and internal statements run to their end whatever is cancelled.
+    class Uncancellable;
 
     sqlite3* db_;
     std::map<std::string, sqlite3_stmt*> controlStatements_;
@@ -94,8 +117,13 @@ class SqliteConnection : public Connection {
     std::map<QString, Variant> packageState_;
     std::map<QString, std::vector<std::vector<Variant>>> packageLists_;
     NlsSettings nls_;
+    std::atomic<bool> cancelRequested_{false};
+    int uncancellable_ = 0;  // transaction control running (never stopped half-way)
+    std::chrono::steady_clock::time_point busySince_;
 };
 
+// The start of a statement as an error message quotes it: a generated statement can be megabytes.
+QString excerpt(const QString& sql);
 // Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
 OracleError translateSqliteError(const QString& message, int sqliteCode);
 // Any failure of the session's own C++ code (a server routine, a value conversion) as the session's

@@ -24,7 +24,19 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<c
 }
 
 SqliteStatement::~SqliteStatement() {
+    if (stmt_) sqlite3_reset(stmt_);
+    try {
+        endOwnTransaction(true);  // a query left before its last row: its writes stay, as SQLite's would
+    } catch (const OracleError&) {
+        // A destructor has no caller to tell; the transaction was rolled back instead.
+    }
     if (stmt_) statements_->giveBack(translation_->sql, stmt_);
+}
+
+void SqliteStatement::endOwnTransaction(bool succeeded) {
+    if (!ownsTransaction_) return;
+    ownsTransaction_ = false;
+    connection_.endStatementTransaction(succeeded);
 }
 
 void SqliteStatement::bind(const QString& name, const Variant& value) {
@@ -46,7 +58,11 @@ void SqliteStatement::checkAllBound() const {
 }
 
 void SqliteStatement::execute() {
-    raisingOracleErrors([this] { run(); });
+    raisingOracleErrors([this] {
+        endOwnTransaction(true);  // executed again before its last row
+        connection_.checkCancelled();
+        run();
+    });
 }
 
 void SqliteStatement::run() {
@@ -88,23 +104,31 @@ void SqliteStatement::executeSql() {
     }
     if (translation_->changesSchema)
         connection_.commitImplicitTransaction();  // DDL commits what is pending, as in Oracle
-    else
-        connection_.beginImplicitIfNeeded();
+    if (translation_->mayWrite())
+        ownsTransaction_ = connection_.beginWrite(connection_.autoCommit() || translation_->changesSchema);
     const int rc = sqlite3_step(stmt_);
     if (rc == SQLITE_ROW) {
         pendingRow_ = true;
         done_ = false;
-        return;
+        return;  // a query's own transaction ends with its last row
     }
-    if (rc != SQLITE_DONE) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(connection_.handle()));
-        sqlite3_reset(stmt_);
-        throw translateSqliteError(message, rc);
-    }
+    if (rc != SQLITE_DONE) fail(rc);
     // sqlite3_changes keeps the count of the last INSERT/UPDATE/DELETE, so DDL must not read it.
     rowsAffected_ = translation_->writesRows ? sqlite3_changes(connection_.handle()) : 0;
     sqlite3_reset(stmt_);
+    endOwnTransaction(true);
     if (translation_->changesSchema) connection_.schemaChanged();
+}
+
+void SqliteStatement::fail(int rc) {
+    const OracleError error = connection_.stepError(rc);
+    sqlite3_reset(stmt_);
+    try {
+        endOwnTransaction(false);
+    } catch (const OracleError&) {
+        // The step's own error is the one the caller needs.
+    }
+    throw error;
 }
 
 void SqliteStatement::executeBlock() {
@@ -112,7 +136,20 @@ void SqliteStatement::executeBlock() {
 }
 
 bool SqliteStatement::next() {
-    return raisingOracleErrors([this] { return step(); });
+    return raisingOracleErrors([this] {
+        if (!done_) {
+            try {
+                connection_.checkCancelled();
+            } catch (const OracleError&) {
+                pendingRow_ = onRow_ = false;
+                done_ = true;
+                sqlite3_reset(stmt_);
+                endOwnTransaction(false);
+                throw;
+            }
+        }
+        return step();
+    });
 }
 
 bool SqliteStatement::step() {
@@ -129,12 +166,9 @@ bool SqliteStatement::step() {
         return true;
     }
     done_ = true;
-    if (rc != SQLITE_DONE) {
-        const QString message = QString::fromUtf8(sqlite3_errmsg(connection_.handle()));
-        sqlite3_reset(stmt_);
-        throw translateSqliteError(message, rc);
-    }
+    if (rc != SQLITE_DONE) fail(rc);
     sqlite3_reset(stmt_);  // releases the read lock as soon as the last row is read
+    endOwnTransaction(true);
     return false;
 }
 

@@ -37,6 +37,8 @@ class SqliteStatement : public Statement {
     void executeSql();
     void executeBlock();
     void checkAllBound() const;
+    [[noreturn]] void fail(int sqliteCode);  // after a failed step: undo what the statement began
+    void endOwnTransaction(bool succeeded);
     void checkColumn(int column) const;
 
     SqliteConnection& connection_;
@@ -50,6 +52,7 @@ class SqliteStatement : public Statement {
     bool onRow_ = false;
     bool done_ = true;
     int rowsAffected_ = 0;
+    bool ownsTransaction_ = false;  // began a transaction for its writes (auto-commit) and ends it
 };
 
 }  // namespace zeldu::oracle

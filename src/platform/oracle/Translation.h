@@ -24,9 +24,14 @@ struct Translation {
     QStringList columnNames;              // per result column: its name where SQLite's differs, or empty
     bool writesRows = false;              // INSERT, UPDATE or DELETE: counts the rows it changed
     bool changesSchema = false;           // DDL: cached rewrites that depend on the catalogue are dropped
-    std::shared_ptr<const Block> block;   // kind Block
-    QString role;                         // kind SetRole
-    QString rolePhrase;                   // kind SetRole (never logged)
+    bool callsRoutines = false;           // NEXTVAL, CURRVAL or a server routine, which may write
+    // A statement that may write takes the write lock before it starts (see SqliteConnection).
+    bool mayWrite() const {
+        return writesRows || changesSchema || callsRoutines || kind == TranslationKind::Block;
+    }
+    std::shared_ptr<const Block> block;  // kind Block
+    QString role;                        // kind SetRole
+    QString rolePhrase;                  // kind SetRole (never logged)
 };
 
 }  // namespace zeldu::oracle

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <QStringList>
+#include <chrono>
+#include <thread>
 
 #include "REVivavi/pix/HttpBodyDecoder.h"
 #include "support/Compress.h"
@@ -168,9 +170,14 @@ TEST(PixProvider, RefusedTokenRequestRaisesTheHttpError) {
 }
 
 TEST(PixProvider, TokenAnswerWithoutATokenIsAnAuthenticationError) {
+    // An access_token that is a list, however deeply nested, is no token (one nested 100,000 deep used
+    // to crash the client while the rejected value was written out).
+    const QByteArray fundo = R"({"access_token":)" + QByteArray(100000, '[') + QByteArray(100000, ']') + "}";
     for (const QByteArray& answer :
          {QByteArray(R"({"access_token":"  ","expires_in":300})"), QByteArray(R"({"expires_in":300})"),
-          QByteArray("<html>ok</html>"), QByteArray(R"({"access_token":"t","expires_in":"muito"})")}) {
+          QByteArray("<html>ok</html>"), QByteArray(R"({"access_token":"t","expires_in":"muito"})"),
+          QByteArray(R"({"access_token":["T1"],"expires_in":300})"),
+          QByteArray(R"({"access_token":{"valor":"T1"},"expires_in":300})"), fundo}) {
         FakeRig rig;
         rig.psp.TokenUrl = QStringLiteral("https://auth.example/token");
         rig.net->answers = {Answer(200, answer)};
@@ -181,6 +188,77 @@ TEST(PixProvider, TokenAnswerWithoutATokenIsAnAuthenticationError) {
             EXPECT_EQ(e.Message(), QStringLiteral("Erro de Autenticação")) << answer.toStdString();
         }
         EXPECT_FALSE(rig.psp.Autenticado());
+    }
+}
+
+// What comes back from the server and goes out again in a header must stay one header line.
+TEST(PixProvider, ATokenWithALineBreakIsRefusedAndNeverSent) {
+    FakeRig rig;
+    rig.psp.TokenUrl = QStringLiteral("https://auth.example/token");
+    rig.net->answers = {Answer(200, R"({"access_token":"T1\r\nX-Injected: 1","expires_in":300})")};
+    try {
+        rig.psp.epLoc().ConsultarLocation(QStringLiteral("42"));
+        ADD_FAILURE() << "accepted";
+    } catch (const EPixHttpException& e) {
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral(
+                      "Erro de Autenticação: o token recebido tem quebra de linha ou caractere de controle"));
+    }
+    EXPECT_FALSE(rig.psp.Autenticado());
+    EXPECT_EQ(rig.net->requests.size(), 1u);  // the token request only
+
+    // A token the application supplies is checked where every header is: before anything is sent.
+    FakeRig manual;
+    LogCapture log(manual.pix, 1);
+    manual.psp.OnAntesAutenticar = [](QString& token, QDateTime& validade) {
+        token = QStringLiteral("T1\nX-Injected: 1");
+        validade = QDateTime::currentDateTime().addSecs(600);
+    };
+    try {
+        manual.psp.epLoc().ConsultarLocation(QStringLiteral("42"));
+        ADD_FAILURE() << "sent";
+    } catch (const EPixHttpException& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Cabeçalho HTTP com quebra de linha recusado: Authorization"));
+    }
+    EXPECT_TRUE(manual.net->requests.empty());
+    EXPECT_TRUE(log.has(QStringLiteral("EPixHttpException: Cabeçalho HTTP com quebra de linha recusado")));
+    EXPECT_FALSE(log.has(QStringLiteral("X-Injected")));
+}
+
+// A lifetime no bank gives (or one past the dates a clock holds) would make the token last for good.
+TEST(PixProvider, TheTokensLifetimeIsBoundedToADay) {
+    const QDateTime t0(QDate(2026, 3, 2), QTime(10, 0));
+    zeldu::ScopedFixedClock clock(t0);
+    for (const char* expira : {"9223372036854775807", "86401", "-5"}) {
+        FakeRig rig;
+        rig.psp.TokenUrl = QStringLiteral("https://auth.example/token");
+        rig.net->answers = {Answer(200, QByteArray(R"({"access_token":"T1","expires_in":)") + expira + "}")};
+        rig.psp.PrepararHTTP();
+        const QDateTime esperada = QByteArray(expira).startsWith('-') ? t0 : t0.addSecs(24 * 60 * 60);
+        EXPECT_EQ(rig.psp.ValidadeToken(), esperada) << expira;
+    }
+}
+
+// A server that answers each request just in time with a redirect to itself must not keep the
+// caller for eleven time-outs: the component's time-out bounds the whole call.
+TEST(PixProvider, TheTimeOutBoundsTheWholeCallAcrossRedirects) {
+    FakeRig rig;
+    rig.pix.SetTimeOut(200);
+    rig.net->fallback = [](const HttpRequest&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+        return Redirect(302, "https://api.example/volta");
+    };
+    rig.psp.PrepararHTTP();
+    QByteArray resposta;
+    int codigo = 0;
+    EXPECT_FALSE(rig.psp.TransmitirHttp("GET", "https://api.example/volta", resposta, codigo));
+    EXPECT_EQ(rig.psp.Http().LastError, QStringLiteral("Tempo limite da chamada esgotado"));
+    ASSERT_FALSE(rig.net->requests.empty());
+    EXPECT_LE(rig.net->requests.size(), 4u);  // at most 200 ms of 60 ms answers, not 1 + 11 redirects
+    int antes = 200;
+    for (const HttpRequest& rq : rig.net->requests) {
+        EXPECT_LE(rq.TimeOutMs, antes);  // each exchange has only what is left
+        antes = rq.TimeOutMs;
     }
 }
 
@@ -474,14 +552,18 @@ TEST(PixProvider, ProxyAndTimeOutComeFromTheComponent) {
     EXPECT_EQ(rig.last().Proxy.Host, "proxy.local");
     EXPECT_EQ(rig.last().Proxy.Port, "3128");
     EXPECT_TRUE(rig.last().Proxy.Pass.equals("senha-proxy"));
-    EXPECT_EQ(rig.last().TimeOutMs, 5000);
+    // The exchange has what is left of the call's time-out (the whole of it, but for the moments spent
+    // preparing the call).
+    EXPECT_LE(rig.last().TimeOutMs, 5000);
+    EXPECT_GT(rig.last().TimeOutMs, 4000);
 
     // 0 keeps the client's own time-out, which is finite.
     FakeRig semTimeOut;
     semTimeOut.pix.SetTimeOut(0);
     semTimeOut.net->answers = {Answer(200, kLocJson)};
     semTimeOut.psp.epLoc().ConsultarLocation(QStringLiteral("1"));
-    EXPECT_EQ(semTimeOut.last().TimeOutMs, kTimeOutPadraoMs);
+    EXPECT_LE(semTimeOut.last().TimeOutMs, kTimeOutPadraoMs);
+    EXPECT_GT(semTimeOut.last().TimeOutMs, kTimeOutPadraoMs - 1000);
 }
 
 TEST(PixProvider, TlsCredentialsFollowTheUseRules) {

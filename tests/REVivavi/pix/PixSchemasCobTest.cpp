@@ -171,6 +171,11 @@ TEST(PixCobSchema, UnreadableAnswersGiveAClearErrorAndLeaveTheObjectEmpty) {
         {R"({"revisao": "dois"})", "JSON inválido: campo revisao com valor \"\"dois\"\""},
         {R"({"valor": "123.45"})", "JSON inválido: campo valor com valor \"\"123.45\"\""},
         {R"([1,2])", "JSON inválido: [1,2]"},
+        // a list or an object where a text or a number belongs is named by its size, never written out
+        {R"({"txid": ["a"]})", "JSON inválido: campo txid com valor \"[lista com 1 item]\""},
+        {R"({"revisao": {"a": 1, "b": 2}})",
+         "JSON inválido: campo revisao com valor \"{objeto com 2 campos}\""},
+        {R"({"valor": [1, 2, 3]})", "JSON inválido: campo valor com valor \"[lista com 3 itens]\""},
     };
     for (const Case& c : cases) {
         TPixCob cob(TPixTipoCob::tcoCobV);
@@ -182,6 +187,28 @@ TEST(PixCobSchema, UnreadableAnswersGiveAClearErrorAndLeaveTheObjectEmpty) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(c.message)) << c.json;
         }
         EXPECT_TRUE(cob.txid.isEmpty()) << c.json;
+    }
+}
+
+// No answer of the API nests deeper than a few levels; one nested far deeper is refused before it is
+// read (its reading, copying and freeing would walk the nesting recursively).
+TEST(PixCobSchema, AnswersNestedPastThirtyTwoLevelsAreRefusedUnread) {
+    auto aninhado = [](int niveis) {
+        // the answer's own object is the first level
+        return "{\"x\": " + std::string(size_t(niveis - 1), '[') + std::string(size_t(niveis - 1), ']') + "}";
+    };
+    TPixCob cob;
+    EXPECT_NO_THROW(cob.LerJSON(QByteArray::fromStdString(aninhado(32))));
+    // brackets inside a text are not nesting
+    EXPECT_NO_THROW(cob.LerJSON(QByteArray::fromStdString("{\"txid\": \"" + std::string(100, '[') + "\"}")));
+    for (int niveis : {33, 100000}) {
+        try {
+            cob.LerJSON(QByteArray::fromStdString(aninhado(niveis)));
+            ADD_FAILURE() << niveis;
+        } catch (const EPixException& e) {
+            EXPECT_EQ(e.Message(),
+                      QStringLiteral("JSON inválido: listas e objetos aninhados em mais de 32 níveis"));
+        }
     }
 }
 

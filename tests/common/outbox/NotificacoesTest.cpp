@@ -53,9 +53,52 @@ TEST(EmailNotificacaoValido, FollowsTheOutboxAddressRule) {
         {"fretesção@transp.com", false},  // an accented letter
         {"fretes(1)@transp.com", false},  // a bracket
         {"fretes@transp.com;", false},    // a separator
+        // the domain: labels of letters, digits and hyphens, not at a label's ends, joined by dots
+        {"fre-tes@trans-p1.com.br", true},
+        {"-.-@-----.--", false},
+        {"fretes@-transp.com", false},
+        {"fretes@transp-.com", false},
+        {"fretes@trans_p.com", false},
+        {"fretes@transp..com", false},
+        {"fretes.transp@combr", false},  // the only dot is in the local part
+        {"fretes@transp.com\r\n", false},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(EmailNotificacaoValido(QString::fromUtf8(caso.email)), caso.valido) << caso.email;
+}
+
+// What the outbox stores of a recipient list: control characters and direction overrides gone, blank
+// entries dropped; an address that is not well formed (or none at all) is refused by name.
+TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
+    const struct {
+        QString lista;
+        const char* gravada;  // nullptr: refused
+        const char* erro;
+    } casos[] = {
+        {"ana@bbb.com.br;\r\n", "ana@bbb.com.br", nullptr},
+        {" ana@bbb.com.br ; ;\t; bia@ccc.com ", "ana@bbb.com.br;bia@ccc.com", nullptr},
+        {QStringLiteral("an\u0001a@bbb.com.br;\u202Ebia@ccc.com\u202C"), "ana@bbb.com.br;bia@ccc.com",
+         nullptr},
+        {QStringLiteral("ana@\u2066bbb.com.br\u2069;\u200Fbia@ccc.com"), "ana@bbb.com.br;bia@ccc.com",
+         nullptr},
+        {"ana@bbb.com.br;-.-@-----.--", nullptr, "E-mail inválido: \"-.-@-----.--\""},
+        {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
+        {" ;\r\n; ", nullptr, "Nenhum e-mail de destinatário"},
+        {"", nullptr, "Nenhum e-mail de destinatário"},
+    };
+    for (const auto& caso : casos) {
+        if (caso.gravada) {
+            EXPECT_EQ(DestinatariosParaGravar(caso.lista), QString::fromUtf8(caso.gravada))
+                << caso.lista.toStdString();
+            continue;
+        }
+        try {
+            DestinatariosParaGravar(caso.lista);
+            ADD_FAILURE() << caso.lista.toStdString();
+        } catch (const std::invalid_argument& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8(caso.erro));
+        }
+    }
 }
 
 TEST(FormataTamanhoArquivo, WritesTheSizeInItsUnitWithTheProcessDecimalSeparator) {

@@ -39,21 +39,25 @@ void anexa(TNotificacoes& n, const QString& caminho, double entidade) {
 TEST_F(OutboxTest, AMessageIsWrittenColumnByColumnWithTheAttachmentsOfItsEntity) {
     NotifyLogic notify;
     TListaObjetos<TNotificacoes> lista;
-    TNotificacoes* n = lista.AddObject("101", mensagem("fretes@rapido.com.br;financeiro@rapido.com.br", Variant(7.0)));
+    TNotificacoes* n =
+        lista.AddObject("101", mensagem("fretes@rapido.com.br;financeiro@rapido.com.br", Variant(7.0)));
     anexa(*n, file("a.pdf", "AAA"), 0);
     anexa(*n, file("outra.pdf", "XX"), 8);  // another entity's file stays out
     anexa(*n, file("b.pdf", "BBBB"), 7);
     EXPECT_TRUE(notify.notificar(lista));
     EXPECT_TRUE(dialogs->messages().empty());
     // 05/03/2025 09:15 of the test clock is day 45721.3854166...
-    EXPECT_EQ(rows("SELECT ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY HH24:MI'), "
-                   "USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, "
-                   "CODIGO_EMPRESA FROM ZELDU.NOTIFICACAO"),
-              QStringList{"1|5|05/03/2025 09:15|ZELDU|E|fretes@zeldu.com.br|fretes@rapido.com.br;financeiro@rapido."
-                          "com.br|Fechamento Rápido Cerrado|Segue: a.pdf; b.pdf.|0|ZELDU_VEN.TRANSPORTADORA|101|1"});
-    EXPECT_EQ(rows("SELECT ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, NOME_ARQUIVO, ANEXO FROM ZELDU.NOTIFICACAO_ANEXO "
-                   "ORDER BY ID_NOTIFICACAO_ANEXO"),
-              (QStringList{"1|1|a.pdf|AAA", "2|1|b.pdf|BBBB"}));
+    EXPECT_EQ(
+        rows("SELECT ID_NOTIFICACAO, ID_PROCESSO_NOTIFICACAO, TO_CHAR(DATA_CRIACAO, 'DD/MM/YYYY HH24:MI'), "
+             "USUARIO_CRIACAO, TIPO, REMETENTE, DESTINATARIO, ASSUNTO, MENSAGEM, ENVIADO, TABELA, CHAVE, "
+             "CODIGO_EMPRESA FROM ZELDU.NOTIFICACAO"),
+        QStringList{
+            "1|5|05/03/2025 09:15|ZELDU|E|fretes@zeldu.com.br|fretes@rapido.com.br;financeiro@rapido."
+            "com.br|Fechamento Rápido Cerrado|Segue: a.pdf; b.pdf.|0|ZELDU_VEN.TRANSPORTADORA|101|1"});
+    EXPECT_EQ(
+        rows("SELECT ID_NOTIFICACAO_ANEXO, ID_NOTIFICACAO, NOME_ARQUIVO, ANEXO FROM ZELDU.NOTIFICACAO_ANEXO "
+             "ORDER BY ID_NOTIFICACAO_ANEXO"),
+        (QStringList{"1|1|a.pdf|AAA", "2|1|b.pdf|BBBB"}));
 }
 
 TEST_F(OutboxTest, AMessageWhoseInsertFailsDoesNotStopTheNextAndTheResultIsTheLastOne) {
@@ -71,7 +75,8 @@ TEST_F(OutboxTest, AMessageWhoseInsertFailsDoesNotStopTheNextAndTheResultIsTheLa
     EXPECT_EQ(rows("SELECT ID_NOTIFICACAO, DESTINATARIO FROM ZELDU.NOTIFICACAO ORDER BY 1"),
               (QStringList{"1|", "2|dois@rapido.com.br"}));
     // The failed message left no attachment behind; the second has its own.
-    EXPECT_EQ(rows("SELECT ID_NOTIFICACAO, NOME_ARQUIVO FROM ZELDU.NOTIFICACAO_ANEXO"), QStringList{"2|dois.pdf"});
+    EXPECT_EQ(rows("SELECT ID_NOTIFICACAO, NOME_ARQUIVO FROM ZELDU.NOTIFICACAO_ANEXO"),
+              QStringList{"2|dois.pdf"});
 }
 
 // A message and its attachments are queued together or not at all.
@@ -97,6 +102,24 @@ TEST_F(OutboxTest, AMessageWhoseAttachmentCannotBeWrittenIsNotQueuedAtAll) {
     EXPECT_FALSE(notify.notificar(*std::make_unique<TListaObjetos<TNotificacoes>>()));  // an empty list
 }
 
+// Whoever built the message (the freight statements build theirs without the window's check), the
+// outbox stores clean, well-formed addresses only; a message with a malformed one is not queued.
+TEST_F(OutboxTest, OnlyCleanWellFormedAddressesAreQueued) {
+    NotifyLogic notify;
+    TListaObjetos<TNotificacoes> lista;
+    TNotificacoes* limpa =
+        lista.AddObject("1", mensagem(QStringLiteral("ana@bbb.com.br;\r\n; ;\u202Ebia@ccc.com")));
+    limpa->remetente = Variant(QStringLiteral("fretes@zeldu.com.br\u202E\r\n"));
+    lista.AddObject("2", mensagem("ana@bbb.com.br;-.-@-----.--"));
+    lista.AddObject("3", mensagem(" \r\n"));
+    EXPECT_FALSE(notify.notificar(lista));
+    EXPECT_EQ(errorMessages(),
+              (QStringList{"Erro ao gerar Notificação. Erro: E-mail inválido: \"-.-@-----.--\"",
+                           "Erro ao gerar Notificação. Erro: Nenhum e-mail de destinatário"}));
+    EXPECT_EQ(rows("SELECT REMETENTE, DESTINATARIO FROM ZELDU.NOTIFICACAO"),
+              QStringList{"fretes@zeldu.com.br|ana@bbb.com.br;bia@ccc.com"});
+}
+
 TEST_F(OutboxTest, TheRecipientsOfAProcessComeWithTheirAddressesOfTheProcessType) {
     TListaObjetos<TEntidade> entidades;
     for (double id : {501.0, 502.0, 999.0}) {  // 999 has no entity row: no recipient
@@ -113,7 +136,8 @@ TEST_F(OutboxTest, TheRecipientsOfAProcessComeWithTheirAddressesOfTheProcessType
     q.First();
     EXPECT_EQ(q.FieldByName("CODIGO_CLIENTE").AsString(), "1501");
     EXPECT_EQ(q.FieldByName("SELECIONADO").AsString(), "1");
-    EXPECT_EQ(q.FieldByName("EMAIL").AsString(), "contas@rapidocerrado.com.br;tesouraria@rapidocerrado.com.br");
+    EXPECT_EQ(q.FieldByName("EMAIL").AsString(),
+              "contas@rapidocerrado.com.br;tesouraria@rapidocerrado.com.br");
     q.Next();
     EXPECT_EQ(q.FieldByName("RAZAO_SOCIAL").AsString(), "Rodoviária Serra Azul Ltda");
     EXPECT_EQ(q.FieldByName("EMAIL").AsString(), "");  // only an "LO" address
@@ -141,7 +165,8 @@ TEST_F(OutboxTest, TheListIsCheckedBeforeSending) {
         const char* aviso;  // empty: passes
     } casos[] = {
         {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes@rapido.com.br;conta@rapido.com.br", ""},
-        {"Assunto", "  \r\n ", "eu@zeldu.com.br", "fretes@rapido.com.br", "É Necessário Informar uma Mensagem"},
+        {"Assunto", "  \r\n ", "eu@zeldu.com.br", "fretes@rapido.com.br",
+         "É Necessário Informar uma Mensagem"},
         {"Assunto", "Corpo", "", "fretes@rapido.com.br", "É Necessário Informar o Remetente"},
         {"", "Corpo", "eu@zeldu.com.br", "fretes@rapido.com.br", "É Necessário Informar o Assunto"},
         {"Assunto", "Corpo", "eu@zeldu.com.br", "", "É Necessário informar o Email"},
@@ -165,7 +190,8 @@ TEST_F(OutboxTest, TheListIsCheckedBeforeSending) {
         EXPECT_EQ(passa, *caso.aviso == 0) << caso.aviso;
         if (!passa) {
             ASSERT_EQ(dialogs->messages().size(), 1u);
-            EXPECT_EQ(dialogs->messages()[0].text, QString::fromUtf8(caso.aviso) + " para a Entidade: 501 - Rápido!");
+            EXPECT_EQ(dialogs->messages()[0].text,
+                      QString::fromUtf8(caso.aviso) + " para a Entidade: 501 - Rápido!");
         }
     }
 }
@@ -182,7 +208,8 @@ TEST_F(OutboxTest, TheAddressesUsedAreRegisteredOnceInLowerCaseUnderTheProcessTy
     q.Post();
     notify.alimentarListaNotificacoes("A", "B", "C");
     notify.RegistraEmailsNotificacoes();
-    EXPECT_EQ(rows("SELECT TIPO_MAIL, EMAIL FROM ZELDU_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 501 AND TIPO_MAIL = 'FI' "
+    EXPECT_EQ(rows("SELECT TIPO_MAIL, EMAIL FROM ZELDU_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 501 AND "
+                   "TIPO_MAIL = 'FI' "
                    "ORDER BY ID_ENTIDADE_EMAIL"),
               (QStringList{"FI|contas@rapidocerrado.com.br", "FI|novo@rapido.com.br"}));
 }

@@ -27,6 +27,7 @@ class SessaoQueAnota : public oracle::Connection {
     bool autoCommit() const override { return sessao_.autoCommit(); }
     QString user() const override { return sessao_.user(); }
     bool isOpen() const override { return sessao_.isOpen(); }
+    void interrupt() override { sessao_.interrupt(); }
 
     // The statements noted that start with the given text, in order.
     QStringList comecandoCom(const QString& inicio) const {

@@ -175,5 +175,30 @@ TEST_F(BlockTest, RefusesWhatItCannotRun) {
     EXPECT_EQ(logCount(), 0);
 }
 
+// Blocks nest BEGIN, IF and FOR up to Oracle's own limit of 255 levels; deeper ones are refused
+// before the parser's recursion could run out of stack (20,000 levels used to crash the process).
+TEST_F(BlockTest, NestingIsReadUpToOraclesLimit) {
+    auto nested = [](const QString& open, const QString& close, int depth) {
+        return "BEGIN " + open.repeated(depth) + "INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'fundo'); " +
+               close.repeated(depth) + "END;";
+    };
+    const QString begin = "BEGIN ", end = "END; ";
+    const QString ifFound = "IF SQL%NOTFOUND THEN ", endIf = "END IF; ";
+    const QString loop = "FOR R IN (SELECT 1 X FROM DUAL) LOOP ", endLoop = "END LOOP; ";
+    for (const auto& [open, close] : {std::pair{begin, end}, {ifFound, endIf}, {loop, endLoop}}) {
+        EXPECT_EQ(testing::execute(*db, nested(open, close, 255)), 1) << open.toStdString();
+        for (int depth : {256, 20000}) {
+            try {
+                db->prepare(nested(open, close, depth));
+                ADD_FAILURE() << open.toStdString() << depth;
+            } catch (const OracleError& e) {
+                EXPECT_EQ(e.code(), 3001);
+                EXPECT_TRUE(e.text().contains("aninhados em mais de 255 níveis")) << e.text().toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(logCount(), 3);
+}
+
 }  // namespace
 }  // namespace zeldu::oracle

@@ -104,9 +104,17 @@ TEST_F(ConnectionTest, UnaliasedColumnsAreNamedByTheStatementsOwnText) {
         "from zeldu.pessoa p, (select 1 \"Nome Livre\" from dual) group by codigo, p.nome "
         "union all select 1, null, 2, null, sysdate, null, null, 0, 1, null, 1, 1 from dual");
     st->execute();
-    const QStringList expected = {"CODIGO", "NOME",  "CODIGO+1",        "NOME||'X'",
-                                  "SYSDATE", "USER", "UPPER('A')",      "S",
-                                  "TOTAL",   "DECODE(CODIGO,1,'UM')", "ZELDU.PKG_ZELDU.GET_EMPRESA",
+    const QStringList expected = {"CODIGO",
+                                  "NOME",
+                                  "CODIGO+1",
+                                  "NOME||'X'",
+                                  "SYSDATE",
+                                  "USER",
+                                  "UPPER('A')",
+                                  "S",
+                                  "TOTAL",
+                                  "DECODE(CODIGO,1,'UM')",
+                                  "ZELDU.PKG_ZELDU.GET_EMPRESA",
                                   "Nome Livre"};
     ASSERT_EQ(st->columnCount(), int(expected.size()));
     for (int c = 0; c < st->columnCount(); ++c) EXPECT_EQ(st->columnName(c), expected[c]) << c;
@@ -262,6 +270,8 @@ TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
         FAIL() << "opening wrote to the file: " << e.text().toStdString();
     }
     EXPECT_EQ(testing::rows(*db, "SELECT NOME FROM ZELDU.PESSOA, DUAL"), QStringList{"Ana"});
+    // A query that calls a server routine may write, but here it only reads.
+    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.PKG_ZELDU.GET_EMPRESA E FROM DUAL"), QStringList{"<null>"});
     try {
         testing::execute(*db, "INSERT INTO ZELDU.PESSOA VALUES ('Bia')");
         ADD_FAILURE() << "wrote to a read-only file";

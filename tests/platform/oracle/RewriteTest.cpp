@@ -121,7 +121,71 @@ TEST_F(RewriteTest, Concatenation) {
         {"select E.ENDERECO||' ' ||E.NUMERO from t e group by E.ENDERECO||' ' ||E.NUMERO",
          "SELECT ORA_CONCAT(E.ENDERECO, ' ', E.NUMERO) FROM T E GROUP BY ORA_CONCAT(E.ENDERECO, ' ', "
          "E.NUMERO)"},
+        // chains inside an operand of another, before or after it
+        {"select (a || b) || c from t", "SELECT ORA_CONCAT((ORA_CONCAT(A, B)), C) FROM T"},
+        {"select a || (b || c) from t", "SELECT ORA_CONCAT(A, (ORA_CONCAT(B, C))) FROM T"},
+        {"select case when x = 1 then a || 'a' end || 'b' from t",
+         "SELECT ORA_CONCAT(CASE WHEN X = 1 THEN ORA_CONCAT(A, 'a') END, 'b') FROM T"},
+        // a date operand whose column comes from an inline view written before the chain
+        {"select 1 from (select r.data_saida d from zeldu_ven.romaneio r) v where v.d || 'x' = 'y'",
+         "SELECT 1 FROM (SELECT R.DATA_SAIDA D FROM \"ZELDU_VEN.ROMANEIO\" R) V WHERE "
+         "ORA_CONCAT(ORA_TO_CHAR_DATE(V.D), 'x') = 'y'"},
     });
+}
+
+// A date stays a date through any number of additions, subtractions and parentheses; a long
+// generated expression is typed in one pass, not one nested call per operator.
+TEST_F(RewriteTest, DateArithmeticIsTypedAtAnyLength) {
+    const QString plusOnes = QStringLiteral(" + 1").repeated(20000);
+    const QString deep = QString(250, u'(') + QStringLiteral("R.DATA_SAIDA") + QString(250, u')');
+    const std::vector<std::pair<QString, bool>> cases = {
+        {"R.DATA_SAIDA + 1 - 2", true},         {"(R.DATA_SAIDA + 1) + 1", true},
+        {"TRUNC(R.DATA_SAIDA) - 0.5", true},    {"NVL(R.DATA_SAIDA, SYSDATE) + (1 + 2)", true},
+        {"R.DATA_SAIDA - R.DATA_SAIDA", false}, {"R.PESO + 1", false},
+        {"(R.PESO + 1) + R.DATA_SAIDA", false}, {"R.DATA_SAIDA" + plusOnes, true},
+        {"R.PESO" + plusOnes, false},           {deep + " + 1", true},
+    };
+    auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
+    for (const auto& [expression, isDate] : cases) {
+        const QString sql = "SELECT TO_CHAR(" + expression + ") FROM ZELDU_VEN.ROMANEIO R";
+        EXPECT_EQ(dialect.rewrite(sql).startsWith("SELECT ORA_TO_CHAR_DATE("), isDate)
+            << expression.left(60).toStdString();
+    }
+}
+
+// The adapter reads parentheses up to Oracle's nesting limit for blocks; deeper text is refused
+// with a clear error before any pass walks it, and what SQLite itself cannot parse says so too.
+TEST_F(RewriteTest, NestingPastTheLimitIsRefusedClearly) {
+    auto nested = [](int depth) {
+        return "SELECT " + QString(depth, u'(') + "1" + QString(depth, u')') + " X FROM DUAL";
+    };
+    EXPECT_NO_THROW(static_cast<SqliteConnection&>(*db).dialect().rewrite(nested(255)));
+    for (int depth : {256, 100000}) {
+        try {
+            db->prepare(nested(depth));
+            ADD_FAILURE() << depth;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 3001);
+            EXPECT_TRUE(e.text().contains("parênteses aninhados em mais de 255 níveis"))
+                << e.text().toStdString();
+        }
+    }
+    // Within the adapter's limit but past SQLite's parser, or an expression tree past SQLite's depth:
+    // the error names the cause and quotes only the statement's start.
+    const std::vector<std::pair<QString, const char*>> tooMuchForSqlite = {
+        {nested(200), "comando aninhado demais"},
+        {"SELECT 1" + QStringLiteral(" + 1").repeated(2000) + " X FROM DUAL", "expressão extensa demais"},
+    };
+    for (const auto& [sql, cause] : tooMuchForSqlite) {
+        try {
+            db->prepare(sql);
+            ADD_FAILURE() << cause;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 3001);
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(cause))) << e.text().left(300).toStdString();
+            EXPECT_LT(e.text().size(), 1000);
+        }
+    }
 }
 
 TEST_F(RewriteTest, NullOrdering) {
@@ -151,7 +215,8 @@ TEST_F(RewriteTest, RowidInTheSelectList) {
          "SELECT DISTINCT CAST(ROWID AS TEXT) AS ID FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO"},
         {"SELECT * FROM (\r\nselect rowid, placa from zeldu_ven.romaneio\r\n)\r\n/* Clausula WHERE */\r\n"
          "/* Clausula ORDER BY */\r\nORDER BY \"ROWID\"",
-         "SELECT * FROM ( SELECT CAST(ROWID AS TEXT) AS ROWID, PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO ) "
+         "SELECT * FROM ( SELECT CAST(ROWID AS TEXT) AS ROWID, PLACA FROM \"ZELDU_VEN.ROMANEIO\" AS ROMANEIO "
+         ") "
          "/* Clausula WHERE */ /* Clausula ORDER BY */ ORDER BY \"ROWID\" NULLS LAST"},
         // Only a select-list item of its own: elsewhere SQLite's rowid already compares as Oracle's would.
         {"select placa from zeldu_ven.romaneio where rowid = 1",

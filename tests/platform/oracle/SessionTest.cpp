@@ -8,6 +8,7 @@
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/Schema.h"
 #include "platform/oracle/ServerPackages.h"
+#include "platform/oracle/SqliteConnection.h"
 #include "platform/oracle/ZelduRoutines.h"
 
 namespace zeldu::oracle {
@@ -66,6 +67,22 @@ TEST_F(SessionTest, SequencesCountPerCallAndUnknownOnesFail) {
     EXPECT_EQ(testing::rows(*db, "SELECT zeldu.sq_notificacao.nextval SEQUENCIAL FROM DUAL"),
               QStringList{"2"});
     EXPECT_THROW(testing::rows(*db, "SELECT ZELDU.SQ_NAO_EXISTE.NEXTVAL SEQUENCIAL FROM DUAL"), OracleError);
+}
+
+// When the sequence cannot be advanced, the caller gets that error, never the last value once more
+// (an earlier statement's row count used to pass for the advance) nor "sequence does not exist".
+TEST_F(SessionTest, ASequenceThatCannotAdvanceFailsWithTheCauseInsteadOfRepeatingItsValue) {
+    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ_NOTIFICACAO.NEXTVAL FROM DUAL"), QStringList{"1"});
+    static_cast<SqliteConnection&>(*db).execRaw(
+        QStringLiteral("CREATE TRIGGER TRAVA BEFORE UPDATE ON \"SYS.SEQUENCES\" BEGIN SELECT RAISE(ABORT, "
+                       "'sequencia travada'); END"));
+    testing::execute(*db, "INSERT INTO ZELDU.CLAUSULA_IN (CHAVE, NUMERO) VALUES (1, 1)");  // one row changed
+    try {
+        testing::rows(*db, "SELECT ZELDU.SQ_NOTIFICACAO.NEXTVAL FROM DUAL");
+        ADD_FAILURE() << "the sequence gave a value";
+    } catch (const OracleError& e) {
+        EXPECT_TRUE(e.text().contains("sequencia travada")) << e.text().toStdString();
+    }
 }
 
 TEST_F(SessionTest, ZelduRoutines) {
