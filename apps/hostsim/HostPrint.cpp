@@ -241,6 +241,7 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
     preparation.numeroDocumento = request.documentNumber;
     preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
     preparation.colunasPorPolegada = hostwin::colunasPorPolegadaDoFormulario(request.exportName);
+    preparation.colunasPagina = hostwin::colunasDaPagina(preparation.colunasPorPolegada);
     hostwin::preparaImpressao(*window, preparation);
     window->SegundoFormulario = request.secondPaper ? 1 : 0;
 
@@ -274,6 +275,7 @@ void printFromStandaloneWindow(void* entry, oracle::Connection& connection, cons
     hostwin::PreparoImpressaoAvulsa preparation;
     preparation.codigoEmpresa = int(TryStrToFloat(options.defaultCompany).value_or(1.0));
     preparation.colunasPorPolegada = hostwin::colunasPorPolegadaDoFormulario(request.exportName);
+    preparation.colunasPagina = hostwin::colunasDaPagina(preparation.colunasPorPolegada);
     hostwin::preparaImpressaoAvulsa(*window, preparation);
     if (!request.fieldsPath.isEmpty()) typeWindowFields(request.fieldsPath, *window);
 

@@ -1,6 +1,7 @@
 #include "platform/hostwin/HostPrintSetup.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/db/TField.h"
 
@@ -36,7 +37,17 @@ void abreRelatorio(TRDprint& rd, int colunas, int linhas, double colunasPorPoleg
 }  // namespace
 
 double colunasPorPolegadaDoFormulario(const QString& nome) {
-    return nome.contains(QLatin1String("kestulo"), Qt::CaseInsensitive) ? kGradeKestulo : kGradeFormularios;
+    const auto nomeia = [&](const char* parte) {
+        return nome.contains(QLatin1String(parte), Qt::CaseInsensitive);
+    };
+    if (nomeia("kestulo")) return kGradeKestulo;
+    // The Pendralo transit guide prints on a form of its own, laid out on the common grid.
+    if (nomeia("pendralo") && nomeia("certificado")) return kGradePendralo;
+    return kGradeFormularios;
+}
+
+int colunasDaPagina(double colunasPorPolegada) {
+    return static_cast<int>(std::floor(kLarguraImpressaoPolegadas * colunasPorPolegada + 1e-6));
 }
 
 QStringList sqlRelatorioCertificado() {

@@ -13,10 +13,13 @@ namespace zeldu::hostwin {
 
 // The column grid of the forms the layouts print on, in characters per inch: every form's full-width
 // lines (126 characters of compressed print, or 73 of normal print, from the first item column) were
-// laid out to close its item columns on a grid of compressed print. Kestulo's form alone was laid out
-// for the 12 characters per inch of its default font, in which its 90-star line closes its items.
+// laid out to close its item columns on a grid of compressed print. Kestulo's form was laid out for
+// the 12 characters per inch of its default font, in which its 90-star line closes its items; the
+// Pendralo certificate's for 15, in which its 89 stars of normal print from column 15 end where its
+// "CONTINUA..." at column 140 ends, at the right edge of its item lines.
 inline constexpr double kGradeFormularios = 17.0;
 inline constexpr double kGradeKestulo = 12.0;
+inline constexpr double kGradePendralo = 15.0;
 // The grid of the form that a printing export (or a printing procedure: any name that names the
 // layout) prints on.
 double colunasPorPolegadaDoFormulario(const QString& nome);
@@ -26,7 +29,10 @@ double colunasPorPolegadaDoFormulario(const QString& nome);
 // of the printer's width loses nothing a layout prints on it (the longest line, the Tolvane guide's
 // memo line of 126 characters of normal print from column 9, ends at column 223); a layout narrows
 // the page where its form says.
+inline constexpr double kLarguraImpressaoPolegadas = 13.6;
 inline constexpr int kColunasPagina = 231;
+// The columns of the printer's width on a form's grid.
+int colunasDaPagina(double colunasPorPolegada);
 inline constexpr int kLinhasPagina = 66;  // 11 inches of continuous form at six lines per inch
 
 struct PreparoImpressao {

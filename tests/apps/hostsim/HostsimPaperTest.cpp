@@ -73,10 +73,12 @@ class HostsimPaper : public HostsimFolder {
 
 // Every full-width line of star, "X" or "x" characters closes the item lines above it: on the PDF,
 // measured in the form's own columns (its description and kind-of-package texts are the ruler), it
-// runs whole from its column over its characters at the form's grid (17 a inch, Kestulo's 12) and
-// ends in the last item column. On the grid of the wrong pitch a line of compressed print stops in
-// the weight column (a 10-pitch grid) or runs far past the items (a 20-pitch one), and a line that
-// does not fit the page loses its end.
+// runs whole from its column over its characters at the form's grid (17 a inch, Kestulo's 12, the
+// Pendralo certificate's 15) and ends in the last item column. Where the form puts its "CONTINUA..."
+// at the right of its item lines, the line ends where that mark ends: the right edge of the item
+// area. On the grid of the wrong pitch a line of compressed print stops in the weight column (a
+// 10-pitch grid) or runs far past the items (a 20-pitch one), a line of normal print runs past the
+// item area (Pendralo's on a 17-pitch grid), and a line that does not fit the page loses its end.
 TEST_F(HostsimPaper, FullWidthLinesEndAtTheLastItemColumn) {
     const QStringList certificado{"--orders", "101,102,103"};
     const QStringList guia{"--orders", "101,102,103", "--document", "guide"};
@@ -90,16 +92,17 @@ TEST_F(HostsimPaper, FullWidthLinesEndAtTheLastItemColumn) {
         int colunaDescricao;
         int colunaVolumes;  // the last item column: the kind of package
         double grade = 17.0;
+        int colunaContinua = 0;  // of "CONTINUA...", when the form puts it right of its items
     } formularios[] = {
-        {"ex_impressao_certificado_sanitario_mirrasco", certificado, u'*', 73, 9, 10, 9, 110},
-        {"ex_impressao_certificado_sanitario_mirrasconorte", certificado, u'*', 73, 9, 10, 9, 110},
-        {"ex_impressao_certificado_sanitario_tolvane", certificado, u'*', 126, 9, 17, 9, 110},
-        {"ex_impressao_certificado_sanitario_tolvane", certificado, u'X', 126, 9, 17, 9, 110},
+        {"ex_impressao_certificado_sanitario_mirrasco", certificado, u'*', 73, 9, 10, 9, 110, 17.0, 124},
+        {"ex_impressao_certificado_sanitario_mirrasconorte", certificado, u'*', 73, 9, 10, 9, 110, 17.0, 124},
+        {"ex_impressao_certificado_sanitario_tolvane", certificado, u'*', 126, 9, 17, 9, 110, 17.0, 124},
+        {"ex_impressao_certificado_sanitario_tolvane", certificado, u'X', 126, 9, 17, 9, 110, 17.0, 124},
         {"ex_impressao_certificado_sanitario_doravin_kelvo", certificado, u'*', 73, 4, 10, 4, 108},
         {"ex_impressao_certificado_sanitario_fenwic", certificado, u'x', 120, 8, 17, 8, 122},
-        {"ex_impressao_certificado_sanitario_pendralo", certificado, u'*', 89, 15, 10, 20, 137},
+        {"ex_impressao_certificado_sanitario_pendralo", certificado, u'*', 89, 15, 10, 20, 137, 15.0, 140},
         {"ex_impressao_certificado_sanitario_kestulo", certificado, u'*', 90, 3, 12, 4, 78, 12.0},
-        {"ex_impressao_certificado_sanitario_avulso_tolvane", {}, u'X', 126, 9, 17, 9, 110},
+        {"ex_impressao_certificado_sanitario_avulso_tolvane", {}, u'X', 126, 9, 17, 9, 110, 17.0, 124},
         {"ex_impressao_guia_transito_mirrasco", guia, u'*', 74, 5, 10, 5, 115},
         {"ex_impressao_guia_transito_mirrasconorte", guia, u'*', 74, 9, 10, 9, 110},
         {"ex_impressao_guia_transito_tolvanetolvane", guia, u'*', 74, 5, 10, 5, 115},
@@ -132,6 +135,11 @@ TEST_F(HostsimPaper, FullWidthLinesEndAtTheLastItemColumn) {
             EXPECT_NEAR(inicio, f.coluna, 0.3);
             EXPECT_NEAR(fim, fimEsperado, 0.6);
             EXPECT_GT(fim, f.colunaVolumes) << "the line stops before the last item column";
+            // "CONTINUA..." is 11 characters of compressed print.
+            if (f.colunaContinua > 0) {
+                EXPECT_NEAR(fim, f.colunaContinua + 11 * f.grade / 17.0, 2.5)
+                    << "the line overruns the items";
+            }
         }
     }
 }

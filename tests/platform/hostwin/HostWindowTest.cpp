@@ -41,17 +41,29 @@ TEST(HostWindow, DesignValuesOfTheCertificateWindow) {
 }
 
 // The host opens every form on the grid of compressed print its full-width lines were laid out
-// for, Kestulo's on the 12 a inch of its default font, whether it is named by export or procedure.
+// for, Kestulo's on the 12 a inch of its default font and the Pendralo certificate's on 15, whether
+// it is named by export or procedure; the Pendralo guide is a form of the common grid. The page is
+// the printer's 13.6 inches on the form's grid.
 TEST(HostWindow, ColumnGridOfEachForm) {
-    const std::pair<const char*, double> casos[] = {
-        {"ex_impressao_certificado_sanitario_kestulo", 12.0},
-        {"ImprimeCertificadoSanitarioKestulo", 12.0},
-        {"ex_impressao_certificado_sanitario_mirrasco", 17.0},
-        {"ex_impressao_certificado_sanitario_fenwic", 17.0},
-        {"ex_impressao_guia_transito_tolvanetolvane", 17.0},
-        {"ex_impressao_certificado_sanitario_avulso_tolvane", 17.0},
+    const struct {
+        const char* nome;
+        double grade;
+        int colunas;
+    } casos[] = {
+        {"ex_impressao_certificado_sanitario_kestulo", 12.0, 163},
+        {"ImprimeCertificadoSanitarioKestulo", 12.0, 163},
+        {"ex_impressao_certificado_sanitario_pendralo", 15.0, 204},
+        {"ImprimeCertificadoSanitarioPendralo", 15.0, 204},
+        {"ex_impressao_guia_transito_pendralo", 17.0, 231},
+        {"ex_impressao_certificado_sanitario_mirrasco", 17.0, 231},
+        {"ex_impressao_certificado_sanitario_fenwic", 17.0, 231},
+        {"ex_impressao_guia_transito_tolvanetolvane", 17.0, 231},
+        {"ex_impressao_certificado_sanitario_avulso_tolvane", 17.0, 231},
     };
-    for (const auto& [nome, grade] : casos) EXPECT_EQ(colunasPorPolegadaDoFormulario(nome), grade) << nome;
+    for (const auto& c : casos) {
+        EXPECT_EQ(colunasPorPolegadaDoFormulario(c.nome), c.grade) << c.nome;
+        EXPECT_EQ(colunasDaPagina(colunasPorPolegadaDoFormulario(c.nome)), c.colunas) << c.nome;
+    }
 }
 
 TEST(HostWindow, MemoTextAndLines) {

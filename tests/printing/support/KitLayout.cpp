@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/hostwin/HostPrintSetup.h"
+#include "printing/certificates/CertificadoPendralo.h"
 #include "printing/certificates/ImpressaoCertificados.h"
 
 namespace zeldu::testsupport {
@@ -128,10 +129,15 @@ void BancadaImpressao::prepara(const QList<int>& pedidos, int numeroDocumento, c
 }
 
 void BancadaImpressao::imprime(ProcedimentoCertificado procedimento) {
-    // The host opens each form on the column grid it was laid out for; Kestulo's has its own.
-    if (procedimento == &printing::ImprimeCertificadoSanitarioKestulo) {
+    // The host opens each form on the column grid it was laid out for; Kestulo's and the Pendralo
+    // certificate's have their own.
+    const char* formulario = procedimento == &printing::ImprimeCertificadoSanitarioKestulo ? "Kestulo"
+                             : procedimento == &printing::ImprimeCertificadoSanitarioPendralo
+                                 ? "ImprimeCertificadoSanitarioPendralo"
+                                 : nullptr;
+    if (formulario) {
         for (TRDprint* rd : {&janela.RDprint1, &janela.RDprint2})
-            rd->ColunasPorPolegada = hostwin::colunasPorPolegadaDoFormulario(QStringLiteral("Kestulo"));
+            rd->ColunasPorPolegada = hostwin::colunasPorPolegadaDoFormulario(QLatin1String(formulario));
     }
     hostwin::TF_CertificadoInspecao* variavelDoHost = &janela;
     procedimento(&variavelDoHost);
