@@ -56,6 +56,10 @@ TDBGridBase::TDBGridBase(QWidget* parent)
     connect(model_, &QAbstractItemModel::dataChanged, this, &TDBGridBase::refreshFooter);
     QHeaderView* header = view_->horizontalHeader();
     connect(header, &QHeaderView::sectionResized, this, &TDBGridBase::placeFooter);
+    connect(header, &QHeaderView::sectionResized, this, &TDBGridBase::keepWidthGiven);
+    // Qt lays the titles out again when the rows are reloaded; those widths are nobody's choice.
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { ++settingWidths_; });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] { --settingWidths_; });
     connect(header, &QHeaderView::sectionMoved, this, &TDBGridBase::placeFooter);
     connect(header, &QHeaderView::geometriesChanged, this, &TDBGridBase::placeFooter);
     connect(view_->horizontalScrollBar(), &QScrollBar::valueChanged, this, &TDBGridBase::placeFooter);
@@ -180,19 +184,34 @@ void TDBGridBase::setColumnAutoWidth(bool on) {
     applyColumnWidths();
 }
 
-// A column with a width keeps it; one without is as wide as its title and its rows' texts.
+// A column the person has widened or narrowed keeps that width; else a column with a width keeps it;
+// one without is as wide as its title and its rows' texts.
 void TDBGridBase::applyColumnWidths() {
     widths_.clear();
-    for (int c = 0; c < model_->columnCount(); ++c)
-        widths_.push_back(Columns()[c].Width > 0 ? Columns()[c].Width : bestFitWidth(c));
+    for (int c = 0; c < model_->columnCount(); ++c) {
+        const auto given = widthsGiven_.find(Columns()[c].FieldName.toUpper());
+        widths_.push_back(given != widthsGiven_.end() ? given->second
+                          : Columns()[c].Width > 0    ? Columns()[c].Width
+                                                      : bestFitWidth(c));
+    }
     if (columnAutoWidth_) {
         fitColumnsToWidth();
         return;
     }
+    const SettingWidths setting(settingWidths_);
     for (int c = 0; c < int(widths_.size()); ++c) view_->horizontalHeader()->resizeSection(c, widths_[c]);
 }
 
+// A width the person gave a column by dragging its title's edge stays with the column (by its field,
+// so also when other columns are hidden or shown) however often the rows are read again or a row
+// changes state. A grid fitted to its width shares its width out again instead.
+void TDBGridBase::keepWidthGiven(int column, int, int width) {
+    if (settingWidths_ > 0 || columnAutoWidth_ || column < 0 || column >= int(Columns().size())) return;
+    widthsGiven_[Columns()[column].FieldName.toUpper()] = width;
+}
+
 void TDBGridBase::fitColumnsToWidth() {
+    const SettingWidths setting(settingWidths_);
     int total = 0;
     for (int width : widths_) total += width;
     const int room = view_->viewport()->width();

@@ -7,6 +7,7 @@
 #include <QTableView>
 #include <QWidget>
 #include <functional>
+#include <map>
 #include <vector>
 
 #include "platform/ui/DataSetModel.h"
@@ -66,6 +67,7 @@ class TDBGridBase : public QWidget {
     void refreshFooter();
     void placeFooter();
     void applyColumnWidths();
+    void keepWidthGiven(int column, int oldWidth, int width);
     void fitColumnsToWidth();
     int bestFitWidth(int column) const;
 
@@ -74,8 +76,16 @@ class TDBGridBase : public QWidget {
     QWidget* footer_;
     std::vector<QLabel*> footerLabels_;
     std::vector<int> widths_;  // each shown column's own width, before any fitting to the grid's width
+    std::map<QString, int> widthsGiven_;  // by field (upper case): the widths the person gave columns
     bool columnAutoWidth_ = false;
     bool syncing_ = false;
+    // Above 0 while the grid itself, or Qt laying the titles out again, sets the columns' widths.
+    int settingWidths_ = 0;
+    struct SettingWidths {
+        explicit SettingWidths(int& count) : count_(count) { ++count_; }
+        ~SettingWidths() { --count_; }
+        int& count_;
+    };
 };
 
 class TDBGrid : public TDBGridBase {

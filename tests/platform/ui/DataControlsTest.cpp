@@ -392,5 +392,52 @@ TEST_F(DataControlsTest, ColumnsKeepTheirWidthOrFitTheirRowsOrShareTheGridsWidth
     }
 }
 
+// A column a person widens or narrows by dragging its title's edge keeps that width when a mark is
+// ticked, when the rows are read again and when other columns are hidden and shown again (as the
+// list's export does); the columns the person left alone keep theirs.
+TEST_F(DataControlsTest, AColumnThePersonResizedKeepsItsWidth) {
+    auto* grid = new TcxGrid(&window_);
+    grid->setDataSource(&source_);
+    TColumn mark =
+        checkColumn("SELECIONADO", "Enviar", 60, Variant::fromString("1"), Variant::fromString("0"));
+    mark.ReadOnly = false;
+    std::vector<TColumn> columns{mark, fieldColumn("NOME", "Nome", 120), fieldColumn("OBS", "Obs")};
+    grid->setColumns(columns);
+    grid->resize(500, 200);
+    grid->show();
+    QApplication::processEvents();
+    QHeaderView* header = grid->view()->horizontalHeader();
+    const int obs = header->sectionSize(2);
+    // The person drags the right edge of "Nome" 130 px to the right.
+    const int edge = header->sectionViewportPosition(1) + header->sectionSize(1) - 1;
+    const int middle = header->height() / 2;
+    QTest::mousePress(header->viewport(), Qt::LeftButton, {}, QPoint(edge, middle));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 65, middle));
+    QTest::mouseMove(header->viewport(), QPoint(edge + 130, middle));
+    QTest::mouseRelease(header->viewport(), Qt::LeftButton, {}, QPoint(edge + 130, middle));
+    ASSERT_EQ(header->sectionSize(1), 250);
+
+    const auto widths = [&] {
+        QStringList out;
+        for (int c = 0; c < header->count(); ++c) out << QString::number(header->sectionSize(c));
+        return out.join(u' ').toStdString();
+    };
+    const std::string expected = QStringLiteral("60 250 %1").arg(obs).toStdString();
+    const QRect gama = grid->view()->visualRect(grid->model()->index(2, 0));
+    QTest::mouseClick(grid->view()->viewport(), Qt::LeftButton, {},
+                      QPoint(gama.left() + 10, gama.center().y()));
+    EXPECT_EQ(widths(), expected) << "after a tick";
+    rows_.Close();
+    rows_.Open();
+    QApplication::processEvents();
+    EXPECT_EQ(widths(), expected) << "after the rows are read again";
+    columns[0].Visible = false;
+    grid->setColumns(columns);
+    columns[0].Visible = true;
+    grid->setColumns(columns);
+    QApplication::processEvents();
+    EXPECT_EQ(widths(), expected) << "after a column was hidden and shown";
+}
+
 }  // namespace
 }  // namespace zeldu::ui

@@ -155,12 +155,9 @@ class SlipPdfDocument::Writer {
     }
 
     void writeFont(int object, const char* name, bool bold) {
-        QByteArray widths;
-        const short* w = pdf::CharWidths(bold);
-        for (int i = 0; i < 224; ++i) widths += QByteArray::number(w[i]) + (i % 16 == 15 ? '\n' : ' ');
         file_.WriteObject(object, QByteArray("<</Type/Font/Subtype/Type1/BaseFont/") + name +
-                                      "/Encoding/WinAnsiEncoding/FirstChar 32/LastChar 255/Widths[" + widths +
-                                      "]>>");
+                                      "/Encoding/WinAnsiEncoding/FirstChar 32/LastChar 255/Widths" +
+                                      pdf::WidthsArray(bold) + ">>");
     }
 
     void addPage(const std::vector<BandPlacement>& layout, int page) {

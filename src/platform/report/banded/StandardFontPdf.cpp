@@ -149,13 +149,10 @@ QByteArray StandardFontPdf::document() const {
     QByteArray fonts;
     for (int f = 0; f < kStandardFontCount; ++f) {
         if (!used_[f]) continue;
-        QByteArray widths;
-        for (int code = 32; code < 256; ++code)
-            widths += QByteArray::number(advanceWidth(StandardFont(f), static_cast<unsigned char>(code))) +
-                      (code % 16 == 15 ? "\n" : " ");
-        objects.push_back(
-            "<< /Type /Font /Subtype /Type1 /BaseFont /" + QByteArray(postScriptName(StandardFont(f))) +
-            " /Encoding /WinAnsiEncoding /FirstChar 32 /LastChar 255 /Widths [" + widths.trimmed() + "] >>");
+        objects.push_back("<< /Type /Font /Subtype /Type1 /BaseFont /" +
+                          QByteArray(postScriptName(StandardFont(f))) +
+                          " /Encoding /WinAnsiEncoding /FirstChar 32 /LastChar 255 /Widths " +
+                          pdf::widthsArray(StandardFont(f)) + " >>");
         fonts += "/F" + QByteArray::number(f + 1) + ' ' + QByteArray::number(objects.size()) + " 0 R ";
     }
     const QByteArray mediaBox = "[0 0 " + number(pageSizeMm_.width() * kPointsPerMm) + ' ' +
