@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the benchmarks need (clang, its sanitizer
-# runtimes and libFuzzer, and llvm's symbolizer for the sanitizer and fuzz runs). Only what is missing
-# is installed: once everything is there, the script touches neither apt nor the network, so the
-# project builds and runs offline.
+# Installs every Debian package the build, the tests and the benchmarks need (Ninja and lld, which the
+# scripts build and link with; clang, its sanitizer runtimes and libFuzzer, and llvm's symbolizer for
+# the sanitizer and fuzz runs). Only what is missing is installed: once everything is there, the
+# script touches neither apt nor the network, so the project builds and runs offline.
 set -euo pipefail
 PACKAGES=(
-  build-essential cmake pkg-config git ca-certificates
+  build-essential cmake ninja-build lld pkg-config git ca-certificates
   qt6-base-dev qt6-base-dev-tools libqt6sql6 libgl-dev
   libsqlite3-dev sqlite3
   libcurl4-openssl-dev libssl-dev openssl zlib1g-dev

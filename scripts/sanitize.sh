@@ -3,17 +3,21 @@
 #   bash scripts/sanitize.sh [gcc|clang]     (default gcc; CI runs it after the normal suite)
 # Leaks inside system libraries are suppressed by tests/sanitizers/lsan.supp; any other leak, memory
 # error or undefined behaviour fails the test it happens in.
+# The clang build is also the fuzz build (libFuzzer's coverage in every library and the fuzz targets
+# beside the tests), so scripts/fuzz.sh afterwards builds nothing more. Each step's wall and CPU time
+# goes to standard error.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/sanitizer-env.sh
+source scripts/configure.sh
 compiler="${1:-gcc}"
 case "$compiler" in
-  gcc) cc=gcc cxx=g++ ;;
-  clang) cc=clang cxx=clang++ ;;
+  gcc) options=(-DCMAKE_C_COMPILER=gcc -DCMAKE_CXX_COMPILER=g++) ;;
+  clang) options=(-DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZELDU_FUZZ=ON) ;;
   *) echo "usage: $0 [gcc|clang]" >&2; exit 2 ;;
 esac
 build="build-sanitize-$compiler"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELDU_SANITIZE=ON \
-  -DCMAKE_C_COMPILER="$cc" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900
+zeldu_timed "sanitizer configure ($compiler)" zeldu_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DZELDU_SANITIZE=ON -DZELDU_LINE_TABLES=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "${options[@]}"
+zeldu_timed "sanitizer build ($compiler)" cmake --build "$build" -j"$(nproc)"
+zeldu_timed "sanitizer suite ($compiler)" ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900

@@ -1,0 +1,69 @@
+# What keeps a whole build cheap enough for CI on a small machine (scripts/test.sh builds the tree twice:
+# gcc, then clang with the sanitizers). Included by the top-level CMakeLists.txt before any target.
+
+# Unity builds of the tests: each test target compiles its files as one unit, so the Qt, GoogleTest and
+# standard headers are parsed, and their templates instantiated and optimised, once a target instead
+# of once a file (zeldu_add_test, tests/CMakeLists.txt). The libraries stay a file a unit: their layout
+# and bank files give the same names to their own tables and helpers, on purpose.
+option(ZELDU_UNITY "Compile each test target's files as one unit (unity build)" ON)
+
+# Line tables only: backtraces, gtest failures and sanitizer reports keep their files, lines and inlined
+# frames, without the variable and type information that makes most of the objects' size and of the
+# linker's work. Off by default, so a developer's own build can be stepped through in a debugger.
+option(ZELDU_LINE_TABLES "Debug information of line tables only (-g1)" OFF)
+if(ZELDU_LINE_TABLES)
+  add_compile_options(-g1)
+endif()
+
+# lld links the test programs several times faster than the default linker.
+find_program(ZELDU_LLD_PROGRAM ld.lld)
+if(ZELDU_LLD_PROGRAM)
+  set(zeldu_lld_default ON)
+else()
+  set(zeldu_lld_default OFF)
+endif()
+option(ZELDU_LLD "Link with lld" ${zeldu_lld_default})
+if(ZELDU_LLD)
+  add_link_options(-fuse-ld=lld)
+endif()
+
+# Precompiled headers for the libraries and programs: the standard library and the Qt headers most of
+# their files parse (cmake/LibraryPrecompiled.h), once a target. Only targets of a few files gain from
+# it; the tests have one header precompiled for all of them (tests/CMakeLists.txt). Called by the
+# top-level CMakeLists.txt once every target exists, so new libraries get it without a line of their own.
+option(ZELDU_LIBRARY_PCH "Precompile the common headers of the larger libraries and programs" ON)
+#   zeldu_precompile_libraries(<folder> ...)    (folders of the source tree whose targets get it)
+function(zeldu_precompile_libraries)
+  if(NOT ZELDU_LIBRARY_PCH)
+    return()
+  endif()
+  set(folders ${PROJECT_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    set(chosen FALSE)
+    foreach(root IN LISTS ARGN)
+      cmake_path(IS_PREFIX root "${folder}" NORMALIZE inside)
+      if(inside)
+        set(chosen TRUE)
+      endif()
+    endforeach()
+    if(NOT chosen)
+      continue()
+    endif()
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target IN LISTS targets)
+      get_target_property(type ${target} TYPE)
+      if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$")
+        continue()
+      endif()
+      get_target_property(sources ${target} SOURCES)
+      list(FILTER sources INCLUDE REGEX "\\.cpp$")
+      list(LENGTH sources count)
+      if(count GREATER_EQUAL 4)
+        target_precompile_headers(${target} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/LibraryPrecompiled.h)
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
