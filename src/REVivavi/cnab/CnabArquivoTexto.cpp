@@ -151,21 +151,23 @@ LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
 }
 
 void LinhasArquivo::concluir(bool completo, qsizetype maximo) {
-    if (!completo) {
-        // The reading stopped at a line past the limit.
-        linhaLonga_ = size();
+    // When the reading stopped at a line past the split's limit, the file has no end to clean, but an
+    // earlier line may still pass `maximo` by the one byte the split lets through.
+    if (completo) {
+        const auto semRegistro = [this](const Trecho& t) {
+            return std::all_of(dados_ + t.inicio, dados_ + t.inicio + t.tamanho,
+                               [](char c) { return c == ' ' || c == '\x1a'; });
+        };
+        while (!linhas_.empty() && semRegistro(linhas_.back())) linhas_.pop_back();
+        if (!linhas_.empty()) {
+            Trecho& ultima = linhas_.back();
+            while (ultima.tamanho > 0 && dados_[ultima.inicio + ultima.tamanho - 1] == '\x1a') --ultima.tamanho;
+        }
+    }
+    if (maximo <= 0) {
+        if (!completo) linhaLonga_ = size();
         return;
     }
-    const auto semRegistro = [this](const Trecho& t) {
-        return std::all_of(dados_ + t.inicio, dados_ + t.inicio + t.tamanho,
-                           [](char c) { return c == ' ' || c == '\x1a'; });
-    };
-    while (!linhas_.empty() && semRegistro(linhas_.back())) linhas_.pop_back();
-    if (!linhas_.empty()) {
-        Trecho& ultima = linhas_.back();
-        while (ultima.tamanho > 0 && dados_[ultima.inicio + ultima.tamanho - 1] == '\x1a') --ultima.tamanho;
-    }
-    if (maximo <= 0) return;
     const auto longa = std::find_if(linhas_.begin(), linhas_.end(),
                                     [maximo](const Trecho& t) { return t.tamanho > maximo; });
     if (longa == linhas_.end()) return;

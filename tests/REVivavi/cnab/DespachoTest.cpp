@@ -349,6 +349,13 @@ TEST_F(Despacho, ReadingStopsAtTheFirstLineLongerThanTheLimit) {
     EXPECT_EQ(meio.LinhaLonga(), 2);
     EXPECT_EQ(meio.size(), 2);
 
+    // A line one byte too long before the line where the reading stopped is the first long one.
+    gravar(caminho("antes.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(401, 'b') + "\r\n" +
+                                     QByteArray(600, 'c') + "\r\n" + QByteArray(400, 'd'));
+    const cnab::LinhasArquivo antes = cnab::LinhasArquivo::DoArquivo(caminho("antes.ret"), 400);
+    EXPECT_EQ(antes.LinhaLonga(), 2);
+    EXPECT_EQ(antes.size(), 2);
+
     // A record followed by the DOS end-of-file byte on its line is within the limit.
     gravar(caminho("dos.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(400, '9') + "\x1a");
     const cnab::LinhasArquivo dos = cnab::LinhasArquivo::DoArquivo(caminho("dos.ret"), 400);
