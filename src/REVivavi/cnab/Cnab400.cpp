@@ -15,8 +15,6 @@ constexpr Campo kTrailer[] = {
 static_assert(CobreRegistro(kTrailer, kTamanho400));
 
 constexpr QLatin1StringView kIdentificacaoRetorno("02RETORNO01COBRANCA");
-// The record type of a detail, where every CNAB 400 record keeps its type.
-constexpr Campo kTipoRegistro = Literal("TipoRegistro", 1, 1, "1");
 
 }  // namespace
 
@@ -72,11 +70,9 @@ bool LerRetorno400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const B
     const Registro trailer(retorno, ultima - 1, kTamanho400);  // held to the layout's length like the others
     for (qsizetype i = 1; i < ultima - 1; ++i) {
         const Registro registro(retorno, i, kTamanho400);
-        // Every record between the header and the trailer is a title: one of another type would be
-        // a title lost without a word.
-        const CampoLido tipo(kTipoRegistro, registro.Texto(), registro.Linha());
-        if (tipo.Fatia() != QLatin1StringView("1"))
-            tipo.Recusar(QStringLiteral("não é um registro de detalhe (\"1\")"));
+        // Banks put optional records of their own between the details (a credit split, a payer's
+        // message); they carry no title, and a return that holds them is still a whole return.
+        if (!registro.Texto().startsWith(u'1')) continue;
         auto titulo = leitura.NovoTitulo();
         leitura.Ler(*titulo, layout.detalhe, registro);
         leitura.Guardar(std::move(titulo));

@@ -191,6 +191,18 @@ TEST(Caixa400Retorno, ReadsTheHeaderAndEachDetail) {
     EXPECT_EQ(recusado.DataCredito, 0);
 }
 
+// A record of another type between the header and the trailer holds no title and costs none.
+TEST(Caixa400Retorno, RecordsOfOtherTypesAreSkipped) {
+    for (const QString& outro : {QString(RegistroTeste(400).Em(1, "7")), QString()}) {
+        TBolCobranca cobranca;
+        ASSERT_TRUE(kCaixa.LerRetorno(cobranca, {cabecalhoRetorno(), detalheRetorno(), outro,
+                                                 detalheRetorno("099"), trailerRetorno()}));
+        ASSERT_EQ(cobranca.Titulos().Count(), 2);
+        EXPECT_EQ(cobranca.Titulos().GetItem(0).TipoOcorrencia, toRetornoLiquidado);
+        EXPECT_EQ(cobranca.Titulos().GetItem(1).TipoOcorrencia, toRetornoRegistroRecusado);
+    }
+}
+
 TEST(Caixa400Retorno, OccurrenceCodes) {
     const struct {
         const char* codigo;
@@ -251,10 +263,6 @@ TEST(Caixa400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         {"a file cut short",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno()},
          "O arquivo retorno está incompleto: a linha 3, a última, não é o registro trailer"},
-        {"a record of another type",
-         {cabecalhoRetorno(), detalheRetorno(), RegistroTeste(400).Em(1, "7"), trailerRetorno()},
-         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"7\" não é um registro de "
-         "detalhe (\"1\")"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -402,16 +402,6 @@ TEST(Itau400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         {"a record longer than the layout",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Texto() + "0", trailerRetorno()},
          "Linha 3 do arquivo retorno: o registro tem 401 caracteres em vez de 400"},
-        // A record of another type between the header and the trailer would be a title lost.
-        {"a record of another type",
-         {cabecalhoRetorno(), detalheRetorno(), RegistroTeste(400).Em(1, "2"), detalheRetorno(),
-          trailerRetorno()},
-         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"2\" não é um registro de "
-         "detalhe (\"1\")"},
-        {"a blank line between the details",
-         {cabecalhoRetorno(), detalheRetorno(), "", detalheRetorno(), trailerRetorno()},
-         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \" \" não é um registro de "
-         "detalhe (\"1\")"},
         // What the file is comes before the length of its records.
         {"a CNAB 240 file",
          {RegistroTeste(240).Em(1, "34100000").Em(143, "2"), RegistroTeste(240), RegistroTeste(240)},
@@ -430,6 +420,25 @@ TEST(Itau400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         EXPECT_EQ(MensagemDe([&] { banco("341").LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
         EXPECT_EQ(cobranca.Titulos().Count(), 0);
         EXPECT_EQ(cobranca.NumeroArquivo, 0);
+    }
+}
+
+// Records of other types between the header and the trailer (the bank's credit split "4", a blank
+// line) hold no title: the details around them are read and nothing else is added.
+TEST(Itau400Retorno, RecordsOfOtherTypesAreSkipped) {
+    const QString outros[] = {RegistroTeste(400).Em(1, "4").Em(395, "000003"), "", "2"};
+    for (const char* codigo : {"341", "653"}) {
+        for (const QString& outro : outros) {
+            SCOPED_TRACE(std::string(codigo) + " [" + outro.left(1).toStdString() + "]");
+            TBolCobranca cobranca;
+            const QStringList linhas{cabecalhoRetorno(codigo), detalheRetorno(), outro,
+                                     detalheRetorno().Em(63, "00000777"), trailerRetorno()};
+            ASSERT_TRUE(banco(codigo).LerRetorno(cobranca, linhas));
+            ASSERT_EQ(cobranca.Titulos().Count(), 2);
+            EXPECT_EQ(cobranca.Titulos().GetItem(0).NossoNumero, "00123456");
+            EXPECT_EQ(cobranca.Titulos().GetItem(1).NossoNumero, "00000777");
+            EXPECT_EQ(cobranca.Titulos().GetItem(1).ValorDocumento, Currency::FromCents(123450));
+        }
     }
 }
 
