@@ -119,6 +119,7 @@ void runHost(const HostOptions& options, QTextStream& out) {
         BoundLibrary library(libraryPath);
         out << "Biblioteca carregada: " << libraryPath << '\n';
         (*library).DBSync(session.handle());
+        session.commit();
         out << "DBSync concluído.\n";
         if (options.command == HostCommand::Print)
             runPrint(*library, *session.handle(), options, out);

@@ -15,6 +15,45 @@ int count(zeldu::oracle::Connection& db, const QString& sql) {
     return st->next() ? st->value(0).toInt() : -1;
 }
 
+// Each host leaves its connection parameters in zeldu.zeldu_session for DBSync: hosts starting at the
+// same moment must each bind with their own language and company, never another's or none.
+TEST(HostsimClerks, HostsStartingAtOnceEachBindWithTheirOwnParameters) {
+    QTemporaryDir folder;
+    const QString database = folder.filePath(QStringLiteral("zeldu.db"));
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    QProcess setUp;
+    setUp.setProcessEnvironment(environment);
+    setUp.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), {"--database", database});
+    ASSERT_TRUE(setUp.waitForFinished(120000));
+    ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAllStandardError().toStdString();
+
+    struct Clerk {
+        const char* language;
+        const char* company;
+        const char* expected;
+    };
+    const Clerk clerks[] = {{"2", "2", "LANGUAGE=2\n  DEFAULT COMPANY=2\nIdioma: 2 (espanhol)"},
+                            {"3", "1", "LANGUAGE=3\n  DEFAULT COMPANY=1\nIdioma: 3 (inglês)"},
+                            {"1", "2", "LANGUAGE=1\n  DEFAULT COMPANY=2\nIdioma: 1 (português)"}};
+    for (int round = 0; round < 3; ++round) {
+        QProcess hosts[3];
+        for (int i = 0; i < 3; ++i) {
+            hosts[i].setProcessEnvironment(environment);
+            hosts[i].start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"),
+                           {"--database", database, "--language", clerks[i].language, "--company",
+                            clerks[i].company, "bind"});
+        }
+        for (int i = 0; i < 3; ++i) {
+            ASSERT_TRUE(hosts[i].waitForFinished(120000));
+            const QString out = QString::fromUtf8(hosts[i].readAllStandardOutput());
+            EXPECT_EQ(hosts[i].exitCode(), 0)
+                << out.toStdString() << hosts[i].readAllStandardError().toStdString();
+            EXPECT_TRUE(out.contains(QString::fromUtf8(clerks[i].expected))) << out.toStdString();
+        }
+    }
+}
+
 // Romaneio 1007 of the demo data is closed for carrier 101, romaneios 1005 and 1008 for carrier 102.
 TEST(HostsimClerks, SendsAtOnceOnOneDatabaseAllReachTheOutboxAndEachReportsItsOwn) {
     QTemporaryDir folder;
