@@ -15,19 +15,30 @@ int count(zeldu::oracle::Connection& db, const QString& sql) {
     return st->next() ? st->value(0).toInt() : -1;
 }
 
-// Each host leaves its connection parameters in zeldu.zeldu_session for DBSync: hosts starting at the
-// same moment must each bind with their own language and company, never another's or none.
-TEST(HostsimClerks, HostsStartingAtOnceEachBindWithTheirOwnParameters) {
+// A database with the demo data, as the first run of the host makes it, and hosts started on it.
+class HostsimClerks : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        QProcess setUp;
+        start(setUp, {});
+        ASSERT_TRUE(setUp.waitForFinished(120000));
+        ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAllStandardError().toStdString();
+    }
+    void start(QProcess& host, const QStringList& arguments) {
+        host.setProcessEnvironment(environment);
+        host.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"),
+                   QStringList{"--database", database} + arguments);
+    }
+
     QTemporaryDir folder;
     const QString database = folder.filePath(QStringLiteral("zeldu.db"));
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess setUp;
-    setUp.setProcessEnvironment(environment);
-    setUp.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), {"--database", database});
-    ASSERT_TRUE(setUp.waitForFinished(120000));
-    ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAllStandardError().toStdString();
+};
 
+// Each host leaves its connection parameters in zeldu.zeldu_session for DBSync: hosts starting at the
+// same moment must each bind with their own language and company, never another's or none.
+TEST_F(HostsimClerks, HostsStartingAtOnceEachBindWithTheirOwnParameters) {
     struct Clerk {
         const char* language;
         const char* company;
@@ -39,10 +50,7 @@ TEST(HostsimClerks, HostsStartingAtOnceEachBindWithTheirOwnParameters) {
     for (int round = 0; round < 3; ++round) {
         QProcess hosts[3];
         for (int i = 0; i < 3; ++i) {
-            hosts[i].setProcessEnvironment(environment);
-            hosts[i].start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"),
-                           {"--database", database, "--language", clerks[i].language, "--company",
-                            clerks[i].company, "bind"});
+            start(hosts[i], {"--language", clerks[i].language, "--company", clerks[i].company, "bind"});
         }
         for (int i = 0; i < 3; ++i) {
             ASSERT_TRUE(hosts[i].waitForFinished(120000));
@@ -55,24 +63,12 @@ TEST(HostsimClerks, HostsStartingAtOnceEachBindWithTheirOwnParameters) {
 }
 
 // Romaneio 1007 of the demo data is closed for carrier 101, romaneios 1005 and 1008 for carrier 102.
-TEST(HostsimClerks, SendsAtOnceOnOneDatabaseAllReachTheOutboxAndEachReportsItsOwn) {
-    QTemporaryDir folder;
-    const QString database = folder.filePath(QStringLiteral("zeldu.db"));
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
-    QProcess setUp;  // the database with the demo data, as the first run of the host makes it
-    setUp.setProcessEnvironment(environment);
-    setUp.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), {"--database", database});
-    ASSERT_TRUE(setUp.waitForFinished(120000));
-    ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAllStandardError().toStdString();
-
+TEST_F(HostsimClerks, SendsAtOnceOnOneDatabaseAllReachTheOutboxAndEachReportsItsOwn) {
     QProcess clerks[3];
     const char* romaneios[3] = {"1007", "1008", "1005"};
     for (int i = 0; i < 3; ++i) {
-        clerks[i].setProcessEnvironment(environment);
-        clerks[i].start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"),
-                        {"--database", database, "--today", "07/03/2025", "freight", "--send-statements",
-                         QString::fromLatin1(romaneios[i])});
+        start(clerks[i],
+              {"--today", "07/03/2025", "freight", "--send-statements", QString::fromLatin1(romaneios[i])});
     }
     for (int i = 0; i < 3; ++i) {
         QProcess& clerk = clerks[i];
