@@ -566,6 +566,38 @@ QString motivoDoParser(const std::string& mensagem) {
     return QStringLiteral("sintaxe inválida");
 }
 
+// Where the parser stopped: the parsed document loses the place of a number too large for a double
+// (the parser reports it as out of range, without a position), so the text is walked again.
+class PosicaoDoErro : public nlohmann::json_sax<Json> {
+  public:
+    std::size_t posicao = 0;
+    bool null() override { return true; }
+    bool boolean(bool) override { return true; }
+    bool number_integer(number_integer_t) override { return true; }
+    bool number_unsigned(number_unsigned_t) override { return true; }
+    bool number_float(number_float_t, const string_t&) override { return true; }
+    bool string(string_t&) override { return true; }
+    bool binary(binary_t&) override { return true; }
+    bool start_object(std::size_t) override { return true; }
+    bool start_array(std::size_t) override { return true; }
+    bool end_object() override { return true; }
+    bool end_array() override { return true; }
+    bool key(string_t&) override { return true; }
+    bool parse_error(std::size_t onde, const std::string&, const nlohmann::detail::exception&) override {
+        posicao = onde;
+        return false;
+    }
+};
+
+[[noreturn]] void recusaSintaxe(const QByteArray& json, const QString& origem, std::size_t byte,
+                                const QString& motivo) {
+    const QByteArray lido = json.left(qsizetype(byte > 0 ? byte - 1 : 0));
+    const int linha = int(lido.count('\n')) + 1;
+    const qsizetype coluna = lido.size() - (lido.lastIndexOf('\n') + 1) + 1;
+    throw Exception(
+        QStringLiteral("%1, coluna %2: JSON inválido: %3").arg(local(origem, linha)).arg(coluna).arg(motivo));
+}
+
 // Reads the document through `ler`; a failure names the file, the line and, inside a title, the title
 // counted from 1.
 template <class Leitura>
@@ -574,13 +606,11 @@ void lerDocumento(const QByteArray& json, const QString& origem, const Leitura& 
     try {
         documento = Json::parse(json.begin(), json.end());
     } catch (const Json::parse_error& e) {
-        const QByteArray lido = json.left(qsizetype(e.byte > 0 ? e.byte - 1 : 0));
-        const int linha = int(lido.count('\n')) + 1;
-        const qsizetype coluna = lido.size() - (lido.lastIndexOf('\n') + 1) + 1;
-        throw Exception(QStringLiteral("%1, coluna %2: JSON inválido: %3")
-                            .arg(local(origem, linha))
-                            .arg(coluna)
-                            .arg(motivoDoParser(e.what())));
+        recusaSintaxe(json, origem, e.byte, motivoDoParser(e.what()));
+    } catch (const Json::out_of_range&) {
+        PosicaoDoErro erro;
+        Json::sax_parse(json.begin(), json.end(), &erro);
+        recusaSintaxe(json, origem, erro.posicao + 1, QStringLiteral("número grande demais"));
     }
     try {
         ler(documento);

@@ -1,5 +1,6 @@
 #include "HostRun.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include "ExtensionLibrary.h"
@@ -99,6 +100,12 @@ void checkInputFiles(const HostOptions& options) {
 
 void runHost(const HostOptions& options, QTextStream& out) {
     checkInputFiles(options);
+    // The pictures asked for are the run's output: a folder that cannot hold them fails the run before
+    // it starts, not picture by picture in warnings after a run that says it succeeded.
+    if (!options.screenshotDir.isEmpty() &&
+        (!QDir().mkpath(options.screenshotDir) || !QFileInfo(options.screenshotDir).isDir()))
+        throw HostError(
+            QStringLiteral("Não foi possível criar a pasta das imagens %1").arg(options.screenshotDir));
     const double company = TryStrToFloat(options.defaultCompany).value_or(1.0);
 
     HostSession session(options.databasePath);
@@ -119,6 +126,7 @@ void runHost(const HostOptions& options, QTextStream& out) {
         BoundLibrary library(libraryPath);
         out << "Biblioteca carregada: " << libraryPath << '\n';
         (*library).DBSync(session.handle());
+        session.commit();
         out << "DBSync concluído.\n";
         if (options.command == HostCommand::Print)
             runPrint(*library, *session.handle(), options, out);

@@ -52,6 +52,7 @@ void HostSession::setUpSession(double company) {
 }
 
 void HostSession::writeConnectionParameters(const QStringList& lines) {
+    if (!connection_->inTransaction()) connection_->startTransaction();
     execute(*connection_, QStringLiteral("delete zeldu.zeldu_session where name like '*BDE*%'"));
     int order = 0;
     for (const QString& line : lines) {

@@ -25,7 +25,9 @@ class HostSession {
     bool hasCompany(double company) const;
     // The host's own session settings: Brazilian number and date texts and the company context.
     void setUpSession(double company);
-    // Replaces the "*BDE*" rows by one row per "NAME=value" line, in line order.
+    // Replaces the "*BDE*" rows by one row per "NAME=value" line, in line order, in a transaction
+    // left open for DBSync to consume them: another clerk's host starting at the same moment must
+    // neither read these rows nor delete them (commit() after DBSync ends it).
     void writeConnectionParameters(const QStringList& lines);
     int connectionParameterRows() const;
     // Commits what the session still holds (a host commits its work before it ends).

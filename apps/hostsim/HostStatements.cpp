@@ -39,7 +39,9 @@ using FreightExport = void (*)(void*, bool);
 template <typename T>
 T& child(QWidget& window, const char* name) {
     T* found = window.findChild<T*>(QString::fromLatin1(name));
-    if (!found) throw HostError(QStringLiteral("A janela %1 não tem %2.").arg(window.objectName(), QString::fromLatin1(name)));
+    if (!found)
+        throw HostError(
+            QStringLiteral("A janela %1 não tem %2.").arg(window.objectName(), QString::fromLatin1(name)));
     return *found;
 }
 
@@ -57,8 +59,9 @@ void enviaDaLista(QWidget& lista, const QList<int>& romaneios) {
     const QString campo = QStringLiteral("SEQUENCIAL_ROMANEIO");
     for (int romaneio : romaneios)
         if (!linhas->Locate(campo, Variant::fromInteger(romaneio)))
-            throw HostError(QStringLiteral("O romaneio %1 não existe ou não está fechado na empresa; nada foi enviado.")
-                                .arg(romaneio));
+            throw HostError(
+                QStringLiteral("O romaneio %1 não existe ou não está fechado na empresa; nada foi enviado.")
+                    .arg(romaneio));
     for (int romaneio : romaneios) {
         linhas->Locate(campo, Variant::fromInteger(romaneio));
         linhas->Edit();
@@ -78,7 +81,8 @@ void enviaTransportadoras(QWidget& envio) {
 // folder in the temporary folder, which carries the number of this process (the send runs in it).
 QStringList extratosDoEnvio(oracle::Connection& connection) {
     QStringList nomes;
-    auto statement = connection.prepare(QStringLiteral("SELECT CARACTER FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 10"));
+    auto statement =
+        connection.prepare(QStringLiteral("SELECT CARACTER FROM ZELDU.CLAUSULA_IN WHERE CHAVE = 10"));
     statement->execute();
     while (statement->next()) nomes << statement->value(0).toString();
     QStringList extratos;
@@ -103,25 +107,46 @@ void copiaExtratos(oracle::Connection& connection, const QString& pasta, QString
     }
 }
 
-// Lists the messages queued after the one numbered desde (this run's); returns how many.
-int listaMensagens(oracle::Connection& connection, qint64 desde, QTextStream& out) {
+// The clause key under which this session notes the messages it queues. Another clerk sending at
+// the same time queues messages numbered among this run's, so the numbers alone cannot tell them
+// apart; the clause list is the session's own, and so is a trigger that writes it.
+constexpr int kChaveMensagensPostas = 990;
+
+void anotaMensagensPostas(oracle::Connection& connection) {
+    connection
+        .prepare(QStringLiteral("DELETE ZELDU.CLAUSULA_IN WHERE CHAVE = %1").arg(kChaveMensagensPostas))
+        ->execute();
+    connection
+        .prepare(QStringLiteral(
+                     "CREATE TRIGGER ZELDU.TG_HOSTSIM_MENSAGENS_POSTAS AFTER INSERT ON ZELDU.NOTIFICACAO "
+                     "FOR EACH ROW BEGIN INSERT INTO ZELDU.CLAUSULA_IN (CHAVE, NUMERO) VALUES (%1, "
+                     ":NEW.ID_NOTIFICACAO); END;")
+                     .arg(kChaveMensagensPostas))
+        ->execute();
+}
+
+// Lists the messages this session queued; returns how many.
+int listaMensagens(oracle::Connection& connection, QTextStream& out) {
     auto mensagens = connection.prepare(
-        QStringLiteral("SELECT ID_NOTIFICACAO, CHAVE, REMETENTE, DESTINATARIO, ASSUNTO FROM ZELDU.NOTIFICACAO "
-                       "WHERE ID_NOTIFICACAO > :DESDE ORDER BY ID_NOTIFICACAO"));
-    mensagens->bind(QStringLiteral("DESDE"), Variant::fromInt64(desde));
+        QStringLiteral(
+            "SELECT ID_NOTIFICACAO, CHAVE, REMETENTE, DESTINATARIO, ASSUNTO FROM ZELDU.NOTIFICACAO "
+            "WHERE ID_NOTIFICACAO IN (SELECT NUMERO FROM ZELDU.CLAUSULA_IN WHERE CHAVE = %1) "
+            "ORDER BY ID_NOTIFICACAO")
+            .arg(kChaveMensagensPostas));
     mensagens->execute();
-    auto anexos = connection.prepare(
-        QStringLiteral("SELECT NOME_ARQUIVO, LENGTH(ANEXO) FROM ZELDU.NOTIFICACAO_ANEXO WHERE ID_NOTIFICACAO = :ID"));
+    auto anexos = connection.prepare(QStringLiteral(
+        "SELECT NOME_ARQUIVO, LENGTH(ANEXO) FROM ZELDU.NOTIFICACAO_ANEXO WHERE ID_NOTIFICACAO = :ID"));
     int total = 0;
     while (mensagens->next()) {
         ++total;
-        out << "Mensagem " << mensagens->value(0).toString() << " à transportadora " << mensagens->value(1).toString()
-            << ": de " << mensagens->value(2).toString() << " para " << mensagens->value(3).toString() << "\n  "
-            << mensagens->value(4).toString() << '\n';
+        out << "Mensagem " << mensagens->value(0).toString() << " à transportadora "
+            << mensagens->value(1).toString() << ": de " << mensagens->value(2).toString() << " para "
+            << mensagens->value(3).toString() << "\n  " << mensagens->value(4).toString() << '\n';
         anexos->bind(QStringLiteral("ID"), mensagens->value(0));
         anexos->execute();
         while (anexos->next())
-            out << "  anexo " << anexos->value(0).toString() << " (" << anexos->value(1).toString() << " bytes)\n";
+            out << "  anexo " << anexos->value(0).toString() << " (" << anexos->value(1).toString()
+                << " bytes)\n";
     }
     return total;
 }
@@ -151,19 +176,13 @@ void leJanelaDeErro(QWidget& janela, QTextStream& out) {
     out << "  Informações técnicas: " << QString(tecnica).replace(u'\n', QStringLiteral("\n    ")) << '\n';
 }
 
-qint64 ultimaMensagem(oracle::Connection& connection) {
-    auto statement = connection.prepare(QStringLiteral("SELECT NVL(MAX(ID_NOTIFICACAO), 0) FROM ZELDU.NOTIFICACAO"));
-    statement->execute();
-    return statement->next() ? statement->value(0).toInt64() : 0;
-}
-
 }  // namespace
 
-void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
-                       QTextStream& out) {
+void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection,
+                       const HostOptions& options, QTextStream& out) {
     if (!options.keepPdfDir.isEmpty() && !QDir().mkpath(options.keepPdfDir))
         throw HostError(QStringLiteral("Não foi possível criar a pasta %1").arg(options.keepPdfDir));
-    const qint64 antes = ultimaMensagem(connection);
+    anotaMensagensPostas(connection);
     QStringList copiados;
     bool listaAberta = false, envioAberto = false;
     QString erro;  // a step that failed inside the library's windows; raised once the export returns
@@ -215,7 +234,7 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
     if (!listaAberta) throw HostError(QStringLiteral("A janela de fechamento de frete não abriu."));
     if (!envioAberto) throw HostError(QStringLiteral("A janela de envio do fechamento de frete não abriu."));
     for (const QString& copia : copiados) out << "Extrato guardado: " << copia << '\n';
-    const int postas = listaMensagens(connection, antes, out);
+    const int postas = listaMensagens(connection, out);
     resumeCaixaDeSaida(connection, postas, out);
     if (postas == 0) throw HostError(QStringLiteral("Nenhuma mensagem foi posta na caixa de saída."));
 }

@@ -143,6 +143,10 @@ TEST(TitulosJson, AFaultIsPlacedByFileLineAndTitle) {
          "titulos.json, linha 1, coluna 29: JSON inválido: texto entre aspas inválido (caractere de "
          "controle, "
          "escape ou UTF-8)"},
+        {"{\"Titulos\": [{\"ValorDocumento\": 1e999}]}",
+         "titulos.json, linha 1, coluna 38: JSON inválido: número grande demais"},
+        {"{\"Titulos\": [\n{\"ValorDocumento\":\n-1E400}]}",
+         "titulos.json, linha 3, coluna 7: JSON inválido: número grande demais"},
     };
     for (const auto& caso : casos) {
         TBolTituloList lidos;

@@ -116,6 +116,9 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
          "--company: a empresa 99 não existe no banco de dados"},
         {{"--database"}, 2, "--database"},
         {{"--database", database(), "imprimir"}, 2, "Comando desconhecido"},
+        {{"--database", folder.filePath("other.db"), "--screenshot", database(), "freight"},
+         1,
+         "Não foi possível criar a pasta das imagens"},
     };
     for (const auto& c : cases) {
         const HostRun run = runHostsim(c.arguments);
