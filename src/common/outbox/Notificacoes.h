@@ -101,8 +101,8 @@ bool EmailNotificacaoValido(const QString& email);
 // hyphen.
 bool EnderecoEmailBemFormado(const QString& email);
 
-// An address without control characters and bidirectional overrides (which would make it read
-// otherwise than it is), trimmed.
+// An address as TextoSemControles shows it (no control characters, no bidirectional overrides that
+// would make it read otherwise than it is; a line break or tab a blank), trimmed.
 QString LimpaEnderecoEmail(const QString& email);
 
 // A recipient list as the outbox stores it: each address cleaned (LimpaEnderecoEmail), blank ones

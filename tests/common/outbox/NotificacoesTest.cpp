@@ -83,6 +83,9 @@ TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
          nullptr},
         {"ana@bbb.com.br;-.-@-----.--", nullptr, "E-mail inválido: \"-.-@-----.--\""},
         {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
+        // A line break inside an address refuses it, as it would a blank there, instead of vanishing.
+        {"ana\r\n@bbb.com.br", nullptr, "E-mail inválido: \"ana  @bbb.com.br\""},
+        {QStringLiteral("ana@bbb\u2028.com.br"), nullptr, "E-mail inválido: \"ana@bbb .com.br\""},
         {" ;\r\n; ", nullptr, "Nenhum e-mail de destinatário"},
         {"", nullptr, "Nenhum e-mail de destinatário"},
     };

@@ -1,0 +1,12 @@
+#pragma once
+#include <QString>
+
+namespace zeldu {
+
+// A text as a person is shown it on a form, a slip or in an address: line breaks and tabs become
+// blanks, so the words on either side stay apart; every other control character and every
+// bidirectional control (embeddings, overrides, isolates, marks) is left out, so no text can hide
+// part of itself or turn itself around. Letters of right-to-left scripts stay as they are.
+QString TextoSemControles(const QString& texto);
+
+}  // namespace zeldu
