@@ -53,9 +53,7 @@ bool EnderecoEmailBemFormado(const QString& email) {
 }
 
 QString LimpaEnderecoEmail(const QString& email) {
-    // A line break inside an address becomes a blank as on a printed form: the address is then
-    // refused as malformed instead of being glued into a different one.
-    return TextoSemControles(email).trimmed();
+    return TextoSemControles(email, QuebrasDeLinha::SaemDoTexto).trimmed();
 }
 
 QString DestinatariosParaGravar(const QString& lista) {

@@ -81,11 +81,10 @@ TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
          nullptr},
         {QStringLiteral("ana@\u2066bbb.com.br\u2069;\u200Fbia@ccc.com"), "ana@bbb.com.br;bia@ccc.com",
          nullptr},
+        // Line breaks leave an address as other controls do: a blank in their place would pass.
+        {QStringLiteral("an\r\na@bbb.com.br;bia@ccc\u2028.com"), "ana@bbb.com.br;bia@ccc.com", nullptr},
         {"ana@bbb.com.br;-.-@-----.--", nullptr, "E-mail inválido: \"-.-@-----.--\""},
         {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
-        // A line break inside an address refuses it, as it would a blank there, instead of vanishing.
-        {"ana\r\n@bbb.com.br", nullptr, "E-mail inválido: \"ana  @bbb.com.br\""},
-        {QStringLiteral("ana@bbb\u2028.com.br"), nullptr, "E-mail inválido: \"ana@bbb .com.br\""},
         {" ;\r\n; ", nullptr, "Nenhum e-mail de destinatário"},
         {"", nullptr, "Nenhum e-mail de destinatário"},
     };
