@@ -1,11 +1,11 @@
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
 #include "REVivavi/BolErros.h"
+#include "platform/core/WholeFile.h"
 
 namespace revivavi::cnab {
 
@@ -191,12 +191,9 @@ void GravarLinhas(const QString& nomeArquivo, const QStringList& linhas) {
         conteudo += linha.toLatin1();
         conteudo += "\r\n";
     }
-    QSaveFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
-        !arquivo.commit()) {
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                            .arg(nomeArquivo, arquivo.errorString()));
-    }
+    // Whole or not at all, and never over a device, a pipe, a read-only file or one of the run's inputs.
+    zeldu::writeWholeFile(nomeArquivo,
+                          [&](QIODevice& arquivo) { return arquivo.write(conteudo) == conteudo.size(); });
 }
 
 }  // namespace revivavi::cnab

@@ -1,9 +1,11 @@
 // The file set's GerarRemessa and LerRetorno: which bank they hand the file to, what they refuse, and
 // the file they write or read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "CnabExemplos.h"
@@ -129,6 +131,31 @@ TEST_F(Despacho, AWriterThatStopsOnATitleWritesNoFile) {
         "Titulo não pertence ao banco 341 - Banco Itaú S.A.: título 2 (Nosso número: 123456 / Seu número: "
         "NF-1001) é do banco 237");
     EXPECT_EQ(conteudo(cobranca.NomeArquivo), "anterior");
+}
+
+// The remittance goes through the same whole-file writer as every other output: a pipe or a read-only
+// file in its place is refused by name and left as it was, whoever runs it.
+TEST_F(Despacho, RemessaRefusesATargetThatIsNotAWritableRegularFile) {
+    TBolCobranca pipe;
+    prepararRemessa(pipe, "341", "pipe.rem");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe.NomeArquivo).constData(), 0600), 0);
+    EXPECT_EQ(MensagemDe([&] { pipe.GerarRemessa(); }),
+              "Não foi possível gravar o arquivo " + pipe.NomeArquivo +
+                  ": não é um arquivo comum (é um dispositivo ou um pipe)");
+    struct stat depois {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe.NomeArquivo).constData(), &depois), 0);
+    EXPECT_TRUE(S_ISFIFO(depois.st_mode));
+
+    TBolCobranca leitura;
+    prepararRemessa(leitura, "341", "somente-leitura.rem");
+    gravar(leitura.NomeArquivo, "anterior");
+    ASSERT_TRUE(QFile::setPermissions(leitura.NomeArquivo, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_EQ(MensagemDe([&] { leitura.GerarRemessa(); }),
+              "Não foi possível gravar o arquivo " + leitura.NomeArquivo + ": o arquivo é somente leitura");
+    EXPECT_EQ(conteudo(leitura.NomeArquivo), "anterior");
+    EXPECT_TRUE(QDir(QFileInfo(leitura.NomeArquivo).absolutePath())
+                    .entryList({QStringLiteral("*.partial")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
 }
 
 QByteArray arquivoItau() {
