@@ -42,7 +42,8 @@ QString nomeDoCampo(const Campo& campo) {
 QString citado(const QString& valor) {
     constexpr qsizetype kMaximo = 40;
     if (valor.size() <= kMaximo) return u'"' + valor + u'"';
-    return QStringLiteral("\"%1...\" (%2 caracteres)").arg(valor.left(kMaximo)).arg(valor.size());
+    return QStringLiteral("\"%1...\" (%2 caracteres)")
+        .arg(valor.left(kMaximo), QString::number(valor.size()));
 }
 
 [[noreturn]] void recusarValor(const Campo& campo, const Escrita& escrita, const QString& motivo) {
