@@ -151,19 +151,20 @@ LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
 }
 
 void LinhasArquivo::concluir(bool completo, qsizetype maximo) {
-    if (!completo) {
-        // The reading stopped at a line past the limit.
-        linhaLonga_ = size();
-        return;
-    }
-    const auto semRegistro = [this](const Trecho& t) {
-        return std::all_of(dados_ + t.inicio, dados_ + t.inicio + t.tamanho,
-                           [](char c) { return c == ' ' || c == '\x1a'; });
-    };
-    while (!linhas_.empty() && semRegistro(linhas_.back())) linhas_.pop_back();
-    if (!linhas_.empty()) {
-        Trecho& ultima = linhas_.back();
-        while (ultima.tamanho > 0 && dados_[ultima.inicio + ultima.tamanho - 1] == '\x1a') --ultima.tamanho;
+    // When the reading stopped at a line past the limit, the last line is that one, and no end-of-file
+    // byte or blank line after the last record is there to trim; a line one byte past the limit before
+    // it (the byte let through for an end-of-file byte) is still the first too long.
+    if (completo) {
+        const auto semRegistro = [this](const Trecho& t) {
+            return std::all_of(dados_ + t.inicio, dados_ + t.inicio + t.tamanho,
+                               [](char c) { return c == ' ' || c == '\x1a'; });
+        };
+        while (!linhas_.empty() && semRegistro(linhas_.back())) linhas_.pop_back();
+        if (!linhas_.empty()) {
+            Trecho& ultima = linhas_.back();
+            while (ultima.tamanho > 0 && dados_[ultima.inicio + ultima.tamanho - 1] == '\x1a')
+                --ultima.tamanho;
+        }
     }
     if (maximo <= 0) return;
     const auto longa = std::find_if(linhas_.begin(), linhas_.end(),

@@ -376,6 +376,13 @@ TEST_F(Despacho, ReadingStopsAtTheFirstLineLongerThanTheLimit) {
     EXPECT_EQ(meio.LinhaLonga(), 2);
     EXPECT_EQ(meio.size(), 2);
 
+    // A line one byte too long, then one far too long where the reading stops: the first names the fault.
+    gravar(caminho("duas.ret"),
+           QByteArray(400, 'a') + "\r\n" + QByteArray(401, 'b') + "\r\n" + QByteArray(5000, 'c'));
+    const cnab::LinhasArquivo duas = cnab::LinhasArquivo::DoArquivo(caminho("duas.ret"), 400);
+    EXPECT_EQ(duas.LinhaLonga(), 2);
+    EXPECT_EQ(duas.size(), 2);
+
     // A record followed by the DOS end-of-file byte on its line is within the limit.
     gravar(caminho("dos.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(400, '9') + "\x1a");
     const cnab::LinhasArquivo dos = cnab::LinhasArquivo::DoArquivo(caminho("dos.ret"), 400);
