@@ -1,11 +1,11 @@
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <algorithm>
 #include <cstring>
 
 #include "REVivavi/BolErros.h"
+#include "platform/core/WholeFile.h"
 
 namespace revivavi::cnab {
 
@@ -151,8 +151,9 @@ LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
 }
 
 void LinhasArquivo::concluir(bool completo, qsizetype maximo) {
-    // When the reading stopped at a line past the split's limit, the file has no end to clean, but an
-    // earlier line may still pass `maximo` by the one byte the split lets through.
+    // When the reading stopped at a line past the limit, the last line is that one, and no end-of-file
+    // byte or blank line after the last record is there to trim; a line one byte past the limit before
+    // it (the byte let through for an end-of-file byte) is still the first too long.
     if (completo) {
         const auto semRegistro = [this](const Trecho& t) {
             return std::all_of(dados_ + t.inicio, dados_ + t.inicio + t.tamanho,
@@ -161,13 +162,11 @@ void LinhasArquivo::concluir(bool completo, qsizetype maximo) {
         while (!linhas_.empty() && semRegistro(linhas_.back())) linhas_.pop_back();
         if (!linhas_.empty()) {
             Trecho& ultima = linhas_.back();
-            while (ultima.tamanho > 0 && dados_[ultima.inicio + ultima.tamanho - 1] == '\x1a') --ultima.tamanho;
+            while (ultima.tamanho > 0 && dados_[ultima.inicio + ultima.tamanho - 1] == '\x1a')
+                --ultima.tamanho;
         }
     }
-    if (maximo <= 0) {
-        if (!completo) linhaLonga_ = size();
-        return;
-    }
+    if (maximo <= 0) return;
     const auto longa = std::find_if(linhas_.begin(), linhas_.end(),
                                     [maximo](const Trecho& t) { return t.tamanho > maximo; });
     if (longa == linhas_.end()) return;
@@ -193,12 +192,9 @@ void GravarLinhas(const QString& nomeArquivo, const QStringList& linhas) {
         conteudo += linha.toLatin1();
         conteudo += "\r\n";
     }
-    QSaveFile arquivo(nomeArquivo);
-    if (!arquivo.open(QIODevice::WriteOnly) || arquivo.write(conteudo) != conteudo.size() ||
-        !arquivo.commit()) {
-        throw Exception(QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                            .arg(nomeArquivo, arquivo.errorString()));
-    }
+    // Whole or not at all, and never over a device, a pipe, a read-only file or one of the run's inputs.
+    zeldu::writeWholeFile(nomeArquivo,
+                          [&](QIODevice& arquivo) { return arquivo.write(conteudo) == conteudo.size(); });
 }
 
 }  // namespace revivavi::cnab

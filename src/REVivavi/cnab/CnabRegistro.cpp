@@ -42,7 +42,8 @@ QString nomeDoCampo(const Campo& campo) {
 QString citado(const QString& valor) {
     constexpr qsizetype kMaximo = 40;
     if (valor.size() <= kMaximo) return u'"' + valor + u'"';
-    return QStringLiteral("\"%1...\" (%2 caracteres)").arg(valor.left(kMaximo)).arg(valor.size());
+    return QStringLiteral("\"%1...\" (%2 caracteres)")
+        .arg(valor.left(kMaximo), QString::number(valor.size()));
 }
 
 [[noreturn]] void recusarValor(const Campo& campo, const Escrita& escrita, const QString& motivo) {
@@ -123,6 +124,18 @@ void dataOuHora(QString& registro, const Campo& campo, const Escrita& escrita) {
         return;
     }
     const QDate dia = diaDe(valor);
+    // A year of two digits reads back between 1970 and 2069; four digits, up to 9999. Any other
+    // year would reach the bank as another date.
+    const bool seisDigitos = tipo == Tipo::Data6 || tipo == Tipo::Data6OuZeros;
+    const int primeiroAno = seisDigitos ? 1970 : 1;
+    const int ultimoAno = seisDigitos ? 2069 : 9999;
+    if (dia.year() < primeiroAno || dia.year() > ultimoAno) {
+        recusarValor(campo, escrita,
+                     QStringLiteral("não representa a data %1: o campo vai de 01/01/%2 a 31/12/%3")
+                         .arg(dia.toString(QStringLiteral("dd/MM/yyyy")))
+                         .arg(primeiroAno, 4, 10, QChar(u'0'))
+                         .arg(ultimoAno));
+    }
     doisDigitos(registro, dia.day());
     doisDigitos(registro, dia.month());
     if (tipo == Tipo::Data8 || tipo == Tipo::Data8OuZeros) doisDigitos(registro, dia.year() / 100);

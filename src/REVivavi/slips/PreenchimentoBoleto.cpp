@@ -1,6 +1,5 @@
 #include "REVivavi/slips/PreenchimentoBoleto.h"
 
-#include <algorithm>
 #include <stdexcept>
 
 #include "REVivavi/BolBancoPlugin.h"
@@ -82,33 +81,7 @@ QString documentoSacado(const TBolPessoa& p) {
     return p.NumeroCPFCGC;
 }
 
-bool quebraOuTabulacao(char16_t c) {
-    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85 || c == 0x2028 ||
-           c == 0x2029;
-}
-
-bool controleOuDirecao(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
-
 }  // namespace
-
-QString TextoImprimivel(const QString& texto) {
-    const auto limpo = [](QChar c) {
-        return !quebraOuTabulacao(c.unicode()) && !controleOuDirecao(c.unicode());
-    };
-    if (std::all_of(texto.begin(), texto.end(), limpo)) return texto;
-    QString resultado;
-    resultado.reserve(texto.size());
-    for (const QChar c : texto) {
-        if (quebraOuTabulacao(c.unicode()))
-            resultado += u' ';
-        else if (!controleOuDirecao(c.unicode()))
-            resultado += c;
-    }
-    return resultado;
-}
 
 SlipLabel& SecaoBoleto::Rotulo(const char* chave) const { return componente<SlipLabel>(banda_, chave); }
 SlipMemo& SecaoBoleto::Memo(const char* chave) const { return componente<SlipMemo>(banda_, chave); }
@@ -163,8 +136,9 @@ ValoresBoleto CalcularValores(const TBolTitulo& titulo, const RegrasValores& reg
 }
 
 QString TituloRelatorio(const TBolTitulo& titulo, const QString& nomeBanco) {
-    return TextoImprimivel(QStringLiteral(" Cobrança - ") + titulo.NumeroDocumento + QStringLiteral("  ") +
-                           nomeBanco + QStringLiteral(" - Sacado: ") + titulo.Sacado().Nome);
+    return zeldu::TextoSemControles(QStringLiteral(" Cobrança - ") + titulo.NumeroDocumento +
+                                    QStringLiteral("  ") + nomeBanco + QStringLiteral(" - Sacado: ") +
+                                    titulo.Sacado().Nome);
 }
 
 QString CodigoComDigito(const TBolTitulo& titulo) {
@@ -260,7 +234,7 @@ void PreencherFicha(const SecaoBoleto& s, const TBolTitulo& titulo, const Textos
         s.Texto(vazia, QString());
     QStringList& linhas = s.Memo("txtInstrucoes").Lines;
     linhas.clear();
-    for (const QString& linha : t.instrucoes) linhas << TextoImprimivel(linha);
+    for (const QString& linha : t.instrucoes) linhas << zeldu::TextoSemControles(linha);
 
     const TBolPessoa& sacado = titulo.Sacado();
     const TBolEndereco& e = sacado.Endereco();
@@ -297,7 +271,7 @@ void PreencherEnderecoCedente(const SecaoBoleto& s, const QString& endereco) {
     static const Topos kSem[] = {{}, {71, 74, 61}, {68, 72, 59}, {72, 76, 61}};
     SlipLabel& nome = s.Rotulo("txtNomeCedente");
     SlipLabel& linha = s.Rotulo("txtEnderecoCedente");
-    linha.Caption = TextoImprimivel(endereco);
+    linha.Caption = zeldu::TextoSemControles(endereco);
     const bool mostrar = !linha.Caption.isEmpty();
     const Topos& topos = (mostrar ? kCom : kSem)[s.secao()];
     linha.Visible = mostrar;

@@ -7,13 +7,9 @@
 
 #include "REVivavi/BolTitulo.h"
 #include "REVivavi/slips/TJanelaBoleto.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::slips {
-
-// A title's text as a slip shows it: line breaks and tabs become blanks, and the other control
-// characters and the marks that reorder text (bidirectional embeddings, overrides and isolates) are
-// left out, so a name or an instruction cannot hide or turn round what the slip says.
-QString TextoImprimivel(const QString& texto);
 
 // One band of a window as its filling step sees it: components found by the field's key.
 class SecaoBoleto {
@@ -27,7 +23,7 @@ class SecaoBoleto {
     SlipImage& Imagem(const char* chave) const;
     SlipImage* ImagemSeHouver(const QString& chave) const;
     void Texto(const char* chave, const QString& texto) const {
-        Rotulo(chave).Caption = TextoImprimivel(texto);
+        Rotulo(chave).Caption = zeldu::TextoSemControles(texto);
     }
 
   private:

@@ -22,9 +22,9 @@ void PrepararBoletoSemRegistro(TBolTitulo& titulo, TBoletoSemRegistro& boleto) {
                                                            .instrucoesDoTituloPrimeiro = false,
                                                            .cessao = LinhasCessao::SemAviso});
     const QString nomeBanco = titulo.Cedente().ContaBancaria().Banco().Nome();
-    boleto.ReportTitle =
-        TextoImprimivel(QStringLiteral("Cobrança - ") + titulo.NumeroDocumento + QStringLiteral(" - ") +
-                        nomeBanco + QStringLiteral(" - Sacado: ") + titulo.Sacado().Nome);
+    boleto.ReportTitle = zeldu::TextoSemControles(QStringLiteral("Cobrança - ") + titulo.NumeroDocumento +
+                                                  QStringLiteral(" - ") + nomeBanco +
+                                                  QStringLiteral(" - Sacado: ") + titulo.Sacado().Nome);
     const auto codigoBarras = titulo.CodigoBarra();
     const QString especieMoeda = QStringLiteral("REAL");
 

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "platform/core/DisplayFormat.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace zeldu::outbox {
 
@@ -52,17 +53,7 @@ bool EnderecoEmailBemFormado(const QString& email) {
 }
 
 QString LimpaEnderecoEmail(const QString& email) {
-    QString limpo;
-    limpo.reserve(email.size());
-    for (const QChar c : email) {
-        const char16_t u = c.unicode();
-        const bool controle = c.category() == QChar::Other_Control;
-        // Embeddings, overrides, isolates and the directional marks.
-        const bool direcional = (u >= 0x202A && u <= 0x202E) || (u >= 0x2066 && u <= 0x2069) || u == 0x200E ||
-                                u == 0x200F || u == 0x061C;
-        if (!controle && !direcional) limpo += c;
-    }
-    return limpo.trimmed();
+    return TextoSemControles(email, QuebrasDeLinha::SaemDoTexto).trimmed();
 }
 
 QString DestinatariosParaGravar(const QString& lista) {

@@ -101,8 +101,8 @@ bool EmailNotificacaoValido(const QString& email);
 // hyphen.
 bool EnderecoEmailBemFormado(const QString& email);
 
-// An address without control characters and bidirectional overrides (which would make it read
-// otherwise than it is), trimmed.
+// An address without control characters (line breaks and tabs included) and bidirectional overrides
+// (which would make it read otherwise than it is), trimmed.
 QString LimpaEnderecoEmail(const QString& email);
 
 // A recipient list as the outbox stores it: each address cleaned (LimpaEnderecoEmail), blank ones

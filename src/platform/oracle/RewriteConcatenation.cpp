@@ -155,10 +155,22 @@ class ChainWriter {
                              ? QStringLiteral("ora_to_char_date(%1)").arg(operand)
                              : operand);
         }
-        return QStringLiteral("ora_concat(%1)").arg(operands.join(QStringLiteral(", ")));
+        return call(operands);
     }
 
   private:
+    // SQLite refuses a function call of more than 127 arguments, while Oracle takes a chain of any
+    // length: a long chain concatenates groups of operands, each group one call, and then the groups.
+    static QString call(const QStringList& operands) {
+        constexpr qsizetype kArgumentosPorChamada = 100;
+        if (operands.size() <= kArgumentosPorChamada)
+            return QStringLiteral("ora_concat(%1)").arg(operands.join(QStringLiteral(", ")));
+        QStringList grupos;
+        for (qsizetype i = 0; i < operands.size(); i += kArgumentosPorChamada)
+            grupos << call(operands.mid(i, kArgumentosPorChamada));
+        return call(grupos);
+    }
+
     QString text(int first, int last) const {
         QString out;
         for (int i = first; i < last; ++i) {

@@ -87,8 +87,9 @@ OracleError translateSqliteError(const QString& message, int sqliteCode) {
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite)))
             return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
-    return OracleError(QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(message).arg(sqliteCode),
-                       600);
+    return OracleError(
+        QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(message, QString::number(sqliteCode)),
+        600);
 }
 
 namespace {

@@ -1,9 +1,11 @@
 // The file set's GerarRemessa and LerRetorno: which bank they hand the file to, what they refuse, and
 // the file they write or read.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "CnabExemplos.h"
@@ -129,6 +131,31 @@ TEST_F(Despacho, AWriterThatStopsOnATitleWritesNoFile) {
         "Titulo não pertence ao banco 341 - Banco Itaú S.A.: título 2 (Nosso número: 123456 / Seu número: "
         "NF-1001) é do banco 237");
     EXPECT_EQ(conteudo(cobranca.NomeArquivo), "anterior");
+}
+
+// The remittance goes through the same whole-file writer as every other output: a pipe or a read-only
+// file in its place is refused by name and left as it was, whoever runs it.
+TEST_F(Despacho, RemessaRefusesATargetThatIsNotAWritableRegularFile) {
+    TBolCobranca pipe;
+    prepararRemessa(pipe, "341", "pipe.rem");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe.NomeArquivo).constData(), 0600), 0);
+    EXPECT_EQ(MensagemDe([&] { pipe.GerarRemessa(); }),
+              "Não foi possível gravar o arquivo " + pipe.NomeArquivo +
+                  ": não é um arquivo comum (é um dispositivo ou um pipe)");
+    struct stat depois {};
+    ASSERT_EQ(::lstat(QFile::encodeName(pipe.NomeArquivo).constData(), &depois), 0);
+    EXPECT_TRUE(S_ISFIFO(depois.st_mode));
+
+    TBolCobranca leitura;
+    prepararRemessa(leitura, "341", "somente-leitura.rem");
+    gravar(leitura.NomeArquivo, "anterior");
+    ASSERT_TRUE(QFile::setPermissions(leitura.NomeArquivo, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+    EXPECT_EQ(MensagemDe([&] { leitura.GerarRemessa(); }),
+              "Não foi possível gravar o arquivo " + leitura.NomeArquivo + ": o arquivo é somente leitura");
+    EXPECT_EQ(conteudo(leitura.NomeArquivo), "anterior");
+    EXPECT_TRUE(QDir(QFileInfo(leitura.NomeArquivo).absolutePath())
+                    .entryList({QStringLiteral("*.partial")}, QDir::Files | QDir::Hidden)
+                    .isEmpty());
 }
 
 QByteArray arquivoItau() {
@@ -349,12 +376,12 @@ TEST_F(Despacho, ReadingStopsAtTheFirstLineLongerThanTheLimit) {
     EXPECT_EQ(meio.LinhaLonga(), 2);
     EXPECT_EQ(meio.size(), 2);
 
-    // A line one byte too long before the line where the reading stopped is the first long one.
-    gravar(caminho("antes.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(401, 'b') + "\r\n" +
-                                     QByteArray(600, 'c') + "\r\n" + QByteArray(400, 'd'));
-    const cnab::LinhasArquivo antes = cnab::LinhasArquivo::DoArquivo(caminho("antes.ret"), 400);
-    EXPECT_EQ(antes.LinhaLonga(), 2);
-    EXPECT_EQ(antes.size(), 2);
+    // A line one byte too long, then one far too long where the reading stops: the first names the fault.
+    gravar(caminho("duas.ret"),
+           QByteArray(400, 'a') + "\r\n" + QByteArray(401, 'b') + "\r\n" + QByteArray(5000, 'c'));
+    const cnab::LinhasArquivo duas = cnab::LinhasArquivo::DoArquivo(caminho("duas.ret"), 400);
+    EXPECT_EQ(duas.LinhaLonga(), 2);
+    EXPECT_EQ(duas.size(), 2);
 
     // A record followed by the DOS end-of-file byte on its line is within the limit.
     gravar(caminho("dos.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(400, '9') + "\x1a");

@@ -9,6 +9,7 @@
 #include "REVivavi/BolErros.h"
 #include "REVivavi/QtPrinters.h"
 #include "REVivavi/cnab/CnabRegistro.h"
+#include "platform/core/DateSerial.h"
 
 namespace revivavi {
 namespace {
@@ -72,6 +73,13 @@ TEST(RemessaRecusas, EveryWriterRefusesWhatWouldReachTheBankAsAnotherValue) {
              QString("O campo NossoNumero (posições %1 do arquivo remessa aceita apenas dígitos: \"-123\"")
                      .arg(e.nossoNumero) +
                  fim.arg("-123")},
+            // A long value is quoted by its start and length, as typed, placeholders and all.
+            {[](TBolCobranca& c) { titulo(c).NossoNumero = QString("%1").repeated(30); },
+             QString(
+                 "O campo NossoNumero (posições %1 do arquivo remessa aceita apenas dígitos: \"%2...\" (60 "
+                 "caracteres)")
+                     .arg(e.nossoNumero, QString("%1").repeated(20)) +
+                 fim.arg(QString("%1").repeated(30))},
             {[](TBolCobranca& c) { titulo(c).Sacado().NumeroCPFCGC = "abc"; },
              QString(
                  "O campo NumeroCPFCGCSacado (posições %1 do arquivo remessa aceita apenas dígitos: \"abc\"")
@@ -97,6 +105,31 @@ TEST(RemessaRecusas, EveryWriterRefusesWhatWouldReachTheBankAsAnotherValue) {
                  fim.arg("123456")},
         };
         for (const auto& caso : casos) EXPECT_EQ(gerar(e, caso.ajustar), caso.mensagem);
+
+        // A date the field's digits would write as another: two-digit years read back from 1970 to 2069.
+        const bool seisDigitos = QString(e.vencimento).startsWith("121 a 126");
+        const struct {
+            QDate vencimento;
+            bool cabe;
+        } datas[] = {
+            {QDate(2069, 12, 31), true},         {QDate(1970, 1, 1), true},
+            {QDate(2070, 1, 1), !seisDigitos},   {QDate(1969, 12, 31), !seisDigitos},
+            {QDate(9999, 12, 31), !seisDigitos},
+        };
+        for (const auto& d : datas) {
+            static QDate vencimento;
+            vencimento = d.vencimento;
+            const QString obtida =
+                gerar(e, [](TBolCobranca& c) { titulo(c).DataVencimento = zeldu::toDateSerial(vencimento); });
+            EXPECT_EQ(obtida,
+                      d.cabe
+                          ? QString("(nothing raised)")
+                          : QString("O campo DataVencimento (posições %1 do arquivo remessa não representa a "
+                                    "data %2: o campo vai de 01/01/1970 a 31/12/2069")
+                                    .arg(e.vencimento, d.vencimento.toString("dd/MM/yyyy")) +
+                                fim.arg("123456"))
+                << d.vencimento.toString("dd/MM/yyyy").toStdString();
+        }
 
         // Leading zeros are no digits of the number: they may go to fit.
         EXPECT_EQ(

@@ -81,6 +81,8 @@ TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
          nullptr},
         {QStringLiteral("ana@\u2066bbb.com.br\u2069;\u200Fbia@ccc.com"), "ana@bbb.com.br;bia@ccc.com",
          nullptr},
+        // Line breaks leave an address as other controls do: a blank in their place would pass.
+        {QStringLiteral("an\r\na@bbb.com.br;bia@ccc\u2028.com"), "ana@bbb.com.br;bia@ccc.com", nullptr},
         {"ana@bbb.com.br;-.-@-----.--", nullptr, "E-mail inválido: \"-.-@-----.--\""},
         {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
         {" ;\r\n; ", nullptr, "Nenhum e-mail de destinatário"},

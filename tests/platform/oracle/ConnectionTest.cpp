@@ -68,6 +68,23 @@ TEST_F(ConnectionTest, UnknownOrMissingParameterIsAClearError) {
     }
 }
 
+// An error the adapter has no Oracle text for quotes the statement as it was written, whatever
+// placeholders ("%1", "%2") its literals hold, and then the engine's code.
+TEST_F(ConnectionTest, AnUnmappedErrorQuotesTheStatementAsWritten) {
+    for (const char* literal : {"%1", "%2", "100%"}) {
+        const QString sql =
+            QStringLiteral("SELECT 1 FROM DUAL WHERE COUNT(*) = '%1'").arg(QLatin1String(literal));
+        try {
+            db->prepare(sql);
+            ADD_FAILURE() << literal;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 600);
+            EXPECT_EQ(e.text(), "ORA-00600: erro interno (misuse of aggregate function COUNT() em: " + sql +
+                                    ", código 1)");
+        }
+    }
+}
+
 TEST_F(ConnectionTest, ColumnsAreUpperCaseWithKindsFromDeclaredTypes) {
     const QDate birth(1980, 5, 17);
     run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME, SALDO, NASCIMENTO) VALUES (:c, :n, :s, :d)",

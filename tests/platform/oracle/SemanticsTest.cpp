@@ -61,6 +61,29 @@ TEST_F(SemanticsTest, NullsEmptyTextAndConcatenation) {
     });
 }
 
+// Oracle takes a chain of any length; the engine below refuses a call of more than 127 arguments.
+TEST_F(SemanticsTest, ConcatenatesChainsOfAnyLength) {
+    for (const int operandos : {127, 128, 250, 12000}) {
+        QStringList partes;
+        for (int i = 0; i < operandos; ++i)
+            partes << (i % 3 == 0 ? QStringLiteral("NULL") : QString::number(i % 10));
+        QString esperado;
+        for (int i = 0; i < operandos; ++i)
+            if (i % 3 != 0) esperado += QString::number(i % 10);
+        const QString sql = QStringLiteral("SELECT %1 FROM DUAL").arg(partes.join(QStringLiteral(" || ")));
+        try {
+            EXPECT_EQ(testing::rows(*db, sql), QStringList{esperado}) << operandos;
+        } catch (const OracleError& e) {
+            ADD_FAILURE() << operandos << " operands: " << e.text().left(200).toStdString();
+        }
+    }
+    QStringList nulos;
+    for (int i = 0; i < 300; ++i) nulos << QStringLiteral("NULL");
+    EXPECT_EQ(
+        testing::rows(*db, QStringLiteral("SELECT %1 FROM DUAL").arg(nulos.join(QStringLiteral(" || ")))),
+        QStringList{QStringLiteral("<null>")});
+}
+
 TEST_F(SemanticsTest, NumbersAndTexts) {
     expectAll({
         {"SELECT 5*50/100 FROM DUAL", {"2.5"}},
@@ -246,7 +269,8 @@ TEST_F(SemanticsTest, RowidIsTheRowsTextThatFindsItAgain) {
          {{"P", "AN%"}}},
         {"SELECT NOME FROM ZELDU.T WHERE ROWID = :R", {"Ana"}, {{"R", "2"}}},
     });
-    const QStringList kinds = testing::rows(*db, QStringLiteral("SELECT TYPEOF(ROWID) FROM (SELECT ROWID FROM ZELDU.T)"));
+    const QStringList kinds =
+        testing::rows(*db, QStringLiteral("SELECT TYPEOF(ROWID) FROM (SELECT ROWID FROM ZELDU.T)"));
     EXPECT_EQ(kinds, QStringList({"text", "text", "text"}));
 }
 

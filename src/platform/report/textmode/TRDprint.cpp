@@ -3,19 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/TextoSemControles.h"
+
 namespace zeldu {
 
 namespace {
-
-bool ehQuebraOuTabulacao(char16_t c) {
-    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85 || c == 0x2028 ||
-           c == 0x2029;
-}
-
-bool ehControleOuBidi(char16_t c) {
-    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
-           (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
-}
 
 qsizetype tamanhoSemBrancosFinais(const QString& texto) {
     qsizetype n = texto.size();
@@ -24,18 +16,6 @@ qsizetype tamanhoSemBrancosFinais(const QString& texto) {
 }
 
 }  // namespace
-
-QString textoDoFormulario(const QString& texto) {
-    QString limpo;
-    limpo.reserve(texto.size());
-    for (const QChar ch : texto) {
-        if (ehQuebraOuTabulacao(ch.unicode()))
-            limpo += u' ';
-        else if (!ehControleOuBidi(ch.unicode()))
-            limpo += ch;
-    }
-    return limpo;
-}
 
 void TRDprint::Abrir() {
     aberto_ = true;
@@ -58,7 +38,7 @@ void TRDprint::ImpF(int linha, int coluna, const QString& recebido, int fonte, u
             QStringLiteral("Erro #09 - (POSIÇÃO INVÁLIDA) Linha %1, Coluna %2").arg(linha).arg(coluna));
         return;
     }
-    const QString texto = textoDoFormulario(recebido);
+    const QString texto = TextoSemControles(recebido);
     const int cabem = caracteresQueCabem(coluna, fonte);
     const qsizetype visiveis = tamanhoSemBrancosFinais(texto);
     if (visiveis > cabem) {

@@ -62,7 +62,7 @@ class TRDprint {
     bool aberto() const { return aberto_; }
 
     // Places the text with its first character at the line and column of the current page, as the
-    // form shows it (see textoDoFormulario).
+    // form shows it (see TextoSemControles).
     void ImpF(int linha, int coluna, const QString& texto, int fonte, uint32_t cor = 0);
     // As ImpF, in the component's default font.
     void Imp(int linha, int coluna, const QString& texto);
@@ -99,10 +99,5 @@ class TRDprint {
     ErrorHandler onErro_;
     NewPageHandler onNewPage_;
 };
-
-// A text as a printed form shows it: line breaks and tabs become blanks; every other control
-// character and every bidirectional control (embeddings, overrides, isolates, marks) is removed,
-// so no text can hide part of itself or turn itself around on the form.
-QString textoDoFormulario(const QString& texto);
 
 }  // namespace zeldu

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/core/TextoSemControles.h"
 #include "platform/report/textmode/RDRender.h"
 #include "platform/report/textmode/TRDprint.h"
 
@@ -87,7 +88,7 @@ TEST(TRDprint, PlacesTextsWithoutControlOrBidirectionalCharacters) {
          QStringLiteral("árabe \u0627\u0644 e hebraico \u05D0")},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(textoDoFormulario(c.placed), c.shown) << c.placed.toStdString();
+        EXPECT_EQ(TextoSemControles(c.placed), c.shown) << c.placed.toStdString();
         TRDprint rd = aberto();
         rd.ImpF(1, 1, c.placed, FonteRD::Comprimido17);
         rd.Imp(2, 1, c.placed);
