@@ -101,6 +101,10 @@ LinhasArquivo LinhasArquivo::DoConteudo(const QByteArray& conteudo) {
 }
 
 namespace {
+bool soBrancosAteOFim(const char* de, const char* fim) {
+    return std::all_of(de, fim, [](char c) { return c == ' ' || c == '\x1a' || c == '\r' || c == '\n'; });
+}
+
 [[noreturn]] void recusarLeitura(const QString& nomeArquivo, const QFile& arquivo) {
     throw Exception(
         QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
@@ -120,7 +124,14 @@ LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
     if (const uchar* mapa = tamanho > 0 ? aberto->map(0, tamanho) : nullptr) {
         arquivo.dados_ = reinterpret_cast<const char*>(mapa);
         arquivo.dono_ = std::move(aberto);
-        const bool inteiro = divisor.Avancar(arquivo.dados_, tamanho, true);
+        bool inteiro = divisor.Avancar(arquivo.dados_, tamanho, true);
+        // Some systems pad a file past its last record with one long run of blanks. A mapped file can
+        // be looked at to its end without holding it: when nothing but blanks and line ends follows,
+        // the long line is no record, as a short line of blanks would not be.
+        if (!inteiro && soBrancosAteOFim(arquivo.dados_ + arquivo.linhas_.back().inicio, arquivo.dados_ + tamanho)) {
+            arquivo.linhas_.pop_back();
+            inteiro = true;
+        }
         arquivo.concluir(inteiro, maximo);
         return arquivo;
     }

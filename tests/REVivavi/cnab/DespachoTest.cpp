@@ -383,6 +383,16 @@ TEST_F(Despacho, ReadingStopsAtTheFirstLineLongerThanTheLimit) {
     EXPECT_EQ(duas.LinhaLonga(), 2);
     EXPECT_EQ(duas.size(), 2);
 
+    // A long run of blanks after the last record, with only blank lines after it, is no record.
+    gravar(caminho("preenchido.ret"),
+           QByteArray(400, 'a') + "\r\n" + QByteArray(400, '9') + "\r\n" + QByteArray(600, ' ') + "\r \n\x1a");
+    const cnab::LinhasArquivo preenchido = cnab::LinhasArquivo::DoArquivo(caminho("preenchido.ret"), 400);
+    EXPECT_EQ(preenchido.LinhaLonga(), 0);
+    EXPECT_EQ(preenchido.Textos(), (QStringList{QString(400, u'a'), QString(400, u'9')}));
+    // Blanks that go on into a record are a long line all the same.
+    gravar(caminho("brancos.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(600, ' ') + "x\r\n");
+    EXPECT_EQ(cnab::LinhasArquivo::DoArquivo(caminho("brancos.ret"), 400).LinhaLonga(), 2);
+
     // A record followed by the DOS end-of-file byte on its line is within the limit.
     gravar(caminho("dos.ret"), QByteArray(400, 'a') + "\r\n" + QByteArray(400, '9') + "\x1a");
     const cnab::LinhasArquivo dos = cnab::LinhasArquivo::DoArquivo(caminho("dos.ret"), 400);
