@@ -2,7 +2,8 @@
 # Builds what the suite needs with AddressSanitizer and UBSan and runs the suite under them.
 #   bash scripts/sanitize.sh [gcc|clang]     (default gcc; CI runs it after the normal suite)
 # Leaks inside system libraries are suppressed by tests/sanitizers/lsan.supp; any other leak, memory
-# error or undefined behaviour fails the test it happens in.
+# error or undefined behaviour fails the test program it happens in (here each test program runs all its
+# cases in one process; the failure's report names the case).
 # The clang build is also the fuzz build (libFuzzer's coverage in every library and the fuzz targets
 # beside the tests), so scripts/fuzz.sh afterwards builds nothing more. Each step's wall and CPU time
 # goes to standard error.
@@ -18,6 +19,7 @@ case "$compiler" in
 esac
 build="build-sanitize-$compiler"
 zeldu_timed "sanitizer configure ($compiler)" zeldu_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DZELDU_SANITIZE=ON -DZELDU_LINE_TABLES=ON -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON "${options[@]}"
+  -DZELDU_SANITIZE=ON -DZELDU_LINE_TABLES=ON -DZELDU_TEST_EACH_CASE=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  "${options[@]}"
 zeldu_timed "sanitizer build ($compiler)" cmake --build "$build" -j"$(nproc)"
 zeldu_timed "sanitizer suite ($compiler)" ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900
