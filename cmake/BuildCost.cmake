@@ -10,7 +10,9 @@ option(ZELDU_UNITY "Compile each test target's files as one unit (unity build)" 
 # over the cores. Their files keep helpers and tables in anonymous namespaces, and some give theirs the
 # same names on purpose: a file whose names clash with another's in its batch compiles alone (listed
 # below), and the certificate and guide layouts, whose table files all name their tables alike, are
-# not unity-built at all. A new clash shows as a redefinition error: list the file here.
+# not unity-built at all. A new clash shows as a redefinition error: list the file here. Files whose
+# file-local helpers share a name with another file's but not its parameters are listed too, as in one
+# unit a call could reach the other file's helper without an error.
 option(ZELDU_UNITY_LIBRARIES "Compile the larger libraries' and programs' files in unity batches" ON)
 set(ZELDU_UNITY_APART_TARGETS zeldu_certificates zeldu_guides)
 set(ZELDU_UNITY_APART_SOURCES
@@ -19,7 +21,8 @@ set(ZELDU_UNITY_APART_SOURCES
   src/REVivavi/slips/reVivavi5SemRegistro.cpp
   src/platform/oracle/RewriteRownum.cpp src/platform/oracle/RewriteTypedConversions.cpp
   src/platform/oracle/SchemaSales.cpp src/platform/ui/XlsxWriter.cpp
-  src/freight/FechamentoFreteVendasLogic.cpp)
+  src/freight/FechamentoFreteVendasLogic.cpp
+  src/platform/oracle/RewriteTriggers.cpp src/platform/oracle/RewriteQualifiedNames.cpp)
 
 # Line tables only: backtraces, gtest failures and sanitizer reports keep their files, lines and inlined
 # frames, without the variable and type information that makes most of the objects' size and of the
