@@ -1,12 +1,10 @@
 #include "HostSession.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "ExtensionLibrary.h"
-#include "platform/oracle/OpenConnection.h"
-#include "platform/oracle/Schema.h"
+#include "platform/oracle/DemoDatabase.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -25,19 +23,11 @@ HostSession::HostSession(const QString& databasePath) {
     if (!file.absoluteDir().exists()) {
         throw HostError(QStringLiteral("A pasta do banco de dados não existe: %1").arg(file.absolutePath()));
     }
-    created_ = !file.exists();
     try {
-        connection_ = oracle::openConnection(databasePath);
-        // Every area, with its demo data when the file is new or the area is (a database made
-        // before the area existed gets the area's demo rows only).
-        const QStringList areas = oracle::createSchema(*connection_);
-        if (created_)
-            oracle::loadDemoData(*connection_);
-        else if (!areas.isEmpty())
-            oracle::loadDemoData(*connection_, areas);
+        oracle::DemoDatabase database = oracle::openDemoDatabase(databasePath);
+        connection_ = std::move(database.connection);
+        created_ = database.created;
     } catch (const std::exception& error) {
-        connection_.reset();
-        if (created_) QFile::remove(databasePath);
         throw HostError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
                             .arg(databasePath, QString::fromUtf8(error.what())));
     }

@@ -12,9 +12,9 @@ namespace zeldu::hostsim {
 
 class HostSession {
   public:
-    // Opens the file; a missing file is created with the schema and the demo data (and removed
-    // again when that fails, so the next run starts over). The printing tables are added when
-    // missing, with their demo orders. HostError on failure.
+    // Opens the file; a missing file is made whole with the schema and the demo data, or not at all
+    // (see openDemoDatabase). The areas a file lacks are added with their demo rows. HostError on
+    // failure.
     explicit HostSession(const QString& databasePath);
     ~HostSession();
 

@@ -7,6 +7,7 @@
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/WholeFile.h"
+#include "platform/oracle/DemoDatabase.h"
 #include "platform/oracle/Fixture.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/Schema.h"
@@ -128,11 +129,11 @@ QString tsvField(const Variant& value) {
 
 namespace {
 
-void runDemo(oracle::Connection& db, bool fresh, QTextStream& out) {
-    const QStringList created = oracle::createSchema(db);
-    if (fresh || !created.isEmpty()) oracle::loadDemoData(db, fresh ? QStringList() : created);
+void runDemo(const QString& database, QTextStream& out) {
+    const oracle::DemoDatabase demo = oracle::openDemoDatabase(database);
     out << "TABELA\tLINHAS\n";
-    for (const auto& table : oracle::tableCounts(db)) out << table.name << '\t' << table.rows << '\n';
+    for (const auto& table : oracle::tableCounts(*demo.connection))
+        out << table.name << '\t' << table.rows << '\n';
 }
 
 // Runs one statement with the binds it uses; returns their names.
@@ -216,14 +217,12 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
         const QString fixture = options.fixture.isEmpty() ? QString() : readFile(options.fixture);
         const QString script = options.script.isEmpty() ? QString() : readFile(options.script);
         try {
-            const bool fresh =
-                options.database == QLatin1String(":memory:") || !QFileInfo::exists(options.database);
-            auto db = oracle::openConnection(options.database);
-            const CancelOnInterrupt ctrlC(*db);
             if (options.demo) {
-                runDemo(*db, fresh, out);
+                runDemo(options.database, out);
                 return 0;
             }
+            auto db = oracle::openConnection(options.database);
+            const CancelOnInterrupt ctrlC(*db);
             if (!options.fixture.isEmpty()) oracle::applyScript(*db, fixture);
             if (!options.script.isEmpty()) {
                 runScriptFile(*db, script, options.binds, out, err);

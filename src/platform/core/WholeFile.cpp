@@ -96,10 +96,15 @@ void removeDraftsOfGoneWriters(const QFileInfo& target) {
     const QString prefix = draftPrefix(target.fileName());
     const QDir folder = target.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(kDraftSuffix))) continue;
+        if (!name.startsWith(prefix)) continue;
+        // A draft that a database was built in may have its journal beside it.
+        QString draftName = name;
+        for (const char* journal : {"-wal", "-shm", "-journal"})
+            if (draftName.endsWith(QLatin1String(journal))) draftName.chop(qsizetype(qstrlen(journal)));
+        if (!draftName.endsWith(QLatin1String(kDraftSuffix))) continue;
         // PID.XXXXXXXX between the prefix and the suffix.
         const QStringList parts =
-            name.mid(prefix.size(), name.size() - prefix.size() - qsizetype(qstrlen(kDraftSuffix)))
+            draftName.mid(prefix.size(), draftName.size() - prefix.size() - qsizetype(qstrlen(kDraftSuffix)))
                 .split(u'.');
         bool isNumber = false;
         const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&isNumber) : 0;
@@ -179,9 +184,8 @@ void FileDraft::write(const std::function<bool(QIODevice& device)>& write) {
     if (!produced) fail(QStringLiteral("o conteúdo não pôde ser gerado"));
 }
 
-void FileDraft::commit() {
-    const QByteArray draft = QFile::encodeName(path_);
-    const int fd = ::open(draft.constData(), O_RDONLY | O_CLOEXEC);
+void FileDraft::syncToDisk() const {
+    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(systemReason());
     const bool synced = ::fsync(fd) == 0;
     const int syncError = errno;
@@ -190,10 +194,28 @@ void FileDraft::commit() {
         errno = syncError;
         fail(systemReason());
     }
-    if (::rename(draft.constData(), QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) !=
-        0)
+}
+
+void FileDraft::commit() {
+    syncToDisk();
+    if (::rename(QFile::encodeName(path_).constData(),
+                 QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) != 0)
         fail(systemReason());
     committed_ = true;
+}
+
+bool FileDraft::commitIfAbsent() {
+    syncToDisk();
+    // A hard link is made only under a free name, in one step: of two drafts of one target the first
+    // linked stays, whatever the timing.
+    const QByteArray draft = QFile::encodeName(path_);
+    if (::link(draft.constData(), QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) != 0) {
+        if (errno == EEXIST) return false;
+        fail(systemReason());
+    }
+    ::unlink(draft.constData());
+    committed_ = true;
+    return true;
 }
 
 void FileDraft::fail(const QString& reason) const {

@@ -60,9 +60,13 @@ class FileDraft {
     void write(const std::function<bool(QIODevice& device)>& write);
     // Flushes the draft to the disk and moves it over the target; FileWriteError when that fails.
     void commit();
+    // Flushes the draft and puts it in place only while no file has the target's name: false (the draft
+    // goes) when another program made the target meanwhile; FileWriteError when it cannot be done.
+    bool commitIfAbsent();
 
   private:
     [[noreturn]] void fail(const QString& reason) const;
+    void syncToDisk() const;
 
     QString target_;
     QString path_;

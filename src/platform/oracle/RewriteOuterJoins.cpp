@@ -90,7 +90,7 @@ MarkedConjunct parseMarked(const Tokens& tokens, int first, int last) {
     return out;
 }
 
-bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
+bool rewriteOuterJoinsInBlock(Tokens& tokens, const QueryBlock& block) {
     if (block.where < 0) return false;
     const int whereEnd = block.clauseEnd(block.where);
     if (findOuterJoinMarker(tokens, block.where + 1, whereEnd) < 0) return false;
@@ -169,7 +169,7 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
 
 void rewriteOuterJoins(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
-    rewriteBlocksUntilStable(tokens, rewriteOneBlock);
+    rewriteBlocksUntilStable(tokens, rewriteOuterJoinsInBlock);
     if (findOuterJoinMarker(tokens, 0, int(tokens.size())) >= 0)
         unsupported(QStringLiteral("junção externa (+) fora de um WHERE de SELECT"), joinTokens(tokens));
 }

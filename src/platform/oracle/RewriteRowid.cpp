@@ -31,7 +31,7 @@ std::optional<RowidItem> rowidItem(const Tokens& tokens, int first, int last) {
     return RowidItem{sig[0], sig[reference], rest != 0};
 }
 
-bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
+bool rewriteRowidInBlock(Tokens& tokens, const QueryBlock& block) {
     int listStart = nextSignificant(tokens, block.select + 1);
     if (listStart < int(tokens.size()) && (tokens[listStart].isWord("DISTINCT") || tokens[listStart].isWord("ALL")))
         ++listStart;
@@ -50,6 +50,6 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
 
 }  // namespace
 
-void rewriteRowid(RewriteContext& ctx) { rewriteBlocksUntilStable(ctx.tokens, rewriteOneBlock); }
+void rewriteRowid(RewriteContext& ctx) { rewriteBlocksUntilStable(ctx.tokens, rewriteRowidInBlock); }
 
 }  // namespace zeldu::oracle

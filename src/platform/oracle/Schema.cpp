@@ -44,7 +44,7 @@ bool tableExists(Connection& db, const QString& qualifiedName) {
     return st->next() && st->value(0).toInt() > 0;
 }
 
-QStringList createSchema(Connection& db) {
+QStringList createSchema(Connection& db, bool withDemoData) {
     QStringList created;
     for (const SchemaArea& area : schemaAreas()) {
         // Looked for and created in one transaction, which holds the write lock from its start: two
@@ -54,6 +54,8 @@ QStringList createSchema(Connection& db) {
         try {
             if (!tableExists(db, QString::fromUtf8(area.markerTable))) {
                 applyScript(db, QString::fromUtf8(area.ddl));
+                if (withDemoData && area.demoData && *area.demoData)
+                    applyScript(db, QString::fromUtf8(area.demoData));
                 created << QString::fromUtf8(area.name);
             }
             if (ownTransaction) db.commit();

@@ -26,9 +26,10 @@ class SchemaAreaRegistration {
 
 std::vector<SchemaArea> schemaAreas();  // in creation order
 
-// Creates every area that is missing (existing tables are left alone); returns the names of the
-// areas it created.
-QStringList createSchema(Connection& db);
+// Creates every area that is missing (existing tables are left alone), with its demo data when asked
+// (in the same transaction as its tables, so another program never sees the area without its rows);
+// returns the names of the areas it created.
+QStringList createSchema(Connection& db, bool withDemoData = false);
 // Loads the demo data of the named areas (all when empty) into their freshly created tables.
 void loadDemoData(Connection& db, const QStringList& areas = {});
 // True when the table ("SCHEMA.NAME") exists.

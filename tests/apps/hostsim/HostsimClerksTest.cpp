@@ -2,10 +2,12 @@
 // same moment; every message reaches the outbox and each host reports only the messages it queued.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/Schema.h"
 
 namespace {
 
@@ -13,6 +15,16 @@ int count(zeldu::oracle::Connection& db, const QString& sql) {
     auto st = db.prepare(sql);
     st->execute();
     return st->next() ? st->value(0).toInt() : -1;
+}
+
+// Each application table with its row count, the session's own rows left out.
+QStringList tableRows(const QString& path) {
+    auto db = zeldu::oracle::openConnection(path, zeldu::oracle::OpenMode::MustExist);
+    QStringList rows;
+    for (const auto& table : zeldu::oracle::tableCounts(*db))
+        if (table.name != QLatin1String("ZELDU.ZELDU_SESSION"))
+            rows << table.name + u'=' + QString::number(table.rows);
+    return rows;
 }
 
 // A database with the demo data, as the first run of the host makes it, and hosts started on it.
@@ -60,6 +72,30 @@ TEST_F(HostsimClerks, HostsStartingAtOnceEachBindWithTheirOwnParameters) {
             EXPECT_TRUE(out.contains(QString::fromUtf8(clerks[i].expected))) << out.toStdString();
         }
     }
+}
+
+// After the demo database is reset (its file removed), clerks may start their hosts at the same moment:
+// one of them makes the database, whole, and the others open it; none fails, none removes it.
+TEST_F(HostsimClerks, HostsStartingAtOnceOnAMissingDatabaseAllOpenOneWholeDatabase) {
+    for (int round = 0; round < 3; ++round) {
+        const QString fresh = folder.filePath(QStringLiteral("novo-%1.db").arg(round));
+        QProcess hosts[4];
+        for (QProcess& host : hosts) {
+            host.setProcessEnvironment(environment);
+            host.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), {"--database", fresh, "bind"});
+        }
+        int makers = 0;
+        for (QProcess& host : hosts) {
+            ASSERT_TRUE(host.waitForFinished(120000));
+            const QString out = QString::fromUtf8(host.readAllStandardOutput());
+            EXPECT_EQ(host.exitCode(), 0) << out.toStdString() << host.readAllStandardError().toStdString();
+            makers += out.contains(QStringLiteral("(criado com dados de demonstração)")) ? 1 : 0;
+        }
+        EXPECT_EQ(makers, 1);
+        EXPECT_EQ(tableRows(fresh), tableRows(database)) << "every table with its demo rows";
+    }
+    QStringList drafts = QDir(folder.path()).entryList({QStringLiteral(".*.partial*")}, QDir::Files | QDir::Hidden);
+    EXPECT_TRUE(drafts.isEmpty()) << drafts.join(u' ').toStdString();
 }
 
 // Romaneio 1007 of the demo data is closed for carrier 101, romaneios 1005 and 1008 for carrier 102.

@@ -180,16 +180,37 @@ TEST(WholeFile, AWriteRemovesTheDraftsThatAKilledWriterLeft) {
         << left[0].toStdString();
 
     const QString running = QStringLiteral(".relatorio.pdf.%1.abcdefgh.partial").arg(::getppid());
+    const QString runningJournal = running + QStringLiteral("-wal");
     const QString otherTarget = QStringLiteral(".outro.pdf.%1.abcdefgh.partial").arg(killed);
     const QString notADraft = QStringLiteral(".relatorio.pdf.notes");
-    for (const QString& name : {running, otherTarget, notADraft})
+    for (const QString& name : {running, runningJournal, otherTarget, notADraft})
         ASSERT_TRUE(writeFile(folder.filePath(name), "x"));
+    // A database built in a draft leaves its journal beside it when its builder is killed.
+    for (const char* journal : {"-wal", "-shm", "-journal"})
+        ASSERT_TRUE(writeFile(folder.filePath(left[0] + QString::fromLatin1(journal)), "x"));
 
     writeWholeFile(target, [](QIODevice& d) { return d.write("novo") == 4; });
     EXPECT_EQ(readFile(target), "novo");
-    QStringList expected{"relatorio.pdf", running, otherTarget, notADraft};
+    QStringList expected{"relatorio.pdf", running, runningJournal, otherTarget, notADraft};
     expected.sort();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
+}
+
+// Two programs making one missing file at once: the first draft put in place stays, the second is
+// told so and its draft goes, whatever the second one holds.
+TEST(WholeFile, ADraftPutInPlaceOnlyWhileTheNameIsFreeNeverReplacesAFile) {
+    QTemporaryDir dir;
+    const QString target = dir.filePath("zeldu.db");
+    {
+        FileDraft first(target);
+        FileDraft second(target);
+        first.write([](QIODevice& d) { return d.write("first") == 5; });
+        second.write([](QIODevice& d) { return d.write("second") == 6; });
+        EXPECT_TRUE(first.commitIfAbsent());
+        EXPECT_FALSE(second.commitIfAbsent());
+        EXPECT_EQ(readFile(target), "first");
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"zeldu.db"});
 }
 
 TEST(WholeFile, ReadingAFileThatCannotBeReadNamesItAndWhyInPortuguese) {
