@@ -1,7 +1,8 @@
 #include "CnabTool.h"
 
-#include <QRegularExpression>
 #include <QFile>
+#include <QRegularExpression>
+#include <cerrno>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/WholeFile.h"
 
 namespace zeldu::cnabtool {
@@ -194,7 +196,10 @@ class SaidaUtf8 {
     }
     void Terminar() {
         descarregar();
-        if (auto* arquivo = qobject_cast<QFileDevice*>(out_.device())) arquivo->flush();
+        auto* arquivo = qobject_cast<QFileDevice*>(out_.device());
+        if (arquivo && !arquivo->flush())
+            throw Exception(
+                QStringLiteral("Não foi possível escrever a saída: %1").arg(systemErrorText(errno)));
     }
 
   private:
@@ -204,7 +209,7 @@ class SaidaUtf8 {
         if (QIODevice* dispositivo = out_.device()) {
             if (dispositivo->write(pendente_.data(), qint64(pendente_.size())) != qint64(pendente_.size())) {
                 throw Exception(
-                    QStringLiteral("Não foi possível escrever a saída: %1").arg(dispositivo->errorString()));
+                    QStringLiteral("Não foi possível escrever a saída: %1").arg(systemErrorText(errno)));
             }
         } else {
             out_ << QString::fromUtf8(pendente_.data(), qsizetype(pendente_.size()));

@@ -2,8 +2,10 @@
 
 #include <QRegularExpression>
 #include <QtGlobal>
+#include <cerrno>
 
 #include "platform/core/Exception.h"
+#include "platform/core/SystemError.h"
 
 namespace zeldu::tools {
 
@@ -22,15 +24,26 @@ void reportUsageError(const QString& name, const QString& message, QTextStream& 
         << QStringLiteral("Use \"%1 --help\" para ver as opções.\n").arg(name);
 }
 
+bool outputReachedItsFile(const QString& name, QTextStream& out, QTextStream& err) {
+    out.flush();
+    if (out.status() != QTextStream::WriteFailed) return true;
+    const int reason = errno;
+    err << name << ": "
+        << QStringLiteral("Não foi possível escrever a saída: %1").arg(systemErrorText(reason)) << '\n';
+    err.flush();
+    return false;
+}
+
 int runTool(const QString& name, const QString& usage, const QStringList& arguments, QTextStream& out,
             QTextStream& err, const std::function<int()>& work) {
     if (asksForHelp(arguments)) {
         out << usage;
-        return 0;
+        return outputReachedItsFile(name, out, err) ? 0 : 1;
     }
     int code = 1;
     try {
         code = work();
+        if (!outputReachedItsFile(name, out, err)) return 1;
     } catch (const UsageError& error) {
         out.flush();
         reportUsageError(name, error.Message(), err);

@@ -27,6 +27,11 @@ bool asksForHelp(const QStringList& arguments);
 // "NAME: message" and the line pointing to --help, on `err`.
 void reportUsageError(const QString& name, const QString& message, QTextStream& err);
 
+// Flushes the output. A full disk or a closed terminal takes the last of it when it is flushed: an
+// output that did not reach its file is a failure, not a success with a short file. False (the reason
+// told on `err`) when something did not go out.
+bool outputReachedItsFile(const QString& name, QTextStream& out, QTextStream& err);
+
 // Runs the tool `name`: answers a request for help with `usage`, otherwise runs `work` and returns its
 // exit code, 2 for a UsageError and 1 for any other exception (its message on `err`).
 int runTool(const QString& name, const QString& usage, const QStringList& arguments, QTextStream& out,

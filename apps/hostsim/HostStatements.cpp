@@ -11,12 +11,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QToolButton>
+#include <cerrno>
 #include <functional>
 #include <set>
 
 #include "HeadlessDialogs.h"
 #include "HostSession.h"
 #include "freight/statements/PastasDoEnvio.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/DBGrid.h"
@@ -27,7 +29,7 @@ void guardaExtrato(const QString& extrato, const QString& destino) {
     QFile origem(extrato);
     if (!origem.open(QIODevice::ReadOnly))
         throw HostError(
-            QStringLiteral("Não foi possível ler o extrato %1: %2").arg(extrato, origem.errorString()));
+            QStringLiteral("Não foi possível ler o extrato %1: %2").arg(extrato, systemErrorText(errno)));
     const QByteArray conteudo = origem.readAll();
     writeWholeFile(destino, [&](QIODevice& copia) { return copia.write(conteudo) == conteudo.size(); });
 }

@@ -5,12 +5,14 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTime>
+#include <cerrno>
 #include <functional>
 #include <map>
 #include <vector>
 
 #include "ExtensionLibrary.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/SystemError.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 
@@ -35,8 +37,8 @@ QString trecho(const QString& texto) {
 QStringList linhasDoArquivo(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw HostError(
-            QStringLiteral("Não foi possível ler o arquivo de campos %1: %2").arg(path, file.errorString()));
+        throw HostError(QStringLiteral("Não foi possível ler o arquivo de campos %1: %2")
+                            .arg(path, systemErrorText(errno)));
     const QByteArray bytes = file.read(kMaiorArquivo + 1);
     if (bytes.size() > kMaiorArquivo)
         throw HostError(

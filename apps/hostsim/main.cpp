@@ -29,13 +29,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     const zeldu::hostsim::HostOptions& options = *parsed.options;
+    const auto finished = [&] {
+        return zeldu::tools::outputReachedItsFile(QStringLiteral("hostsim"), out, err) ? 0 : 1;
+    };
     if (options.help) {
         out << zeldu::hostsim::hostUsage();
-        return 0;
+        return finished();
     }
     if (options.listPrintingExports) {
         out << zeldu::hostsim::printingExportList();
-        return 0;
+        return finished();
     }
     if (options.today) {
         // Host and database work on that day at the clock's time of day.
@@ -50,5 +53,5 @@ int main(int argc, char** argv) {
         err << "hostsim: " << QString::fromUtf8(error.what()) << '\n';
         return 1;
     }
-    return 0;
+    return finished();
 }

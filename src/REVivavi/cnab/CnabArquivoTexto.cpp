@@ -2,9 +2,11 @@
 
 #include <QFile>
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 #include "REVivavi/BolErros.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/WholeFile.h"
 
 namespace revivavi::cnab {
@@ -105,16 +107,16 @@ bool soBrancosAteOFim(const char* de, const char* fim) {
     return std::all_of(de, fim, [](char c) { return c == ' ' || c == '\x1a' || c == '\r' || c == '\n'; });
 }
 
-[[noreturn]] void recusarLeitura(const QString& nomeArquivo, const QFile& arquivo) {
-    throw Exception(
-        QStringLiteral("Não foi possível ler o arquivo %1: %2").arg(nomeArquivo, arquivo.errorString()));
+[[noreturn]] void recusarLeitura(const QString& nomeArquivo) {
+    throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2")
+                        .arg(nomeArquivo, zeldu::systemErrorText(errno)));
 }
 }  // namespace
 
 LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
     LinhasArquivo arquivo;
     auto aberto = std::make_shared<QFile>(nomeArquivo);
-    if (!aberto->open(QIODevice::ReadOnly)) recusarLeitura(nomeArquivo, *aberto);
+    if (!aberto->open(QIODevice::ReadOnly)) recusarLeitura(nomeArquivo);
     // One byte over the limit is let through the split: a DOS end-of-file byte may follow the last
     // record on its line. concluir holds every line to the limit itself.
     Divisor divisor(arquivo.linhas_, maximo + 1);
@@ -128,7 +130,8 @@ LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
         // Some systems pad a file past its last record with one long run of blanks. A mapped file can
         // be looked at to its end without holding it: when nothing but blanks and line ends follows,
         // the long line is no record, as a short line of blanks would not be.
-        if (!inteiro && soBrancosAteOFim(arquivo.dados_ + arquivo.linhas_.back().inicio, arquivo.dados_ + tamanho)) {
+        if (!inteiro &&
+            soBrancosAteOFim(arquivo.dados_ + arquivo.linhas_.back().inicio, arquivo.dados_ + tamanho)) {
             arquivo.linhas_.pop_back();
             inteiro = true;
         }
@@ -144,7 +147,7 @@ LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
         const qsizetype lidos = bytes->size();
         bytes->resize(lidos + kBloco);
         const qint64 n = aberto->read(bytes->data() + lidos, kBloco);
-        if (n < 0) recusarLeitura(nomeArquivo, *aberto);
+        if (n < 0) recusarLeitura(nomeArquivo);
         bytes->resize(lidos + qsizetype(n));
         if (n == 0) {
             inteiro = divisor.Avancar(bytes->constData(), bytes->size(), true);

@@ -8,6 +8,7 @@
 #include <QMutex>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "REVivavi/BolErros.h"
 #include "REVivavi/slips/PrepararBoleto.h"
@@ -15,6 +16,7 @@
 #include "REVivavi/slips/page/SlipRender.h"
 #include "platform/core/Clock.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/WholeFile.h"
 
 namespace revivavi::slips {
@@ -143,7 +145,7 @@ QString PastaTemporariaBoletos() {
         QTemporaryDir nova(QDir::tempPath() + QStringLiteral("/zeldu-boletos-XXXXXX"));
         if (!nova.isValid()) {
             throw Exception(QStringLiteral("Não foi possível criar a pasta temporária dos boletos: ") +
-                            nova.errorString());
+                            zeldu::systemErrorText(errno));
         }
         nova.setAutoRemove(false);
         pasta = nova.path();
@@ -162,14 +164,15 @@ QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QStr
     }
     if (!arquivo.isOpen()) {
         throw Exception(QStringLiteral("Não foi possível criar o arquivo PDF %1: %2")
-                            .arg(QDir(pasta).filePath(nome), arquivo.errorString()));
+                            .arg(QDir(pasta).filePath(nome), zeldu::systemErrorText(errno)));
     }
     try {
         SlipPdfDocument documento(arquivo, boleto.ReportTitle);
         documento.Add(boleto);
         documento.Finish();
         if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
-            throw Exception(arquivo.errorString());
+            throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
+                                .arg(arquivo.fileName(), zeldu::systemErrorText(errno)));
         arquivo.close();
     } catch (const std::exception& e) {
         arquivo.remove();

@@ -1,5 +1,6 @@
 #include "freight/statements/FechamentoFreteEnviarEmailLogic.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -10,6 +11,7 @@
 #include "freight/statements/PastasDoEnvio.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/core/SystemError.h"
 
 namespace zeldu::freight {
 
@@ -236,7 +238,7 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
         recusa(
             QStringLiteral("ATENÇÃO: Não foi possível criar a pasta temporária dos arquivos de Fechamento de "
                            "Frete: ") +
-            pasta->errorString());
+            systemErrorText(errno));
     // The statements this send wrote go once the send has reported, whatever its outcome.
     struct ApagaGerados {
         QStringList arquivos;

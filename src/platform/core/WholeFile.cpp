@@ -209,7 +209,8 @@ bool FileDraft::commitIfAbsent() {
     // A hard link is made only under a free name, in one step: of two drafts of one target the first
     // linked stays, whatever the timing.
     const QByteArray draft = QFile::encodeName(path_);
-    if (::link(draft.constData(), QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) != 0) {
+    if (::link(draft.constData(), QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) !=
+        0) {
         if (errno == EEXIST) return false;
         fail(systemReason());
     }

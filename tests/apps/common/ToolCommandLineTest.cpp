@@ -2,6 +2,7 @@
 // --help, a failure with its message; Qt's own notices kept off the terminal.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QtGlobal>
 
@@ -55,6 +56,26 @@ TEST(ToolCommandLine, AnswersHelpUsageErrorsAndFailuresAsUnixToolsDo) {
         EXPECT_EQ(got.code, c.expected.code) << c.name;
         EXPECT_EQ(got.out, c.expected.out) << c.name;
         EXPECT_EQ(got.err, c.expected.err) << c.name;
+    }
+}
+
+// Data written to a full disk is a failure whatever the work answered, for help as for any command.
+TEST(ToolCommandLine, AnOutputThatCannotBeWrittenFails) {
+    if (!QFile::exists(QStringLiteral("/dev/full"))) GTEST_SKIP() << "no /dev/full";
+    for (const QStringList& arguments : {QStringList{}, QStringList{"--help"}}) {
+        QFile full(QStringLiteral("/dev/full"));
+        ASSERT_TRUE(full.open(QIODevice::WriteOnly));
+        QString err;
+        QTextStream o(&full), e(&err);
+        const int code = runTool(QStringLiteral("ferramenta"), QStringLiteral("uso: ferramenta X\n"),
+                                 arguments, o, e, [&] {
+                                     o << "dados\n";
+                                     return 0;
+                                 });
+        e.flush();
+        EXPECT_EQ(code, 1) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(err, QStringLiteral(
+                           "ferramenta: Não foi possível escrever a saída: não há mais espaço no disco\n"));
     }
 }
 

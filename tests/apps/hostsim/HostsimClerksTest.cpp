@@ -94,7 +94,8 @@ TEST_F(HostsimClerks, HostsStartingAtOnceOnAMissingDatabaseAllOpenOneWholeDataba
         EXPECT_EQ(makers, 1);
         EXPECT_EQ(tableRows(fresh), tableRows(database)) << "every table with its demo rows";
     }
-    QStringList drafts = QDir(folder.path()).entryList({QStringLiteral(".*.partial*")}, QDir::Files | QDir::Hidden);
+    QStringList drafts =
+        QDir(folder.path()).entryList({QStringLiteral(".*.partial*")}, QDir::Files | QDir::Hidden);
     EXPECT_TRUE(drafts.isEmpty()) << drafts.join(u' ').toStdString();
 }
 

@@ -1,6 +1,8 @@
 // Runs the built stand-in host end to end: it opens (or creates) the embedded database, loads the
 // built library, binds it, reports (or prints through a printing export), calls LibExit and unloads.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,13 +59,22 @@ TEST_F(Hostsim, AnswersHelpAndAMistakeAsUnixToolsDo) {
     EXPECT_EQ(list.out.count(u'\n'), 38);
     EXPECT_TRUE(list.err.isEmpty());
     EXPECT_FALSE(QFile::exists(database())) << "listing opens no database";
+
+    // A list a full disk took is a failure, not a success with nothing written.
+    const HostRun full = runHostsim({"print", "--list"}, [] {
+        const int fd = ::open("/dev/full", O_WRONLY);
+        if (fd >= 0) ::dup2(fd, STDOUT_FILENO);
+    });
+    EXPECT_EQ(full.exitCode, 1);
+    EXPECT_EQ(full.err,
+              QStringLiteral("hostsim: Não foi possível escrever a saída: não há mais espaço no disco\n"));
 }
 
 TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
     for (const char* mode : {"", "--modal"}) {
         QTemporaryDir pictures;
-        QStringList arguments{"--database", database(), "--today", "07/03/2025", "--screenshot", pictures.path(),
-                              "freight"};
+        QStringList arguments{"--database",   database(),      "--today", "07/03/2025",
+                              "--screenshot", pictures.path(), "freight"};
         if (*mode) arguments << QString::fromLatin1(mode);
         const HostRun run = runHostsim(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
@@ -77,12 +88,13 @@ TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
 TEST_F(Hostsim, OpensARomaneiosWindowFromTheListAndPicturesEachTab) {
     for (const char* mode : {"", "--modal"}) {
         QTemporaryDir pictures;
-        QStringList arguments{"--database", database(), "--today", "07/03/2025", "--screenshot", pictures.path(),
-                              "freight", "--open-romaneio", "1001"};
+        QStringList arguments{"--database",    database(), "--today",         "07/03/2025", "--screenshot",
+                              pictures.path(), "freight",  "--open-romaneio", "1001"};
         if (*mode) arguments << QString::fromLatin1(mode);
         const HostRun run = runHostsim(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("Janela do romaneio 1001 aberta"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Janela do romaneio 1001 aberta")))
+            << run.out.toStdString();
         EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files),
                   (QStringList{"01-F_FechamentoFreteVendas.png", "02-F_FechamentoFreteVendasDetalhe.png",
                                "romaneio-1001-Cte.png", "romaneio-1001-Lancamento.png"}))
@@ -90,7 +102,8 @@ TEST_F(Hostsim, OpensARomaneiosWindowFromTheListAndPicturesEachTab) {
     }
     const HostRun desconhecido = runHostsim({"--database", database(), "freight", "--open-romaneio", "9999"});
     EXPECT_NE(desconhecido.exitCode, 0);
-    EXPECT_TRUE(desconhecido.err.contains(QStringLiteral("O romaneio 9999 não está na lista"))) << desconhecido.err.toStdString();
+    EXPECT_TRUE(desconhecido.err.contains(QStringLiteral("O romaneio 9999 não está na lista")))
+        << desconhecido.err.toStdString();
 }
 
 TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
@@ -231,29 +244,39 @@ TEST_F(Hostsim, PrintsTheDemoOrdersThroughEveryCertificateLayout) {
          R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_quenrat_lumbrec", "RDprint1",
          R"(p1 L20 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {"ex_impressao_certificado_sanitario_hollam", "RDprint1", R"(p1 L18 C12 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {"ex_impressao_certificado_sanitario_fenwic", "RDprint1", R"(p1 L40 C106 F64 "FRIGORIFICO FENWIC LTDA")"},
-        {"ex_impressao_certificado_sanitario_mirrasco", "RDprint2", R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {"ex_impressao_certificado_sanitario_mirrasconorte", "RDprint2", R"(C9 F64 "FIGADO BOVINO CONGELADO")"},
+        {"ex_impressao_certificado_sanitario_hollam", "RDprint1",
+         R"(p1 L18 C12 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_fenwic", "RDprint1",
+         R"(p1 L40 C106 F64 "FRIGORIFICO FENWIC LTDA")"},
+        {"ex_impressao_certificado_sanitario_mirrasco", "RDprint2",
+         R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_mirrasconorte", "RDprint2",
+         R"(C9 F64 "FIGADO BOVINO CONGELADO")"},
         {"ex_impressao_certificado_sanitario_tolvane", "RDprint2", R"(p1 L13 C9 F64 "*****)"},
-        {"ex_impressao_certificado_sanitario_glumark", "RDprint1", R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {"ex_impressao_certificado_sanitario_wennoc", "RDprint1", R"(p1 L12 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {"ex_impressao_certificado_sanitario_peldoro", "RDprint1", R"(C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_glumark", "RDprint1",
+         R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_wennoc", "RDprint1",
+         R"(p1 L12 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_peldoro", "RDprint1",
+         R"(C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_corvisa", "RDprint1", R"(p1 L51 C152 F16 "20)"},
-        {"ex_impressao_certificado_sanitario_doravin", "RDprint1", R"(p1 L15 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_doravin", "RDprint1",
+         R"(p1 L15 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_doravin_kelvo", "RDprint2",
          R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {"ex_impressao_certificado_sanitario_kestulo", "RDprint1", R"(p1 L27 C17 F0 "KESTULO - SIF 1234")"},
-        {"ex_impressao_certificado_sanitario_pendralo", "RDprint1", R"(p1 L12 C20 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {"ex_impressao_certificado_sanitario_pendralo", "RDprint1",
+         R"(p1 L12 C20 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
     };
     for (const auto& layout : layouts) {
         const QString name = QString::fromUtf8(layout.exportName);
         const QString text = folder.filePath(name + QStringLiteral(".txt"));
-        const HostRun run = runHostsim({"--database", database(), "print", name, "--orders", "101,102,103",
-                                        "--output", text});
+        const HostRun run = runHostsim(
+            {"--database", database(), "print", name, "--orders", "101,102,103", "--output", text});
         ASSERT_EQ(run.exitCode, 0) << name.toStdString() << "\n" << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(QString::fromUtf8(layout.component))) << run.out.toStdString();
-        EXPECT_TRUE(readText(text).contains(QString::fromUtf8(layout.placement))) << readText(text).toStdString();
+        EXPECT_TRUE(readText(text).contains(QString::fromUtf8(layout.placement)))
+            << readText(text).toStdString();
 
         const QString pdf = folder.filePath(name + QStringLiteral(".pdf"));
         const HostRun toPdf =
@@ -275,13 +298,15 @@ TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
     };
     const struct {
         QStringList print;
-        const char* placement;  // in the text dump; its text in the PDF
+        const char* placement;         // in the text dump; its text in the PDF
         const char* arquivo = "guia";  // the file of the report that holds it
         int paginas = 1;
     } cases[] = {
         {guia("ex_impressao_guia_transito_quenrat"), R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {guia("ex_impressao_guia_transito_quenrat_parvose"), R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {guia("ex_ImpressaoGuiaTransitoQuenratBrunzo"), R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_quenrat_parvose"),
+         R"(p1 L17 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_ImpressaoGuiaTransitoQuenratBrunzo"),
+         R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {guia("ex_impressao_guia_transito_tesquin"), R"(p1 L17 C1 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_avulso_tolvane", "--document", "guide"},
          R"(p1 L14 C5 F64 "CARNE BOVINA CONGELADA - DIANTEIRO")"},
@@ -293,13 +318,15 @@ TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
          R"(p1 L11 C2 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         // The classic guides print on RDprint2; Lasmera puts the company's city on RDprint1 too.
         {guia("ex_impressao_guia_transito_mirrasco"), R"(p1 L12 C5 F64 "TRASEIRO BOVINO CONGELADO")"},
-        {guia("ex_impressao_guia_transito_mirrasconorte"), R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_mirrasconorte"),
+         R"(p1 L11 C9 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {guia("ex_impressao_guia_transito_tolvanetolvane"), R"(p1 L12 C5 F64 "TRASEIRO BOVINO CONGELADO")"},
         {guia("ex_impressao_guia_transito_vostrel"), R"(p1 L19 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {guia("ex_impressao_guia_transito_lasmera"), R"(p1 L14 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")",
          "guia-RDprint2", 2},
         {guia("ex_impressao_guia_transito_doravin"), R"(p1 L15 C6 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {guia("ex_impressao_guia_transito_doravin_kelvo"), R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
+        {guia("ex_impressao_guia_transito_doravin_kelvo"),
+         R"(p1 L15 C4 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_ImpressaoGuiaTransitoSentrim", "--orders", "101", "--document", "guide"},
          R"(p1 L11 C10 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_pendralo", "--orders", "101", "--document", "guide"},
@@ -308,7 +335,8 @@ TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
          R"(p1 L15 C7 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_glumark", "--orders", "101", "--document", "guide"},
          R"(p1 L15 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
-        {{"print", "ex_impressao_guia_transito_glumark", "--orders", "101", "--document", "guide", "--second-paper"},
+        {{"print", "ex_impressao_guia_transito_glumark", "--orders", "101", "--document", "guide",
+          "--second-paper"},
          R"(p1 L16 C8 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
         {{"print", "ex_impressao_guia_transito_wennoc", "--orders", "101", "--document", "guide"},
          R"(p1 L12 C13 F64 "CARNE BOVINA CONGELADA - TRASEIRO")"},
@@ -445,7 +473,6 @@ TEST_F(Hostsim, AReportThatCannotBeSavedAfterThePrintSaysTheLotsWereStamped) {
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
-
 int outboxRows(const QString& database, const QString& table) {
     auto connection = zeldu::oracle::openConnection(database);
     auto count = connection->prepare(QStringLiteral("SELECT COUNT(*) FROM ZELDU.") + table);
@@ -464,8 +491,10 @@ TEST_F(Hostsim, SendsTheStatementOfAClosedRomaneioAndKeepsItsPdf) {
         if (*mode) arguments << QString::fromLatin1(mode);
         const HostRun run = runHostsim(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("E-mail(s) enviado(s) com sucesso!"))) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("Mensagens na caixa de saída: 1"))) << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("E-mail(s) enviado(s) com sucesso!")))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("Mensagens na caixa de saída: 1")))
+            << run.out.toStdString();
 
         const QString pdf = QDir(kept).filePath(QStringLiteral("FECHAMENTO_FRETE_101.PDF"));
         EXPECT_EQ(QDir(kept).entryList(QDir::Files), QStringList{"FECHAMENTO_FRETE_101.PDF"});
@@ -479,9 +508,10 @@ TEST_F(Hostsim, SendsTheStatementOfAClosedRomaneioAndKeepsItsPdf) {
         EXPECT_TRUE(text.contains(QStringLiteral("1007"))) << text.toStdString();
 
         auto connection = zeldu::oracle::openConnection(base);
-        auto messages = connection->prepare(QStringLiteral(
-            "SELECT n.ASSUNTO, a.NOME_ARQUIVO, LENGTH(a.ANEXO) FROM ZELDU.NOTIFICACAO n, ZELDU.NOTIFICACAO_ANEXO a "
-            "WHERE a.ID_NOTIFICACAO = n.ID_NOTIFICACAO"));
+        auto messages =
+            connection->prepare(QStringLiteral("SELECT n.ASSUNTO, a.NOME_ARQUIVO, LENGTH(a.ANEXO) FROM "
+                                               "ZELDU.NOTIFICACAO n, ZELDU.NOTIFICACAO_ANEXO a "
+                                               "WHERE a.ID_NOTIFICACAO = n.ID_NOTIFICACAO"));
         messages->execute();
         ASSERT_TRUE(messages->next());
         EXPECT_TRUE(messages->value(0).toString().contains(QStringLiteral("Transportes Rápido Cerrado Ltda")))
@@ -497,17 +527,19 @@ TEST_F(Hostsim, SendsTheStatementOfAClosedRomaneioAndKeepsItsPdf) {
 TEST_F(Hostsim, SendingAPendingOrUnknownRomaneioFailsAndQueuesNothing) {
     for (const char* romaneios : {"1007,1001", "9999", "1007,9999"}) {
         const QString kept = folder.filePath(QStringLiteral("extratos"));
-        const HostRun run = runHostsim(
-            {"--database", database(), "freight", "--send-statements", QString::fromLatin1(romaneios), "--keep-pdf", kept});
+        const HostRun run = runHostsim({"--database", database(), "freight", "--send-statements",
+                                        QString::fromLatin1(romaneios), "--keep-pdf", kept});
         EXPECT_EQ(run.exitCode, 1) << romaneios;
         const QString wrong = QString::fromLatin1(romaneios).section(u',', -1);
-        EXPECT_TRUE(run.err.contains(QStringLiteral("O romaneio %1 não existe ou não está fechado").arg(wrong)))
+        EXPECT_TRUE(
+            run.err.contains(QStringLiteral("O romaneio %1 não existe ou não está fechado").arg(wrong)))
             << run.err.toStdString();
         EXPECT_EQ(outboxRows(database(), QStringLiteral("NOTIFICACAO")), 0) << romaneios;
         EXPECT_EQ(outboxRows(database(), QStringLiteral("NOTIFICACAO_ANEXO")), 0) << romaneios;
         EXPECT_TRUE(QDir(kept).entryList(QDir::Files).isEmpty()) << romaneios;
     }
-    const HostRun refused = runHostsim({"--database", database(), "freight", "--send-statements", "1007,abc"});
+    const HostRun refused =
+        runHostsim({"--database", database(), "freight", "--send-statements", "1007,abc"});
     EXPECT_EQ(refused.exitCode, 2);
     EXPECT_TRUE(refused.err.contains(QStringLiteral("--send-statements"))) << refused.err.toStdString();
 }
