@@ -53,7 +53,9 @@ bool EnderecoEmailBemFormado(const QString& email) {
 }
 
 QString LimpaEnderecoEmail(const QString& email) {
-    return TextoSemControles(email, QuebrasDeLinha::SaemDoTexto).trimmed();
+    // A line break inside an address becomes a blank, as on a printed form, so the address is refused
+    // rather than glued into another one.
+    return TextoSemControles(email).trimmed();
 }
 
 QString DestinatariosParaGravar(const QString& lista) {
@@ -61,7 +63,10 @@ QString DestinatariosParaGravar(const QString& lista) {
     for (const QString& peca : lista.split(u';')) {
         const QString endereco = LimpaEnderecoEmail(peca);
         if (endereco.isEmpty()) continue;
-        if (!EnderecoEmailBemFormado(endereco))
+        // A blank the mail server would cut the address at, or read as two.
+        const bool temBranco =
+            std::any_of(endereco.cbegin(), endereco.cend(), [](QChar c) { return c.isSpace(); });
+        if (temBranco || !EnderecoEmailBemFormado(endereco))
             throw std::invalid_argument(
                 QStringLiteral("E-mail inválido: \"%1\"").arg(endereco.left(100)).toStdString());
         enderecos << endereco;

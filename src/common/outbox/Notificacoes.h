@@ -101,13 +101,13 @@ bool EmailNotificacaoValido(const QString& email);
 // hyphen.
 bool EnderecoEmailBemFormado(const QString& email);
 
-// An address without control characters (line breaks and tabs included) and bidirectional overrides
-// (which would make it read otherwise than it is), trimmed.
+// An address as TextoSemControles shows it (no control characters, no bidirectional overrides that
+// would make it read otherwise than it is; a line break or tab a blank), trimmed.
 QString LimpaEnderecoEmail(const QString& email);
 
 // A recipient list as the outbox stores it: each address cleaned (LimpaEnderecoEmail), blank ones
-// dropped, joined by ";". Raises std::invalid_argument naming an address that is not well formed,
-// or when no address remains.
+// dropped, joined by ";". Raises std::invalid_argument naming an address that is not well formed or
+// holds a blank, or when no address remains.
 QString DestinatariosParaGravar(const QString& lista);
 
 // A byte count as text: "#.## Gb" above 2^30, "#.## Mb" above 2^20, "#.## bytes" up to 1,024, else

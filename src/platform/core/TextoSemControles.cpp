@@ -18,7 +18,7 @@ bool ehControleOuDirecao(char16_t c) {
 
 }  // namespace
 
-QString TextoSemControles(const QString& texto, QuebrasDeLinha quebras) {
+QString TextoSemControles(const QString& texto) {
     const auto limpo = [](QChar c) {
         return !ehQuebraOuTabulacao(c.unicode()) && !ehControleOuDirecao(c.unicode());
     };
@@ -27,9 +27,9 @@ QString TextoSemControles(const QString& texto, QuebrasDeLinha quebras) {
     QString resultado;
     resultado.reserve(texto.size());
     for (const QChar c : texto) {
-        if (ehQuebraOuTabulacao(c.unicode())) {
-            if (quebras == QuebrasDeLinha::ViramBranco) resultado += u' ';
-        } else if (!ehControleOuDirecao(c.unicode()))
+        if (ehQuebraOuTabulacao(c.unicode()))
+            resultado += u' ';
+        else if (!ehControleOuDirecao(c.unicode()))
             resultado += c;
     }
     return resultado;

@@ -81,8 +81,12 @@ TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
          nullptr},
         {QStringLiteral("ana@\u2066bbb.com.br\u2069;\u200Fbia@ccc.com"), "ana@bbb.com.br;bia@ccc.com",
          nullptr},
-        // Line breaks leave an address as other controls do: a blank in their place would pass.
-        {QStringLiteral("an\r\na@bbb.com.br;bia@ccc\u2028.com"), "ana@bbb.com.br;bia@ccc.com", nullptr},
+        // A line break or a blank inside an address refuses it instead of joining its halves into
+        // another address.
+        {"ana\r\n@bbb.com.br", nullptr, "E-mail inválido: \"ana  @bbb.com.br\""},
+        {"an\r\na@bbb.com.br", nullptr, "E-mail inválido: \"an  a@bbb.com.br\""},
+        {QStringLiteral("ana@bbb\u2028.com.br"), nullptr, "E-mail inválido: \"ana@bbb .com.br\""},
+        {"ana maria@bbb.com.br", nullptr, "E-mail inválido: \"ana maria@bbb.com.br\""},
         {"ana@bbb.com.br;-.-@-----.--", nullptr, "E-mail inválido: \"-.-@-----.--\""},
         {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
         {" ;\r\n; ", nullptr, "Nenhum e-mail de destinatário"},
