@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <csignal>
@@ -91,28 +92,40 @@ bool writerAlive(qint64 pid) {
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
-// The drafts of the target that a run killed before its commit left behind.
-void removeDraftsOfGoneWriters(const QFileInfo& target) {
-    const QString prefix = draftPrefix(target.fileName());
-    const QDir folder = target.absoluteDir();
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!name.startsWith(prefix)) continue;
-        // A draft that a database was built in may have its journal beside it.
+// The drafts that runs killed before their commit left in the folder, whatever their target
+// (".NAME.PID.XXXXXXXX.partial", and a database draft's journal beside it), and only those whose writer
+// is surely gone.
+void removeDraftsOfGoneWriters(const QDir& folder) {
+    for (const QString& name :
+         folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)) {
         QString draftName = name;
         for (const char* journal : {"-wal", "-shm", "-journal"})
             if (draftName.endsWith(QLatin1String(journal))) draftName.chop(qsizetype(qstrlen(journal)));
         if (!draftName.endsWith(QLatin1String(kDraftSuffix))) continue;
-        // PID.XXXXXXXX between the prefix and the suffix.
-        const QStringList parts =
-            draftName.mid(prefix.size(), draftName.size() - prefix.size() - qsizetype(qstrlen(kDraftSuffix)))
-                .split(u'.');
+        draftName.chop(qsizetype(qstrlen(kDraftSuffix)));
+        // "", the target's name (which may hold dots), the writer's process number, the tag.
+        const QStringList parts = draftName.split(u'.');
+        if (parts.size() < 4 || !parts.front().isEmpty() || parts.back().size() != 8) continue;
         bool isNumber = false;
-        const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&isNumber) : 0;
+        const qint64 pid = parts[parts.size() - 2].toLongLong(&isNumber);
         if (!isNumber || writerAlive(pid)) continue;
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         struct stat draft {};
         if (::lstat(path.constData(), &draft) == 0 && S_ISREG(draft.st_mode)) ::unlink(path.constData());
     }
+}
+
+// A folder is swept once a run, at its first draft: a run writing thousands of files into one folder
+// (the pages of a slip set) would otherwise list the folder again for each.
+void sweepFolderOnce(const QDir& folder) {
+    static std::mutex mutex;
+    static QSet<QString> swept;
+    {
+        const std::lock_guard lock(mutex);
+        if (swept.contains(folder.absolutePath())) return;
+        swept.insert(folder.absolutePath());
+    }
+    removeDraftsOfGoneWriters(folder);
 }
 
 std::mutex& inputsMutex() {
@@ -153,7 +166,7 @@ FileDraft::FileDraft(const QString& target) : target_(target) {
         if (::access(targetName.constData(), W_OK) != 0) fail(systemReason());
     }
     if (!info.absoluteDir().exists()) fail(QStringLiteral("a pasta %1 não existe").arg(info.absolutePath()));
-    removeDraftsOfGoneWriters(info);
+    sweepFolderOnce(info.absoluteDir());
     // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
     const QString prefix = draftPrefix(info.fileName()) + QString::number(::getpid()) + u'.';
     for (int attempt = 0; attempt < 100; ++attempt) {

@@ -12,8 +12,8 @@
 // made read-only stays as it is whoever runs the tool.
 //
 // A draft is named after its target and the process that writes it (".NAME.PID.XXXXXXXX.partial"), so
-// a later write of the same target removes the drafts that a killed run left behind, and only those
-// whose writer is gone.
+// the first draft a run makes in a folder removes the drafts that killed runs left there, and only
+// those whose writer is gone.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

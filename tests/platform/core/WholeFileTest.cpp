@@ -157,8 +157,9 @@ TEST(WholeFile, AFolderThatTakesNoNewFileIsRefused) {
     EXPECT_TRUE(QDir(folder).isEmpty());
 }
 
-// A writer killed between its draft and the commit leaves the draft; the next write of the same target
-// removes it, and leaves the drafts of writers still running and of other targets alone.
+// A writer killed between its draft and the commit leaves the draft; the next run writing into that
+// folder removes it, and its drafts of other targets, and leaves the drafts of writers still running
+// and the files that only look like drafts alone.
 TEST(WholeFile, AWriteRemovesTheDraftsThatAKilledWriterLeft) {
     QTemporaryDir dir;
     const QString target = dir.filePath("relatorio.pdf");
@@ -183,7 +184,8 @@ TEST(WholeFile, AWriteRemovesTheDraftsThatAKilledWriterLeft) {
     const QString runningJournal = running + QStringLiteral("-wal");
     const QString otherTarget = QStringLiteral(".outro.pdf.%1.abcdefgh.partial").arg(killed);
     const QString notADraft = QStringLiteral(".relatorio.pdf.notes");
-    for (const QString& name : {running, runningJournal, otherTarget, notADraft})
+    const QString noWritersTag = QStringLiteral(".relatorio.pdf.%1.partial").arg(killed);
+    for (const QString& name : {running, runningJournal, otherTarget, notADraft, noWritersTag})
         ASSERT_TRUE(writeFile(folder.filePath(name), "x"));
     // A database built in a draft leaves its journal beside it when its builder is killed.
     for (const char* journal : {"-wal", "-shm", "-journal"})
@@ -191,7 +193,7 @@ TEST(WholeFile, AWriteRemovesTheDraftsThatAKilledWriterLeft) {
 
     writeWholeFile(target, [](QIODevice& d) { return d.write("novo") == 4; });
     EXPECT_EQ(readFile(target), "novo");
-    QStringList expected{"relatorio.pdf", running, runningJournal, otherTarget, notADraft};
+    QStringList expected{"relatorio.pdf", running, runningJournal, notADraft, noWritersTag};
     expected.sort();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
