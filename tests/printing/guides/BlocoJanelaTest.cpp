@@ -79,7 +79,20 @@ class BlocoJanelaTest : public ::testing::Test {
                        .arg(item + 1)
                        .arg(item));
     }
+    // Every plant lot of the order's first item taken away: Q_SIF, which lists the plants of the
+    // printed lots, finds none.
+    void semLoteDaPlanta(int numeroPedido) {
+        db.executa(QStringLiteral("DELETE FROM ZELDU_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = %1")
+                       .arg((numeroPedido * 100 + 1) * 10));
+    }
     QString dump() const { return dumpPlacements(janela.RDprint1.placements()); }
+    // "column:text" of every text placed on a line, in the order placed.
+    QStringList linha(int numero) const {
+        QStringList textos;
+        for (const auto& pl : janela.RDprint1.placements())
+            if (pl.linha == numero) textos << QStringLiteral("%1:%2").arg(pl.coluna).arg(pl.texto);
+        return textos;
+    }
     QStringList textosEm(int linha, int coluna) const {
         QStringList textos;
         for (const auto& pl : janela.RDprint1.placements())
@@ -287,6 +300,58 @@ TEST_F(BlocoJanelaTest, WindowBlocksPlaceTheirFieldsWhereTheFormsDo) {
         EXPECT_EQ(janela.DeslocamentoColuna, 3) << bloco.nome;
     }
     EXPECT_TRUE(confereGolden("rodapes_janela.txt", obtido));
+}
+
+// Without a lot of a printed order's plant Q_SIF has no row. Outside "METODO_C" the standard blocks
+// print the "S.I.F." label alone where the form puts it; under "METODO_C" nothing stands at the
+// list's column, only the origin with the company's number. The same when the guides close their
+// page with these blocks.
+TEST_F(BlocoJanelaTest, StandardBlocksWithoutRegistrationNumbersPrintTheLabelAlone) {
+    inserePedido(db, pedido(891, 1));
+    semLoteDaPlanta(891);
+    opcoesEmpresa(0, 0);  // the guides choose their standard block
+    const struct {
+        const char* nome;
+        Rodape rodape;
+        Procedimento guia;
+        int linhaSif;
+        int colunaRotulo;  // of "S.I.F." outside "METODO_C"
+    } formularios[] = {
+        {"Sentrim", ImprimeRodapeGuiaPadraoSentrim, ImprimeGuiaTransitoSentrim, 26, 45},
+        {"Pendralo", ImprimeRodapeGuiaPadraoPendralo, ImprimeGuiaTransitoPendralo, 28, 52},
+    };
+    for (const auto& f : formularios) {
+        for (const bool metodoC : {false, true}) {
+            for (const bool pelaGuia : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1%2%3")
+                                 .arg(QLatin1String(f.nome), metodoC ? ", METODO_C" : "",
+                                      pelaGuia ? ", guide" : ", block alone")
+                                 .toStdString());
+                metodoFaturamento(metodoC ? "METODO_C" : "METODO_A");
+                bancada.prepara({891});
+                ASSERT_TRUE(janela.Q_SIF.IsEmpty());
+                // The block alone with the column offset at 3, the guide with the host's 0.
+                const int deslocamento = pelaGuia ? 0 : 3;
+                janela.DeslocamentoColuna = deslocamento;
+                if (pelaGuia)
+                    bancada.imprime(f.guia);
+                else
+                    f.rodape(janela);
+                const auto em = [deslocamento](int coluna, const char* texto) {
+                    return QStringLiteral("%1:%2").arg(coluna + deslocamento).arg(QLatin1String(texto));
+                };
+                // Under "METODO_C" the origin stands on the line: the mark and the company's number.
+                const QStringList esperado =
+                    metodoC ? QStringList{em(39, "FM - S.I.F 1234"), em(97, "FRIGORIFICO MODELO")}
+                            : QStringList{em(f.colunaRotulo, "S.I.F."), em(97, "FRIGORIFICO MODELO")};
+                EXPECT_EQ(linha(f.linhaSif), esperado);
+                EXPECT_EQ(janela.RDprint1.quantidadePaginas(), 1);
+                EXPECT_EQ(janela.DeslocamentoColuna, deslocamento);
+                EXPECT_TRUE(janela.RDprint1.erros().isEmpty())
+                    << janela.RDprint1.erros().join('\n').toStdString();
+            }
+        }
+    }
 }
 
 // Under "METODO_C" the standard and certificate blocks print the page's running totals and keep
