@@ -144,6 +144,57 @@ TEST_F(HostsimPaper, FullWidthLinesEndAtTheLastItemColumn) {
     }
 }
 
+// Fenwic's vehicle line holds the vehicle ("ROD: " and a plate of seven characters) from column 36
+// and the seal time from column 49: on the PDF, measured in the form's columns as above, the plate
+// ends where its twelve characters of compressed print end, before the seal time begins. Printed in
+// a compressed font wider than the form's grid, the plate would run into the seal time.
+TEST_F(HostsimPaper, FenwicsVehicleEndsBeforeItsSealTimeBegins) {
+    ASSERT_EQ(runHostsim({"--database", database()}).exitCode, 0);
+    const QString placa = QStringLiteral("RST2U45");
+    {
+        auto connection = zeldu::oracle::openConnection(database());
+        connection
+            ->prepare(QStringLiteral("UPDATE ZELDU_VEN.PEDIDO SET PLACA_VEICULO = '%1' "
+                                     "WHERE SEQUENCIAL_PEDIDO IN (101, 102, 103)")
+                          .arg(placa))
+            ->execute();
+    }
+    const QString pdf = folder.filePath(QStringLiteral("fenwic.pdf"));
+    const HostRun run = imprime({"ex_impressao_certificado_sanitario_fenwic", "--orders", "101,102,103",
+                                 "--fields", campos("AdrockDateTimeEdit3=14:30\n")},
+                                pdf);
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QList<QList<Palavra>> paginas = palavrasPorPagina(pdf);
+    ASSERT_EQ(paginas.size(), 1);
+    const QList<Palavra>& pagina = paginas[0];
+    const auto palavra = [&pagina](const QString& texto) -> std::optional<Palavra> {
+        for (const Palavra& p : pagina)
+            if (p.texto == texto) return p;
+        return std::nullopt;
+    };
+    // The ruler: the description (column 8) and the kind of package (column 122) of an item line.
+    const auto caixas = palavra(QStringLiteral("CAIXAS"));
+    ASSERT_TRUE(caixas) << "no item line with CAIXAS";
+    double x1 = caixas->xMin;
+    for (const Palavra& p : pagina)
+        if (std::abs(p.yMin - caixas->yMin) < 5) x1 = std::min(x1, p.xMin);
+    const double passo = (caixas->xMin - x1) / (122 - 8);
+    const auto coluna = [&](double x) { return 8 + (x - x1) / passo; };
+
+    const auto rod = palavra(QStringLiteral("ROD:"));
+    const auto veiculo = palavra(placa);
+    ASSERT_TRUE(rod && veiculo) << "no vehicle \"ROD: " << placa.toStdString() << "\" on its own";
+    std::optional<Palavra> hora;
+    for (const Palavra& p : pagina)
+        if (std::abs(p.yMin - rod->yMin) < 2 && p.texto.startsWith(QLatin1String("14:30"))) hora = p;
+    ASSERT_TRUE(hora) << "no seal time on the vehicle line, apart from the plate";
+    EXPECT_NEAR(veiculo->yMin, rod->yMin, 2);
+    EXPECT_NEAR(coluna(rod->xMin), 36, 0.3);
+    EXPECT_NEAR(coluna(veiculo->xMax), 36 + 12, 0.6);
+    EXPECT_NEAR(coluna(hora->xMin), 49, 0.3);
+    EXPECT_LT(veiculo->xMax, hora->xMin) << "the vehicle runs into the seal time";
+}
+
 // A text the form cannot hold whole (an operator's consignee longer than Fenwic's page) is an
 // error of the print: hostsim lists what the report component reported, saves nothing and says that
 // the lots the layout stamped before are stamped for good.

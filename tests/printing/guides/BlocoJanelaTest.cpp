@@ -10,8 +10,10 @@
 #include "platform/core/Clock.h"
 #include "platform/report/textmode/RDRender.h"
 #include "printing/certificates/CertificadoPendralo.h"
+#include "printing/common/MensagensDialogos.h"
 #include "printing/guides/GuiasBlocoJanela.h"
 #include "printing/guides/ImpressaoGuias.h"
+#include "support/ScriptedDialogs.h"
 
 using namespace zeldu;
 using namespace zeldu::printing;
@@ -25,6 +27,25 @@ using Rodape = void (*)(hostwin::TF_CertificadoInspecao&);
 namespace {
 
 const QString kMemo = QStringLiteral("  LINHA UM\r\nLINHA DOIS  ");
+
+// The layouts' warnings and errors go to the dialog service for the life of a scope, as the library
+// routes them; the handlers installed before come back at its end, also when a check fails.
+class MensagensNoServicoDeDialogos {
+  public:
+    MensagensNoServicoDeDialogos() : aviso_(instalaAvisaOperador({})), erro_(instalaMostraMensagemErro({})) {
+        instalaMensagensNoServicoDeDialogos();
+    }
+    ~MensagensNoServicoDeDialogos() {
+        instalaAvisaOperador(std::move(aviso_));
+        instalaMostraMensagemErro(std::move(erro_));
+    }
+    MensagensNoServicoDeDialogos(const MensagensNoServicoDeDialogos&) = delete;
+    MensagensNoServicoDeDialogos& operator=(const MensagensNoServicoDeDialogos&) = delete;
+
+  private:
+    AvisaOperador aviso_;
+    MostraMensagemErro erro_;
+};
 
 class BlocoJanelaTest : public ::testing::Test {
   protected:
@@ -58,7 +79,20 @@ class BlocoJanelaTest : public ::testing::Test {
                        .arg(item + 1)
                        .arg(item));
     }
+    // Every plant lot of the order's first item taken away: Q_SIF, which lists the plants of the
+    // printed lots, finds none.
+    void semLoteDaPlanta(int numeroPedido) {
+        db.executa(QStringLiteral("DELETE FROM ZELDU_PCP.LOTE_ENTRADA WHERE ID_LOTE_ENTRADA = %1")
+                       .arg((numeroPedido * 100 + 1) * 10));
+    }
     QString dump() const { return dumpPlacements(janela.RDprint1.placements()); }
+    // "column:text" of every text placed on a line, in the order placed.
+    QStringList linha(int numero) const {
+        QStringList textos;
+        for (const auto& pl : janela.RDprint1.placements())
+            if (pl.linha == numero) textos << QStringLiteral("%1:%2").arg(pl.coluna).arg(pl.texto);
+        return textos;
+    }
     QStringList textosEm(int linha, int coluna) const {
         QStringList textos;
         for (const auto& pl : janela.RDprint1.placements())
@@ -156,6 +190,70 @@ TEST_F(BlocoJanelaTest, BrunzoGuideRunsItsRowsOnAndMatchesTheForm) {
     EXPECT_EQ(janela.Memo1.Text(), "LINHA UM LINHA DOIS");
 }
 
+// The form has nine item lines, 15 to 23, and the guide never breaks a page: further rows and the
+// memo lines after them run on down the page, from line 27 on over the lower block's lines, and the
+// lower block is printed on its own lines all the same. The print goes on, but the operator hears of
+// it through the dialog service before the form leaves the plant.
+TEST_F(BlocoJanelaTest, BrunzoRowsBeyondTheItemLinesRunOnOverTheLowerBlockAndWarnTheOperator) {
+    const struct {
+        const char* nome;
+        int itens;
+        QString memo;
+        int linhaSeparador;  // of the 73 "*", 0 when there is none
+        int ultimaLinha;     // the last line the rows and the memo reach
+        // At the totals' column: a row's weight that reached the line, then the block's weight, the
+        // host's total of the rows (item i weighs 100·i + 0,5).
+        QStringList pesosLinha27;
+    } casos[] = {
+        {"nine rows", 9, "", 0, 23, {"      4.504,500"}},
+        {"ten rows", 10, "", 0, 24, {"      5.505,000"}},
+        {"thirteen rows, one on line 27", 13, "", 0, 27, {"      1.300,500", "      9.106,500"}},
+        {"twelve rows and a memo of two lines", 12, kMemo, 27, 29, {"      7.806,000"}},
+    };
+    const QString separador(73, u'*');
+    int numero = 880;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.nome);
+        inserePedido(db, pedido(++numero, c.itens));
+        bancada.prepara({numero});
+        janela.Memo1.SetText(c.memo);
+        ui::ScopedScriptedDialogs dialogos;
+        const MensagensNoServicoDeDialogos mensagens;
+        const bool avisa = c.ultimaLinha > 23;
+        if (avisa) dialogos->answerMessage(ui::mrOk);
+        bancada.imprime(ImprimeGuiaTransitoBrunzo);
+
+        EXPECT_EQ(janela.RDprint1.quantidadePaginas(), 1);
+        for (int i = 1; i <= c.itens; ++i)
+            EXPECT_EQ(textosEm(14 + i, 7),
+                      QStringList{QStringLiteral("PRODUTO %1").arg(i, 2, 10, QChar(u'0'))})
+                << "row " << i;
+        for (int l = 15; l <= 40; ++l)
+            EXPECT_EQ(textosEm(l, 6).contains(separador), l == c.linhaSeparador) << l;
+        if (!c.memo.isEmpty()) {
+            EXPECT_EQ(textosEm(c.linhaSeparador + 1, 6), (QStringList{"OBS : ", "        LINHA UM"}));
+            EXPECT_EQ(textosEm(c.linhaSeparador + 2, 6), QStringList{"      LINHA DOIS  "});
+        }
+        // The lower block: the page's totals as the host left them, last on their line, and the
+        // date line.
+        EXPECT_EQ(textosEm(27, 26), QStringList{QString::number(55000 + numero)});
+        EXPECT_EQ(textosEm(27, 80), c.pesosLinha27);
+        EXPECT_EQ(textosEm(40, 143), QStringList{"26"});
+
+        const auto mostradas = dialogos->messages();
+        ASSERT_EQ(mostradas.size(), avisa ? 1u : 0u);
+        if (avisa) {
+            EXPECT_EQ(mostradas[0].type, ui::MsgDlgType::Warning);
+            EXPECT_EQ(mostradas[0].buttons, ui::mbOK);
+            for (const QString& parte :
+                 {QStringLiteral("Brunzo"), QStringLiteral("até a linha %1,").arg(c.ultimaLinha),
+                  QStringLiteral("linhas 15 a 23")})
+                EXPECT_TRUE(mostradas[0].text.contains(parte)) << mostradas[0].text.toStdString();
+        }
+        EXPECT_TRUE(dialogos->scriptUsedUp());
+    }
+}
+
 // ---- the window's lower blocks alone: both billing methods and both company options, the
 // column offset at 3 and two S.I.F. numbers
 
@@ -202,6 +300,58 @@ TEST_F(BlocoJanelaTest, WindowBlocksPlaceTheirFieldsWhereTheFormsDo) {
         EXPECT_EQ(janela.DeslocamentoColuna, 3) << bloco.nome;
     }
     EXPECT_TRUE(confereGolden("rodapes_janela.txt", obtido));
+}
+
+// Without a lot of a printed order's plant Q_SIF has no row. Outside "METODO_C" the standard blocks
+// print the "S.I.F." label alone where the form puts it; under "METODO_C" nothing stands at the
+// list's column, only the origin with the company's number. The same when the guides close their
+// page with these blocks.
+TEST_F(BlocoJanelaTest, StandardBlocksWithoutRegistrationNumbersPrintTheLabelAlone) {
+    inserePedido(db, pedido(891, 1));
+    semLoteDaPlanta(891);
+    opcoesEmpresa(0, 0);  // the guides choose their standard block
+    const struct {
+        const char* nome;
+        Rodape rodape;
+        Procedimento guia;
+        int linhaSif;
+        int colunaRotulo;  // of "S.I.F." outside "METODO_C"
+    } formularios[] = {
+        {"Sentrim", ImprimeRodapeGuiaPadraoSentrim, ImprimeGuiaTransitoSentrim, 26, 45},
+        {"Pendralo", ImprimeRodapeGuiaPadraoPendralo, ImprimeGuiaTransitoPendralo, 28, 52},
+    };
+    for (const auto& f : formularios) {
+        for (const bool metodoC : {false, true}) {
+            for (const bool pelaGuia : {false, true}) {
+                SCOPED_TRACE(QStringLiteral("%1%2%3")
+                                 .arg(QLatin1String(f.nome), metodoC ? ", METODO_C" : "",
+                                      pelaGuia ? ", guide" : ", block alone")
+                                 .toStdString());
+                metodoFaturamento(metodoC ? "METODO_C" : "METODO_A");
+                bancada.prepara({891});
+                ASSERT_TRUE(janela.Q_SIF.IsEmpty());
+                // The block alone with the column offset at 3, the guide with the host's 0.
+                const int deslocamento = pelaGuia ? 0 : 3;
+                janela.DeslocamentoColuna = deslocamento;
+                if (pelaGuia)
+                    bancada.imprime(f.guia);
+                else
+                    f.rodape(janela);
+                const auto em = [deslocamento](int coluna, const char* texto) {
+                    return QStringLiteral("%1:%2").arg(coluna + deslocamento).arg(QLatin1String(texto));
+                };
+                // Under "METODO_C" the origin stands on the line: the mark and the company's number.
+                const QStringList esperado =
+                    metodoC ? QStringList{em(39, "FM - S.I.F 1234"), em(97, "FRIGORIFICO MODELO")}
+                            : QStringList{em(f.colunaRotulo, "S.I.F."), em(97, "FRIGORIFICO MODELO")};
+                EXPECT_EQ(linha(f.linhaSif), esperado);
+                EXPECT_EQ(janela.RDprint1.quantidadePaginas(), 1);
+                EXPECT_EQ(janela.DeslocamentoColuna, deslocamento);
+                EXPECT_TRUE(janela.RDprint1.erros().isEmpty())
+                    << janela.RDprint1.erros().join('\n').toStdString();
+            }
+        }
+    }
 }
 
 // Under "METODO_C" the standard and certificate blocks print the page's running totals and keep
