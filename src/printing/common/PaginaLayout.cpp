@@ -128,6 +128,13 @@ void imprimePreenchida(PaginaLayout& pagina, const Janela& janela, QString obser
         pagina.impF(pagina.L, coluna, pedaco);
         ++pagina.L;
     }
+    // A single character left for a full page does not get a new official form; the operator is told.
+    if (observacao.size() == 1 && !observacao.trimmed().isEmpty()) {
+        avisaOperador(QStringLiteral("Página %1: o último caractere da observação (\"%2\") não cabe no "
+                                     "formulário e não foi impresso.")
+                          .arg(pagina.rd().paginaAtual())
+                          .arg(observacao));
+    }
 }
 
 }  // namespace

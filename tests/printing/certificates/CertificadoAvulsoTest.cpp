@@ -8,6 +8,7 @@
 #include "platform/db/DBErrors.h"
 #include "platform/report/textmode/RDRender.h"
 #include "printing/certificates/ImpressaoCertificados.h"
+#include "printing/common/BlocosLayout.h"
 
 using namespace zeldu;
 using namespace zeldu::printing;
@@ -74,6 +75,34 @@ TEST_F(CertificadoAvulsoTest, RowsObservationAndFillOnTheForm) {
         imprime();
         EXPECT_EQ(resumo(), c.esperado) << c.nome;
     }
+}
+
+// The one character a full page leaves over is not printed, but the operator hears of it.
+TEST_F(CertificadoAvulsoTest, AnObservationsLastCharacterLeftOffIsToldTheOperator) {
+    QStringList avisos;
+    auto anterior = printing::instalaAvisaOperador([&](const QString& texto) { avisos << texto; });
+    const struct {
+        int produtos;
+        QString memo;
+        QStringList esperados;
+    } cases[] = {
+        {11,
+         "o",
+         {"Página 1: o último caractere da observação (\"o\") não cabe no formulário e não foi impresso."}},
+        {10,
+         QString(126, u'o') + u'z',
+         {"Página 1: o último caractere da observação (\"z\") não cabe no formulário e não foi impresso."}},
+        {10, QString(128, u'o'), {}},
+        {3, "o", {}},
+    };
+    for (const auto& c : cases) {
+        avisos.clear();
+        bancada.preparaProdutos(c.produtos);
+        janela.Memo1.SetText(c.memo);
+        imprime();
+        EXPECT_EQ(avisos, c.esperados) << c.produtos << " " << c.memo.size();
+    }
+    printing::instalaAvisaOperador(std::move(anterior));
 }
 
 TEST_F(CertificadoAvulsoTest, ContinuationMarkStandsOnTheLastItemLine) {
