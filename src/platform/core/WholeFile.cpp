@@ -1,6 +1,7 @@
 #include "platform/core/WholeFile.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -92,6 +93,31 @@ bool writerAlive(qint64 pid) {
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
 
+constexpr const char* kDraftJournals[] = {"-wal", "-shm", "-journal"};
+
+// Whether a writer still holds the draft: a live writer keeps a lock on it whatever process numbers it
+// and the sweeper see. A draft already gone is held by nobody.
+bool draftHeld(const QByteArray& path) {
+    const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return errno != ENOENT;
+    const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0;
+    ::close(fd);
+    return held;
+}
+
+// "PID.XXXXXXXX" of a draft's name: the writer's process number, or 0 when the name is not a draft's.
+qint64 draftWriter(const QString& middle) {
+    const qsizetype dot = middle.lastIndexOf(u'.');
+    if (dot <= 0) return 0;
+    const QStringView pid = QStringView(middle).left(dot);
+    const QStringView tag = QStringView(middle).mid(dot + 1);
+    const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    const auto tagLetter = [&](QChar c) { return digit(c) || (c >= u'a' && c <= u'z'); };
+    if (tag.size() != 8 || !std::all_of(tag.begin(), tag.end(), tagLetter)) return 0;
+    if (pid.isEmpty() || pid.size() > 18 || !std::all_of(pid.begin(), pid.end(), digit)) return 0;
+    return pid.toLongLong();
+}
+
 // The drafts that runs killed before their commit left in the folder, whatever their target
 // (".NAME.PID.XXXXXXXX.partial", and a database draft's journal beside it), and only those whose writer
 // is surely gone.
@@ -99,16 +125,17 @@ void removeDraftsOfGoneWriters(const QDir& folder) {
     for (const QString& name :
          folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)) {
         QString draftName = name;
-        for (const char* journal : {"-wal", "-shm", "-journal"})
+        for (const char* journal : kDraftJournals)
             if (draftName.endsWith(QLatin1String(journal))) draftName.chop(qsizetype(qstrlen(journal)));
         if (!draftName.endsWith(QLatin1String(kDraftSuffix))) continue;
-        draftName.chop(qsizetype(qstrlen(kDraftSuffix)));
-        // "", the target's name (which may hold dots), the writer's process number, the tag.
-        const QStringList parts = draftName.split(u'.');
-        if (parts.size() < 4 || !parts.front().isEmpty() || parts.back().size() != 8) continue;
-        bool isNumber = false;
-        const qint64 pid = parts[parts.size() - 2].toLongLong(&isNumber);
-        if (!isNumber || writerAlive(pid)) continue;
+        // ".", the target's name (which may hold dots), ".PID.XXXXXXXX", the suffix.
+        const QString withoutSuffix = draftName.chopped(qsizetype(qstrlen(kDraftSuffix)));
+        const qsizetype tagDot = withoutSuffix.lastIndexOf(u'.');
+        const qsizetype pidDot = tagDot > 0 ? withoutSuffix.lastIndexOf(u'.', tagDot - 1) : -1;
+        if (!withoutSuffix.startsWith(u'.') || pidDot <= 1) continue;
+        const qint64 pid = draftWriter(withoutSuffix.mid(pidDot + 1));
+        if (pid <= 0 || writerAlive(pid) || draftHeld(QFile::encodeName(folder.filePath(draftName))))
+            continue;
         const QByteArray path = QFile::encodeName(folder.filePath(name));
         struct stat draft {};
         if (::lstat(path.constData(), &draft) == 0 && S_ISREG(draft.st_mode)) ::unlink(path.constData());
@@ -176,8 +203,9 @@ FileDraft::FileDraft(const QString& target) : target_(target) {
             ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno == EEXIST) continue;
         if (fd < 0) fail(systemReason());
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
         if (replaces) (void)::fchmod(fd, existing.st_mode & 07777);
-        ::close(fd);
+        lock_ = fd;
         path_ = candidate;
         return;
     }
@@ -185,7 +213,13 @@ FileDraft::FileDraft(const QString& target) : target_(target) {
 }
 
 FileDraft::~FileDraft() {
-    if (!committed_ && !path_.isEmpty()) ::unlink(QFile::encodeName(path_).constData());
+    if (!committed_ && !path_.isEmpty()) {
+        const QByteArray draft = QFile::encodeName(path_);
+        ::unlink(draft.constData());
+        // A database built in the draft may have left its journal beside it.
+        for (const char* journal : kDraftJournals) ::unlink((draft + journal).constData());
+    }
+    if (lock_ >= 0) ::close(lock_);
 }
 
 void FileDraft::write(const std::function<bool(QIODevice& device)>& write) {

@@ -11,9 +11,11 @@
 // bits are checked as such and not only through access(), which lets root write anything: a file
 // made read-only stays as it is whoever runs the tool.
 //
-// A draft is named after its target and the process that writes it (".NAME.PID.XXXXXXXX.partial"), so
-// the first draft a run makes in a folder removes the drafts that killed runs left there, and only
-// those whose writer is gone.
+// A draft is named after its target and the process that writes it (".NAME.PID.XXXXXXXX.partial"), and
+// its writer holds a lock on it while it lives, so the first draft a run makes in a folder removes the
+// drafts that killed runs left there, and only those whose writer is surely gone: a process of that
+// number no longer runs here and nobody holds the draft's lock (a writer in another container or on
+// another machine sharing the folder keeps its draft).
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -70,6 +72,7 @@ class FileDraft {
 
     QString target_;
     QString path_;
+    int lock_ = -1;  // held while the draft is being written
     bool committed_ = false;
 };
 

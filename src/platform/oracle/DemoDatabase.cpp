@@ -13,9 +13,17 @@ namespace {
 bool buildMissingDatabase(const QString& path) {
     FileDraft draft(path);
     {
-        auto db = openConnection(draft.path(), OpenMode::MustExist);
+        auto db = openConnection(draft.path(), OpenMode::PrivateDraft);
         createSchema(*db, true);
-    }  // closing the last session folds its journal back into the file
+    }
+    // What a committed transaction wrote is in the file itself; a journal left beside it would mean a
+    // write that never reached the file, and the file must not be put in place without it.
+    for (const char* journal : {"-journal", "-wal"}) {
+        if (QFileInfo(draft.path() + QLatin1String(journal)).size() > 0)
+            throw OracleError(
+                QStringLiteral("ORA-01115: o banco de dados %1 não pôde ser gravado inteiro").arg(path),
+                1115);
+    }
     return draft.commitIfAbsent();
 }
 

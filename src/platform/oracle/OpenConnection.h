@@ -13,6 +13,10 @@ namespace zeldu::oracle {
 enum class OpenMode {
     CreateIfMissing,  // the host creating its embedded database, tests
     MustExist,        // a component connecting by itself: a mistyped name must not yield an empty database
+    // An existing file that one session builds alone before it is put in place whole (see
+    // DemoDatabase.h): a rollback journal, so every committed transaction is in the file itself and
+    // nothing waits on a checkpoint when the session closes.
+    PrivateDraft,
 };
 
 // Throws OracleError when the file cannot be opened (or, with MustExist, does not exist). The session

@@ -162,7 +162,7 @@ int SqliteConnection::onProgress(void* self) {
     return session->uncancellable_ == 0 && session->cancelRequested_.load(std::memory_order_relaxed) ? 1 : 0;
 }
 
-SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {
+SqliteConnection::SqliteConnection(sqlite3* db, bool shared) : db_(db) {
     try {
         dialect_ = std::make_unique<Dialect>(db);
         statements_ = std::make_shared<PreparedStatements>(db);
@@ -174,7 +174,7 @@ SqliteConnection::SqliteConnection(sqlite3* db) : db_(db) {
         sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::onProgress, this);
         // Readers and the one writer of a write-ahead journal do not block each other, so several
         // sessions share the file. A file that cannot take the journal (read-only) keeps its own.
-        sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
+        if (shared) sqlite3_exec(db_, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
         execRaw(QStringLiteral("PRAGMA case_sensitive_like = ON"));
         execRaw(QStringLiteral("PRAGMA foreign_keys = ON"));
         registerOracleFunctions(db_, *this);
@@ -379,7 +379,8 @@ std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode) {
             QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(path, message), 12154);
     }
     try {
-        return std::make_unique<SqliteConnection>(db);  // closes the handle when it throws
+        // closes the handle when it throws
+        return std::make_unique<SqliteConnection>(db, mode != OpenMode::PrivateDraft);
     } catch (const OracleError& e) {
         throw OracleError(QStringLiteral("%1 (banco '%2')").arg(e.text(), path), e.code());
     }

@@ -25,7 +25,8 @@ class SqliteConnection : public Connection {
   public:
     // Takes ownership of an open handle (closing it when the constructor fails); registers the SQL
     // functions and creates the DUAL and sequence tables when they are missing.
-    explicit SqliteConnection(sqlite3* db);
+    // `shared`: the file is one that several sessions use at once (a write-ahead journal).
+    explicit SqliteConnection(sqlite3* db, bool shared = true);
     ~SqliteConnection() override;
     SqliteConnection(const SqliteConnection&) = delete;
     SqliteConnection& operator=(const SqliteConnection&) = delete;

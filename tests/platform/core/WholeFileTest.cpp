@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -185,15 +186,24 @@ TEST(WholeFile, AWriteRemovesTheDraftsThatAKilledWriterLeft) {
     const QString otherTarget = QStringLiteral(".outro.pdf.%1.abcdefgh.partial").arg(killed);
     const QString notADraft = QStringLiteral(".relatorio.pdf.notes");
     const QString noWritersTag = QStringLiteral(".relatorio.pdf.%1.partial").arg(killed);
-    for (const QString& name : {running, runningJournal, otherTarget, notADraft, noWritersTag})
+    const QString signedNumber = QStringLiteral(".relatorio.pdf.+%1.abcdefgh.partial").arg(killed);
+    // A writer whose process this one cannot see (another container, another machine on the share)
+    // still holds its draft's lock.
+    const QString heldElsewhere = QStringLiteral(".outro.pdf.%1.zzzzzzzz.partial").arg(killed);
+    for (const QString& name :
+         {running, runningJournal, otherTarget, notADraft, noWritersTag, signedNumber, heldElsewhere})
         ASSERT_TRUE(writeFile(folder.filePath(name), "x"));
+    QFile held(folder.filePath(heldElsewhere));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
     // A database built in a draft leaves its journal beside it when its builder is killed.
     for (const char* journal : {"-wal", "-shm", "-journal"})
         ASSERT_TRUE(writeFile(folder.filePath(left[0] + QString::fromLatin1(journal)), "x"));
 
     writeWholeFile(target, [](QIODevice& d) { return d.write("novo") == 4; });
     EXPECT_EQ(readFile(target), "novo");
-    QStringList expected{"relatorio.pdf", running, runningJournal, notADraft, noWritersTag};
+    QStringList expected{"relatorio.pdf", running,      runningJournal, notADraft,
+                         noWritersTag,    signedNumber, heldElsewhere};
     expected.sort();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
