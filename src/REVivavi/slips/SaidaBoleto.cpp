@@ -156,26 +156,32 @@ QString PastaTemporariaBoletos() {
 QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QString& nome) {
     constexpr int kTentativas = 1000;
     QFile arquivo;
+    int motivo = 0;  // why the last name could not be created, read before anything else sets errno
     for (int numero = 1; numero <= kTentativas; ++numero) {
         arquivo.setFileName(QDir(pasta).filePath(comSufixo(nome, numero)));
         // Created only when no file of the name exists, so nothing already there is opened or followed.
         if (arquivo.open(QIODevice::WriteOnly | QIODevice::NewOnly)) break;
+        motivo = errno;
         if (!QFileInfo::exists(arquivo.fileName())) break;
     }
     if (!arquivo.isOpen()) {
         throw Exception(QStringLiteral("Não foi possível criar o arquivo PDF %1: %2")
-                            .arg(QDir(pasta).filePath(nome), zeldu::systemErrorText(errno)));
+                            .arg(QDir(pasta).filePath(nome), zeldu::systemErrorText(motivo)));
     }
     try {
         SlipPdfDocument documento(arquivo, boleto.ReportTitle);
         documento.Add(boleto);
         documento.Finish();
-        if (!arquivo.flush() || arquivo.error() != QFileDevice::NoError)
-            throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
-                                .arg(arquivo.fileName(), zeldu::systemErrorText(errno)));
+        // A write the disk refused shows at the flush at the latest; the message is completed below.
+        if (!arquivo.flush()) throw Exception(zeldu::systemErrorText(errno));
+        if (arquivo.error() != QFileDevice::NoError)
+            throw Exception(QStringLiteral("erro de gravação no disco"));
         arquivo.close();
     } catch (const std::exception& e) {
-        arquivo.remove();
+        // QFile::remove closes first and removes nothing when that close fails, as it does on a full
+        // disk: the half-written file goes by its name.
+        arquivo.close();
+        QFile::remove(arquivo.fileName());
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
                             .arg(arquivo.fileName(), QString::fromUtf8(e.what())));
     }

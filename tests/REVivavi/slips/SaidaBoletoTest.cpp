@@ -14,6 +14,7 @@
 #include "REVivavi/slips/SaidaBoleto.h"
 #include "REVivavi/slips/page/SlipRender.h"
 #include "TitulosBoleto.h"
+#include "support/FullDisk.h"
 
 namespace revivavi::testing {
 namespace {
@@ -109,6 +110,17 @@ TEST_F(SaidaBoleto, AFailedSaveRaisesAndLeavesNoFile) {
     }
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());
     EXPECT_THROW(GravarPDFNovo(*boleto, pasta.filePath("nao-existe"), "Tit1.pdf"), Exception);
+    // A disk that fills while the PDF is written: its reason, said once, and no file left.
+    try {
+        const zeldu::FullDisk cheio;
+        GravarPDFNovo(*boleto, pasta.path(), "Tit2.pdf");
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível gravar o arquivo PDF %1: o arquivo passou do "
+                                              "tamanho permitido")
+                                   .arg(pasta.filePath("Tit2.pdf")));
+    }
+    EXPECT_TRUE(QDir(pasta.path()).isEmpty());
 }
 
 TEST_F(SaidaBoleto, TheListPdfIsReplacedOnlyWhenEveryTitleIsWritten) {
