@@ -18,14 +18,15 @@ constexpr QLatin1StringView kIdentificacaoRetorno("02RETORNO01COBRANCA");
 // The record type, where every CNAB 400 record keeps it.
 constexpr Campo kTipoRegistro400 = Literal("TipoRegistro", 1, 1, "1");
 
-// Between the header and the trailer: a detail ("1"), an optional record a bank adds ("2" to "8": a
-// credit split, a payer's message), or a line left blank by a mail or transfer program.
+// Between the header and the trailer: a detail ("1"), a record of another type (a credit split or a
+// payer's message a bank adds, the header and trailer of a second file joined to the first), or a line
+// left blank by a mail or transfer program. Every CNAB 400 record type is a digit.
 enum class Intermediario { Detalhe, Ignorado, Estranho };
 Intermediario TipoIntermediario(QLatin1StringView linha, QLatin1StringView registro) {
     if (registro.startsWith(u'1')) return Intermediario::Detalhe;
     if (linha.trimmed().isEmpty()) return Intermediario::Ignorado;
     const char tipo = registro.isEmpty() ? ' ' : registro.front().toLatin1();
-    return tipo >= '2' && tipo <= '8' ? Intermediario::Ignorado : Intermediario::Estranho;
+    return tipo >= '0' && tipo <= '9' ? Intermediario::Ignorado : Intermediario::Estranho;
 }
 
 }  // namespace
@@ -82,14 +83,14 @@ bool LerRetorno400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const B
     const Registro trailer(retorno, ultima - 1, kTamanho400);  // held to the layout's length like the others
     for (qsizetype i = 1; i < ultima - 1; ++i) {
         const Registro registro(retorno, i, kTamanho400);
-        // Optional records carry no title, and a return that holds them is still a whole return. Any
-        // other type there (a second header or trailer, a type byte damaged) would drop a title or
-        // merge another file's without a word.
+        // Records of other types carry no title, and a return that holds them is still a whole
+        // return. A type that is no digit is a damaged record, which would be a title dropped without
+        // a word.
         const Intermediario tipo = TipoIntermediario(retorno[i], registro.Texto());
         if (tipo == Intermediario::Estranho) {
             CampoLido(kTipoRegistro400, registro.Texto(), registro.Linha())
-                .Recusar(QStringLiteral("não é um registro de detalhe (\"1\") nem um registro opcional do "
-                                        "banco (\"2\" a \"8\")"));
+                .Recusar(
+                    QStringLiteral("não é um tipo de registro (um dígito; o registro de detalhe é \"1\")"));
         }
         if (tipo != Intermediario::Detalhe) continue;
         auto titulo = leitura.NovoTitulo();

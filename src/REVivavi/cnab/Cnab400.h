@@ -35,8 +35,8 @@ struct Retorno400 {
 };
 
 // Reads the header into the file set and every detail into a title of its own, handed to `destino`
-// as it is read. Between the header and the trailer the banks' optional records ("2" to "8") and
-// blank lines are passed over; a record of any other type is refused.
+// as it is read. Between the header and the trailer, records of other types (a digit other than "1")
+// and blank lines are passed over; a record whose type is no digit is refused.
 bool LerRetorno400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const BancoArquivo& banco,
                    const Retorno400& layout, DestinoTitulos& destino);
 

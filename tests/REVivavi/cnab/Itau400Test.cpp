@@ -402,16 +402,11 @@ TEST(Itau400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
         {"a record longer than the layout",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Texto() + "0", trailerRetorno()},
          "Linha 3 do arquivo retorno: o registro tem 401 caracteres em vez de 400"},
-        // Types other than a detail and the banks' optional records would drop a title without a word.
+        // A record whose type is no digit is damaged: skipping it would drop a title without a word.
         {"a detail whose type was damaged",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Em(1, "X"), trailerRetorno()},
-         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"X\" não é um registro de "
-         "detalhe (\"1\") nem um registro opcional do banco (\"2\" a \"8\")"},
-        {"another file's header and trailer inside",
-         {cabecalhoRetorno(), detalheRetorno(), trailerRetorno(), cabecalhoRetorno(), detalheRetorno(),
-          trailerRetorno()},
-         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"9\" não é um registro de "
-         "detalhe (\"1\") nem um registro opcional do banco (\"2\" a \"8\")"},
+         "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"X\" não é um tipo de registro "
+         "(um dígito; o registro de detalhe é \"1\")"},
         // What the file is comes before the length of its records.
         {"a CNAB 240 file",
          {RegistroTeste(240).Em(1, "34100000").Em(143, "2"), RegistroTeste(240), RegistroTeste(240)},
@@ -433,10 +428,12 @@ TEST(Itau400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
     }
 }
 
-// The banks' optional records between the header and the trailer (the credit split "4") and blank
-// lines hold no title: the details around them are read and nothing else is added.
+// Records of other types between the header and the trailer (the bank's credit split "4", a second
+// file's header and trailer) and blank lines hold no title: the details around them are read and nothing else
+// is added.
 TEST(Itau400Retorno, RecordsOfOtherTypesAreSkipped) {
-    const QString outros[] = {RegistroTeste(400).Em(1, "4").Em(395, "000003"), "", "2"};
+    const QString outros[] = {RegistroTeste(400).Em(1, "4").Em(395, "000003"), "", "2", trailerRetorno(),
+                              cabecalhoRetorno()};
     for (const char* codigo : {"341", "653"}) {
         for (const QString& outro : outros) {
             SCOPED_TRACE(std::string(codigo) + " [" + outro.left(1).toStdString() + "]");
