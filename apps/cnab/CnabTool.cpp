@@ -20,7 +20,6 @@
 #include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
-#include "platform/core/SystemError.h"
 #include "platform/core/WholeFile.h"
 
 namespace zeldu::cnabtool {
@@ -197,9 +196,7 @@ class SaidaUtf8 {
     void Terminar() {
         descarregar();
         auto* arquivo = qobject_cast<QFileDevice*>(out_.device());
-        if (arquivo && !arquivo->flush())
-            throw Exception(
-                QStringLiteral("Não foi possível escrever a saída: %1").arg(systemErrorText(errno)));
+        if (arquivo && !arquivo->flush()) throw Exception(tools::outputWriteFailure(errno));
     }
 
   private:
@@ -208,8 +205,7 @@ class SaidaUtf8 {
     void descarregar() {
         if (QIODevice* dispositivo = out_.device()) {
             if (dispositivo->write(pendente_.data(), qint64(pendente_.size())) != qint64(pendente_.size())) {
-                throw Exception(
-                    QStringLiteral("Não foi possível escrever a saída: %1").arg(systemErrorText(errno)));
+                throw Exception(tools::outputWriteFailure(errno));
             }
         } else {
             out_ << QString::fromUtf8(pendente_.data(), qsizetype(pendente_.size()));

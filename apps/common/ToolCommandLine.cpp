@@ -24,12 +24,15 @@ void reportUsageError(const QString& name, const QString& message, QTextStream& 
         << QStringLiteral("Use \"%1 --help\" para ver as opções.\n").arg(name);
 }
 
+QString outputWriteFailure(int reason) {
+    return QStringLiteral("Não foi possível escrever a saída: %1").arg(systemErrorText(reason));
+}
+
 bool outputReachedItsFile(const QString& name, QTextStream& out, QTextStream& err) {
     out.flush();
     if (out.status() != QTextStream::WriteFailed) return true;
     const int reason = errno;
-    err << name << ": "
-        << QStringLiteral("Não foi possível escrever a saída: %1").arg(systemErrorText(reason)) << '\n';
+    err << name << ": " << outputWriteFailure(reason) << '\n';
     err.flush();
     return false;
 }

@@ -27,6 +27,9 @@ bool asksForHelp(const QStringList& arguments);
 // "NAME: message" and the line pointing to --help, on `err`.
 void reportUsageError(const QString& name, const QString& message, QTextStream& err);
 
+// "Não foi possível escrever a saída: " and the reason for errno `reason`.
+QString outputWriteFailure(int reason);
+
 // Flushes the output. A full disk or a closed terminal takes the last of it when it is flushed: an
 // output that did not reach its file is a failure, not a success with a short file. False (the reason
 // told on `err`) when something did not go out.

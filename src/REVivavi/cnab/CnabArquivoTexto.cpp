@@ -108,8 +108,7 @@ bool soBrancosAteOFim(const char* de, const char* fim) {
 }
 
 [[noreturn]] void recusarLeitura(const QString& nomeArquivo) {
-    throw Exception(QStringLiteral("Não foi possível ler o arquivo %1: %2")
-                        .arg(nomeArquivo, zeldu::systemErrorText(errno)));
+    throw zeldu::FileReadError(nomeArquivo, zeldu::systemErrorText(errno));
 }
 }  // namespace
 

@@ -105,12 +105,16 @@ bool draftHeld(const QByteArray& path) {
     return held;
 }
 
-// "PID.XXXXXXXX" of a draft's name: the writer's process number, or 0 when the name is not a draft's.
-qint64 draftWriter(const QString& middle) {
-    const qsizetype dot = middle.lastIndexOf(u'.');
-    if (dot <= 0) return 0;
-    const QStringView pid = QStringView(middle).left(dot);
-    const QStringView tag = QStringView(middle).mid(dot + 1);
+// The process that wrote a draft, from its name without a journal's suffix: ".NAME.PID.XXXXXXXX.partial",
+// where NAME may hold dots, PID is digits and the tag eight small letters or digits; 0 when the name is
+// not a draft's.
+qint64 draftWriter(const QString& draftName) {
+    if (!draftName.startsWith(u'.') || !draftName.endsWith(QLatin1String(kDraftSuffix))) return 0;
+    const QStringList parts = draftName.chopped(qsizetype(qstrlen(kDraftSuffix))).split(u'.');
+    // "", the name's pieces, PID, tag
+    if (parts.size() < 4) return 0;
+    const QString& pid = parts[parts.size() - 2];
+    const QString& tag = parts.back();
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const auto tagLetter = [&](QChar c) { return digit(c) || (c >= u'a' && c <= u'z'); };
     if (tag.size() != 8 || !std::all_of(tag.begin(), tag.end(), tagLetter)) return 0;
@@ -118,22 +122,15 @@ qint64 draftWriter(const QString& middle) {
     return pid.toLongLong();
 }
 
-// The drafts that runs killed before their commit left in the folder, whatever their target
-// (".NAME.PID.XXXXXXXX.partial", and a database draft's journal beside it), and only those whose writer
-// is surely gone.
+// The drafts that runs killed before their commit left in the folder, whatever their target, with a
+// database draft's journal beside it, and only those whose writer is surely gone.
 void removeDraftsOfGoneWriters(const QDir& folder) {
     for (const QString& name :
          folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)) {
         QString draftName = name;
         for (const char* journal : kDraftJournals)
             if (draftName.endsWith(QLatin1String(journal))) draftName.chop(qsizetype(qstrlen(journal)));
-        if (!draftName.endsWith(QLatin1String(kDraftSuffix))) continue;
-        // ".", the target's name (which may hold dots), ".PID.XXXXXXXX", the suffix.
-        const QString withoutSuffix = draftName.chopped(qsizetype(qstrlen(kDraftSuffix)));
-        const qsizetype tagDot = withoutSuffix.lastIndexOf(u'.');
-        const qsizetype pidDot = tagDot > 0 ? withoutSuffix.lastIndexOf(u'.', tagDot - 1) : -1;
-        if (!withoutSuffix.startsWith(u'.') || pidDot <= 1) continue;
-        const qint64 pid = draftWriter(withoutSuffix.mid(pidDot + 1));
+        const qint64 pid = draftWriter(draftName);
         if (pid <= 0 || writerAlive(pid) || draftHeld(QFile::encodeName(folder.filePath(draftName))))
             continue;
         const QByteArray path = QFile::encodeName(folder.filePath(name));
