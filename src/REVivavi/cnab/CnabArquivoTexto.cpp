@@ -10,6 +10,12 @@
 #include "platform/core/WholeFile.h"
 
 namespace revivavi::cnab {
+namespace {
+// Nothing but what follows a file's last record: blanks, DOS end-of-file bytes and line ends.
+bool soBrancosAteOFim(const char* de, const char* fim) {
+    return std::all_of(de, fim, [](char c) { return c == ' ' || c == '\x1a' || c == '\r' || c == '\n'; });
+}
+}  // namespace
 
 // Splits bytes into lines as they arrive, keeping only where each line starts and ends. With a limit,
 // a line may not pass it: the search for a line end never looks further, so a line without end stops
@@ -103,10 +109,6 @@ LinhasArquivo LinhasArquivo::DoConteudo(const QByteArray& conteudo) {
 }
 
 namespace {
-bool soBrancosAteOFim(const char* de, const char* fim) {
-    return std::all_of(de, fim, [](char c) { return c == ' ' || c == '\x1a' || c == '\r' || c == '\n'; });
-}
-
 [[noreturn]] void recusarLeitura(const QString& nomeArquivo) {
     throw zeldu::FileReadError(nomeArquivo, zeldu::systemErrorText(errno));
 }
@@ -169,8 +171,7 @@ void LinhasArquivo::concluir(bool completo, qsizetype maximo) {
     // it (the byte let through for an end-of-file byte) is still the first too long.
     if (completo) {
         const auto semRegistro = [this](const Trecho& t) {
-            return std::all_of(dados_ + t.inicio, dados_ + t.inicio + t.tamanho,
-                               [](char c) { return c == ' ' || c == '\x1a'; });
+            return soBrancosAteOFim(dados_ + t.inicio, dados_ + t.inicio + t.tamanho);
         };
         while (!linhas_.empty() && semRegistro(linhas_.back())) linhas_.pop_back();
         if (!linhas_.empty()) {
