@@ -37,10 +37,11 @@ class HostsimClerks : public ::testing::Test {
         ASSERT_TRUE(setUp.waitForFinished(120000));
         ASSERT_EQ(setUp.exitCode(), 0) << setUp.readAllStandardError().toStdString();
     }
-    void start(QProcess& host, const QStringList& arguments) {
+    // A host on the fixture's database, or on the one named.
+    void start(QProcess& host, const QStringList& arguments, const QString& on = {}) {
         host.setProcessEnvironment(environment);
         host.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"),
-                   QStringList{"--database", database} + arguments);
+                   QStringList{"--database", on.isEmpty() ? database : on} + arguments);
     }
 
     QTemporaryDir folder;
@@ -80,10 +81,7 @@ TEST_F(HostsimClerks, HostsStartingAtOnceOnAMissingDatabaseAllOpenOneWholeDataba
     for (int round = 0; round < 3; ++round) {
         const QString fresh = folder.filePath(QStringLiteral("novo-%1.db").arg(round));
         QProcess hosts[4];
-        for (QProcess& host : hosts) {
-            host.setProcessEnvironment(environment);
-            host.start(QStringLiteral(ZELDU_BINARY_DIR "/bin/hostsim"), {"--database", fresh, "bind"});
-        }
+        for (QProcess& host : hosts) start(host, {"bind"}, fresh);
         int makers = 0;
         for (QProcess& host : hosts) {
             ASSERT_TRUE(host.waitForFinished(120000));
