@@ -100,7 +100,7 @@ TEST_F(WindowFields, ABadFileIsRefusedAndNothingIsTyped) {
          "A linha 3 de %1 não é texto UTF-8: edit_destino=MERCADO S\xef\xbf\xbdO JO\xef\xbf\xbdO. Grave o "
          "arquivo de campos em UTF-8."},
         {"a comment in Windows-1252", "# endere\xe7o\nedSerie=1\n", "A linha 1 de %1 não é texto UTF-8"},
-        {"an overlong slash", "edSerie=1\r\nedit_destino=A\xc0\xafB\r\n",
+        {"an overlong slash", "edSerie=1\r\nedit_destino=A\xc0\xaf" "B\r\n",
          "A linha 2 de %1 não é texto UTF-8"},
         {"a lone surrogate", "edSerie=1\redit_destino=\xed\xa0\x80\r", "A linha 2 de %1 não é texto UTF-8"},
         {"a file larger than a window's fields", "edSerie=1\n" + QByteArray(1100 * 1024, '#'),
