@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
-#include <iterator>
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -19,6 +18,8 @@
 #include "common/NomesEnumeracoes.h"
 #include "common/TextoJson.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/TypedDate.h"
+#include "platform/core/UniqueKeyJson.h"
 
 namespace zeldu::titulosjson {
 namespace {
@@ -97,12 +98,43 @@ Chave<Dono> textoDe(const char* nome, QString Base::*m) {
     return membro<Dono, QString>(nome, m, textoQ, [](TextoJson& s, const QString& v) { s.Texto(v); });
 }
 
-// Estado and CEP: texts of a fixed capacity, which keep what fits.
-template <class Dono, int N, class Base>
-Chave<Dono> textoCurtoDe(const char* nome, ShortText<N> Base::*m) {
-    return membro<Dono, ShortText<N>>(
-        nome, m, [](const Json& j, const std::string& c) { return ShortText<N>(textoQ(j, c)); },
-        [](TextoJson& s, const ShortText<N>& v) { s.Texto(v.Text()); });
+// How a value a person wrote shows in a message: quoted as JSON writes it (a control character as its
+// escape) and cut short, so that neither a huge nor a binary value floods the terminal.
+QString amostra(const QString& valor) {
+    constexpr qsizetype kMostrado = 40;
+    const QString trecho = valor.size() > kMostrado ? valor.left(kMostrado) + QStringLiteral("...") : valor;
+    return QString::fromStdString(Json(trecho.toStdString()).dump());
+}
+
+// Estado and CEP are texts of a few one-byte characters. A text that does not fit is refused rather
+// than cut: "Paraná" cut to "Pa" would be another state.
+template <int N>
+ShortText<N> textoCurto(const QString& valor, const std::string& caminho, const QString& exemplo) {
+    if (valor.size() > N)
+        falha(caminho,
+              QStringLiteral("%1 não cabe em %2 caracteres (%3)").arg(amostra(valor)).arg(N).arg(exemplo));
+    if (std::any_of(valor.begin(), valor.end(), [](QChar c) { return c.unicode() > 0xff; }))
+        falha(caminho, QStringLiteral("%1 tem caracteres que o campo não guarda: só os de um byte (Latin-1)")
+                           .arg(amostra(valor)));
+    return ShortText<N>(valor);
+}
+
+TEstado estadoDoTexto(const Json& j, const std::string& caminho) {
+    return textoCurto<2>(textoQ(j, caminho), caminho, QStringLiteral("a sigla do estado, como PR"));
+}
+
+// A CEP is 8 digits, written as they are or in the usual way, "85900-123" or "85.900-123".
+TCEP cepDoTexto(const Json& j, const std::string& caminho) {
+    static const QRegularExpression pontuado(QStringLiteral(R"(\A([0-9]{2})\.?([0-9]{3})-([0-9]{3})\z)"));
+    const QString valor = textoQ(j, caminho);
+    if (const auto partes = pontuado.match(valor); partes.hasMatch())
+        return TCEP(partes.captured(1) + partes.captured(2) + partes.captured(3));
+    return textoCurto<8>(valor, caminho, QStringLiteral("um CEP são 8 dígitos, como 85900123 ou 85900-123"));
+}
+
+template <class Dono, class Valor, class Base>
+Chave<Dono> textoCurtoDe(const char* nome, Valor Base::*m, Valor (*ler)(const Json&, const std::string&)) {
+    return membro<Dono, Valor>(nome, m, ler, [](TextoJson& s, const Valor& v) { s.Texto(v.Text()); });
 }
 
 // A whole number that an int holds: a larger one would wrap around into another value.
@@ -142,7 +174,7 @@ Chave<Dono> enumeracaoDe(const char* nome, Enumeracao Base::*m, std::span<const 
         nome, m,
         [nomes](const Json& j, const std::string& c) {
             const auto valor = ValorDoNome(nomes, texto(j, c));
-            if (!valor) falha(c, QStringLiteral("nome desconhecido \"%1\"").arg(textoQ(j, c)));
+            if (!valor) falha(c, QStringLiteral("nome desconhecido %1").arg(amostra(textoQ(j, c))));
             return Enumeracao(*valor);
         },
         [nomes](TextoJson& s, const Enumeracao& v) { s.Ascii(nomes[std::size_t(v)]); });
@@ -151,11 +183,11 @@ Chave<Dono> enumeracaoDe(const char* nome, Enumeracao Base::*m, std::span<const 
 // "2026-03-05" or "2026-03-05T10:20:30".
 TDateTime dataDoTexto(const Json& j, const std::string& caminho) {
     const QString t = textoQ(j, caminho);
-    const QDateTime momento = t.size() == 10 ? QDateTime(QDate::fromString(t, Qt::ISODate), QTime(0, 0))
-                                             : QDateTime::fromString(t, Qt::ISODate);
-    if (!momento.isValid())
-        falha(caminho, QStringLiteral("esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"));
-    return toDateSerial(momento);
+    const std::optional<QDateTime> momento = readTypedDateTime(t, kTypedIsoDateTimes);
+    if (!momento)
+        falha(caminho,
+              QStringLiteral("%1 não é uma data %2").arg(amostra(t), typedFormsText(kTypedIsoDateTimes)));
+    return toDateSerial(*momento);
 }
 
 // A date-time in UTC holds the same day and time as the local one without asking the system's time
@@ -243,18 +275,29 @@ const Chaves<TBolEndereco>& chavesEndereco() {
         textoDe<E>("Complemento", &E::Complemento),
         textoDe<E>("Bairro", &E::Bairro),
         textoDe<E>("Cidade", &E::Cidade),
-        textoCurtoDe<E>("Estado", &E::Estado),
-        textoCurtoDe<E>("CEP", &E::CEP),
+        textoCurtoDe<E>("Estado", &E::Estado, estadoDoTexto),
+        textoCurtoDe<E>("CEP", &E::CEP, cepDoTexto),
         textoDe<E>("EMail", &E::EMail),
     };
     return chaves;
+}
+
+// The bank's code is kept in 3 characters; a longer one would lose its left part and name another bank.
+// Zeros on the left lose nothing.
+QString codigoDoBanco(const Json& j, const std::string& caminho) {
+    const QString codigo = textoQ(j, caminho);
+    QStringView significativo = QStringView(codigo).trimmed();
+    while (significativo.startsWith(u'0')) significativo = significativo.sliced(1);
+    if (significativo.size() > 3)
+        falha(caminho, QStringLiteral("%1 não cabe nos 3 dígitos do código do banco").arg(amostra(codigo)));
+    return codigo;
 }
 
 const Chaves<TBolContaBancaria>& chavesConta() {
     using C = TBolContaBancaria;
     static const Chaves<C> chaves{
         {"Banco",
-         [](const Json& j, C& conta, const std::string& c) { conta.Banco().setCodigo(textoQ(j, c)); },
+         [](const Json& j, C& conta, const std::string& c) { conta.Banco().setCodigo(codigoDoBanco(j, c)); },
          [](const C& conta, const C& padrao, TextoJson& s) {
              if (conta.Banco().Codigo() == padrao.Banco().Codigo()) return;
              s.Chave("Banco");
@@ -409,35 +452,6 @@ Chave<Leitura> chaveTitulos() {
             nullptr};
 }
 
-// Counts the lines the parser has read so far: every character it takes goes through here.
-class LeitorContado {
-  public:
-    using iterator_category = std::forward_iterator_tag;
-    using value_type = char;
-    using difference_type = std::ptrdiff_t;
-    using pointer = const char*;
-    using reference = const char&;
-
-    LeitorContado(const char* posicao, int* linha) : posicao_(posicao), linha_(linha) {}
-    const char& operator*() const { return *posicao_; }
-    LeitorContado& operator++() {
-        if (*posicao_ == '\n') ++*linha_;
-        ++posicao_;
-        return *this;
-    }
-    LeitorContado operator++(int) {
-        LeitorContado antes = *this;
-        ++*this;
-        return antes;
-    }
-    bool operator==(const LeitorContado& outro) const { return posicao_ == outro.posicao_; }
-    bool operator!=(const LeitorContado& outro) const { return posicao_ != outro.posicao_; }
-
-  private:
-    const char* posicao_;
-    int* linha_;
-};
-
 // Walks the document until the value that the reader names `alvo` ("Titulos[1].Cedente.Nome"), to
 // tell the line it stands on: a key's line for a member, the line of the value for an element.
 class Localizador : public nlohmann::json_sax<Json> {
@@ -512,8 +526,8 @@ class Localizador : public nlohmann::json_sax<Json> {
 int linhaDoCaminho(const QByteArray& json, const std::string& caminho) {
     int linha = 1;
     Localizador localizador(caminho, linha);
-    Json::sax_parse(LeitorContado(json.constData(), &linha),
-                    LeitorContado(json.constData() + json.size(), &linha), &localizador);
+    Json::sax_parse(JsonLineCounter(json.constData(), &linha),
+                    JsonLineCounter(json.constData() + json.size(), &linha), &localizador);
     return localizador.linhaEncontrada().value_or(1);
 }
 
@@ -604,7 +618,12 @@ template <class Leitura>
 void lerDocumento(const QByteArray& json, const QString& origem, const Leitura& ler) {
     Json documento;
     try {
-        documento = Json::parse(json.begin(), json.end());
+        documento = parseJsonUniqueKeys(std::string_view(json.constData(), std::size_t(json.size())));
+    } catch (const JsonRepeatedKey& e) {
+        const std::string caminho = e.path().empty() ? e.key() : e.path() + "." + e.key();
+        throw Exception(QStringLiteral("%1: chave repetida (já dada na linha %2)")
+                            .arg(local(origem, e.line(), caminhoLegivel(caminho)))
+                            .arg(e.firstLine()));
     } catch (const Json::parse_error& e) {
         recusaSintaxe(json, origem, e.byte, motivoDoParser(e.what()));
     } catch (const Json::out_of_range&) {
@@ -622,13 +641,6 @@ void lerDocumento(const QByteArray& json, const QString& origem, const Leitura& 
 }
 
 }  // namespace
-
-void LerTitulosJson(const QByteArray& json, TBolTituloList& titulos, const QString& origem) {
-    static const Chaves<Leitura> chaves{chaveTitulos()};
-    Leitura leitura;
-    lerDocumento(json, origem, [&](const Json& documento) { lerObjeto(documento, leitura, chaves, ""); });
-    for (const auto& titulo : leitura.titulos) titulos.Add(*titulo);
-}
 
 void LerCobrancaJson(const QByteArray& json, TBolCobranca& cobranca, const QString& origem) {
     using C = TBolCobranca;

@@ -5,6 +5,7 @@
 
 #include "common/ToolCommandLine.h"
 #include "host/PrintExportList.h"
+#include "platform/core/TypedDate.h"
 
 namespace zeldu::hostsim {
 namespace {
@@ -285,10 +286,9 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
                     QStringLiteral("--open-romaneio: número de romaneio inválido: \"%1\"").arg(openRomaneio)};
     }
     if (!today.isNull()) {
-        const QDate day = QDate::fromString(today, QStringLiteral("dd/MM/yyyy"));
-        if (!day.isValid())
-            return {std::nullopt, QStringLiteral("--today não é uma data DD/MM/AAAA: %1").arg(today)};
-        options.today = day;
+        const std::optional<QDateTime> day = readTypedDateTime(today, kTypedDay);
+        if (!day) return {std::nullopt, QStringLiteral("--today não é uma data DD/MM/AAAA: %1").arg(today)};
+        options.today = day->date();
     }
     if (options.command == HostCommand::Print) {
         QString error;

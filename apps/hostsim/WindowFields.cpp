@@ -2,7 +2,7 @@
 
 #include <QDate>
 #include <QFile>
-#include <QRegularExpression>
+#include <QStringDecoder>
 #include <QStringList>
 #include <QTime>
 #include <cerrno>
@@ -13,6 +13,7 @@
 #include "ExtensionLibrary.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/TypedDate.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 
@@ -34,6 +35,30 @@ QString trecho(const QString& texto) {
                                           : mostrado;
 }
 
+// The file's lines as text. A line that is not UTF-8 (a file saved as Latin-1 or Windows-1252) is
+// refused, naming it: read as UTF-8 anyway, its accented letters would print on the form as
+// replacement characters.
+QStringList linhasUtf8(const QString& path, QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    QStringList linhas;
+    qsizetype inicio = 0;
+    while (true) {
+        qsizetype fim = inicio;
+        while (fim < bytes.size() && bytes[fim] != '\n' && bytes[fim] != '\r') ++fim;
+        const QByteArray linha = bytes.sliced(inicio, fim - inicio);
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        linhas << utf8.decode(linha);
+        if (utf8.hasError())
+            throw HostError(
+                QStringLiteral("A linha %1 de %2 não é texto UTF-8: %3. Grave o arquivo de campos "
+                               "em UTF-8.")
+                    .arg(linhas.size())
+                    .arg(path, trecho(linhas.last())));
+        if (fim == bytes.size()) return linhas;
+        inicio = fim + (bytes[fim] == '\r' && fim + 1 < bytes.size() && bytes[fim + 1] == '\n' ? 2 : 1);
+    }
+}
+
 QStringList linhasDoArquivo(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -44,8 +69,7 @@ QStringList linhasDoArquivo(const QString& path) {
         throw HostError(
             QStringLiteral("O arquivo de campos %1 passa de 1 MB: não é o que se digita numa janela.")
                 .arg(path));
-    static const QRegularExpression quebra(QStringLiteral("\r\n|\r|\n"));
-    return QString::fromUtf8(bytes).split(quebra);
+    return linhasUtf8(path, bytes);
 }
 
 // What typing a text into a field does, decided before anything is typed: a text the field cannot
@@ -61,11 +85,11 @@ Campo edicaoDeData(hostwin::TDateEdit& edit) {
     return [&edit](const QString& texto, const QString& onde) -> Digitacao {
         double data = 0.0;
         if (!texto.trimmed().isEmpty()) {
-            const QDate dia = QDate::fromString(texto.trimmed(), QStringLiteral("dd/MM/yyyy"));
-            if (!dia.isValid())
+            const std::optional<QDateTime> dia = readTypedDateTime(texto.trimmed(), kTypedDay);
+            if (!dia)
                 throw HostError(
                     QStringLiteral("%1 não é uma data DD/MM/AAAA (%2).").arg(trecho(texto), onde));
-            data = toDateSerial(dia);
+            data = toDateSerial(dia->date());
         }
         return [&edit, data] { edit.Date = data; };
     };
@@ -75,11 +99,10 @@ Campo edicaoDeHora(hostwin::TTimeEdit& edit) {
     return [&edit](const QString& texto, const QString& onde) -> Digitacao {
         double hora = 0.0;
         if (!texto.trimmed().isEmpty()) {
-            QTime tempo = QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm:ss"));
-            if (!tempo.isValid()) tempo = QTime::fromString(texto.trimmed(), QStringLiteral("HH:mm"));
-            if (!tempo.isValid())
+            const std::optional<QTime> tempo = readTypedTime(texto.trimmed());
+            if (!tempo)
                 throw HostError(QStringLiteral("%1 não é uma hora HH:MM (%2).").arg(trecho(texto), onde));
-            hora = tempo.msecsSinceStartOfDay() / 86400000.0;
+            hora = tempo->msecsSinceStartOfDay() / 86400000.0;
         }
         return [&edit, hora] { edit.Time = hora; };
     };

@@ -2,10 +2,10 @@
 
 #include <QFileInfo>
 
-#include "common/ToolCommandLine.h"
 #include "CancelOnInterrupt.h"
-#include "platform/core/DateSerial.h"
+#include "common/ToolCommandLine.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/TypedDate.h"
 #include "platform/core/WholeFile.h"
 #include "platform/oracle/DemoDatabase.h"
 #include "platform/oracle/Fixture.h"
@@ -24,7 +24,8 @@ const char* const kUsage =
     "  --database  o arquivo do banco; um arquivo que não existe só é criado com --demo, --fixture ou\n"
     "              --script (:memory: é um banco em memória)\n"
     "  --fixture   um script de tabelas e linhas aplicado antes do comando\n"
-    "  --bind      o valor de :NOME; TIPO: int, float, text, date, null\n"
+    "  --bind      o valor de :NOME; TIPO: int, float, text, date, null; uma data é DD/MM/AAAA ou\n"
+    "              AAAA-MM-DD, e com hora DD/MM/AAAA hh:mm[:ss] ou AAAA-MM-DDThh:mm[:ss]\n"
     "  --script    comandos e blocos separados por uma linha com / (ou por ; no fim do comando), numa só\n"
     "              sessão; COMMIT e ROLLBACK valem como no Oracle, o pendente é gravado no fim, e um erro\n"
     "              desfaz o pendente e para o script\n"
@@ -62,13 +63,9 @@ Variant parseBind(const QString& typeAndValue) {
         return Variant(d);
     }
     if (type == QLatin1String("date")) {
-        if (auto dt = TryStrToDateTime(value, TFormatSettings::brazilian()))
-            return Variant::fromDateTime(*dt);
-        const QDateTime iso = QDateTime::fromString(value, Qt::ISODate);
-        if (iso.isValid()) return Variant::fromDateTime(iso);
-        const QDate day = QDate::fromString(value, Qt::ISODate);
-        if (day.isValid()) return Variant::fromDate(day);
-        bad(QStringLiteral("data inválida: \"%1\"").arg(value));
+        if (const auto moment = readTypedDateTime(value, kTypedDateTimes))
+            return Variant::fromDateTime(*moment);
+        bad(QStringLiteral("data inválida: \"%1\" (%2)").arg(value, typedFormsText(kTypedDateTimes)));
     }
     bad(QStringLiteral("tipo de bind desconhecido: \"%1\" (int, float, text, date, null)").arg(type));
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/slips/SaidaBoleto.h"
 #include "REVivavi/slips/page/SlipRender.h"
@@ -63,9 +64,11 @@ Opcoes lerArgumentos(const QStringList& argumentos) {
     return o;
 }
 
-void lerTitulos(const QString& arquivo, TBolTituloList& titulos) {
-    titulosjson::LerTitulosJson(readWholeFile(arquivo), titulos, arquivo);
-    if (titulos.Count() == 0) throw Exception(QStringLiteral("%1 não tem títulos").arg(arquivo));
+// The file values that a remittance takes from the same file (what `cnab read` prints, too) mean
+// nothing to a slip: they are read and left.
+void lerTitulos(const QString& arquivo, TBolCobranca& cobranca) {
+    titulosjson::LerCobrancaJson(readWholeFile(arquivo), cobranca, arquivo);
+    if (cobranca.Titulos().Count() == 0) throw Exception(QStringLiteral("%1 não tem títulos").arg(arquivo));
 }
 
 QString nomePagina(const QString& saida, int pagina, int total) {
@@ -107,8 +110,9 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     return tools::runTool(QStringLiteral("slips"), QString::fromUtf8(kUso), arguments, out, err, [&] {
         const Opcoes opcoes = lerArgumentos(arguments);
         const RunInputs entradas({opcoes.titulos});
-        TBolTituloList titulos;
-        lerTitulos(opcoes.titulos, titulos);
+        TBolCobranca cobranca;
+        lerTitulos(opcoes.titulos, cobranca);
+        TBolTituloList& titulos = cobranca.Titulos();
         if (opcoes.comando == QStringLiteral("pdf")) {
             const int paginas = slips::SalvarBoletosPDF(titulos, opcoes.saida);
             out << opcoes.saida << " (" << titulos.Count() << " boletos, " << paginas << " páginas)\n";

@@ -22,13 +22,14 @@ TEST(TitulosJson, ReadsEveryMemberASlipPrints) {
                     "Cedente7posicoes": true, "LinhaDigitavelRecibPagador": "1", "EnderecoCedente": "Rua A",
                     "ContaBancaria": {"Banco": "41", "CodigoAgencia": "1234", "CIP": "865", "ImprimirDigitoBoleto": 1,
                                       "BancoCorrespondente": "707", "BoletoResponsabilidade": "S"},
-                    "Endereco": {"Estado": "PRX", "CEP": "858000001"}},
+                    "Endereco": {"Estado": "PR", "CEP": "85800000"}},
         "Sacado": {"Nome": "José", "TipoInscricao": "tiOutro", "NumeroCPFCGC": "X1"},
         "SacadoAvalista": {"Nome": "Avalista"},
         "EmissaoQrCode": {"Gerar": 1}, "QRCodePix": {"QrCode": "000201"}
     }, {}]})";
-    TBolTituloList titulos;
-    LerTitulosJson(json, titulos);
+    TBolCobranca cobranca;
+    LerCobrancaJson(json, cobranca);
+    const TBolTituloList& titulos = cobranca.Titulos();
     ASSERT_EQ(titulos.Count(), 2);
     const TBolTitulo& t = titulos.GetItem(0);
     EXPECT_EQ(t.NossoNumero, "12345");
@@ -66,15 +67,16 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})",
          "linha 1, título 2, Cedente.Nomee: chave desconhecida"},
         {R"({"Titulos": [{"DataVencimento": "05/03/2026"}]})",
-         "linha 1, título 1, DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
-        {R"({"Titulos": [{"DataVencimento": "2026-02-30"}]})",
-         "linha 1, título 1, DataVencimento: esperada uma data aaaa-mm-dd ou aaaa-mm-ddThh:mm:ss"},
+         "linha 1, título 1, DataVencimento: \"05/03/2026\" não é uma data AAAA-MM-DD, AAAA-MM-DDThh:mm ou "
+         "AAAA-MM-DDThh:mm:ss"},
         {R"({"Titulos": [{"ValorDocumento": "1.234,50"}]})",
          "linha 1, título 1, ValorDocumento: esperado um valor como \"1234.50\""},
         {R"({"Titulos": [{"ValorDocumento": 12.5}]})",
          "linha 1, título 1, ValorDocumento: esperado um texto"},
         {R"({"Titulos": [{"AceiteDocumento": "sim"}]})",
          "linha 1, título 1, AceiteDocumento: nome desconhecido \"sim\""},
+        {R"({"Titulos": [{"AceiteDocumento": "\u0007sim"}]})",
+         "linha 1, título 1, AceiteDocumento: nome desconhecido \"\\u0007sim\""},
         {R"({"Titulos": [{"CobrancaRegistrada": "0"}]})",
          "linha 1, título 1, CobrancaRegistrada: esperado um número inteiro"},
         {R"({"Titulos": [{"CobrancaRegistrada": 4294967297}]})",
@@ -86,19 +88,19 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         {R"({"Titulos": [{"EmissaoQrCode": {"ClientSecret": "s"}}]})",
          "linha 1, título 1, EmissaoQrCode.ClientSecret: chave desconhecida"},
         {R"({"Titulos": {}})", "linha 1, Titulos: esperada uma lista de títulos"},
-        {R"({"NumeroArquivo": 1})", "linha 1, NumeroArquivo: chave desconhecida"},
+        {R"({"NumeroArquivo": 1, "Titulo": []})", "linha 1, Titulo: chave desconhecida"},
         {R"([])", "linha 1: esperado um objeto"},
     };
     for (const auto& [json, mensagem] : casos) {
         SCOPED_TRACE(json);
-        TBolTituloList titulos;
+        TBolCobranca cobranca;
         try {
-            LerTitulosJson(json, titulos);
+            LerCobrancaJson(json, cobranca);
             ADD_FAILURE() << "no error";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(mensagem));
         }
-        EXPECT_EQ(titulos.Count(), 0);
+        EXPECT_EQ(cobranca.Titulos().Count(), 0);
     }
 }
 
@@ -149,14 +151,143 @@ TEST(TitulosJson, AFaultIsPlacedByFileLineAndTitle) {
          "titulos.json, linha 3, coluna 7: JSON inválido: número grande demais"},
     };
     for (const auto& caso : casos) {
-        TBolTituloList lidos;
+        TBolCobranca lidos;
         try {
-            LerTitulosJson(caso.json, lidos, QStringLiteral("titulos.json"));
+            LerCobrancaJson(caso.json, lidos, QStringLiteral("titulos.json"));
             ADD_FAILURE() << "no error: " << caso.mensagem;
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(caso.mensagem));
         }
-        EXPECT_EQ(lidos.Count(), 0);
+        EXPECT_EQ(lidos.Titulos().Count(), 0);
+    }
+}
+
+// The message that reading the document raises; empty when it reads.
+QString erroDaLeitura(const QByteArray& json, TBolCobranca& cobranca) {
+    try {
+        LerCobrancaJson(json, cobranca, QStringLiteral("titulos.json"));
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+// A document of two titles whose second gives the text `valor` to the field `campo` of
+// the payer's address ("CEP", "Estado") or to the payee's bank ("Banco"), on line 2.
+QByteArray comCampo(const QString& campo, const QString& valor) {
+    const QString objeto =
+        campo == QStringLiteral("Banco")
+            ? QStringLiteral(R"({"Cedente": {"ContaBancaria": {"Banco": "%1"}}})").arg(valor)
+            : QStringLiteral(R"({"Sacado": {"Endereco": {"%1": "%2"}}})").arg(campo, valor);
+    return "{\"Titulos\": [{},\n" + objeto.toUtf8() + "]}";
+}
+
+QString campoLido(const TBolTitulo& titulo, const QString& campo) {
+    if (campo == QStringLiteral("Banco")) return titulo.Cedente().ContaBancaria().Banco().Codigo();
+    const TBolEndereco& endereco = titulo.Sacado().Endereco();
+    return campo == QStringLiteral("Estado") ? endereco.Estado.Text() : endereco.CEP.Text();
+}
+
+// The state and the CEP are texts of a few one-byte characters and the bank's code has three: a text
+// that does not fit is refused, naming the title and the key, rather than cut into another value
+// ("Paraná" into "PA", "80020-310" into "80020-31"). A CEP written the usual ways is its 8 digits.
+TEST(TitulosJson, ATextThatDoesNotFitItsFieldIsRefusedNotCut) {
+    const struct {
+        const char* campo;
+        const char* valor;
+        const char* guardado;
+    } guardados[] = {
+        {"CEP", "85900-123", "85900123"}, {"CEP", "85.900-123", "85900123"},
+        {"CEP", "80020310", "80020310"},  {"CEP", "8590012", "8590012"},
+        {"Estado", "PR", "PR"},           {"Estado", "", ""},
+        {"Banco", "0341", "341"},         {"Banco", "41", "041"},
+    };
+    for (const auto& caso : guardados) {
+        TBolCobranca cobranca;
+        ASSERT_EQ(erroDaLeitura(comCampo(caso.campo, QString::fromUtf8(caso.valor)), cobranca), QString())
+            << caso.valor;
+        EXPECT_EQ(campoLido(cobranca.Titulos().GetItem(1), caso.campo), QString::fromUtf8(caso.guardado))
+            << caso.valor;
+    }
+    const char* const kCep = "não cabe em 8 caracteres (um CEP são 8 dígitos, como 85900123 ou 85900-123)";
+    const struct {
+        const char* campo;
+        const char* valor;
+        const char* chave;
+        const char* motivo;
+    } recusados[] = {
+        {"CEP", "80020-3100", "Sacado.Endereco.CEP", kCep},
+        {"CEP", "859001234", "Sacado.Endereco.CEP", kCep},
+        {"CEP", "85900 123", "Sacado.Endereco.CEP", kCep},
+        {"Estado", "Paraná", "Sacado.Endereco.Estado",
+         "não cabe em 2 caracteres (a sigla do estado, como PR)"},
+        {"Estado", "P€", "Sacado.Endereco.Estado",
+         "tem caracteres que o campo não guarda: só os de um byte (Latin-1)"},
+        {"Banco", "12345", "Cedente.ContaBancaria.Banco", "não cabe nos 3 dígitos do código do banco"},
+    };
+    for (const auto& caso : recusados) {
+        TBolCobranca cobranca;
+        EXPECT_EQ(erroDaLeitura(comCampo(caso.campo, QString::fromUtf8(caso.valor)), cobranca),
+                  QStringLiteral("titulos.json, linha 2, título 2, %1: \"%2\" %3")
+                      .arg(QString::fromUtf8(caso.chave), QString::fromUtf8(caso.valor),
+                           QString::fromUtf8(caso.motivo)));
+        EXPECT_EQ(cobranca.Titulos().Count(), 0);
+    }
+}
+
+// A key given twice in one object is refused, naming the key and both lines, rather than the last one
+// winning: a second amount would make the slip and the remittance of another value, and a second
+// list of titles would drop the first. The same key in two objects is no repetition.
+TEST(TitulosJson, AKeyGivenTwiceIsRefusedNamingItsLines) {
+    const std::pair<QByteArray, const char*> casos[] = {
+        {"{\"Titulos\": [{\n  \"ValorDocumento\": \"10.00\",\n  \"ValorDocumento\": \"99.00\"}]}",
+         "titulos.json, linha 3, título 1, ValorDocumento: chave repetida (já dada na linha 2)"},
+        {"{\"Titulos\": [{\"ValorDocumento\": \"10.00\"}],\n\n\"Titulos\": []}",
+         "titulos.json, linha 3, Titulos: chave repetida (já dada na linha 1)"},
+        {"{\"Titulos\": [{}, {\"Sacado\": {\"Endereco\": {\"CEP\": \"1\", \"CEP\": \"2\"}}}]}",
+         "titulos.json, linha 1, título 2, Sacado.Endereco.CEP: chave repetida (já dada na linha 1)"},
+        {"{\"NumeroArquivo\": 1,\n\"NumeroArquivo\": 2, \"Titulos\": []}",
+         "titulos.json, linha 2, NumeroArquivo: chave repetida (já dada na linha 1)"},
+    };
+    for (const auto& [json, mensagem] : casos) {
+        TBolCobranca cobranca;
+        EXPECT_EQ(erroDaLeitura(json, cobranca), QString::fromUtf8(mensagem));
+        EXPECT_EQ(cobranca.Titulos().Count(), 0);
+        EXPECT_EQ(cobranca.NumeroArquivo, 0);
+    }
+    TBolCobranca cobranca;
+    EXPECT_EQ(erroDaLeitura(R"({"Titulos": [{"Sacado": {"Nome": "A"}, "Cedente": {"Nome": "B"}},
+                                            {"Sacado": {"Nome": "C"}}]})",
+                            cobranca),
+              QString());
+    EXPECT_EQ(cobranca.Titulos().Count(), 2);
+}
+
+// A date is read whole: anything its form does not account for, or a time past the day's last second,
+// is refused, naming it, rather than read as the date before it or carried into the next day.
+TEST(TitulosJson, ADateIsReadWholeOrRefused) {
+    const std::pair<const char*, QDateTime> lidas[] = {
+        {"2026-03-05", QDateTime(QDate(2026, 3, 5), QTime(0, 0))},
+        {"2026-03-05T23:59:59", QDateTime(QDate(2026, 3, 5), QTime(23, 59, 59))},
+        {"2026-03-05T10:20", QDateTime(QDate(2026, 3, 5), QTime(10, 20))},
+        {"1899-12-30", QDateTime(QDate(1899, 12, 30), QTime(0, 0))},  // no date, as `cnab read` prints it
+    };
+    for (const auto& [texto, momento] : lidas) {
+        TBolCobranca cobranca;
+        ASSERT_EQ(
+            erroDaLeitura(QByteArray(R"({"Titulos": [{"DataVencimento": ")") + texto + "\"}]}", cobranca),
+            QString());
+        EXPECT_EQ(cobranca.Titulos().GetItem(0).DataVencimento, zeldu::toDateSerial(momento)) << texto;
+    }
+    for (const char* texto : {"2026-03-05T24:00:00", "2026-03-05garbage", "2026-03-05T25:00:00",
+                              "2026-03-05T10:20:30Z", "2026-03-05T10:20:30.5", "2026-03-05 10:20:30",
+                              "2026-03-05T10:20:60", "2026-03-05T", "2026-3-5", " 2026-03-05"}) {
+        TBolCobranca cobranca;
+        EXPECT_EQ(
+            erroDaLeitura(QByteArray(R"({"Titulos": [{"DataVencimento": ")") + texto + "\"}]}", cobranca),
+            QStringLiteral("titulos.json, linha 1, título 1, DataVencimento: \"%1\" não é uma data "
+                           "AAAA-MM-DD, AAAA-MM-DDThh:mm ou AAAA-MM-DDThh:mm:ss")
+                .arg(QString::fromUtf8(texto)));
     }
 }
 
@@ -318,14 +449,14 @@ TEST(TitulosJson, AmountsUpToTheWidestField) {
     const std::pair<const char*, qint64> lidos[] = {
         {"9999999999999.99", 999999999999999}, {"-0.5", -50}, {"12", 1200}, {"0.07", 7}};
     for (const auto& [texto, centavos] : lidos) {
-        TBolTituloList titulos;
-        LerTitulosJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", titulos);
-        EXPECT_EQ(titulos.GetItem(0).ValorDocumento, Currency::FromCents(centavos)) << texto;
+        TBolCobranca cobranca;
+        LerCobrancaJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", cobranca);
+        EXPECT_EQ(cobranca.Titulos().GetItem(0).ValorDocumento, Currency::FromCents(centavos)) << texto;
     }
     for (const char* texto : {"10000000000000.00", "999999999999999.99", "1.234", ".5", "1."}) {
-        TBolTituloList titulos;
+        TBolCobranca cobranca;
         try {
-            LerTitulosJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", titulos);
+            LerCobrancaJson(QByteArray(R"({"Titulos": [{"ValorDocumento": ")") + texto + "\"}]}", cobranca);
             ADD_FAILURE() << texto << ": no error";
         } catch (const Exception& e) {
             EXPECT_EQ(e.Message(), "linha 1, título 1, ValorDocumento: esperado um valor como \"1234.50\"")

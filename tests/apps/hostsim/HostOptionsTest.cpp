@@ -140,6 +140,7 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
          "--open-romaneio"},
         {{"--database", "z.db", "--today", "2025-03-07", "freight"}, "2025-03-07"},
         {{"--database", "z.db", "--today", "31/02/2025", "freight"}, "31/02/2025"},
+        {{"--database", "z.db", "--today", "07/03/2025 00:00", "freight"}, "07/03/2025 00:00"},
         {{"--database", "z.db", "--language", "9"},
          "--language deve ser 1 (português), 2 (espanhol) ou 3 (inglês): 9"},
         {{"--database", "z.db", "--language", "Klingon"}, "Klingon"},

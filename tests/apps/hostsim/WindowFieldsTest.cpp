@@ -66,6 +66,17 @@ TEST_F(WindowFields, TheCertificateWindowTakesEditsDateAndSealTime) {
     EXPECT_EQ(janela.AdrockDateTimeEdit3.Time, 0.0);
 }
 
+// A UTF-8 file types its accented letters as written; the byte-order mark some editors put first is no
+// part of the first name.
+TEST_F(WindowFields, AUtf8FileTypesItsLettersAsWritten) {
+    hostwin::TF_CertificadoInspecao janela;
+    typeWindowFields(arquivo("\xef\xbb\xbf"
+                             "edit_destino=MERCADO S\xc3\x83O JO\xc3\x83O\nMemo1=A\xc3\xa7\xc3\xa3o\n"),
+                     janela);
+    EXPECT_EQ(janela.edit_destino.text(), QStringLiteral("MERCADO SÃO JOÃO"));
+    EXPECT_EQ(janela.Memo1.Text(), QStringLiteral("Ação"));
+}
+
 // A file the window cannot take is refused whole, naming what is wrong and where, and nothing of it
 // is typed; what it echoes is cut short and shows no control character.
 TEST_F(WindowFields, ABadFileIsRefusedAndNothingIsTyped) {
@@ -85,6 +96,13 @@ TEST_F(WindowFields, ABadFileIsRefusedAndNothingIsTyped) {
         {"a time that is not one", "edSerie=1\nAdrockDateTimeEdit3=25:00\n",
          "25:00 não é uma hora HH:MM (linha 2"},
         {"a binary line", "edSerie=1\n" + binario, "Falta \"=\" na linha 2 de %1: ????"},
+        {"a line in Latin-1", "edSerie=1\n# destino\nedit_destino=MERCADO S\xc3O JO\xc3O\n",
+         "A linha 3 de %1 não é texto UTF-8: edit_destino=MERCADO S\xef\xbf\xbdO JO\xef\xbf\xbdO. Grave o "
+         "arquivo de campos em UTF-8."},
+        {"a comment in Windows-1252", "# endere\xe7o\nedSerie=1\n", "A linha 1 de %1 não é texto UTF-8"},
+        {"an overlong slash", "edSerie=1\r\nedit_destino=A\xc0\xaf" "B\r\n",
+         "A linha 2 de %1 não é texto UTF-8"},
+        {"a lone surrogate", "edSerie=1\redit_destino=\xed\xa0\x80\r", "A linha 2 de %1 não é texto UTF-8"},
         {"a file larger than a window's fields", "edSerie=1\n" + QByteArray(1100 * 1024, '#'),
          "passa de 1 MB"},
     };

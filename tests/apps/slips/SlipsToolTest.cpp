@@ -87,6 +87,25 @@ TEST_F(SlipsTool, ASinglePageKeepsTheNameGiven) {
     EXPECT_EQ(QImage(pasta.filePath("slip.png")).size(), QSize(794, 1123));
 }
 
+// The tools take the same titles files: what `cnab read` prints, with its file values, and what
+// `cnab write` takes make slips too.
+TEST_F(SlipsTool, TakesTheFileValuesOfARemittanceOrAReturn) {
+    QFile fonte(kTitulos);
+    ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));
+    QByteArray json = fonte.readAll();
+    json.replace(json.indexOf('{'), 1,
+                 "{\n  \"NumeroArquivo\": 12,\n  \"DataArquivo\": \"2025-03-07T10:20:30\",\n"
+                 "  \"TipoMovimento\": \"tmRetorno\",");
+    const QString arquivo = pasta.filePath("retorno.json");
+    QFile retorno(arquivo);
+    ASSERT_TRUE(retorno.open(QIODevice::WriteOnly));
+    retorno.write(json);
+    retorno.close();
+    const QString pdf = pasta.filePath("boletos.pdf");
+    ASSERT_EQ(executar({"pdf", "--titles", arquivo, "--out", pdf}), 0) << erros.toStdString();
+    EXPECT_EQ(saida, pdf + QStringLiteral(" (2 boletos, 3 páginas)\n"));
+}
+
 TEST_F(SlipsTool, BadTitlesFailAndLeaveTheOutputAlone) {
     const QString pdf = pasta.filePath("boletos.pdf");
     QFile antigo(pdf);

@@ -33,6 +33,34 @@ TEST(OracleSqlTool, RunsAStatementWithBindsAndPrintsTsv) {
     EXPECT_EQ(r.out, "RESPOSTA\tData\tTEXTO\tNADA\n42\t05/03/2025\ta\\tb\t\n");
 }
 
+// A date bind is read whole in one of its forms; anything else is refused, naming it, rather than
+// bound as the date it starts with or carried into the next day.
+TEST(OracleSqlTool, ADateBindIsReadWholeOrRefused) {
+    const std::pair<const char*, const char*> lidas[] = {
+        {"07/03/2025", "07/03/2025"},
+        {"07/03/2025 06:30", "07/03/2025 06:30:00"},
+        {"07/03/2025 23:59:59", "07/03/2025 23:59:59"},
+        {"2025-03-07", "07/03/2025"},
+        {"2025-03-07T06:30:15", "07/03/2025 06:30:15"},
+    };
+    for (const auto& [valor, tsv] : lidas) {
+        const Result r = runTool({"--database", ":memory:", "--bind", QStringLiteral("d=date:%1").arg(valor),
+                                  "select :d d from dual"});
+        EXPECT_EQ(r.code, 0) << valor << ": " << r.err.toStdString();
+        EXPECT_EQ(r.out, QStringLiteral("D\n%1\n").arg(tsv));
+    }
+    for (const char* valor : {"2025-03-07garbage", "2025-03-07T25:00:00", "2025-03-07T24:00:00",
+                              "07/03/2025 24:00", "07/03/2025x", "7/3/25", "2025-03-07T06:30:00Z"}) {
+        const Result r = runTool({"--database", ":memory:", "--bind", QStringLiteral("d=date:%1").arg(valor),
+                                  "select :d d from dual"});
+        EXPECT_EQ(r.code, 2) << valor;
+        EXPECT_TRUE(r.out.isEmpty()) << valor;
+        EXPECT_TRUE(
+            r.err.startsWith(QStringLiteral("oraclesql: data inválida: \"%1\" (DD/MM/AAAA, ").arg(valor)))
+            << r.err.toStdString();
+    }
+}
+
 TEST(OracleSqlTool, ReadsTheStatementFromInputAndAppliesTheFixture) {
     const Result r =
         runTool({"--database", ":memory:", "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql"},

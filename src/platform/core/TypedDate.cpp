@@ -1,0 +1,87 @@
+#include "platform/core/TypedDate.h"
+
+#include <QStringList>
+
+namespace zeldu {
+namespace {
+
+// The numbers a text gives for the letters of a pattern; -1 for a letter the pattern lacks.
+struct Fields {
+    int day = -1, month = -1, year = -1, hour = -1, minute = -1, second = -1;
+};
+
+int* fieldOf(Fields& fields, char letter) {
+    switch (letter) {
+        case 'D':
+            return &fields.day;
+        case 'M':
+            return &fields.month;
+        case 'A':
+            return &fields.year;
+        case 'h':
+            return &fields.hour;
+        case 'm':
+            return &fields.minute;
+        case 's':
+            return &fields.second;
+        default:
+            return nullptr;
+    }
+}
+
+// Only ASCII digits: other scripts' digits are no part of a typed date.
+std::optional<Fields> matchForm(QStringView text, std::string_view form) {
+    if (text.size() != qsizetype(form.size())) return std::nullopt;
+    Fields fields;
+    for (std::size_t i = 0; i < form.size(); ++i) {
+        const char16_t ch = text[qsizetype(i)].unicode();
+        int* field = fieldOf(fields, form[i]);
+        if (field == nullptr) {
+            if (ch != char16_t(form[i])) return std::nullopt;
+            continue;
+        }
+        if (ch < u'0' || ch > u'9') return std::nullopt;
+        *field = (*field < 0 ? 0 : *field * 10) + (ch - u'0');
+    }
+    return fields;
+}
+
+std::optional<QTime> timeOf(const Fields& fields) {
+    if (fields.hour < 0) return QTime(0, 0);
+    const QTime time(fields.hour, fields.minute, fields.second < 0 ? 0 : fields.second);
+    return time.isValid() ? std::optional<QTime>(time) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<QDateTime> readTypedDateTime(QStringView text, TypedForms forms) {
+    for (const std::string_view form : forms) {
+        const std::optional<Fields> fields = matchForm(text, form);
+        if (!fields || fields->year < 0) continue;
+        const QDate date(fields->year, fields->month, fields->day);
+        const std::optional<QTime> time = timeOf(*fields);
+        if (!date.isValid() || !time) return std::nullopt;
+        return QDateTime(date, *time, Qt::UTC);
+    }
+    return std::nullopt;
+}
+
+std::optional<QTime> readTypedTime(QStringView text, TypedForms forms) {
+    for (const std::string_view form : forms) {
+        const std::optional<Fields> fields = matchForm(text, form);
+        if (!fields || fields->year >= 0 || fields->hour < 0) continue;
+        return timeOf(*fields);
+    }
+    return std::nullopt;
+}
+
+QString typedFormsText(TypedForms forms) {
+    QStringList names;
+    for (const std::string_view form : forms)
+        names << QString::fromLatin1(form.data(), qsizetype(form.size()));
+    if (names.size() < 2) return names.join(QString());
+    const QString last = names.takeLast();
+    return names.join(QStringLiteral(", ")) + QStringLiteral(" ou ") + last;
+}
+
+}  // namespace zeldu
