@@ -88,7 +88,9 @@ QByteArray pngDaPagina(const slips::TJanelaBoleto& boleto, int pagina, int dpi) 
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
-    if (!slips::PageImage(boleto, pagina, dpi).convertToFormat(QImage::Format_Grayscale8).save(&buffer, "PNG"))
+    if (!slips::PageImage(boleto, pagina, dpi)
+             .convertToFormat(QImage::Format_Grayscale8)
+             .save(&buffer, "PNG"))
         throw Exception(QStringLiteral("a imagem da página não pôde ser gerada"));
     return png;
 }

@@ -53,7 +53,8 @@ QString descricao(const UnshownText& t) {
             return QStringLiteral("o texto não coube na largura do campo: ") + citado;
         case UnshownText::Why::MissingCharacters: {
             const QString linha = t.line < 0 ? QString() : QStringLiteral("linha %1: ").arg(t.line + 1);
-            return linha + QStringLiteral("a fonte do boleto não tem %1: ").arg(faltantes(t.missing)) + citado;
+            return linha + QStringLiteral("a fonte do boleto não tem %1: ").arg(faltantes(t.missing)) +
+                   citado;
         }
         case UnshownText::Why::LinesLeftOut: {
             const int linha = t.line + 1;
@@ -96,8 +97,9 @@ QStringList AvisosTextos(const TJanelaBoleto& boleto) {
         if (!textoDoTitulo(*t.field)) continue;
         const QString d = descricao(t);
         const QString s = QString::fromUtf8(kSecoes[secao(boleto, t.band)]);
-        auto mesmo = std::find_if(avisos.begin(), avisos.end(),
-                                  [&](const Aviso& a) { return a.chave == t.field->key() && a.descricao == d; });
+        auto mesmo = std::find_if(avisos.begin(), avisos.end(), [&](const Aviso& a) {
+            return a.chave == t.field->key() && a.descricao == d;
+        });
         if (mesmo == avisos.end()) {
             avisos.push_back({t.field->key(), d, {s}});
         } else if (!mesmo->secoes.contains(s)) {
@@ -106,7 +108,8 @@ QStringList AvisosTextos(const TJanelaBoleto& boleto) {
     }
     QStringList linhas;
     for (const Aviso& a : avisos)
-        linhas << QStringLiteral("%1 (%2): %3").arg(a.chave, a.secoes.join(QStringLiteral(", ")), a.descricao);
+        linhas
+            << QStringLiteral("%1 (%2): %3").arg(a.chave, a.secoes.join(QStringLiteral(", ")), a.descricao);
     return linhas;
 }
 

@@ -101,7 +101,7 @@ QString documentoSacado(const TBolPessoa& p) {
 // the company's it would read as a CNPJ with blank places.
 QString documentoAvalista(const TBolPessoa& p) {
     return p.TipoInscricao == tiPessoaFisica && p.NumeroCPFCGC.size() <= kDigitosCPF ? cpf(p.NumeroCPFCGC)
-                                                                                      : cnpj(p.NumeroCPFCGC);
+                                                                                     : cnpj(p.NumeroCPFCGC);
 }
 
 }  // namespace

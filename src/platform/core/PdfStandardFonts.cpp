@@ -84,8 +84,7 @@ QByteArray toWinAnsi(QStringView text) {
     bytes.reserve(composed.size());
     for (qsizetype i = 0; i < composed.size(); ++i) {
         char32_t c = composed[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < composed.size() && composed[i + 1].isLowSurrogate())
-            {
+        if (QChar::isHighSurrogate(c) && i + 1 < composed.size() && composed[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(composed[i], composed[i + 1]);
             ++i;
         }

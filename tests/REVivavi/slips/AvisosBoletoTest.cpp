@@ -65,7 +65,9 @@ TEST_F(AvisosBoleto, EachTextThatDoesNotPrintWholeOnceWithItsSections) {
         // 107 letters "x" fill a line of the memo: 9 lines show 963 of them.
         {"a line cut inside",
          "237",
-         [&](TBolTitulo& t) { t.Instrucoes = {xs, QStringLiteral("depois")}; },
+         [&](TBolTitulo& t) {
+             t.Instrucoes = {xs, QStringLiteral("depois")};
+         },
          {"txtInstrucoes (recibo do pagador, ficha de compensação): a linha 1 de 2 coube só até o caractere "
           "963 de 2000, e ficou de fora a linha 2: \"" +
           xs.left(40) + "…\" (2000 caracteres)"}},
@@ -75,7 +77,8 @@ TEST_F(AvisosBoleto, EachTextThatDoesNotPrintWholeOnceWithItsSections) {
              t.Sacado().Nome = QStringLiteral("José 😀");
              t.Instrucoes = {QStringLiteral("ok"), QStringLiteral("牛肉 ok")};
          },
-         {"txtInstrucoes (recibo do pagador, ficha de compensação): linha 2: a fonte do boleto não tem \"牛\" "
+         {"txtInstrucoes (recibo do pagador, ficha de compensação): linha 2: a fonte do boleto não tem "
+          "\"牛\" "
           "(U+725B), \"肉\" (U+8089): \"牛肉 ok\"",
           "txtSacadoNome (recibo do pagador, ficha de compensação): a fonte do boleto não tem \"😀\" "
           "(U+1F600): \"JOSÉ 😀\""}},
@@ -96,7 +99,8 @@ TEST_F(AvisosBoleto, TheBanksOwnNameIsNotTheTitlesText) {
     const auto boleto = BoletoPreenchido(titulo);
     bool nomeLargo = false;
     for (const UnshownText& t : UnshownTexts(*boleto))
-        nomeLargo = nomeLargo || (t.field->key() == QStringLiteral("txtNomeBanco") && t.why == UnshownText::Why::TooWide);
+        nomeLargo = nomeLargo ||
+                    (t.field->key() == QStringLiteral("txtNomeBanco") && t.why == UnshownText::Why::TooWide);
     ASSERT_TRUE(nomeLargo) << "the case needs a bank name wider than its box";
     EXPECT_TRUE(AvisosTextos(*boleto).isEmpty()) << AvisosTextos(*boleto).join(u'\n').toStdString();
 }

@@ -195,7 +195,9 @@ TEST_F(SlipPdf, AMemoShowsWholeLinesOnly) {
     for (int i = 1; i <= 20; ++i) vinte << QStringLiteral("Hgjpq %1").arg(i);
     const Caso casos[] = {
         {"lines past the box", vinte, QRect(10, 20 + 97, 200, 8), QRect(10, 20 + 86, 60, 10)},
-        {"a word wider than the memo", {QStringLiteral("W").repeated(60)}, QRect(10, 20 + 33, 200, 72),
+        {"a word wider than the memo",
+         {QStringLiteral("W").repeated(60)},
+         QRect(10, 20 + 33, 200, 72),
          QRect(10, 20 + 23, 100, 8)},
     };
     for (const Caso& caso : casos) {

@@ -38,7 +38,8 @@ QString descrito(const UnshownText& t) {
 }
 
 QString descrito(const Esperado& e) {
-    return descrito(e.why, QString::fromUtf8(e.campo), e.linha, e.mostrados, e.tamanho, QString::fromUtf8(e.faltam));
+    return descrito(e.why, QString::fromUtf8(e.campo), e.linha, e.mostrados, e.tamanho,
+                    QString::fromUtf8(e.faltam));
 }
 
 TEST(UnshownTexts, WhatTheFilledTextsDoNotShow) {
@@ -53,14 +54,22 @@ TEST(UnshownTexts, WhatTheFilledTextsDoNotShow) {
     };
     const Caso casos[] = {
         {"all shown", QStringLiteral("Frigorífico"), {"a", "b", "c"}, {}},
-        {"label a little too wide", QStringLiteral("W").repeated(10), {}, {{Why::TooWide, "rotulo", -1, 0, 10}}},
+        {"label a little too wide",
+         QStringLiteral("W").repeated(10),
+         {},
+         {{Why::TooWide, "rotulo", -1, 0, 10}}},
         {"lines past the box", {}, {"1", "2", "3", "4", "5"}, {{Why::LinesLeftOut, "memo", 3, 0, 1}}},
         // A word wider than the memo breaks into lines: 22 + 22 of its 60 letters are shown.
         {"a long word cut", {}, {"a", ws, "b"}, {{Why::LinesLeftOut, "memo", 1, 44, 60}}},
-        {"characters the font lacks", QStringLiteral("Ação 牛 😀 ő ?"), {QStringLiteral("x😀y")},
-         {{Why::MissingCharacters, "rotulo", -1, 0, 12, "牛😀"}, {Why::MissingCharacters, "memo", 0, 0, 3, "😀"}}},
+        {"characters the font lacks",
+         QStringLiteral("Ação 牛 😀 ő ?"),
+         {QStringLiteral("x😀y")},
+         {{Why::MissingCharacters, "rotulo", -1, 0, 12, "牛😀"},
+          {Why::MissingCharacters, "memo", 0, 0, 3, "😀"}}},
         // Lines left out are told as left out, whatever characters they hold.
-        {"lacking lines not shown", {}, {"1", "2", "3", QStringLiteral("牛")},
+        {"lacking lines not shown",
+         {},
+         {"1", "2", "3", QStringLiteral("牛")},
          {{Why::LinesLeftOut, "memo", 3, 0, 1}}},
     };
     for (const Caso& caso : casos) {
@@ -110,7 +119,11 @@ TEST(MemoLayout, WholeLinesWrappedAtBlanksOrInsideAWordTooLongForTheMemo) {
     const Caso casos[] = {
         {{"um dois", "tres"}, 40, {"um dois", "tres"}, -1, 0},
         // The blank where a line breaks is on neither line; blanks inside a line and at its start stay.
-        {{QStringLiteral("WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW")}, 40, {"WWWWWWWWWW WWWWWWWWWW", "WWWWWWWWWW"}, -1, 0},
+        {{QStringLiteral("WWWWWWWWWW WWWWWWWWWW WWWWWWWWWW")},
+         40,
+         {"WWWWWWWWWW WWWWWWWWWW", "WWWWWWWWWW"},
+         -1,
+         0},
         {{"  recuo", ""}, 40, {"  recuo", ""}, -1, 0},
         {{ws + " fim"}, 40, {ws.left(22), ws.mid(22) + " fim"}, -1, 0},
         // 10.43 units hold one line, 21.14 two; a box between holds the first line only.

@@ -117,9 +117,10 @@ TEST_F(SlipsTool, AnImageTheDiskRefusesIsToldInPortugueseOnly) {
     }
     EXPECT_EQ(codigo, 1);
     EXPECT_TRUE(direto.isEmpty()) << direto.toStdString();
-    EXPECT_EQ(erros, QStringLiteral("slips: Não foi possível gravar o arquivo %1: o arquivo passou do tamanho "
-                                    "permitido\n")
-                         .arg(pasta.filePath("boleto-1.png")));
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Não foi possível gravar o arquivo %1: o arquivo passou do tamanho "
+                             "permitido\n")
+                  .arg(pasta.filePath("boleto-1.png")));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"stderr.txt"});
 }
@@ -133,7 +134,8 @@ TEST_F(SlipsTool, TextsThatDoNotPrintWholeAreWarningsAndTheSlipsAreMade) {
     json.replace(R"("Nome": "José da Conceição")",
                  R"("Nome": "José )" + QByteArray("\xF0\x9F\x98\x80") + R"( da Conceição")");
     QByteArray linhas;
-    for (int i = 1; i <= 40; ++i) linhas += (i > 1 ? ", " : "") + QByteArray("\"linha ") + QByteArray::number(i) + '"';
+    for (int i = 1; i <= 40; ++i)
+        linhas += (i > 1 ? ", " : "") + QByteArray("\"linha ") + QByteArray::number(i) + '"';
     json.replace(R"(["Não receber após 30 dias do vencimento"])", "[" + linhas + "]");
     const QString arquivo = pasta.filePath("longos.json");
     QFile longos(arquivo);
@@ -143,7 +145,8 @@ TEST_F(SlipsTool, TextsThatDoNotPrintWholeAreWarningsAndTheSlipsAreMade) {
     const QStringList avisos = {
         "slips: aviso: Título 1 (documento NF4321): txtInstrucoes (recibo do pagador, ficha de compensação): "
         "couberam 11 de 41 linhas; ficaram de fora as linhas 12 a 41: \"linha 11\"",
-        "slips: aviso: Título 1 (documento NF4321): txtSacadoNome (recibo do pagador, ficha de compensação): a "
+        "slips: aviso: Título 1 (documento NF4321): txtSacadoNome (recibo do pagador, ficha de compensação): "
+        "a "
         "fonte do boleto não tem \"😀\" (U+1F600): \"JOSÉ 😀 DA CONCEIÇÃO\"",
     };
     const QString pdf = pasta.filePath("boletos.pdf");

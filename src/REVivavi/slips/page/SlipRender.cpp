@@ -47,7 +47,8 @@ void drawMemo(QPainter& painter, const SlipMemo& memo) {
     painter.save();
     painter.setClipRect(box);
     painter.setFont(slipFont(memo.FontSize, false, *painter.device()));
-    for (const MemoLine& line : LayOutMemo(memo).lines) painter.drawText(QPointF(line.x, line.baseline), line.text);
+    for (const MemoLine& line : LayOutMemo(memo).lines)
+        painter.drawText(QPointF(line.x, line.baseline), line.text);
     painter.restore();
 }
 

@@ -35,8 +35,7 @@ void forEachCharacter(const QString& text, Each each) {
     for (qsizetype i = 0; i < text.size(); ++i) {
         const qsizetype start = i;
         char32_t c = text[i].unicode();
-        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            {
+        if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
             c = QChar::surrogateToUcs4(text[i], text[i + 1]);
             ++i;
         }
@@ -124,7 +123,8 @@ int linesThatFit(double height, double size) {
 }  // namespace
 
 double TextWidth(QStringView text, double points, bool bold) {
-    return zeldu::pdf::textWidth(standardFont(bold), zeldu::pdf::toWinAnsi(text), points * kTextUnitsPerPoint);
+    return zeldu::pdf::textWidth(standardFont(bold), zeldu::pdf::toWinAnsi(text),
+                                 points * kTextUnitsPerPoint);
 }
 
 MemoLayout LayOutMemo(const SlipMemo& memo) {
@@ -157,8 +157,8 @@ MemoLayout LayOutMemo(const SlipMemo& memo) {
 
 std::vector<UnshownText> UnshownTexts(const SlipReport& report) {
     std::vector<UnshownText> unshown;
-    const auto lacking = [&](const SlipBand& band, const SlipComponent& field, const QString& text,
-                             int line, int lineCount) {
+    const auto lacking = [&](const SlipBand& band, const SlipComponent& field, const QString& text, int line,
+                             int lineCount) {
         const QString missing = missingCharacters(text);
         if (missing.isEmpty()) return;
         unshown.push_back({UnshownText::Why::MissingCharacters, &band, &field, text, line, lineCount, 0,
@@ -172,20 +172,35 @@ std::vector<UnshownText> UnshownTexts(const SlipReport& report) {
                 if (label->Caption.isEmpty()) continue;
                 if (TextWidth(label->Caption, label->FontSize, label->Bold) >
                     label->Bounds.width() + kTolerance) {
-                    unshown.push_back({UnshownText::Why::TooWide, &band, field, label->Caption, -1, 0, 0,
-                                       characterCount(label->Caption), {}});
+                    unshown.push_back({UnshownText::Why::TooWide,
+                                       &band,
+                                       field,
+                                       label->Caption,
+                                       -1,
+                                       0,
+                                       0,
+                                       characterCount(label->Caption),
+                                       {}});
                 }
                 lacking(band, *field, label->Caption, -1, 0);
             } else if (const auto* memo = dynamic_cast<const SlipMemo*>(field)) {
                 const MemoLayout layout = LayOutMemo(*memo);
                 const int lineCount = int(memo->Lines.size());
-                const int shownLines = layout.firstCut < 0 ? lineCount
-                                                           : layout.firstCut + (layout.shownOfCut > 0 ? 1 : 0);
-                for (int line = 0; line < shownLines; ++line) lacking(band, *field, memo->Lines[line], line, lineCount);
+                const int shownLines =
+                    layout.firstCut < 0 ? lineCount : layout.firstCut + (layout.shownOfCut > 0 ? 1 : 0);
+                for (int line = 0; line < shownLines; ++line)
+                    lacking(band, *field, memo->Lines[line], line, lineCount);
                 if (layout.firstCut >= 0) {
                     const QString& text = memo->Lines[layout.firstCut];
-                    unshown.push_back({UnshownText::Why::LinesLeftOut, &band, field, text, layout.firstCut,
-                                       lineCount, layout.shownOfCut, characterCount(text), {}});
+                    unshown.push_back({UnshownText::Why::LinesLeftOut,
+                                       &band,
+                                       field,
+                                       text,
+                                       layout.firstCut,
+                                       lineCount,
+                                       layout.shownOfCut,
+                                       characterCount(text),
+                                       {}});
                 }
             }
         }

@@ -41,12 +41,12 @@ struct UnshownText {
     Why why;
     const SlipBand* band;
     const SlipComponent* field;
-    QString text;         // the label's caption, or the memo's line concerned
-    int line = -1;        // of a memo: that line, from 0
-    int lineCount = 0;    // of a memo: how many lines it has
-    qsizetype shown = 0;  // LinesLeftOut: the characters of that line that are shown
+    QString text;          // the label's caption, or the memo's line concerned
+    int line = -1;         // of a memo: that line, from 0
+    int lineCount = 0;     // of a memo: how many lines it has
+    qsizetype shown = 0;   // LinesLeftOut: the characters of that line that are shown
     qsizetype length = 0;  // of the text, in characters
-    QString missing;      // MissingCharacters: each of them once, in order
+    QString missing;       // MissingCharacters: each of them once, in order
 };
 
 // What the report's filled texts (visible labels and memos of the printed bands that no longer hold
