@@ -157,50 +157,47 @@ MemoLayout LayOutMemo(const SlipMemo& memo) {
 
 std::vector<UnshownText> UnshownTexts(const SlipReport& report) {
     std::vector<UnshownText> unshown;
-    const auto lacking = [&](const SlipBand& band, const SlipComponent& field, const QString& text, int line,
-                             int lineCount) {
-        const QString missing = missingCharacters(text);
-        if (missing.isEmpty()) return;
-        unshown.push_back({UnshownText::Why::MissingCharacters, &band, &field, text, line, lineCount, 0,
-                           characterCount(text), missing});
-    };
     for (const BandPlacement& placement : report.Layout()) {
         const SlipBand& band = *placement.band;
+        const auto tell = [&](UnshownText::Why why, const SlipComponent& field,
+                              const QString& text) -> UnshownText& {
+            UnshownText& told = unshown.emplace_back();
+            told.why = why;
+            told.band = &band;
+            told.field = &field;
+            told.text = text;
+            told.length = characterCount(text);
+            return told;
+        };
+        const auto lacking = [&](const SlipComponent& field, const QString& text, int line, int lineCount) {
+            const QString missing = missingCharacters(text);
+            if (missing.isEmpty()) return;
+            UnshownText& told = tell(UnshownText::Why::MissingCharacters, field, text);
+            told.line = line;
+            told.lineCount = lineCount;
+            told.missing = missing;
+        };
         for (const SlipComponent* field : band.Fields()) {
             if (!field->Visible || field->AsDesigned()) continue;
             if (const auto* label = dynamic_cast<const SlipLabel*>(field)) {
                 if (label->Caption.isEmpty()) continue;
                 if (TextWidth(label->Caption, label->FontSize, label->Bold) >
-                    label->Bounds.width() + kTolerance) {
-                    unshown.push_back({UnshownText::Why::TooWide,
-                                       &band,
-                                       field,
-                                       label->Caption,
-                                       -1,
-                                       0,
-                                       0,
-                                       characterCount(label->Caption),
-                                       {}});
-                }
-                lacking(band, *field, label->Caption, -1, 0);
+                    label->Bounds.width() + kTolerance)
+                    tell(UnshownText::Why::TooWide, *field, label->Caption);
+                lacking(*field, label->Caption, -1, 0);
             } else if (const auto* memo = dynamic_cast<const SlipMemo*>(field)) {
                 const MemoLayout layout = LayOutMemo(*memo);
                 const int lineCount = int(memo->Lines.size());
                 const int shownLines =
                     layout.firstCut < 0 ? lineCount : layout.firstCut + (layout.shownOfCut > 0 ? 1 : 0);
                 for (int line = 0; line < shownLines; ++line)
-                    lacking(band, *field, memo->Lines[line], line, lineCount);
+                    lacking(*field, memo->Lines[line], line, lineCount);
                 if (layout.firstCut >= 0) {
-                    const QString& text = memo->Lines[layout.firstCut];
-                    unshown.push_back({UnshownText::Why::LinesLeftOut,
-                                       &band,
-                                       field,
-                                       text,
-                                       layout.firstCut,
-                                       lineCount,
-                                       layout.shownOfCut,
-                                       characterCount(text),
-                                       {}});
+                    UnshownText& told =
+                        tell(UnshownText::Why::LinesLeftOut, *field, memo->Lines[layout.firstCut]);
+                    told.line = layout.firstCut;
+                    told.lineCount = lineCount;
+                    told.shown = layout.shownOfCut;
                 }
             }
         }

@@ -36,11 +36,11 @@ struct UnshownText {
     enum class Why {
         TooWide,           // a label's text is wider than its box
         LinesLeftOut,      // a memo's lines run past its box
-        MissingCharacters  // the font has no letter for some of its characters: they print as "?"
+        MissingCharacters  // the font has no letter for some of its characters ("?" in the PDF)
     };
-    Why why;
-    const SlipBand* band;
-    const SlipComponent* field;
+    Why why = Why::TooWide;
+    const SlipBand* band = nullptr;
+    const SlipComponent* field = nullptr;
     QString text;          // the label's caption, or the memo's line concerned
     int line = -1;         // of a memo: that line, from 0
     int lineCount = 0;     // of a memo: how many lines it has
