@@ -1,5 +1,6 @@
 #include "SlipsTool.h"
 
+#include <QBuffer>
 #include <QFileInfo>
 #include <memory>
 #include <vector>
@@ -27,7 +28,10 @@ const char* const kUso =
     "             quando o novo está completo\n"
     "  --dpi      pontos por polegada das imagens, de 30 a 600 (padrão 96)\n"
     "  -h, --help mostra este texto\n"
-    "Cada arquivo gravado é escrito na saída padrão.\n";
+    "Cada arquivo gravado é escrito na saída padrão. Um texto que o boleto não mostra inteiro (mais\n"
+    "largo que o seu campo, linhas de instrução além do quadro, caracteres que a fonte do boleto não\n"
+    "tem) não impede os boletos: é dito na saída de erros, com o título e o campo, numa linha\n"
+    "\"slips: aviso: ...\"; o código de saída continua 0.\n";
 
 struct Opcoes {
     QString comando;
@@ -81,7 +85,20 @@ QString nomePagina(const QString& saida, int pagina, int total) {
         .arg(info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix());
 }
 
-void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out) {
+// A page's PNG, made in memory: a write the disk refuses is told once, in the draft's words, and never
+// by the image library on the standard error.
+QByteArray pngDaPagina(const slips::TJanelaBoleto& boleto, int pagina, int dpi) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    if (!slips::PageImage(boleto, pagina, dpi)
+             .convertToFormat(QImage::Format_Grayscale8)
+             .save(&buffer, "PNG"))
+        throw Exception(QStringLiteral("a imagem da página não pôde ser gerada"));
+    return png;
+}
+
+void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out, const slips::Avisar& avisar) {
     slips::JanelasBoleto janelas;
     int total = 0;
     for (int i = 0; i < titulos.Count(); ++i) total += janelas.Paginas(titulos.GetItem(i));
@@ -91,12 +108,12 @@ void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out) {
     std::vector<std::unique_ptr<zeldu::FileDraft>> rascunhos;
     for (int i = 0; i < titulos.Count(); ++i) {
         const slips::TJanelaBoleto& boleto = janelas.DaLista(titulos, i);
+        for (const QString& aviso : slips::AvisosDaLista(titulos, i, boleto)) avisar(aviso);
         for (int pagina = 0; pagina < boleto.PageCount(); ++pagina) {
             auto rascunho =
                 std::make_unique<zeldu::FileDraft>(nomePagina(o.saida, int(rascunhos.size()) + 1, total));
-            const QImage imagem =
-                slips::PageImage(boleto, pagina, o.dpi).convertToFormat(QImage::Format_Grayscale8);
-            rascunho->write([&](QIODevice& arquivo) { return imagem.save(&arquivo, "PNG"); });
+            const QByteArray png = pngDaPagina(boleto, pagina, o.dpi);
+            rascunho->write([&](QIODevice& arquivo) { return arquivo.write(png) == png.size(); });
             rascunhos.push_back(std::move(rascunho));
         }
     }
@@ -113,11 +130,14 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         TBolCobranca cobranca;
         lerTitulos(opcoes.titulos, cobranca);
         TBolTituloList& titulos = cobranca.Titulos();
+        // A text that does not fit takes nothing from the other slips: they are all made, and the texts
+        // are told as warnings (the run still succeeds, as a compiler's does).
+        const slips::Avisar avisar = [&](const QString& aviso) { err << "slips: aviso: " << aviso << '\n'; };
         if (opcoes.comando == QStringLiteral("pdf")) {
-            const int paginas = slips::SalvarBoletosPDF(titulos, opcoes.saida);
+            const int paginas = slips::SalvarBoletosPDF(titulos, opcoes.saida, avisar);
             out << opcoes.saida << " (" << titulos.Count() << " boletos, " << paginas << " páginas)\n";
         } else {
-            paginasPng(titulos, opcoes, out);
+            paginasPng(titulos, opcoes, out, avisar);
         }
         return 0;
     });

@@ -69,16 +69,39 @@ QStringList linhasCessao(const TBolTitulo& t, LinhasCessao cessao) {
     return linhas;
 }
 
+constexpr qsizetype kDigitosCPF = 11;
+constexpr qsizetype kDigitosCNPJ = 14;
+
+// A mask drops what passes its places: a number longer than the mask is printed as it is, whole.
+QString numeroInteiro(const QString& mascara, qsizetype lugares, const QString& numero) {
+    return numero.size() <= lugares ? AplicarMascara(mascara, numero) : numero;
+}
+
+QString cpf(const QString& numero) {
+    return QStringLiteral("CPF: ") + numeroInteiro(kMascaraCPF, kDigitosCPF, numero);
+}
+
+QString cnpj(const QString& numero) {
+    return QStringLiteral("CNPJ: ") + numeroInteiro(kMascaraCNPJ, kDigitosCNPJ, numero);
+}
+
 QString documentoSacado(const TBolPessoa& p) {
     switch (p.TipoInscricao) {
         case tiPessoaFisica:
-            return QStringLiteral("CPF: ") + AplicarMascara(kMascaraCPF, p.NumeroCPFCGC);
+            return cpf(p.NumeroCPFCGC);
         case tiPessoaJuridica:
-            return QStringLiteral("CNPJ: ") + AplicarMascara(kMascaraCNPJ, p.NumeroCPFCGC);
+            return cnpj(p.NumeroCPFCGC);
         case tiOutro:
             break;
     }
     return p.NumeroCPFCGC;
+}
+
+// The slips print the guarantor as a company, whatever its kind. A person's CPF keeps its own mask: in
+// the company's it would read as a CNPJ with blank places.
+QString documentoAvalista(const TBolPessoa& p) {
+    return p.TipoInscricao == tiPessoaFisica && p.NumeroCPFCGC.size() <= kDigitosCPF ? cpf(p.NumeroCPFCGC)
+                                                                                     : cnpj(p.NumeroCPFCGC);
 }
 
 }  // namespace
@@ -289,11 +312,7 @@ void PreencherAvalista(const SecaoBoleto& s, const TBolTitulo& titulo) {
         return;
     }
     s.Texto("txtSacadoAvalistaNome", avalista.Nome.toUpper());
-    // A person's CPF in the company mask would lose digits; each document is shown in its own mask.
-    const bool cpf = avalista.TipoInscricao == tiPessoaFisica;
-    s.Texto("txtSacadoAvalistaCPFCGC",
-            cpf ? QStringLiteral("CPF: ") + AplicarMascara(kMascaraCPF, avalista.NumeroCPFCGC)
-                : QStringLiteral("CNPJ: ") + AplicarMascara(kMascaraCNPJ, avalista.NumeroCPFCGC));
+    s.Texto("txtSacadoAvalistaCPFCGC", documentoAvalista(avalista));
 }
 
 void PreencherLinhaDigitavelRecibo(const SecaoBoleto& s, const TBolTitulo& titulo, const QString& linha) {

@@ -11,8 +11,10 @@ void PrepararBoleto021(TBolTitulo& titulo, TBoleto021& boleto) {
                                                            .instrucoesDoTituloPrimeiro = false,
                                                            .cessao = LinhasCessao::Nenhuma});
     boleto.ReportTitle = TituloRelatorio(titulo, titulo.Cedente().ContaBancaria().Banco().Nome());
-    // The ASBACE key is part of the bar code's free field: computing the bar code first gives every
-    // section the key, whether or not the payer's receipt shows the typeable line.
+    // The ASBACE key is part of the bar code's free field, known only once the bar code is computed.
+    // Filled in the order the sections print, a payee that does not print the typeable line on the
+    // receipt would get "CHAVE ASBACE: " and nothing on every section, though the same fill computes
+    // the key a moment later for the bar code: computing it first gives every section the key.
     const auto codigoBarras = titulo.CodigoBarra();
     const QString chaveASBACE = QStringLiteral("CHAVE ASBACE: ") + titulo.ChaveASBACE;
 

@@ -11,6 +11,7 @@
 #include <cerrno>
 
 #include "REVivavi/BolErros.h"
+#include "REVivavi/slips/AvisosBoleto.h"
 #include "REVivavi/slips/PrepararBoleto.h"
 #include "REVivavi/slips/page/SlipPdf.h"
 #include "REVivavi/slips/page/SlipRender.h"
@@ -51,15 +52,19 @@ void preencher(TipoJanela tipo, TBolTitulo& titulo, TJanelaBoleto& janela) {
     PrepararBoleto(titulo, static_cast<TBoleto&>(janela));
 }
 
+QString doTituloDaLista(const TBolTituloList& titulos, int indice, const QString& mensagem) {
+    return QStringLiteral("Título %1 (documento %2): %3")
+        .arg(indice + 1)
+        .arg(titulos.GetItem(indice).NumeroDocumento, mensagem);
+}
+
 template <class Passo>
 decltype(auto) comPosicaoNaLista(TBolTituloList& titulos, int indice, Passo passo) {
     TBolTitulo& titulo = titulos.GetItem(indice);
     try {
         return passo(titulo);
     } catch (const std::exception& e) {
-        throw Exception(QStringLiteral("Título %1 (documento %2): %3")
-                            .arg(indice + 1)
-                            .arg(titulo.NumeroDocumento, QString::fromUtf8(e.what())));
+        throw Exception(doTituloDaLista(titulos, indice, QString::fromUtf8(e.what())));
     }
 }
 
@@ -192,20 +197,31 @@ std::unique_ptr<TJanelaBoleto> BoletoDaLista(TBolTituloList& titulos, int indice
     return comPosicaoNaLista(titulos, indice, [](TBolTitulo& titulo) { return BoletoPreenchido(titulo); });
 }
 
-int EscreverBoletosPDF(TBolTituloList& titulos, QIODevice& destino) {
+QStringList AvisosDaLista(const TBolTituloList& titulos, int indice, const TJanelaBoleto& boleto) {
+    QStringList avisos = AvisosTextos(boleto);
+    for (QString& aviso : avisos) aviso = doTituloDaLista(titulos, indice, aviso);
+    return avisos;
+}
+
+int EscreverBoletosPDF(TBolTituloList& titulos, QIODevice& destino, const Avisar& avisar) {
     SlipPdfDocument documento(destino, QStringLiteral("Boletos"));
     JanelasBoleto janelas;
-    for (int i = 0; i < titulos.Count(); ++i) documento.Add(janelas.DaLista(titulos, i));
+    for (int i = 0; i < titulos.Count(); ++i) {
+        const TJanelaBoleto& boleto = janelas.DaLista(titulos, i);
+        if (avisar)
+            for (const QString& aviso : AvisosDaLista(titulos, i, boleto)) avisar(aviso);
+        documento.Add(boleto);
+    }
     documento.Finish();
     return documento.PageCount();
 }
 
-int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho) {
+int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho, const Avisar& avisar) {
     if (titulos.Count() == 0) throw Exception(QStringLiteral("Nenhum título para os boletos"));
     zeldu::FileDraft rascunho(caminho);
     int paginas = 0;
     rascunho.write([&](QIODevice& destino) {
-        paginas = EscreverBoletosPDF(titulos, destino);
+        paginas = EscreverBoletosPDF(titulos, destino, avisar);
         return true;
     });
     rascunho.commit();

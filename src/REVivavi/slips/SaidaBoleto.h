@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 class QIODevice;
@@ -36,6 +37,11 @@ QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QStr
 // The filled window of the list's title at the position (from 0); a title that cannot be filled raises
 // with its position (from 1) and document number.
 std::unique_ptr<TJanelaBoleto> BoletoDaLista(TBolTituloList& titulos, int indice);
+// What the filled slip of the list's title at the position (from 0) does not print as the title gave
+// it (see AvisosBoleto.h), each line named by the title's position and document as a failure is.
+QStringList AvisosDaLista(const TBolTituloList& titulos, int indice, const TJanelaBoleto& boleto);
+// Told each of those lines while the slips are written.
+using Avisar = std::function<void(const QString& aviso)>;
 
 // One window of each kind, built once and filled title after title, each fill starting from the
 // window's design: slips of a list of any length take the memory of four windows.
@@ -56,10 +62,10 @@ class JanelasBoleto {
 };
 
 // Every title's slip in one PDF written to the device, title after title; returns the page count.
-int EscreverBoletosPDF(TBolTituloList& titulos, QIODevice& destino);
+int EscreverBoletosPDF(TBolTituloList& titulos, QIODevice& destino, const Avisar& avisar = {});
 // The same into a file, written whole or not at all: the file at the path is replaced only once the
 // new one is complete. Returns the page count.
-int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho);
+int SalvarBoletosPDF(TBolTituloList& titulos, const QString& caminho, const Avisar& avisar = {});
 
 // Page 1 of the general window filled with the title, whatever its bank, as a one-bit picture at the
 // page's screen size (96 dots per inch).

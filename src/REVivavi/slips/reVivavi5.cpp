@@ -112,7 +112,9 @@ const LinhaGrade kGrade[] = {
      "beneficiário.)", "2/3/2", "510", "6", "L", "132/129/134"},
     {"txtInstrucoes", "Linha 1\nLinha 2\nLinha 3\nLinha 4\nLinha 5\nLinha 6\nLinha 7\nLinha 8\nLinha 9", "7/8/8",
      "502", "7", "L", "144/141/145", "105", Forma::Memo},
-    // The QR code keeps square modules: stretched into the box they would be oblong.
+    // The QR code keeps square modules, as high as the box and centred in it. Stretched into the box
+    // they would be 1.27 times wider than high: the QR standard's modules are square, and an axial
+    // nonuniformity of 0.24 is far past the 0.12 its print-quality grading still passes.
     {"ImgQRCode", "", "381", "123", "-", "-", "140/140/140", "97", Forma::ImagemProporcional},
     {"lblValorDescontoAbatimento", "(-) Desconto/Abatimento", "516", "190", "6", "L", "133/129/133"},
     {"txtValorDescontoAbatimento", "Valor Desconto / Abatimento", "510/511/510", "179", "8", "R", "144/140/144"},

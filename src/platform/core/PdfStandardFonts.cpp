@@ -65,21 +65,30 @@ const char* postScriptName(StandardFont font) {
     return names[int(font)];
 }
 
+unsigned char winAnsiCode(char32_t c) {
+    if (c > 0xFFFF) return '?';
+    const auto unit = char16_t(c);
+    unsigned char b = code(unit);
+    if (b == 0 && (unit < 0x20 || (unit >= 0x7F && unit < 0xA0))) return 0;
+    if (b == 0) {
+        const QString base = QChar(unit).decomposition();
+        b = base.isEmpty() ? 0 : code(base.front().unicode());
+    }
+    return b != 0 ? b : '?';
+}
+
 QByteArray toWinAnsi(QStringView text) {
     // Composed first, so a letter typed with a combining accent is the accented letter.
     const QString composed = text.toString().normalized(QString::NormalizationForm_C);
     QByteArray bytes;
     bytes.reserve(composed.size());
-    for (const QChar ch : composed) {
-        if (ch.isLowSurrogate()) continue;  // its high surrogate stood for the whole character
-        const char16_t c = ch.unicode();
-        unsigned char b = code(c);
-        if (b == 0 && (c < 0x20 || (c >= 0x7F && c < 0xA0))) continue;
-        if (b == 0) {
-            const QString base = ch.decomposition();
-            b = base.isEmpty() ? 0 : code(base.front().unicode());
+    for (qsizetype i = 0; i < composed.size(); ++i) {
+        char32_t c = composed[i].unicode();
+        if (QChar::isHighSurrogate(c) && i + 1 < composed.size() && composed[i + 1].isLowSurrogate()) {
+            c = QChar::surrogateToUcs4(composed[i], composed[i + 1]);
+            ++i;
         }
-        bytes.append(char(b != 0 ? b : '?'));
+        if (const unsigned char b = winAnsiCode(c)) bytes.append(char(b));
     }
     return bytes;
 }

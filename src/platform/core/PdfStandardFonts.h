@@ -25,6 +25,9 @@ const char* postScriptName(StandardFont font);
 // The text in the encoding. A character outside it becomes its base letter ("ő" gives "o", a letter
 // followed by a combining accent its accented letter) or "?"; control characters are left out.
 QByteArray toWinAnsi(QStringView text);
+// The code of one character by the same rule: 0 for a control character, which is left out, and "?"
+// for a character the encoding cannot show.
+unsigned char winAnsiCode(char32_t character);
 // The advance of one code, in thousandths of the font size (0 for the codes below 32 and the codes
 // the encoding leaves unassigned).
 int advanceWidth(StandardFont font, unsigned char code);

@@ -466,6 +466,10 @@ TEST_F(PrepararBoletoGeral, PayerAndGuarantorDocuments) {
         {tiPessoaFisica, "12345678909", "CPF: 123.456.789-09", "CPF: 123.456.789-09"},
         {tiPessoaJuridica, "12345678000195", "CNPJ: 12.345.678/0001-95", "CNPJ: 12.345.678/0001-95"},
         {tiOutro, "EX-99", "EX-99", "CNPJ:   .   .   / EX--99"},
+        // The guarantor prints as a company whatever its kind; no document loses a digit to a mask too
+        // short for it.
+        {tiPessoaFisica, "12345678000195", "CPF: 12345678000195", "CNPJ: 12.345.678/0001-95"},
+        {tiPessoaJuridica, "123456780001950", "CNPJ: 123456780001950", "CNPJ: 123456780001950"},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.numero);

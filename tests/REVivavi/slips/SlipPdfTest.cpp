@@ -11,6 +11,7 @@
 #include "REVivavi/slips/page/PdfFont.h"
 #include "REVivavi/slips/page/SlipPdf.h"
 #include "REVivavi/slips/page/SlipPictures.h"
+#include "REVivavi/slips/page/SlipRender.h"
 
 namespace revivavi::testing {
 namespace {
@@ -162,6 +163,65 @@ TEST_F(SlipPdf, OneBitPicturesAreBlackRectanglesAtTheirModules) {
     EXPECT_EQ(escuros(pagina, QRect(31, 51, 8, 8)), 8 * 8);
     EXPECT_EQ(escuros(pagina, QRect(20, 50, 9, 20)), 0);
     EXPECT_EQ(escuros(pagina, QRect(41, 50, 19, 20)), 0);
+}
+
+// A picture fills its box to the unit, however its pixels divide into it: 405 modules stretched into
+// 415 units end at 415, not at 413.1.
+TEST_F(SlipPdf, AStretchedPictureFillsItsBoxExactly) {
+    SlipReport relatorio;
+    SlipBand* banda = relatorio.AddBand("b", 200);
+    auto* barras = banda->Add(std::make_unique<SlipImage>("c", "c", QRect(0, 10, 415, 20)));
+    barras->Picture = umBit({QStringLiteral("#").repeated(405)});
+    const QImage pagina = paginaDoPdf(relatorio);
+    ASSERT_FALSE(pagina.isNull());
+    EXPECT_EQ(escuros(pagina, QRect(0, 12, 415, 16)), 415 * 16);
+    EXPECT_EQ(escuros(pagina, QRect(416, 10, 4, 20)), 0);
+}
+
+// A memo shows whole lines only, on the PDF and on Qt's painter alike: the line that would cross the
+// box's bottom is left out rather than cut through its letters, and a word wider than the memo goes on
+// over the next lines rather than past the box's edge.
+TEST_F(SlipPdf, AMemoShowsWholeLinesOnly) {
+    // 7 points: a line every 10.72 units, its letters 10.43 high; 105 units hold 9 lines, the 9th
+    // ending at 96.2. "W" is 8.81 wide: 22 fill a 200-unit line.
+    const QRect caixa(10, 20, 200, 105);
+    struct Caso {
+        const char* nome;
+        QStringList linhas;
+        QRect semTinta;  // in the band
+        QRect comTinta;
+    };
+    QStringList vinte;
+    for (int i = 1; i <= 20; ++i) vinte << QStringLiteral("Hgjpq %1").arg(i);
+    const Caso casos[] = {
+        {"lines past the box", vinte, QRect(10, 20 + 97, 200, 8), QRect(10, 20 + 86, 60, 10)},
+        {"a word wider than the memo",
+         {QStringLiteral("W").repeated(60)},
+         QRect(10, 20 + 33, 200, 72),
+         QRect(10, 20 + 23, 100, 8)},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        SlipReport relatorio;
+        SlipBand* banda = relatorio.AddBand("b", 200);
+        auto* memo = banda->Add(std::make_unique<SlipMemo>("m", "m", caixa));
+        memo->FontSize = 7;
+        memo->Lines = caso.linhas;
+        const QImage daTela = PageImage(relatorio, 0, 96).convertToFormat(QImage::Format_Grayscale8);
+        const QImage doPdf = paginaDoPdf(relatorio);
+        ASSERT_FALSE(doPdf.isNull());
+        for (const QImage* pagina : {&daTela, &doPdf}) {
+            EXPECT_EQ(escuros(*pagina, caso.semTinta), 0) << (pagina == &daTela ? "Qt" : "PDF");
+            EXPECT_GT(escuros(*pagina, caso.comTinta), 20) << (pagina == &daTela ? "Qt" : "PDF");
+        }
+    }
+    SlipReport relatorio;
+    auto* memo = relatorio.AddBand("b", 200)->Add(std::make_unique<SlipMemo>("m", "m", caixa));
+    memo->FontSize = 7;
+    memo->Lines = vinte;
+    const QString texto = textoDoPdf(relatorio);
+    EXPECT_TRUE(texto.contains(QStringLiteral("Hgjpq 9"))) << texto.toStdString();
+    EXPECT_FALSE(texto.contains(QStringLiteral("Hgjpq 10"))) << texto.toStdString();
 }
 
 TEST_F(SlipPdf, TextsAsAReaderFindsThem) {

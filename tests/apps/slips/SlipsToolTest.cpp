@@ -1,5 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -9,11 +11,42 @@
 
 #include "REVivavi/slips/BoletoTeste.h"
 #include "SlipsTool.h"
+#include "support/FullDisk.h"
 
 namespace zeldu::slipstool {
 namespace {
 
 const QString kTitulos = QStringLiteral(ZELDU_TEST_FIXTURES "/slips/titulos.json");
+
+// What the process writes on its standard error's descriptor while it lives, past the tool's own stream:
+// what a library prints there itself.
+class DescritorDeErros {
+  public:
+    explicit DescritorDeErros(const QString& arquivo) : arquivo_(arquivo) {
+        std::fflush(stderr);
+        antigo_ = ::dup(2);
+        const int fd = ::open(QFile::encodeName(arquivo).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~DescritorDeErros() { restaurar(); }
+    QByteArray escrito() {
+        restaurar();
+        QFile f(arquivo_);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("(não lido)");
+    }
+
+  private:
+    void restaurar() {
+        if (antigo_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(antigo_, 2);
+        ::close(antigo_);
+        antigo_ = -1;
+    }
+    QString arquivo_;
+    int antigo_ = -1;
+};
 
 class SlipsTool : public revivavi::testing::TesteBoleto {
   protected:
@@ -68,6 +101,61 @@ TEST_F(SlipsTool, APageThatCannotBeWrittenLeavesNoImage) {
     EXPECT_EQ(antigo.readAll(), "antigo");
     EXPECT_EQ(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList({"boleto-1.png", "boleto-3.png"}));
+}
+
+// An image the disk refuses is told once, in Portuguese, naming it; the image library's own English
+// ("libpng error: Write Error") never reaches the standard error.
+TEST_F(SlipsTool, AnImageTheDiskRefusesIsToldInPortugueseOnly) {
+    const QString imagem = pasta.filePath("boleto.png");
+    QByteArray direto;
+    int codigo = 0;
+    {
+        DescritorDeErros descritor(pasta.filePath("stderr.txt"));
+        const zeldu::FullDisk cheio;
+        codigo = executar({"png", "--titles", kTitulos, "--out", imagem, "--dpi", "600"});
+        direto = descritor.escrito();
+    }
+    EXPECT_EQ(codigo, 1);
+    EXPECT_TRUE(direto.isEmpty()) << direto.toStdString();
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Não foi possível gravar o arquivo %1: o arquivo passou do tamanho "
+                             "permitido\n")
+                  .arg(pasta.filePath("boleto-1.png")));
+    EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{"stderr.txt"});
+}
+
+// A text a slip cannot print whole does not stop the slips: they are all made, the text is told as a
+// warning naming the title, the field and the sections, and the run ends as a run without warnings.
+TEST_F(SlipsTool, TextsThatDoNotPrintWholeAreWarningsAndTheSlipsAreMade) {
+    QFile fonte(kTitulos);
+    ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));
+    QByteArray json = fonte.readAll();
+    json.replace(R"("Nome": "José da Conceição")",
+                 R"("Nome": "José )" + QByteArray("\xF0\x9F\x98\x80") + R"( da Conceição")");
+    QByteArray linhas;
+    for (int i = 1; i <= 40; ++i)
+        linhas += (i > 1 ? ", " : "") + QByteArray("\"linha ") + QByteArray::number(i) + '"';
+    json.replace(R"(["Não receber após 30 dias do vencimento"])", "[" + linhas + "]");
+    const QString arquivo = pasta.filePath("longos.json");
+    QFile longos(arquivo);
+    ASSERT_TRUE(longos.open(QIODevice::WriteOnly));
+    longos.write(json);
+    longos.close();
+    const QStringList avisos = {
+        "slips: aviso: Título 1 (documento NF4321): txtInstrucoes (recibo do pagador, ficha de compensação): "
+        "couberam 11 de 41 linhas; ficaram de fora as linhas 12 a 41: \"linha 11\"",
+        "slips: aviso: Título 1 (documento NF4321): txtSacadoNome (recibo do pagador, ficha de compensação): "
+        "a "
+        "fonte do boleto não tem \"😀\" (U+1F600): \"JOSÉ 😀 DA CONCEIÇÃO\"",
+    };
+    const QString pdf = pasta.filePath("boletos.pdf");
+    EXPECT_EQ(executar({"pdf", "--titles", arquivo, "--out", pdf}), 0);
+    EXPECT_EQ(saida, pdf + QStringLiteral(" (2 boletos, 3 páginas)\n"));
+    EXPECT_EQ(erros, avisos.join(u'\n') + u'\n');
+    EXPECT_EQ(executar({"png", "--titles", arquivo, "--out", pasta.filePath("b.png"), "--dpi", "30"}), 0);
+    EXPECT_EQ(saida.count(u'\n'), 3);
+    EXPECT_EQ(erros, avisos.join(u'\n') + u'\n');
 }
 
 TEST_F(SlipsTool, ASinglePageKeepsTheNameGiven) {

@@ -80,10 +80,14 @@ void PdfContent::LineTo(double x, double y) { point(x, y, " l "); }
 
 void PdfContent::Place(double sx, double sy, double x, double y) {
     QByteArray& out = graphics();
+    // A scale multiplies a picture's pixels: with two decimals a bar code of 405 modules stretched into
+    // 415 units would end at 413.1. Six keep a picture of thousands of pixels within a thousandth of
+    // a unit of its box.
+    constexpr int kScaleDecimals = 6;
     out += "q ";
-    AppendNumber(out, sx);
+    AppendNumber(out, sx, kScaleDecimals);
     out += " 0 0 ";
-    AppendNumber(out, sy);
+    AppendNumber(out, sy, kScaleDecimals);
     out += ' ';
     AppendNumber(out, x);
     out += ' ';

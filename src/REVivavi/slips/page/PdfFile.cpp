@@ -104,18 +104,22 @@ void AppendInteger(QByteArray& out, long long value) {
     out.append(digits, end - digits);
 }
 
-void AppendNumber(QByteArray& out, double value) {
-    long long hundredths = std::llround(value * 100);
-    if (hundredths < 0) {
+void AppendNumber(QByteArray& out, double value, int decimals) {
+    long long unit = 1;
+    for (int d = 0; d < decimals; ++d) unit *= 10;
+    long long scaled = std::llround(value * double(unit));
+    if (scaled < 0) {
         out += '-';
-        hundredths = -hundredths;
+        scaled = -scaled;
     }
-    AppendInteger(out, hundredths / 100);
-    const int fraction = int(hundredths % 100);
+    AppendInteger(out, scaled / unit);
+    long long fraction = scaled % unit;
     if (fraction == 0) return;
     out += '.';
-    out += char('0' + fraction / 10);
-    if (fraction % 10 != 0) out += char('0' + fraction % 10);
+    for (long long digit = unit / 10; fraction != 0; digit /= 10) {
+        out += char('0' + fraction / digit);
+        fraction %= digit;
+    }
 }
 
 void AppendString(QByteArray& out, const QByteArray& bytes) {

@@ -50,8 +50,9 @@ class PdfFile {
 };
 
 void AppendInteger(QByteArray& out, long long value);
-// Operands as the content streams want them: at most two decimals, no exponent, no trailing zeros.
-void AppendNumber(QByteArray& out, double value);
+// Operands as the content streams want them: at most two decimals (or as many as asked), no exponent,
+// no trailing zeros.
+void AppendNumber(QByteArray& out, double value, int decimals = 2);
 // A literal string "(...)" of encoded bytes, with its parentheses and backslashes escaped.
 void AppendString(QByteArray& out, const QByteArray& bytes);
 // A text string of the document information: UTF-16 with its byte order mark, as hexadecimal.

@@ -11,6 +11,7 @@
 #include "REVivavi/slips/page/PdfFile.h"
 #include "REVivavi/slips/page/PdfFont.h"
 #include "REVivavi/slips/page/SlipPictures.h"
+#include "REVivavi/slips/page/SlipText.h"
 #include "platform/core/Exception.h"
 
 namespace revivavi::slips {
@@ -75,35 +76,6 @@ QRectF labelGround(const SlipLabel& label, const Line& line) {
 void appendText(pdf::PdfContent& out, const Line& line, double baseline) {
     out.Text(line.bold ? pdf::PdfContent::Bold : pdf::PdfContent::Regular, line.size, line.x, baseline,
              line.text);
-}
-
-// The memo's lines wrapped to its width: at blanks, and inside a word only when the word alone is
-// wider than the memo.
-std::vector<QByteArray> wrapped(const SlipMemo& memo, double size) {
-    const double limit = memo.Bounds.width();
-    const auto width = [&](const QByteArray& t) { return pdf::TextWidth(t, false) * size; };
-    std::vector<QByteArray> lines;
-    for (const QString& source : memo.Lines) {
-        const QByteArray text = pdf::WinAnsi(source);
-        QByteArray current;
-        for (const QByteArray& word : text.split(' ')) {
-            const QByteArray joined = current.isEmpty() ? word : current + ' ' + word;
-            if (current.isEmpty() || width(joined) <= limit) {
-                current = joined;
-                continue;
-            }
-            lines.push_back(current);
-            current = word;
-            while (width(current) > limit && current.size() > 1) {
-                qsizetype cut = current.size() - 1;
-                while (cut > 1 && width(current.left(cut)) > limit) --cut;
-                lines.push_back(current.left(cut));
-                current = current.mid(cut);
-            }
-        }
-        lines.push_back(current);
-    }
-    return lines;
 }
 
 }  // namespace
@@ -368,23 +340,16 @@ class SlipPdfDocument::Writer {
 
     static void drawMemo(const SlipMemo& memo, bool ground, pdf::PdfContent& out) {
         const QRectF box(memo.Bounds);
-        const double size = memo.FontSize * kUnitsPerPoint;
         out.Op("q");
         out.Rect(box);
         out.Op("W n");
         if (ground) paintWhite(out, box);
-        double top = box.top();
-        for (const QByteArray& text : wrapped(memo, size)) {
-            if (top >= box.bottom()) break;
-            if (!text.isEmpty()) {
-                Line line{text, size, false, box.left(), pdf::TextWidth(text, false) * size};
-                if (memo.Alignment & Qt::AlignHCenter)
-                    line.x += (box.width() - line.width) / 2;
-                else if (memo.Alignment & Qt::AlignRight)
-                    line.x = box.right() - line.width;
-                appendText(out, line, top + pdf::kAscent * size);
-            }
-            top += pdf::kLineSpacing * size;
+        const MemoLayout layout = LayOutMemo(memo);
+        for (const MemoLine& line : layout.lines) {
+            if (line.text.isEmpty()) continue;
+            const QByteArray text = pdf::WinAnsi(line.text);
+            appendText(out, {text, layout.size, false, line.x, pdf::TextWidth(text, false) * layout.size},
+                       line.baseline);
         }
         out.Restore();
     }

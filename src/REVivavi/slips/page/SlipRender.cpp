@@ -6,6 +6,7 @@
 #include <QPainter>
 
 #include "REVivavi/slips/page/SlipPictures.h"
+#include "REVivavi/slips/page/SlipText.h"
 #include "platform/core/Exception.h"
 
 namespace revivavi::slips {
@@ -39,14 +40,15 @@ void drawLabel(QPainter& painter, const SlipLabel& label) {
     if (label.FrameRight) painter.drawLine(box.topRight(), box.bottomRight());
 }
 
+// The lines the PDF shows, where it shows them.
 void drawMemo(QPainter& painter, const SlipMemo& memo) {
     const QRectF box(memo.Bounds);
     painter.fillRect(box, Qt::white);
     painter.save();
     painter.setClipRect(box);
     painter.setFont(slipFont(memo.FontSize, false, *painter.device()));
-    painter.drawText(box, int(memo.Alignment) | Qt::AlignTop | Qt::TextWordWrap,
-                     memo.Lines.join(QLatin1Char('\n')));
+    for (const MemoLine& line : LayOutMemo(memo).lines)
+        painter.drawText(QPointF(line.x, line.baseline), line.text);
     painter.restore();
 }
 
