@@ -36,9 +36,7 @@ void letLayoutSettle(QWidget& window) {
 
 class ScreenshotRecorder : public QObject {
   public:
-    ScreenshotRecorder(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {
-        QDir().mkpath(folder_);
-    }
+    ScreenshotRecorder(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {

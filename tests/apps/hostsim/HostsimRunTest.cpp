@@ -21,6 +21,13 @@ namespace {
 using namespace hostsimtest;
 using Hostsim = HostsimFolder;
 
+int outboxRows(const QString& database, const QString& table) {
+    auto connection = zeldu::oracle::openConnection(database);
+    auto count = connection->prepare(QStringLiteral("SELECT COUNT(*) FROM ZELDU.") + table);
+    count->execute();
+    return count->next() ? count->value(0).toInt() : -1;
+}
+
 TEST_F(Hostsim, CreatesTheDatabaseBindsTheLibraryAndUnloadsIt) {
     const HostRun first = runHostsim({"--database", database(), "--language", "3", "--company", "2"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
@@ -141,6 +148,45 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     ASSERT_TRUE(notADatabase.open(QIODevice::ReadOnly));
     EXPECT_EQ(notADatabase.readAll(), QByteArray("this is not a database file, keep it"));
     EXPECT_FALSE(QFile::exists(folder.filePath("other.db")));
+}
+
+// The folders given to --screenshot and --keep-pdf are made when missing, as an output file is; the
+// folder they go in must exist, as an output file's must, and a run that cannot make them does
+// nothing.
+TEST_F(Hostsim, MakesTheFolderItIsGivenButNoFolderAboveIt) {
+    const QString falta = folder.filePath(QStringLiteral("falta"));
+    const struct {
+        QStringList arguments;
+        const char* message;  // empty: the run succeeds
+        QString made;
+    } cases[] = {
+        {{"--screenshot", folder.filePath("falta/imagens"), "freight"},
+         "Não foi possível criar a pasta das imagens %1/falta/imagens: a pasta %1/falta não existe"},
+        {{"freight", "--send-statements", "1007", "--keep-pdf", folder.filePath("falta/extratos")},
+         "Não foi possível criar a pasta dos extratos %1/falta/extratos: a pasta %1/falta não existe"},
+        {{"--screenshot", database(), "freight"},
+         "Não foi possível criar a pasta das imagens %1/zeldu.db: já existe um arquivo com esse nome"},
+        {{"--screenshot", folder.filePath("imagens"), "freight"}, "", folder.filePath("imagens")},
+        {{"freight", "--send-statements", "1007", "--keep-pdf", folder.filePath("extratos")},
+         "",
+         folder.filePath("extratos")},
+    };
+    ASSERT_EQ(runHostsim({"--database", database()}).exitCode, 0);
+    for (const auto& c : cases) {
+        const HostRun run =
+            runHostsim(QStringList{"--database", database(), "--today", "07/03/2025"} + c.arguments);
+        if (!*c.message) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_TRUE(QFileInfo(c.made).isDir()) << c.made.toStdString();
+            EXPECT_FALSE(QDir(c.made).isEmpty()) << c.made.toStdString();
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err,
+                  QStringLiteral("hostsim: ") + QString::fromUtf8(c.message).arg(folder.path()) + u'\n');
+        EXPECT_FALSE(QFile::exists(falta));
+        EXPECT_EQ(outboxRows(database(), QStringLiteral("NOTIFICACAO")), 0) << "nothing was sent";
+    }
 }
 
 // A report never takes the place of a file the run reads: the stand-alone window's fields, the
@@ -512,13 +558,6 @@ TEST_F(Hostsim, AReportThatCannotBeSavedAfterThePrintSaysTheLotsWereStamped) {
         << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("Páginas impressas")));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-int outboxRows(const QString& database, const QString& table) {
-    auto connection = zeldu::oracle::openConnection(database);
-    auto count = connection->prepare(QStringLiteral("SELECT COUNT(*) FROM ZELDU.") + table);
-    count->execute();
-    return count->next() ? count->value(0).toInt() : -1;
 }
 
 // Romaneio 1007 of the demo data is closed; its carrier is 101. The statement is sent through both
