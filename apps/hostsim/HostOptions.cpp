@@ -42,8 +42,11 @@ std::optional<PrintDocument> readDocument(const QString& typed, const PrintingEx
     for (const PrintDocument document : {PrintDocument::Certificate, PrintDocument::Guide}) {
         if (typed != documentOption(document)) continue;
         if (document == printing.document) return document;
-        error = QStringLiteral("--document %1 não vale para %2, que imprime %3.")
-                    .arg(typed, printing.name, documentName(printing.document));
+        error =
+            QStringLiteral("--document %1 não vale para %2, que imprime %3 %4.")
+                .arg(typed, printing.name,
+                     printing.document == PrintDocument::Guide ? QStringLiteral("a") : QStringLiteral("o"),
+                     documentName(printing.document));
         return std::nullopt;
     }
     error = QStringLiteral("--document deve ser certificate ou guide: %1").arg(typed);

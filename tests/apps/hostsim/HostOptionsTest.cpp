@@ -113,11 +113,11 @@ TEST(HostOptions, TheDocumentIsTheExportsOwn) {
              std::tuple{
                  kGuiaQuenrat, "101", "certificate",
                  "--document certificate não vale para ex_impressao_guia_transito_quenrat, que imprime "
-                 "guia de trânsito."},
+                 "a guia de trânsito."},
              std::tuple{kQuenrat, "101", "guide",
                         "--document guide não vale para ex_impressao_certificado_sanitario_quenrat, que "
-                        "imprime certificado sanitário."},
-             std::tuple{kGuiaAvulsa, "", "certificate", "que imprime guia de trânsito"},
+                        "imprime o certificado sanitário."},
+             std::tuple{kGuiaAvulsa, "", "certificate", "que imprime a guia de trânsito"},
          }) {
         QStringList arguments{"--database", "z.db",  "print",      exportName,
                               "--output",   "c.txt", "--document", document};
