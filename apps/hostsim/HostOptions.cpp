@@ -4,7 +4,6 @@
 #include <iterator>
 
 #include "common/ToolCommandLine.h"
-#include "host/PrintExportList.h"
 #include "platform/core/TypedDate.h"
 
 namespace zeldu::hostsim {
@@ -36,14 +35,60 @@ std::optional<int> readNumber(const QString& text) {
     return ok && value > 0 ? std::optional<int>(value) : std::nullopt;
 }
 
+// The document the window's radio group shows: the export's own. The layouts stamp the lots with the
+// radio group's choice, so a guide printed under "Certificado Sanitário" would stamp them "C".
+std::optional<PrintDocument> readDocument(const QString& typed, const PrintingExport& printing,
+                                          QString& error) {
+    if (typed.isNull()) return printing.document;
+    for (const PrintDocument document : {PrintDocument::Certificate, PrintDocument::Guide}) {
+        if (typed != documentOption(document)) continue;
+        if (document == printing.document) return document;
+        error =
+            QStringLiteral("--document %1 não vale para %2, que imprime %3 %4.")
+                .arg(typed, printing.name,
+                     printing.document == PrintDocument::Guide ? QStringLiteral("a") : QStringLiteral("o"),
+                     documentName(printing.document));
+        return std::nullopt;
+    }
+    error = QStringLiteral("--document deve ser certificate ou guide: %1").arg(typed);
+    return std::nullopt;
+}
+
+// What the export's window takes: orders on the certificate window, neither orders nor a second
+// paper on the stand-alone one.
+QString refuseForWindow(const PrintRequest& request) {
+    if (!request.standaloneWindow) {
+        if (request.orders.isEmpty())
+            return QStringLiteral("A exportação %1 imprime pedidos: falta a opção --orders.")
+                .arg(request.exportName);
+        return {};
+    }
+    const QString document = request.document == PrintDocument::Guide
+                                 ? QStringLiteral("a guia de trânsito avulsa")
+                                 : QStringLiteral("o certificado avulso");
+    if (!request.orders.isEmpty())
+        return QStringLiteral("A exportação %1 imprime %2, que não tem pedidos: tire a opção --orders.")
+            .arg(request.exportName, document);
+    if (request.secondPaper)
+        return QStringLiteral("A exportação %1 imprime %2 num só formulário: tire a opção --second-paper.")
+            .arg(request.exportName, document);
+    return {};
+}
+
 PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
     PrintRequest request;
     if (print.exportName.isEmpty()) {
         error = QStringLiteral("O comando print precisa do nome de uma exportação de impressão.");
         return request;
     }
-    request.exportName = print.exportName;
-    // Whether the export needs orders depends on its window; the print checks it.
+    const std::optional<PrintingExport> printing = findPrintingExport(print.exportName);
+    if (!printing) {
+        error = QStringLiteral("%1 não é uma exportação de impressão (hostsim print --list mostra as 38).")
+                    .arg(print.exportName);
+        return request;
+    }
+    request.exportName = printing->name;
+    request.standaloneWindow = printing->standaloneWindow;
     const QStringList orders = print.orders.isNull() ? QStringList() : print.orders.split(u',');
     for (const QString& order : orders) {
         const std::optional<int> number = readNumber(order);
@@ -63,14 +108,9 @@ PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
         return request;
     }
     request.outputPath = print.output;
-    if (print.document.isNull() || print.document == QLatin1String("certificate")) {
-        request.document = PrintDocument::Certificate;
-    } else if (print.document == QLatin1String("guide")) {
-        request.document = PrintDocument::Guide;
-    } else {
-        error = QStringLiteral("--document deve ser certificate ou guide: %1").arg(print.document);
-        return request;
-    }
+    const std::optional<PrintDocument> document = readDocument(print.document, *printing, error);
+    if (!document) return request;
+    request.document = *document;
     if (!print.number.isNull()) {
         const std::optional<int> number = readNumber(print.number);
         if (!number) {
@@ -81,6 +121,7 @@ PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
     }
     request.secondPaper = print.secondPaper;
     request.fieldsPath = print.fields;
+    error = refuseForWindow(request);
     return request;
 }
 
@@ -96,14 +137,16 @@ QString hostUsage() {
         "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
         "  --language   parâmetro LANGUAGE da conexão: 1 português (padrão), 2 espanhol, 3 inglês\n"
         "  --company    parâmetro DEFAULT COMPANY da conexão: o código de uma empresa do banco (padrão 1)\n"
-        "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida\n"
+        "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida (criada\n"
+        "               quando falta, numa pasta que existe)\n"
         "  --today      o dia em que o hospedeiro e o banco trabalham (a semana de demonstração vai de\n"
         "               03/03/2025 a 07/03/2025); a hora é a do relógio\n"
         "  bind         carrega a biblioteca, chama DBSync, mostra os parâmetros e o idioma, chama LibExit\n"
         "               e descarrega a biblioteca (o comando padrão)\n"
-        "  print EXPORTAÇÃO --orders N[,N...] --output ARQUIVO(.txt|.pdf) [--document certificate|guide]\n"
+        "  print EXPORTAÇÃO [--orders N[,N...]] --output ARQUIVO(.txt|.pdf) [--document certificate|guide]\n"
         "               [--number N] [--second-paper] [--fields ARQUIVO]\n"
-        "               prepara a janela de certificado com os pedidos, chama a exportação de impressão e\n"
+        "               prepara a janela de certificado com os pedidos (a janela avulsa, sem pedidos, para\n"
+        "               as duas exportações avulsas), chama a exportação de impressão e\n"
         "               grava o que foi impresso em ARQUIVO (quando RDprint1 e RDprint2 imprimem, RDprint2\n"
         "               vai para ARQUIVO-RDprint2.txt|.pdf)\n"
         "  print --list lista as 38 exportações de impressão: o nome, o documento e o que o print pede\n"
@@ -120,16 +163,18 @@ QString hostUsage() {
         "  freight [--modal] --open-romaneio ROMANEIO\n"
         "               na janela de fechamento de frete lista os romaneios da empresa e abre a janela do\n"
         "               romaneio dado; com --screenshot guarda uma imagem de cada aba dessa janela\n"
-        "  --keep-pdf   PASTA onde copiar os extratos em PDF antes que o envio os apague\n"
+        "  --keep-pdf   PASTA onde copiar os extratos em PDF antes que o envio os apague (criada quando\n"
+        "               falta, numa pasta que existe)\n"
         "  --orders     SEQUENCIAL_PEDIDO dos pedidos selecionados, separados por vírgula (não vale\n"
-        "               para as duas exportações do certificado avulso)\n"
+        "               para as duas exportações avulsas, da janela avulsa)\n"
         "  --output     arquivo do relatório: .txt (texto de cada colocação e página) ou .pdf\n"
-        "  --document   documento escolhido na janela: certificate (padrão) ou guide\n"
+        "  --document   documento escolhido na janela: o da exportação (o padrão; print --list o mostra);\n"
+        "               o outro documento é recusado\n"
         "  --number     número do documento, carimbado nos lotes de produção (padrão 0)\n"
         "  --second-paper\n"
         "               imprime no segundo formulário (SegundoFormulario da janela de certificado)\n"
         "  --fields     ARQUIVO com o que o operador digitou na janela, uma linha NOME=texto por campo:\n"
-        "               na janela do certificado avulso Edit1 a Edit15; na janela de certificado as edições\n"
+        "               na janela avulsa Edit1 a Edit15; na janela de certificado as edições\n"
         "               pelo nome (edVias, edSerie, edGrau1, edit_consignatario, ...), edit_data_emissao=\n"
         "               DD/MM/AAAA e AdrockDateTimeEdit3=HH:MM; cada linha Memo1= é uma linha\n"
         "               da observação\n"
@@ -138,23 +183,12 @@ QString hostUsage() {
 
 QString printingExportList() {
     QString list;
-    const auto line = [&list](const char* name, const char* procedure, bool standalone) {
-        const bool guide = QLatin1String(procedure).startsWith(QLatin1String("ImprimeGuiaTransito"));
-        QStringList needs;
-        if (!standalone) needs << QStringLiteral("--orders N[,N...]");
-        if (guide) needs << QStringLiteral("--document guide");
-        if (standalone) needs << QStringLiteral("janela avulsa, sem --orders");
+    for (const PrintingExport& printing : printingExports()) {
         list += QStringLiteral("%1\t%2\t%3\n")
-                    .arg(QLatin1String(name),
-                         guide ? QStringLiteral("guia de trânsito") : QStringLiteral("certificado sanitário"),
-                         needs.join(standalone ? QStringLiteral("; ") : QStringLiteral(" ")));
-    };
-#define ZELDU_LIST_CERTIFICATE_WINDOW(ordinal, name, procedure) line(#name, #procedure, false);
-#define ZELDU_LIST_STANDALONE_WINDOW(ordinal, name, procedure) line(#name, #procedure, true);
-    ZELDU_CERTIFICATE_WINDOW_EXPORTS(ZELDU_LIST_CERTIFICATE_WINDOW)
-    ZELDU_STANDALONE_WINDOW_EXPORTS(ZELDU_LIST_STANDALONE_WINDOW)
-#undef ZELDU_LIST_CERTIFICATE_WINDOW
-#undef ZELDU_LIST_STANDALONE_WINDOW
+                    .arg(printing.name, documentName(printing.document),
+                         printing.standaloneWindow ? QStringLiteral("janela avulsa, sem --orders")
+                                                   : QStringLiteral("--orders N[,N...]"));
+    }
     return list;
 }
 

@@ -6,20 +6,20 @@
 #include <QStringList>
 #include <optional>
 
+#include "PrintingExports.h"
+
 namespace zeldu::hostsim {
 
 enum class HostCommand { Bind, Print, Freight };
-
-// Which document the operator chose on the certificate window (its radio group).
-enum class PrintDocument { Certificate, Guide };
 
 // What `print` asks for: one printing export, the orders the operator selected and where the printed
 // report goes (".txt": the text dump, ".pdf": PDF).
 struct PrintRequest {
     QString exportName;
-    QList<int> orders;  // SEQUENCIAL_PEDIDO, in the order given
+    bool standaloneWindow = false;  // the export prints from the stand-alone certificate window
+    QList<int> orders;              // SEQUENCIAL_PEDIDO, in the order given
     QString outputPath;
-    PrintDocument document = PrintDocument::Certificate;
+    PrintDocument document = PrintDocument::Certificate;  // the export's own
     int documentNumber = 0;    // stamped on the production lots by the layouts that stamp them
     bool secondPaper = false;  // the certificate window's SegundoFormulario (the two-paper guides)
     QString fieldsPath;        // the window's edits and memo as the operator typed them

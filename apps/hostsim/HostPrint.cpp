@@ -25,17 +25,6 @@ namespace {
 using CertificateExport = void (*)(hostwin::TF_CertificadoInspecao**);
 using StandaloneExport = void (*)(hostwin::TF_CertificadoInspecaoAvulsa**);
 
-// Only the printing exports take the window variable; any other entry point called that way would
-// receive an argument it does not expect.
-bool isPrintingExport(const QString& name) {
-    return name.startsWith(QLatin1String("ex_impressao_")) || name.startsWith(QLatin1String("ex_Impressao"));
-}
-
-// The two stand-alone layouts print from the stand-alone certificate window.
-bool usesStandaloneWindow(const QString& name) {
-    return name.contains(QLatin1String("_avulso_"), Qt::CaseInsensitive);
-}
-
 void checkOrdersExist(oracle::Connection& connection, const QList<int>& orders) {
     auto statement = connection.prepare(
         QStringLiteral("SELECT COUNT(*) FROM ZELDU_VEN.PEDIDO WHERE SEQUENCIAL_PEDIDO = :PEDIDO"));
@@ -225,10 +214,6 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
 void printFromCertificateWindow(void* entry, oracle::Connection& connection, const HostOptions& options,
                                 QTextStream& out) {
     const PrintRequest& request = options.print;
-    if (request.orders.isEmpty()) {
-        throw HostError(QStringLiteral("A exportação %1 imprime pedidos: falta a opção --orders.")
-                            .arg(request.exportName));
-    }
     checkOrdersExist(connection, request.orders);
 
     auto window = std::make_unique<hostwin::TF_CertificadoInspecao>();
@@ -260,16 +245,6 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
 void printFromStandaloneWindow(void* entry, oracle::Connection& connection, const HostOptions& options,
                                QTextStream& out) {
     const PrintRequest& request = options.print;
-    if (!request.orders.isEmpty()) {
-        throw HostError(QStringLiteral("A exportação %1 imprime o certificado avulso, que não tem pedidos: "
-                                       "tire a opção --orders.")
-                            .arg(request.exportName));
-    }
-    if (request.secondPaper) {
-        throw HostError(
-            QStringLiteral("A janela do certificado avulso imprime num só formulário: tire a opção "
-                           "--second-paper."));
-    }
     auto window = std::make_unique<hostwin::TF_CertificadoInspecaoAvulsa>();
     window->AdrockRadioGroup1.ItemIndex = documentItem(request.document);
     hostwin::PreparoImpressaoAvulsa preparation;
@@ -291,9 +266,8 @@ void printFromStandaloneWindow(void* entry, oracle::Connection& connection, cons
 
 void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
               QTextStream& out) {
+    // The command line took only the printing exports, with what their windows need.
     const PrintRequest& request = options.print;
-    if (!isPrintingExport(request.exportName))
-        throw HostError(QStringLiteral("%1 não é uma exportação de impressão.").arg(request.exportName));
     void* entry = library.entryPoint(request.exportName.toLatin1().constData());
     // Checked before the print, which stamps lots: a print whose report cannot be kept is not made.
     const QFileInfo output(request.outputPath);
@@ -303,7 +277,7 @@ void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, c
     }
     useDemoRegistrationNumbers();
     out << "Impressão por " << request.exportName << '\n';
-    if (usesStandaloneWindow(request.exportName))
+    if (request.standaloneWindow)
         printFromStandaloneWindow(entry, connection, options, out);
     else
         printFromCertificateWindow(entry, connection, options, out);

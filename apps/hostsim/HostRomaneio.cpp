@@ -52,7 +52,6 @@ void abreNaLista(QWidget& lista, int romaneio) {
 // the first tab.
 void fotografaAbas(QWidget& janela, int romaneio, const QString& pasta, QTextStream& out) {
     auto& abas = controle<QTabWidget>(janela, "PageControl1");
-    QDir().mkpath(pasta);
     for (int i = 0; i < abas.count(); ++i) {
         if (!abas.isTabVisible(i)) continue;
         abas.setCurrentIndex(i);

@@ -1,13 +1,17 @@
 #include "HostRun.h"
 
+#include <sys/stat.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 #include "ExtensionLibrary.h"
 #include "HostFreight.h"
 #include "HostPrint.h"
 #include "HostSession.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/TsiLangDispatcher.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDatabase.h"
@@ -96,16 +100,29 @@ void checkInputFiles(const HostOptions& options) {
     }
 }
 
+// A folder named for the run's output is made when missing, as a file named for it is; the folder it
+// goes in must exist, as a file's must, so a mistyped path makes no tree of folders. A folder that
+// cannot be made fails the run before it starts, not file by file after a run that says it succeeded.
+void makeOutputFolder(const QString& path, const char* failure) {
+    if (path.isEmpty()) return;
+    const QFileInfo folder(path);
+    if (folder.isDir()) return;
+    QString reason;
+    if (folder.exists())
+        reason = QStringLiteral("já existe um arquivo com esse nome");
+    else if (!folder.absoluteDir().exists())
+        reason = QStringLiteral("a pasta %1 não existe").arg(folder.absolutePath());
+    else if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+        reason = systemErrorText(errno);
+    if (!reason.isEmpty()) throw HostError(QString::fromUtf8(failure).arg(path, reason));
+}
+
 }  // namespace
 
 void runHost(const HostOptions& options, QTextStream& out) {
     checkInputFiles(options);
-    // The pictures asked for are the run's output: a folder that cannot hold them fails the run before
-    // it starts, not picture by picture in warnings after a run that says it succeeded.
-    if (!options.screenshotDir.isEmpty() &&
-        (!QDir().mkpath(options.screenshotDir) || !QFileInfo(options.screenshotDir).isDir()))
-        throw HostError(
-            QStringLiteral("Não foi possível criar a pasta das imagens %1").arg(options.screenshotDir));
+    makeOutputFolder(options.screenshotDir, "Não foi possível criar a pasta das imagens %1: %2");
+    makeOutputFolder(options.keepPdfDir, "Não foi possível criar a pasta dos extratos %1: %2");
     const double company = TryStrToFloat(options.defaultCompany).value_or(1.0);
 
     HostSession session(options.databasePath);

@@ -182,8 +182,6 @@ void leJanelaDeErro(QWidget& janela, QTextStream& out) {
 
 void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection,
                        const HostOptions& options, QTextStream& out) {
-    if (!options.keepPdfDir.isEmpty() && !QDir().mkpath(options.keepPdfDir))
-        throw HostError(QStringLiteral("Não foi possível criar a pasta %1").arg(options.keepPdfDir));
     anotaMensagensPostas(connection);
     QStringList copiados;
     bool listaAberta = false, envioAberto = false;

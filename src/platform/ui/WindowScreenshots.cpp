@@ -12,19 +12,40 @@
 namespace zeldu::ui {
 namespace {
 
+// A window lays itself out after the picture was asked for: a data-aware label that takes its value
+// as the window opens asks its layout for room through an event queued behind the picture's, and a
+// layout that grows asks the one above it through another. The picture waits until those requests
+// are answered and no widget of the window moves or resizes any more.
+constexpr int kMaxLayoutTurns = 50;
+
+QList<QRect> childGeometries(const QWidget& window) {
+    QList<QRect> geometries{window.geometry()};
+    for (const QWidget* child : window.findChildren<QWidget*>()) geometries << child->geometry();
+    return geometries;
+}
+
+void letLayoutSettle(QWidget& window) {
+    QList<QRect> before = childGeometries(window);
+    for (int turn = 0; turn < kMaxLayoutTurns; ++turn) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QList<QRect> now = childGeometries(window);
+        if (now == before) return;
+        before = std::move(now);
+    }
+}
+
 class ScreenshotRecorder : public QObject {
   public:
-    ScreenshotRecorder(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {
-        QDir().mkpath(folder_);
-    }
+    ScreenshotRecorder(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Show) {
             if (auto* form = qobject_cast<TForm*>(watched); form && form->isWindow()) {
-                // Once the window has laid itself out and painted.
+                // Once the window has opened, laid itself out and painted.
                 QPointer<TForm> window(form);
                 QTimer::singleShot(0, this, [this, window] {
+                    if (window) letLayoutSettle(*window);
                     if (window && window->isVisible()) save(*window);
                 });
             }

@@ -7,7 +7,7 @@ class QObject;
 
 namespace zeldu::ui {
 
-// Installs the recorder on the application object; the folder is created when missing. Returns
+// Installs the recorder on the application object; the folder is the caller's to make. Returns
 // the recorder (owned by the application object; deleting it stops the recording).
 QObject* installWindowScreenshots(const QString& folder);
 

@@ -21,6 +21,13 @@ namespace {
 using namespace hostsimtest;
 using Hostsim = HostsimFolder;
 
+int outboxRows(const QString& database, const QString& table) {
+    auto connection = zeldu::oracle::openConnection(database);
+    auto count = connection->prepare(QStringLiteral("SELECT COUNT(*) FROM ZELDU.") + table);
+    count->execute();
+    return count->next() ? count->value(0).toInt() : -1;
+}
+
 TEST_F(Hostsim, CreatesTheDatabaseBindsTheLibraryAndUnloadsIt) {
     const HostRun first = runHostsim({"--database", database(), "--language", "3", "--company", "2"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
@@ -143,6 +150,45 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     EXPECT_FALSE(QFile::exists(folder.filePath("other.db")));
 }
 
+// The folders given to --screenshot and --keep-pdf are made when missing, as an output file is; the
+// folder they go in must exist, as an output file's must, and a run that cannot make them does
+// nothing.
+TEST_F(Hostsim, MakesTheFolderItIsGivenButNoFolderAboveIt) {
+    const QString falta = folder.filePath(QStringLiteral("falta"));
+    const struct {
+        QStringList arguments;
+        const char* message;  // empty: the run succeeds
+        QString made;
+    } cases[] = {
+        {{"--screenshot", folder.filePath("falta/imagens"), "freight"},
+         "Não foi possível criar a pasta das imagens %1/falta/imagens: a pasta %1/falta não existe"},
+        {{"freight", "--send-statements", "1007", "--keep-pdf", folder.filePath("falta/extratos")},
+         "Não foi possível criar a pasta dos extratos %1/falta/extratos: a pasta %1/falta não existe"},
+        {{"--screenshot", database(), "freight"},
+         "Não foi possível criar a pasta das imagens %1/zeldu.db: já existe um arquivo com esse nome"},
+        {{"--screenshot", folder.filePath("imagens"), "freight"}, "", folder.filePath("imagens")},
+        {{"freight", "--send-statements", "1007", "--keep-pdf", folder.filePath("extratos")},
+         "",
+         folder.filePath("extratos")},
+    };
+    ASSERT_EQ(runHostsim({"--database", database()}).exitCode, 0);
+    for (const auto& c : cases) {
+        const HostRun run =
+            runHostsim(QStringList{"--database", database(), "--today", "07/03/2025"} + c.arguments);
+        if (!*c.message) {
+            EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+            EXPECT_TRUE(QFileInfo(c.made).isDir()) << c.made.toStdString();
+            EXPECT_FALSE(QDir(c.made).isEmpty()) << c.made.toStdString();
+            continue;
+        }
+        EXPECT_EQ(run.exitCode, 1) << c.arguments.join(u' ').toStdString();
+        EXPECT_EQ(run.err,
+                  QStringLiteral("hostsim: ") + QString::fromUtf8(c.message).arg(folder.path()) + u'\n');
+        EXPECT_FALSE(QFile::exists(falta));
+        EXPECT_EQ(outboxRows(database(), QStringLiteral("NOTIFICACAO")), 0) << "nothing was sent";
+    }
+}
+
 // A report never takes the place of a file the run reads: the stand-alone window's fields, the
 // database, also through a link.
 TEST_F(Hostsim, AReportMayNotReplaceWhatTheRunReads) {
@@ -177,12 +223,27 @@ TEST_F(Hostsim, AReportMayNotReplaceWhatTheRunReads) {
 
 const char* const kQuenrat = "ex_impressao_certificado_sanitario_quenrat";
 
+// The document stamps of order 101's lots (3011 to 3013) and of one lot of another order, "id:type:number".
+QStringList loteStamps(const QString& database) {
+    auto connection = zeldu::oracle::openConnection(database);
+    auto lots = connection->prepare(
+        QStringLiteral("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO FROM ZELDU_PCP.LOTE_ENTRADA"
+                       " WHERE ID_LOTE_ENTRADA IN (3011, 3012, 3013, 3021) ORDER BY ID_LOTE_ENTRADA"));
+    lots->execute();
+    QStringList stamps;
+    while (lots->next()) {
+        stamps << QStringLiteral("%1:%2:%3")
+                      .arg(lots->value(0).toString(), lots->value(1).toString(), lots->value(2).toString());
+    }
+    return stamps;
+}
+
 // Order 101 of the demo data: two edible products, its own consignee, lots 3011 and 3013 from the
 // company's plant and 3012 bought from another plant.
 TEST_F(Hostsim, PrintsADemoOrderThroughAQuenratExportToATextDump) {
     const QString output = folder.filePath(QStringLiteral("certificado.txt"));
     const HostRun run = runHostsim({"--database", database(), "print", kQuenrat, "--orders", "101",
-                                    "--output", output, "--document", "guide", "--number", "4711"});
+                                    "--output", output, "--number", "4711"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas: 1\n"))) << run.out.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
@@ -202,17 +263,39 @@ TEST_F(Hostsim, PrintsADemoOrderThroughAQuenratExportToATextDump) {
 
     // The window's document choice and number reach the lot stamp, committed in the host's session:
     // only the lots of the company's own plant are stamped.
-    auto connection = zeldu::oracle::openConnection(database());
-    auto lots = connection->prepare(
-        QStringLiteral("SELECT ID_LOTE_ENTRADA, TIPO_DOCUMENTO, NUMERO_DOCUMENTO FROM ZELDU_PCP.LOTE_ENTRADA"
-                       " WHERE ID_LOTE_ENTRADA IN (3011, 3012, 3013, 3021) ORDER BY ID_LOTE_ENTRADA"));
-    lots->execute();
-    QStringList stamps;
-    while (lots->next()) {
-        stamps << QStringLiteral("%1:%2:%3")
-                      .arg(lots->value(0).toString(), lots->value(1).toString(), lots->value(2).toString());
+    EXPECT_EQ(loteStamps(database()), QStringList({"3011:C:4711", "3012::", "3013:C:4711", "3021::"}));
+}
+
+// Without --document the window shows the export's own document, so a guide stamps its lots "G" and a
+// certificate "C"; the other document is a wrong argument, refused before anything is stamped.
+TEST_F(Hostsim, EachExportStampsItsLotsWithItsOwnDocument) {
+    ASSERT_EQ(runHostsim({"--database", database()}).exitCode, 0);
+    const QString output = folder.filePath(QStringLiteral("impresso.txt"));
+    const struct {
+        QStringList print;
+        int exitCode;
+        QStringList stamps;
+    } cases[] = {
+        {{"ex_impressao_guia_transito_quenrat", "--document", "certificate", "--number", "76"},
+         2,
+         {"3011::", "3012::", "3013::", "3021::"}},
+        {{"ex_impressao_guia_transito_quenrat", "--number", "77"},
+         0,
+         {"3011:G:77", "3012::", "3013:G:77", "3021::"}},
+        {{kQuenrat, "--number", "78"}, 0, {"3011:C:78", "3012::", "3013:C:78", "3021::"}},
+        {{kQuenrat, "--document", "guide", "--number", "79"},
+         2,
+         {"3011:C:78", "3012::", "3013:C:78", "3021::"}},
+    };
+    for (const auto& c : cases) {
+        const HostRun run = runHostsim(QStringList{"--database", database(), "print"} + c.print +
+                                       QStringList{"--orders", "101", "--output", output});
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.print.join(u' ').toStdString() << run.err.toStdString();
+        if (c.exitCode == 2) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("--document"))) << run.err.toStdString();
+        }
+        EXPECT_EQ(loteStamps(database()), c.stamps) << c.print.join(u' ').toStdString();
     }
-    EXPECT_EQ(stamps, QStringList({"3011:G:4711", "3012::", "3013:G:4711", "3021::"}));
 }
 
 TEST_F(Hostsim, PrintsToAPdfWhoseTextCanBeFound) {
@@ -372,12 +455,14 @@ TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
                 << text.toStdString();
         }
     }
-    // The stand-alone guide has no orders.
+    // The stand-alone guide has no orders: a wrong argument, named as the guide it is.
     const HostRun withOrders =
         runHostsim({"--database", database(), "print", "ex_impressao_guia_transito_avulso_tolvane",
                     "--orders", "101", "--output", folder.filePath(QStringLiteral("g.txt"))});
-    EXPECT_EQ(withOrders.exitCode, 1);
-    EXPECT_TRUE(withOrders.err.contains(QStringLiteral("não tem pedidos"))) << withOrders.err.toStdString();
+    EXPECT_EQ(withOrders.exitCode, 2);
+    EXPECT_TRUE(
+        withOrders.err.contains(QStringLiteral("imprime a guia de trânsito avulsa, que não tem pedidos")))
+        << withOrders.err.toStdString();
 }
 
 // A print that cannot run or that raised says why, ends with an error and leaves the output file
@@ -399,8 +484,10 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
         int exitCode;
         const char* message;
     } cases[] = {
-        {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"}, 1, "não exporta"},
-        {{"print", "DBSync", "--orders", "101"}, 1, "DBSync não é uma exportação de impressão"},
+        {{"print", "ex_impressao_certificado_sanitario_inexistente", "--orders", "101"},
+         2,
+         "não é uma exportação de impressão"},
+        {{"print", "DBSync", "--orders", "101"}, 2, "DBSync não é uma exportação de impressão"},
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--fields", "/nenhum/campos.txt"},
          1,
          "Não foi possível ler o arquivo de campos"},
@@ -408,14 +495,14 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
          1,
          "não tem o campo Edit99"},
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--second-paper"},
-         1,
+         2,
          "--second-paper"},
         {{"print", kQuenrat, "--orders", "101", "--fields", kJanelaAvulsa},
          1,
          "A janela de certificado não tem o campo Edit8"},
         {{"print", kQuenrat, "--orders", "101,999"}, 1, "Pedido desconhecido: 999"},
         {{"print", kQuenrat, "--orders", "104"}, 1, "interrompida: Não há produtos para imprimir!"},
-        {{"print", kQuenrat}, 1, "--orders"},
+        {{"print", kQuenrat}, 2, "--orders"},
         {{"print", kQuenrat, "--orders", "101", "--document", "romaneio"}, 2, "--document"},
     };
     for (const auto& c : cases) {
@@ -471,13 +558,6 @@ TEST_F(Hostsim, AReportThatCannotBeSavedAfterThePrintSaysTheLotsWereStamped) {
         << run.err.toStdString();
     EXPECT_FALSE(run.out.contains(QStringLiteral("Páginas impressas")));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
-}
-
-int outboxRows(const QString& database, const QString& table) {
-    auto connection = zeldu::oracle::openConnection(database);
-    auto count = connection->prepare(QStringLiteral("SELECT COUNT(*) FROM ZELDU.") + table);
-    count->execute();
-    return count->next() ? count->value(0).toInt() : -1;
 }
 
 // Romaneio 1007 of the demo data is closed; its carrier is 101. The statement is sent through both

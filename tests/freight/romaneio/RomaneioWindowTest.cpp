@@ -4,7 +4,9 @@
 // close question.
 #include <QAction>
 #include <QFile>
+#include <QDir>
 #include <QGroupBox>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include "../FreightWindowFixture.h"
@@ -12,6 +14,7 @@
 #include "freight/U_FechamentoFreteVendasDetalheItem.h"
 #include "freight/U_FechamentoFreteVendasDetalheItemCTE.h"
 #include "platform/oracle/ServerPackages.h"
+#include "platform/ui/WindowScreenshots.h"
 
 namespace zeldu::freight::testing {
 namespace {
@@ -256,6 +259,24 @@ TEST_F(RomaneioWindowTest, TotalsSplitByKindAndApprovalState) {
             EXPECT_EQ(em<ui::TDBGrid>(j, "DBGrid2")->model()->rowCount(), 8);
         });
     }
+}
+
+// The picture a host saves of the window as it opens shows the window laid out: its totals take the
+// room their values ask for, as they do once the window has run its events.
+TEST_F(RomaneioWindowTest, ThePictureOfTheOpeningWindowShowsItsTotalsWhole) {
+    QTemporaryDir pasta;
+    std::unique_ptr<QObject> fotografo(ui::installWindowScreenshots(pasta.path()));
+    abre(1001, [&](Janela& j) {
+        const QStringList fotos = QDir(pasta.path()).entryList({u"*F_FechamentoFreteVendasDetalhe.png"_s});
+        ASSERT_EQ(fotos.size(), 1);
+        const QImage foto =
+            QImage(QDir(pasta.path()).filePath(fotos[0])).convertToFormat(QImage::Format_RGB32);
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        QWidget* totais = em(j, "gbSituacaoLancamentos");
+        const QRect onde(totais->mapTo(&j, QPoint(0, 0)), totais->size());
+        const QImage agora = j.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        EXPECT_EQ(foto.copy(onde), agora.copy(onde));
+    });
 }
 
 // ---- calculation

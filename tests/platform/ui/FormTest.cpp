@@ -305,6 +305,7 @@ TEST(WindowScreenshots, EachShownLibraryWindowIsSavedAsAPicture) {
     zeldu::testing::testApplication();
     QTemporaryDir dir;
     const QString folder = dir.filePath("shots");
+    ASSERT_TRUE(QDir().mkdir(folder));
     QObject* recorder = installWindowScreenshots(folder);
     TForm form;
     form.setObjectName("F_Erro");

@@ -14,13 +14,22 @@ namespace zeldu {
 QString dumpPlacement(const RDPlacement& placement);
 QString dumpPlacements(const QVector<RDPlacement>& placements);
 
-// The character grid of one page as it would print: one cell per column, TamanhoQteColunas wide,
-// one character per cell whatever its font set, later placements over earlier ones, texts cut at the
-// last column. Each row is "<line>|<cells>",
-// with trailing blanks removed, from line 1 to the page length (or the last line used beyond it).
+// One page as it prints, as a grid of characters. A cell is as wide as the finest print of the
+// report: one column of the form's grid where nothing prints finer than the grid (the usual case), a
+// character of that print otherwise (celulasDaLinha cells a line). Each glyph stands in the cell
+// where the printer strikes it, so a text of a wider font set takes its real room (a character of
+// normal print 1.7 cells of a 17-a-inch grid, with gaps between); blanks strike nothing, so they
+// erase nothing printed before; a text is cut at the page's last column as the PDF cuts it. Where
+// glyphs of two texts strike the same spot (other than the same character at the same place) the
+// cells show kMarcaColisao. Each row is "<line>|<cells>", with trailing blanks removed, from line 1
+// to the page length (or the last line used beyond it).
+inline constexpr QChar kMarcaColisao = u'\u2592';  // ▒
+double celulasPorPolegada(const TRDprint& report);
+int celulasDaLinha(const TRDprint& report);
 QStringList gradeDaPagina(const TRDprint& report, int pagina);
 
-// Every page: a header, its placements, then its grid.
+// Every page: a header, its placements, then its grid (after a "---" line that gives the cells'
+// width when they are not the form's columns).
 QString dumpTexto(const TRDprint& report);
 
 // Draws every page on the device (a QPdfWriter or a QPrinter), one form per device page on the

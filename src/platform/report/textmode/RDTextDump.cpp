@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "platform/report/textmode/RDRender.h"
 
 namespace zeldu {
@@ -50,27 +48,6 @@ QString dumpPlacements(const QVector<RDPlacement>& placements) {
     return out;
 }
 
-QStringList gradeDaPagina(const TRDprint& report, int pagina) {
-    const auto placements = report.placementsDaPagina(pagina);
-    int linhas = std::max(report.TamanhoQteLinhas, 0);
-    for (const auto& p : placements) linhas = std::max(linhas, p.linha);
-    const int colunas = std::max(report.TamanhoQteColunas, 0);
-    QVector<QString> grade(linhas, QString(colunas, u' '));
-    for (const auto& p : placements) {
-        QString& row = grade[p.linha - 1];
-        for (int i = 0; i < p.texto.size() && p.coluna - 1 + i < colunas; ++i)
-            row[p.coluna - 1 + i] = p.texto.at(i);
-    }
-    QStringList out;
-    const int largura = QString::number(linhas).size();
-    for (int i = 0; i < linhas; ++i) {
-        QString row = grade[i];
-        while (!row.isEmpty() && row.back() == u' ') row.chop(1);
-        out << QStringLiteral("%1|%2").arg(i + 1, largura, 10, QChar(u' ')).arg(row);
-    }
-    return out;
-}
-
 QString dumpTexto(const TRDprint& report) {
     QString out;
     for (int pagina = 1; pagina <= report.quantidadePaginas(); ++pagina) {
@@ -79,7 +56,12 @@ QString dumpTexto(const TRDprint& report) {
                    .arg(report.TamanhoQteLinhas)
                    .arg(report.TamanhoQteColunas);
         out += dumpPlacements(report.placementsDaPagina(pagina));
-        out += QStringLiteral("---\n");
+        out += QStringLiteral("---");
+        // Where the form prints finer than its grid, the view's cells are of that print.
+        const int celulas = celulasDaLinha(report);
+        if (celulas != report.TamanhoQteColunas)
+            out += QStringLiteral(" %1 cells of 1/%2 inch").arg(celulas).arg(celulasPorPolegada(report));
+        out += u'\n';
         out += gradeDaPagina(report, pagina).join(u'\n') + u'\n';
     }
     return out;

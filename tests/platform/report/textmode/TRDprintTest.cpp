@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/core/TextoSemControles.h"
 #include "platform/report/textmode/RDRender.h"
 #include "platform/report/textmode/TRDprint.h"
@@ -199,19 +201,70 @@ TEST(RDTextDump, PlacementLineQuotesTheText) {
     EXPECT_EQ(dumpPlacement({3, 5, 1, 0, "a\r\nb"}), "p3 L5 C1 F0 \"a\\r\\nb\"");
 }
 
-TEST(RDTextDump, GridOverwritesInCallOrderAndCutsAtTheLastColumn) {
-    TRDprint rd = aberto(12, 3);
-    rd.ImpF(1, 1, "xxxxxxxxxxxx", 64);
-    rd.ImpF(1, 3, "AB", 64);      // later placement wins
-    rd.ImpF(2, 10, "LONGO", 64);  // cut after column 12
-    rd.ImpF(3, 2, "a\nb", 64);    // a line break keeps its cell, blank
-    rd.ImpF(5, 1, "fora", 64);    // a line past the page length still shows
-    EXPECT_EQ(gradeDaPagina(rd, 1),
-              (QStringList{"1|xxABxxxxxxxx", "2|         LON", "3| a b", "4|", "5|fora"}));
+// The page view shows what the printer strikes. On a grid of 17 columns an inch a character of
+// compressed print (F64) takes one column, of normal print (F16) 1.7 and of expanded print (F8) 3.4;
+// a glyph stands in the cell where it starts, rounded. Blanks strike nothing.
+TEST(RDTextDump, ThePageViewIsWhatThePrinterStrikes) {
+    const QString X = QString(kMarcaColisao);
+    struct Colocacao {
+        int linha, coluna;
+        const char* texto;
+        int fonte;
+    };
+    const struct {
+        const char* caso;
+        std::vector<Colocacao> colocacoes;
+        QString linha;  // line 1 of the view
+    } casos[] = {
+        {"a later text's blanks leave an earlier text",
+         {{1, 6, "OBS : ", 16}, {1, 6, "      linha", 16}},
+         // "OBS : " from cell 5, a glyph each 1.7 cells: 5, 6.7, 8.4, (10.1), 11.8, (13.5); "linha"
+         // from 15.2: 15.2, 16.9, 18.6, 20.3, 22
+         "     O BS   :  l i nh a"},
+        {"a blank over a dot keeps the dot", {{1, 1, "S.I.F.", 64}, {1, 6, " 12", 64}}, "S.I.F.12"},
+        {"two texts on one spot collide", {{1, 1, "xxxx", 64}, {1, 2, "AB", 64}}, "x" + X + X + "x"},
+        {"the same text twice on the same spot prints once",
+         {{1, 3, "08:00", 64}, {1, 3, "08:00", 64}},
+         "  08:00"},
+        {"normal print takes its real room", {{1, 1, "Março", 16}, {1, 12, "2025", 64}}, "M ar ç o   2025"},
+        {"expanded print takes its real room", {{1, 1, "AB", 8}}, "A  B"},
+        {"a wide text runs into a later one",
+         {{1, 1, "ABCDE", 16}, {1, 8, "xyz", 64}},
+         // E stands from 6.8 to 8.5, over the x at 7 and the y at 8
+         "A BC D " + X + X + "z"},
+        {"a text is cut at the last column", {{1, 28, "LONGO", 64}}, QString(27, u' ') + "LON"},
+        {"a line break strikes nothing", {{1, 2, "a\nb", 64}}, " a b"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caso);
+        TRDprint rd = aberto(30, 3);
+        rd.ColunasPorPolegada = 17.0;
+        for (const Colocacao& c : caso.colocacoes)
+            rd.ImpF(c.linha, c.coluna, QString::fromUtf8(c.texto), c.fonte);
+        const QStringList vista = gradeDaPagina(rd, 1);
+        ASSERT_EQ(vista.size(), 3);
+        EXPECT_EQ(vista[0].toStdString(), ("1|" + caso.linha).toStdString());
+    }
+}
+
+// The view's cells are of the finest print on the report: compressed print (17 an inch) on a form of
+// 15 columns an inch makes 10 columns 11.33 cells (12 whole ones), and a text at column 3 starts at
+// cell 2.27.
+// A line past the page length still shows.
+TEST(RDTextDump, ThePageViewHasCellsOfTheFinestPrint) {
+    TRDprint rd = aberto(10, 2);
+    rd.ColunasPorPolegada = 15.0;
+    rd.ImpF(1, 3, "abc", 64);
+    rd.ImpF(2, 1, "de", 16);  // normal print: 1.7 cells a character
+    rd.ImpF(3, 1, "fora", 64);
+    EXPECT_EQ(celulasDaLinha(rd), 12);
+    EXPECT_EQ(gradeDaPagina(rd, 1), (QStringList{"1|  abc", "2|d e", "3|fora"}));
+    EXPECT_TRUE(dumpTexto(rd).contains("\n--- 12 cells of 1/17 inch\n")) << dumpTexto(rd).toStdString();
 }
 
 TEST(RDTextDump, DumpListsEveryPage) {
     TRDprint rd = aberto(10, 2);
+    rd.ColunasPorPolegada = 17.0;
     rd.ImpF(1, 2, "um", 64);
     rd.NovaPagina();
     rd.ImpF(2, 1, "dois", 16);
@@ -225,5 +278,5 @@ TEST(RDTextDump, DumpListsEveryPage) {
               "p2 L2 C1 F16 \"dois\"\n"
               "---\n"
               "1|\n"
-              "2|dois\n");
+              "2|d oi s\n");
 }
