@@ -20,6 +20,7 @@
 #include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/core/WholeFile.h"
 
 namespace zeldu::cnabtool {
@@ -242,7 +243,7 @@ int ler(const Opcoes& opcoes, QTextStream& out) {
     }
     if (banco != opcoes.banco) {
         throw Exception(QStringLiteral("O arquivo %1 é um retorno do banco %2, não do %3")
-                            .arg(opcoes.arquivo, banco, opcoes.banco));
+                            .arg(opcoes.arquivo, ControlesVisiveis(banco), opcoes.banco));
     }
     // A return of many thousand titles is neither held whole nor printed as one document: the file is
     // read once to the end keeping no title, so a file that fails halfway prints nothing, then read

@@ -9,6 +9,7 @@
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/BolTitulo.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::cnab {
 
@@ -17,7 +18,8 @@ const TBolContaBancaria& Escrita::conta() const { return titulo.Cedente().ContaB
 const TBolPessoa& Escrita::sacado() const { return titulo.Sacado(); }
 
 QString IdentificacaoTitulo(const TBolTitulo& titulo) {
-    return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(titulo.NossoNumero, titulo.SeuNumero);
+    return QStringLiteral("Nosso número: %1 / Seu número: %2")
+        .arg(zeldu::ControlesVisiveis(titulo.NossoNumero), zeldu::ControlesVisiveis(titulo.SeuNumero));
 }
 
 QString CodigoBancoDoTitulo(const TBolTitulo& titulo) {
@@ -29,7 +31,7 @@ QString TituloDeOutroBanco(const TBolTitulo& titulo, int indice) {
     return QStringLiteral("título %1 (%2) é %3")
         .arg(indice + 1)
         .arg(IdentificacaoTitulo(titulo),
-             codigo.isEmpty() ? QStringLiteral("sem banco") : QStringLiteral("do banco %1").arg(codigo));
+             codigo.isEmpty() ? QStringLiteral("sem banco") : QStringLiteral("do banco %1").arg(zeldu::ControlesVisiveis(codigo)));
 }
 
 namespace {
@@ -41,9 +43,9 @@ QString nomeDoCampo(const Campo& campo) {
 // A value as a message quotes it: whole when short, its start and its length when it would not be read.
 QString citado(const QString& valor) {
     constexpr qsizetype kMaximo = 40;
-    if (valor.size() <= kMaximo) return u'"' + valor + u'"';
+    if (valor.size() <= kMaximo) return u'"' + zeldu::ControlesVisiveis(valor) + u'"';
     return QStringLiteral("\"%1...\" (%2 caracteres)")
-        .arg(valor.left(kMaximo), QString::number(valor.size()));
+        .arg(zeldu::ControlesVisiveis(valor.left(kMaximo)), QString::number(valor.size()));
 }
 
 [[noreturn]] void recusarValor(const Campo& campo, const Escrita& escrita, const QString& motivo) {
@@ -213,7 +215,7 @@ void CampoLido::Recusar(const QString& motivo) const {
                             .arg(nomeDoCampo(campo_))
                             .arg(campo_.primeira)
                             .arg(campo_.ultima)
-                            .arg(fatia_.toString(), motivo));
+                            .arg(zeldu::ControlesVisiveis(fatia_.toString()), motivo));
 }
 
 int CampoLido::inteiroDe(QLatin1StringView digitos) const {
@@ -306,22 +308,14 @@ void RecusarRetornoVazio() {
 
 DestinoTitulos::~DestinoTitulos() = default;
 
-ColetaDeTitulos::ColetaDeTitulos() = default;
-ColetaDeTitulos::~ColetaDeTitulos() = default;
+TitulosDaLista::TitulosDaLista(TBolTituloList& lista) : lista_(lista) {}
 
-void ColetaDeTitulos::Receber(std::unique_ptr<TBolTitulo> titulo) { titulos_.push_back(std::move(titulo)); }
-
-void ColetaDeTitulos::Entregar(TBolTituloList& lista) {
-    lista.Clear();
-    for (auto& titulo : titulos_) lista.Insert(lista.Count(), std::move(titulo));
-    titulos_.clear();
-}
+void TitulosDaLista::Receber(std::unique_ptr<TBolTitulo> titulo) { lista_.Insert(lista_.Count(), std::move(titulo)); }
 
 bool LerParaTitulos(TBolCobranca& cobranca, const std::function<bool(DestinoTitulos&)>& ler) {
-    ColetaDeTitulos coleta;
-    if (!ler(coleta)) return false;
-    coleta.Entregar(cobranca.Titulos());
-    return true;
+    cobranca.Titulos().Clear();
+    TitulosDaLista destino(cobranca.Titulos());
+    return ler(destino);
 }
 
 RetornoEmLeitura::RetornoEmLeitura(DestinoTitulos& destino)
@@ -345,7 +339,7 @@ void RetornoEmLeitura::Guardar(std::unique_ptr<TBolTitulo> titulo) {
     destino_.Receber(std::move(titulo));
 }
 
-void RetornoEmLeitura::Confirmar(TBolCobranca& cobranca) {
+void RetornoEmLeitura::PassarCabecalho(TBolCobranca& cobranca) {
     cobranca.DataArquivo = cabecalho_.DataArquivo;
     cobranca.NumeroArquivo = cabecalho_.NumeroArquivo;
 }
