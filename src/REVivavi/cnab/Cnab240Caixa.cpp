@@ -184,7 +184,7 @@ constexpr Campo kSegmentoP[] = {
     N("DigitoConta", 36, 36, [](const Escrita& e) { return e.conta().DigitoConta; }),
     Codigo("DigitoAgenciaConta", 37, 37, digitoAgenciaConta),
     Brancos(38, 46),
-    N("NossoNumero", 47, 57, [](const Escrita& e) { return e.titulo.NossoNumero; }),
+    NSemModalidade("NossoNumero", 47, 57, [](const Escrita& e) { return e.titulo.NossoNumero; }),
     Literal(58, 58, "1"),
     Literal(59, 59, "1"),
     Literal(60, 60, "1"),

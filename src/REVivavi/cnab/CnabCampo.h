@@ -27,6 +27,7 @@ namespace revivavi::cnab {
 
 enum class Tipo : std::uint8_t {
     N,         // right-aligned, "0" on the left; a longer value keeps its rightmost characters
+    NSemModalidade,  // a bank-104 nosso número as N, without the two modality digits that open it
     A,         // left-aligned, blanks on the right; a longer value keeps its first characters
     A0,        // left-aligned, "0" on the right
     AR,        // right-aligned, blanks on the left
@@ -102,6 +103,7 @@ struct Campo {
         if (primeira < 1 || ultima < primeira) return false;
         switch (tipo) {
             case Tipo::N:
+            case Tipo::NSemModalidade:
             case Tipo::A:
             case Tipo::A0:
             case Tipo::AR:
@@ -159,6 +161,13 @@ constexpr Campo DeData(Tipo tipo, std::string_view nome, int primeira, int ultim
 // Rows of a record that is written (and, given `ler`, read back from the same positions).
 constexpr Campo N(std::string_view nome, int primeira, int ultima, TextoDe texto, LerCampo ler = nullptr) {
     return detalhe::DeTexto(Tipo::N, nome, primeira, ultima, texto, ler);
+}
+// The nosso número of bank 104 has 17 digits, the first two of them its modality (registered or
+// not, and who issues the slip), which its bar code carries and a remittance states in fields of its
+// own (registration, issuer). The layouts' field holds the number that follows them, so those two
+// digits are left out; any other digit that does not fit is refused, as for N.
+constexpr Campo NSemModalidade(std::string_view nome, int primeira, int ultima, TextoDe texto) {
+    return detalhe::DeTexto(Tipo::NSemModalidade, nome, primeira, ultima, texto, nullptr);
 }
 constexpr Campo A(std::string_view nome, int primeira, int ultima, TextoDe texto, LerCampo ler = nullptr) {
     return detalhe::DeTexto(Tipo::A, nome, primeira, ultima, texto, ler);

@@ -72,19 +72,37 @@ void numeroCheio(QString& registro, const Campo& campo, const Escrita& escrita, 
     registro += digitos;
 }
 
+// The digits of a bank-104 nosso número after its modality: the last 15 of its 17. A number with
+// more than 17 significant digits is handed back whole, for the cut to refuse.
+QStringView semModalidade(QStringView digitos) {
+    constexpr qsizetype kNossoNumero = 17;
+    constexpr qsizetype kModalidade = 2;
+    constexpr qsizetype kNumero = kNossoNumero - kModalidade;
+    if (digitos.size() <= kNumero) return digitos;
+    const QStringView antes = digitos.first(digitos.size() - kNumero);
+    const QStringView alemDaModalidade = antes.first(qMax<qsizetype>(0, antes.size() - kModalidade));
+    if (std::any_of(alemDaModalidade.begin(), alemDaModalidade.end(), [](QChar c) { return c != u'0'; }))
+        return digitos;
+    return digitos.last(kNumero);
+}
+
 // N: digits only, zero-filled on the left. Leading zeros may go to fit; any other digit cut off, a
 // sign or a letter would send the bank another value than the title's, so they are refused.
 void numerico(QString& registro, const Campo& campo, const Escrita& escrita, const QString& valor) {
-    const QString digitos = valor.trimmed();
+    QStringView digitos = QStringView(valor).trimmed();
     for (QChar c : digitos) {
         if (c < u'0' || c > u'9')
             recusarValor(campo, escrita, QStringLiteral("aceita apenas dígitos: ") + citado(valor));
     }
+    const bool semModalidadeCaixa = campo.tipo == Tipo::NSemModalidade;
+    if (semModalidadeCaixa) digitos = semModalidade(digitos);
     const qsizetype excesso = digitos.size() - campo.Largura();
     for (qsizetype i = 0; i < excesso; ++i) {
         if (digitos[i] != u'0') {
+            const QString alem = semModalidadeCaixa ? QStringLiteral(" além dos 2 da modalidade") : QString();
             recusarValor(campo, escrita,
-                         QStringLiteral("não cabe em %1 dígitos: ").arg(campo.Largura()) + citado(valor));
+                         QStringLiteral("não cabe em %1 dígitos%2: ").arg(campo.Largura()).arg(alem) +
+                             citado(valor));
         }
     }
     if (excesso >= 0) {
@@ -148,6 +166,7 @@ void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita
     const int largura = campo.Largura();
     switch (campo.tipo) {
         case Tipo::N:
+        case Tipo::NSemModalidade:
             numerico(registro, campo, escrita, campo.texto(escrita));
             return;
         case Tipo::A:
@@ -348,7 +367,7 @@ EOcorrenciaRemessa::EOcorrenciaRemessa(const QString& mensagem, int titulo, TTip
                                        std::vector<TTipoOcorrencia> aceitas)
     : Exception(mensagem), Titulo(titulo), Ocorrencia(ocorrencia), Aceitas(std::move(aceitas)) {}
 
-QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita) {
+QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita, QStringView recusa) {
     const TBolTitulo& titulo = escrita.titulo;
     std::vector<TTipoOcorrencia> aceitas;
     for (const CodigoComando& linha : tabela) {
@@ -357,7 +376,7 @@ QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& es
             aceitas.push_back(linha.tipo);
     }
     throw EOcorrenciaRemessa(
-        QStringLiteral("Ocorrência inválida em remessa - %1").arg(IdentificacaoTitulo(titulo)),
+        QStringLiteral("%1 - %2").arg(recusa, IdentificacaoTitulo(titulo)),
         escrita.indice, titulo.TipoOcorrencia, std::move(aceitas));
 }
 

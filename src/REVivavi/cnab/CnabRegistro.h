@@ -174,8 +174,10 @@ class EOcorrenciaRemessa : public Exception {
     std::vector<TTipoOcorrencia> Aceitas;  // in the layout's order, each once
 };
 
-// The code of the title's command; raises EOcorrenciaRemessa for one the table lacks.
-QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita);
+// The code of the title's command; raises EOcorrenciaRemessa for one the table lacks, its message
+// opening with `recusa` and naming the title.
+QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita,
+                        QStringView recusa = u"Ocorrência inválida em remessa");
 
 // A document kind and its code in a bank's layout.
 struct CodigoEspecie {

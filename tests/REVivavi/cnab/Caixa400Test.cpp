@@ -104,9 +104,14 @@ TEST(Caixa400Remessa, Refusals) {
         QString mensagem;
     };
     const Caso casos[] = {
-        // The layout sends registrations only; anything else must not go out as one.
+        // The layout sends registrations only: a write-off written as one would ask the bank to
+        // register the title the payee means to write off.
         {"a write-off", [](TBolTitulo& t) { t.TipoOcorrencia = toRemessaBaixar; },
-         "Ocorrência inválida em remessa - Nosso número: 123457 / Seu número: NF-1001"},
+         "Ocorrência inválida em remessa CNAB400 do banco 104, que só pede o registro de títulos - Nosso "
+         "número: 123457 / Seu número: NF-1001"},
+        {"a protest", [](TBolTitulo& t) { t.TipoOcorrencia = toRemessaProtestar; },
+         "Ocorrência inválida em remessa CNAB400 do banco 104, que só pede o registro de títulos - Nosso "
+         "número: 123457 / Seu número: NF-1001"},
         {"a title of bank 341", [](TBolTitulo& t) { t.Cedente().ContaBancaria().Banco().setCodigo("341"); },
          "Titulo não pertence ao banco 104 - Caixa Econ. Federal: título 1 (Nosso número: 123457 / Seu "
          "número: "
