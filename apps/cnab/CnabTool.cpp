@@ -140,11 +140,12 @@ Exception ocorrenciaParaRemessa(const cnab::EOcorrenciaRemessa& e, const TBolCob
             "título %1 (%2): TipoOcorrencia \"%3\" não é um comando de remessa do banco %4 no layout "
             "CNAB%5; use %6 (um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)")
             .arg(e.Titulo + 1)
-            .arg(cnab::IdentificacaoTitulo(titulo),
-                 QString::fromLatin1(titulosjson::kNomesTipoOcorrencia[e.Ocorrencia]),
-                 cnab::CodigoBancoDoTitulo(cobranca.Titulos().GetItem(0)),
-                 QString::number(tamanhoDoLayout(layout)),
-                 aceitas.size() == 1 ? aceitas.first() : QStringLiteral("um destes: ") + aceitas.join(u", ")));
+            .arg(
+                cnab::IdentificacaoTitulo(titulo),
+                QString::fromLatin1(titulosjson::kNomesTipoOcorrencia[e.Ocorrencia]),
+                cnab::CodigoBancoDoTitulo(cobranca.Titulos().GetItem(0)),
+                QString::number(tamanhoDoLayout(layout)),
+                aceitas.size() == 1 ? aceitas.first() : QStringLiteral("um destes: ") + aceitas.join(u", ")));
 }
 
 int gravar(const Opcoes& opcoes, QTextStream& out) {

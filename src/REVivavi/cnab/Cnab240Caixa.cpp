@@ -372,9 +372,9 @@ constexpr Campo kSegmento = CampoDe(kSegmentoP, "Segmento");
 
 void conferirBanco(const TBolTitulo& titulo, int indice, const BancoArquivo& banco) {
     if (CodigoBancoDoTitulo(titulo) == banco.codigo) return;
-    throw Exception(
-        QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3): %4")
-            .arg(zeldu::ControlesVisiveis(titulo.NossoNumero), banco.codigo, banco.nome, TituloDeOutroBanco(titulo, indice)));
+    throw Exception(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3): %4")
+                        .arg(zeldu::ControlesVisiveis(titulo.NossoNumero), banco.codigo, banco.nome,
+                             TituloDeOutroBanco(titulo, indice)));
 }
 
 [[noreturn]] void recusarIncompleto(qsizetype linhas) {

@@ -26,13 +26,13 @@ class TBolPessoa;
 namespace revivavi::cnab {
 
 enum class Tipo : std::uint8_t {
-    N,         // right-aligned, "0" on the left; a longer value keeps its rightmost characters
+    N,               // right-aligned, "0" on the left; a longer value keeps its rightmost characters
     NSemModalidade,  // a bank-104 nosso número as N, without the two modality digits that open it
-    A,         // left-aligned, blanks on the right; a longer value keeps its first characters
-    A0,        // left-aligned, "0" on the right
-    AR,        // right-aligned, blanks on the left
-    Codigo,    // a code from the bank's tables, exactly as wide as the field
-    Contagem,  // a count or sequence number, zero-filled; refused when it does not fit
+    A,               // left-aligned, blanks on the right; a longer value keeps its first characters
+    A0,              // left-aligned, "0" on the right
+    AR,              // right-aligned, blanks on the left
+    Codigo,          // a code from the bank's tables, exactly as wide as the field
+    Contagem,        // a count or sequence number, zero-filled; refused when it does not fit
     Brancos,
     Zeros,
     Literal,

@@ -31,7 +31,8 @@ QString TituloDeOutroBanco(const TBolTitulo& titulo, int indice) {
     return QStringLiteral("título %1 (%2) é %3")
         .arg(indice + 1)
         .arg(IdentificacaoTitulo(titulo),
-             codigo.isEmpty() ? QStringLiteral("sem banco") : QStringLiteral("do banco %1").arg(zeldu::ControlesVisiveis(codigo)));
+             codigo.isEmpty() ? QStringLiteral("sem banco")
+                              : QStringLiteral("do banco %1").arg(zeldu::ControlesVisiveis(codigo)));
 }
 
 namespace {
@@ -100,9 +101,9 @@ void numerico(QString& registro, const Campo& campo, const Escrita& escrita, con
     for (qsizetype i = 0; i < excesso; ++i) {
         if (digitos[i] != u'0') {
             const QString alem = semModalidadeCaixa ? QStringLiteral(" além dos 2 da modalidade") : QString();
-            recusarValor(campo, escrita,
-                         QStringLiteral("não cabe em %1 dígitos%2: ").arg(campo.Largura()).arg(alem) +
-                             citado(valor));
+            recusarValor(
+                campo, escrita,
+                QStringLiteral("não cabe em %1 dígitos%2: ").arg(campo.Largura()).arg(alem) + citado(valor));
         }
     }
     if (excesso >= 0) {
@@ -329,7 +330,9 @@ DestinoTitulos::~DestinoTitulos() = default;
 
 TitulosDaLista::TitulosDaLista(TBolTituloList& lista) : lista_(lista) {}
 
-void TitulosDaLista::Receber(std::unique_ptr<TBolTitulo> titulo) { lista_.Insert(lista_.Count(), std::move(titulo)); }
+void TitulosDaLista::Receber(std::unique_ptr<TBolTitulo> titulo) {
+    lista_.Insert(lista_.Count(), std::move(titulo));
+}
 
 bool LerParaTitulos(TBolCobranca& cobranca, const std::function<bool(DestinoTitulos&)>& ler) {
     cobranca.Titulos().Clear();
@@ -375,9 +378,8 @@ QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& es
         if (std::find(aceitas.begin(), aceitas.end(), linha.tipo) == aceitas.end())
             aceitas.push_back(linha.tipo);
     }
-    throw EOcorrenciaRemessa(
-        QStringLiteral("%1 - %2").arg(recusa, IdentificacaoTitulo(titulo)),
-        escrita.indice, titulo.TipoOcorrencia, std::move(aceitas));
+    throw EOcorrenciaRemessa(QStringLiteral("%1 - %2").arg(recusa, IdentificacaoTitulo(titulo)),
+                             escrita.indice, titulo.TipoOcorrencia, std::move(aceitas));
 }
 
 QString CodigoDaEspecie(std::span<const CodigoEspecie> tabela, TEspecieDocumento especie,

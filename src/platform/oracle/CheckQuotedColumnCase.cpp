@@ -47,7 +47,9 @@ void checkQuotedColumnCase(RewriteContext& ctx) {
         // Only a name with small letters can differ from the upper-case names Oracle declares.
         if (name == name.toUpper() || aliases.contains(name)) continue;
         if (ctx.catalog.matchesColumnOnlyIgnoringCase(name))
-            throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido").arg(ControlesVisiveis(name)), 904);
+            throw OracleError(
+                QStringLiteral("ORA-00904: \"%1\": identificador inválido").arg(ControlesVisiveis(name)),
+                904);
     }
 }
 

@@ -12,7 +12,8 @@ namespace zeldu::oracle {
 void unsupported(const QString& construct, const QString& detail) {
     QString text = QStringLiteral("ORA-03001: construção não suportada pelo adaptador: %1")
                        .arg(ControlesVisiveis(construct));
-    if (!detail.isEmpty()) text += QStringLiteral(" (%1)").arg(ControlesVisiveis(detail.simplified().left(120)));
+    if (!detail.isEmpty())
+        text += QStringLiteral(" (%1)").arg(ControlesVisiveis(detail.simplified().left(120)));
     throw OracleError(text, 3001);
 }
 

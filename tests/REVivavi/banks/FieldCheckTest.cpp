@@ -258,19 +258,20 @@ TEST(FieldChecks, EachFieldReadsAndNamesItsOwnProperty) {
     }
 }
 
-
 // A free field of another length than 25 would give a bar code of 43 or 45 digits, whose general
 // digit and typeable line stand on the wrong positions: a slip no bank reads, printed as if it were
 // good. The bank's rules are refused instead, naming the bank.
 class BancoDeCampoCurto : public banks::TBolBancoProprio {
   public:
     BancoDeCampoCurto()
-        : TBolBancoProprio({QStringLiteral("999"), QStringLiteral("Banco de teste"), TArquivoSemLayout::Recusa,
-                            {}}) {}
+        : TBolBancoProprio(
+              {QStringLiteral("999"), QStringLiteral("Banco de teste"), TArquivoSemLayout::Recusa, {}}) {}
 
   protected:
     QString Digito(const banks::CamposTitulo&) const override { return QStringLiteral("0"); }
-    QString CampoLivre(const banks::CamposTitulo&, const QString&) const override { return QString(24, u'1'); }
+    QString CampoLivre(const banks::CamposTitulo&, const QString&) const override {
+        return QString(24, u'1');
+    }
 };
 
 TEST(FieldChecks, AFreeFieldThatIsNot25LongIsRefused) {

@@ -158,8 +158,9 @@ TEST(RemessaRecusas, Bank104SendsTheSlipsNossoNumeroWithoutItsModality) {
     const Escritor& cnab240 = kEscritores[2];
     const Escritor& cnab400 = kEscritores[3];
     const auto recusa = [](const Escritor& e, int largura, const char* numero) {
-        return QString("O campo NossoNumero (posições %1 do arquivo remessa não cabe em %2 dígitos além dos 2 "
-                       "da modalidade: \"%3\" - Nosso número: %3 / Seu número: 1001")
+        return QString(
+                   "O campo NossoNumero (posições %1 do arquivo remessa não cabe em %2 dígitos além dos 2 "
+                   "da modalidade: \"%3\" - Nosso número: %3 / Seu número: 1001")
             .arg(e.nossoNumero)
             .arg(largura)
             .arg(numero);
@@ -175,7 +176,8 @@ TEST(RemessaRecusas, Bank104SendsTheSlipsNossoNumeroWithoutItsModality) {
         {"4000000012345678", "00012345678", "0012345678"},
         {"14000001000012345", "01000012345", "1000012345"},
         {"14000010000012345", "10000012345", recusa(cnab400, 10, "14000010000012345")},
-        {"14123400000012345", recusa(cnab240, 11, "14123400000012345"), recusa(cnab400, 10, "14123400000012345")},
+        {"14123400000012345", recusa(cnab240, 11, "14123400000012345"),
+         recusa(cnab400, 10, "14123400000012345")},
         {"114000000000012345", recusa(cnab240, 11, "114000000000012345"),
          recusa(cnab400, 10, "114000000000012345")},
     };
@@ -193,7 +195,8 @@ TEST(RemessaRecusas, Bank104SendsTheSlipsNossoNumeroWithoutItsModality) {
             titulo.NossoNumero = QString::fromLatin1(caso.nossoNumero);
             cobranca.Titulos().Add(titulo);
             QStringList linhas;
-            const QString mensagem = MensagemDe([&] { TBolBancoRegistro::Instance().Find("104")->GerarRemessa(cobranca, linhas); });
+            const QString mensagem = MensagemDe(
+                [&] { TBolBancoRegistro::Instance().Find("104")->GerarRemessa(cobranca, linhas); });
             if (esperado.size() != largura) {
                 EXPECT_EQ(mensagem, esperado);
                 continue;
@@ -282,8 +285,7 @@ TEST(RemessaRecusas, AReturnEventIsNoCommandAndTheRefusalSaysWhatIs) {
             TBolBancoRegistro::Instance().Find(caso.escritor.banco)->GerarRemessa(cobranca, linhas);
             ADD_FAILURE() << "a return event was written as a command";
         } catch (const cnab::EOcorrenciaRemessa& e) {
-            EXPECT_EQ(e.Message(),
-                      QString(caso.recusa) + " - Nosso número: 123456 / Seu número: 1001");
+            EXPECT_EQ(e.Message(), QString(caso.recusa) + " - Nosso número: 123456 / Seu número: 1001");
             EXPECT_EQ(e.Titulo, 1);
             EXPECT_EQ(e.Ocorrencia, toRetornoLiquidado);
             EXPECT_EQ(e.Aceitas, caso.aceitas);

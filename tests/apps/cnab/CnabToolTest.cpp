@@ -464,15 +464,15 @@ TEST_F(CnabTool, Bank104TitlesOfTheSlipGoToTheBankInEachLayoutThatTakesTheirComm
     };
     for (const auto& g : gravados) {
         SCOPED_TRACE(std::string(g.json) + " " + g.layout);
-        const Saida saida = executar({"write", "104", "--layout", g.layout, "--titles", caminho(g.json), "--out",
-                                      caminho("caixa.rem")});
+        const Saida saida = executar({"write", "104", "--layout", g.layout, "--titles", caminho(g.json),
+                                      "--out", caminho("caixa.rem")});
         ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
         const QByteArray remessa = ler(caminho("caixa.rem"));
         EXPECT_EQ(remessa.mid(g.posicao, qsizetype(strlen(g.numero))), g.numero);
         EXPECT_EQ(remessa.mid(g.posicaoComando, 2), g.comando);
     }
-    const Saida baixa = executar(
-        {"write", "104", "--layout", "400", "--titles", caminho("baixa.json"), "--out", caminho("baixa.rem")});
+    const Saida baixa = executar({"write", "104", "--layout", "400", "--titles", caminho("baixa.json"),
+                                  "--out", caminho("baixa.rem")});
     EXPECT_EQ(baixa.codigo, 1);
     EXPECT_EQ(baixa.err,
               "cnab: título 1 (Nosso número: 14000000000012345 / Seu número: 12345): TipoOcorrencia "

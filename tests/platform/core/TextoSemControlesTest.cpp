@@ -17,7 +17,8 @@ TEST(ControlesVisiveis, EachControlOrDirectionCharacterBecomesAnEscape) {
         {"a\x1b[31mb", "a\\x1b[31mb"},
         {"linha\r\nseguinte\tcoluna", "linha\\r\\nseguinte\\tcoluna"},
         {QString("\x7f") + QChar(0x85) + QChar(0x9f), "\\x7f\\x85\\x9f"},
-        {QString("abc") + QChar(0x202E) + "fed" + QChar(0x2066) + QChar(0x2028), "abc\\u202efed\\u2066\\u2028"},
+        {QString("abc") + QChar(0x202E) + "fed" + QChar(0x2066) + QChar(0x2028),
+         "abc\\u202efed\\u2066\\u2028"},
         // Accented letters, right-to-left letters and backslashes are text, shown as they are.
         {QString::fromUtf8("São João \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d C:\\x"),
          QString::fromUtf8("São João \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d C:\\x")},
