@@ -59,7 +59,7 @@ struct Escrita {
     const TBolPessoa& sacado() const;
 };
 
-// The file-header values a reader keeps until the whole file has been read.
+// The file-header values a reader takes from the header records and hands to the file set.
 struct CabecalhoLido {
     TDateTime DataArquivo = 0;
     int NumeroArquivo = 0;
