@@ -20,6 +20,7 @@
 #include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/core/WholeFile.h"
 
 namespace zeldu::cnabtool {
@@ -124,23 +125,26 @@ void conferirBancos(TBolCobranca& cobranca, const QString& banco) {
     }
 }
 
-// A title that reached the writer with a return event where a remittance command goes (what `cnab
-// read` prints, given back to `cnab write`): the message names the key to change and the values the
-// bank takes, as the JSON writes them.
-Exception ocorrenciaParaRemessa(const cnab::EOcorrenciaRemessa& e, const TBolCobranca& cobranca) {
+// A title that reached the writer with a command its layout does not take (a return event that `cnab
+// read` printed, given back to `cnab write`, or a command another layout of the bank takes): the
+// message names the key to change, the bank and layout, and the values they take, as the JSON writes
+// them.
+Exception ocorrenciaParaRemessa(const cnab::EOcorrenciaRemessa& e, const TBolCobranca& cobranca,
+                                TLayoutArquivo layout) {
     const TBolTitulo& titulo = cobranca.Titulos().GetItem(e.Titulo);
     QStringList aceitas;
     for (TTipoOcorrencia tipo : e.Aceitas)
         aceitas << QString::fromLatin1(titulosjson::kNomesTipoOcorrencia[tipo]);
     return Exception(
         QStringLiteral(
-            "título %1 (%2): TipoOcorrencia \"%3\" não é um comando de remessa do banco %4; use %5 "
-            "(um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)")
+            "título %1 (%2): TipoOcorrencia \"%3\" não é um comando de remessa do banco %4 no layout "
+            "CNAB%5; use %6 (um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)")
             .arg(e.Titulo + 1)
             .arg(
                 cnab::IdentificacaoTitulo(titulo),
                 QString::fromLatin1(titulosjson::kNomesTipoOcorrencia[e.Ocorrencia]),
                 cnab::CodigoBancoDoTitulo(cobranca.Titulos().GetItem(0)),
+                QString::number(tamanhoDoLayout(layout)),
                 aceitas.size() == 1 ? aceitas.first() : QStringLiteral("um destes: ") + aceitas.join(u", ")));
 }
 
@@ -161,7 +165,7 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
             throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa").arg(opcoes.banco));
         }
     } catch (const cnab::EOcorrenciaRemessa& e) {
-        throw ocorrenciaParaRemessa(e, cobranca);
+        throw ocorrenciaParaRemessa(e, cobranca, opcoes.layout);
     }
     // A bank with a single layout writes it whatever was asked; what it wrote is not what the user wanted.
     const cnab::LinhasArquivo linhas =
@@ -242,7 +246,7 @@ int ler(const Opcoes& opcoes, QTextStream& out) {
     }
     if (banco != opcoes.banco) {
         throw Exception(QStringLiteral("O arquivo %1 é um retorno do banco %2, não do %3")
-                            .arg(opcoes.arquivo, banco, opcoes.banco));
+                            .arg(opcoes.arquivo, ControlesVisiveis(banco), opcoes.banco));
     }
     // A return of many thousand titles is neither held whole nor printed as one document: the file is
     // read once to the end keeping no title, so a file that fails halfway prints nothing, then read

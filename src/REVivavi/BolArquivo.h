@@ -70,7 +70,8 @@ class TBolCobranca {
     // and no file written, when that bank declines.
     bool GerarRemessa();
     // Reads the return file NomeArquivo into Titulos through the bank the file names; False when the
-    // file has fewer than three lines or the bank declines it.
+    // file has fewer than three lines or the bank declines it. A read that stops on a record leaves in
+    // Titulos the titles of the records before it.
     bool LerRetorno();
     // The file set and its titles as plain text lines; a new list on each call.
     QStringList GerarRelatorio() const;

@@ -52,10 +52,11 @@ class TBolBancoPlugin {
     // Banks with file layouts override GerarRemessa and LerTitulosDoRetorno; the others answer as
     // their TArquivoSemLayout says.
     virtual bool GerarRemessa(TBolCobranca& ACobranca, QStringList& Remessa) const;
-    // Reads the return into Titulos, which receives the titles only once the whole file has been read.
+    // Reads the return into Titulos, each title as soon as its records are read: a read that stops on
+    // a record leaves the titles of the records before it.
     bool LerRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno) const;
     // Reads the return handing each title to `ADestino` as soon as its records have been read; the
-    // header values reach the file set at the end. Titulos is emptied and left empty.
+    // header values reach the file set once the header is read. Titulos is emptied and left empty.
     virtual bool LerTitulosDoRetorno(TBolCobranca& ACobranca, const cnab::LinhasArquivo& Retorno,
                                      cnab::DestinoTitulos& ADestino) const;
 

@@ -4,18 +4,26 @@
 #include <QString>
 
 #include "platform/core/Exception.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi {
 
 // The engine's failures share the library's general exception, so a caller catches either alike.
 using Exception = zeldu::Exception;
 
-// A character or text that was expected to be a whole number.
+// A character or text that was expected to be a number.
 class EConvertError : public Exception {
   public:
     using Exception::Exception;
     static EConvertError InvalidInteger(const QString& text) {
-        return EConvertError(QStringLiteral("'%1' is not a valid integer value").arg(text));
+        return EConvertError(
+            QStringLiteral("'%1' não é um número inteiro válido").arg(zeldu::ControlesVisiveis(text)));
+    }
+    // `campo`, when given, names what the text is ("Nosso Número").
+    static EConvertError InvalidFloat(const QString& text, const QString& campo = QString()) {
+        const QString motivo =
+            QStringLiteral("'%1' não é um número válido").arg(zeldu::ControlesVisiveis(text));
+        return EConvertError(campo.isEmpty() ? motivo : campo + QStringLiteral(": ") + motivo);
     }
 };
 

@@ -79,6 +79,9 @@ TEST(CodigoBarra, GeneralDigitIsOneForRemaindersZeroOneAndTen) {
     }
 }
 
+// A title without a due date carries the factor 0000 that tells the bank there is none. Counted from
+// the date 0 (30/12/1899) the factor would be -35710, whose last four digits, 5710, are the due date
+// 26/05/2013: a slip long overdue the day it is printed.
 TEST(CodigoBarra, TitleWithoutDueDateCarriesFactorZero) {
     TBolTitulo titulo;
     testing::preencherBradesco(titulo);

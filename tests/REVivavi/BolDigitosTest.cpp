@@ -97,7 +97,7 @@ TEST(CheckDigits, RejectANonDigitNamingIt) {
             routine();
             ADD_FAILURE() << "no error for a letter";
         } catch (const EConvertError& e) {
-            EXPECT_EQ(e.Message(), "'A' is not a valid integer value");
+            EXPECT_EQ(e.Message(), "'A' não é um número inteiro válido");
         }
     }
 }

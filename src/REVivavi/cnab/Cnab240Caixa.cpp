@@ -7,6 +7,7 @@
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/BolTitulo.h"
 #include "REVivavi/cnab/CnabLeituras.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::cnab {
 namespace {
@@ -183,7 +184,7 @@ constexpr Campo kSegmentoP[] = {
     N("DigitoConta", 36, 36, [](const Escrita& e) { return e.conta().DigitoConta; }),
     Codigo("DigitoAgenciaConta", 37, 37, digitoAgenciaConta),
     Brancos(38, 46),
-    N("NossoNumero", 47, 57, [](const Escrita& e) { return e.titulo.NossoNumero; }),
+    NSemModalidade("NossoNumero", 47, 57, [](const Escrita& e) { return e.titulo.NossoNumero; }),
     Literal(58, 58, "1"),
     Literal(59, 59, "1"),
     Literal(60, 60, "1"),
@@ -371,9 +372,9 @@ constexpr Campo kSegmento = CampoDe(kSegmentoP, "Segmento");
 
 void conferirBanco(const TBolTitulo& titulo, int indice, const BancoArquivo& banco) {
     if (CodigoBancoDoTitulo(titulo) == banco.codigo) return;
-    throw Exception(
-        QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3): %4")
-            .arg(titulo.NossoNumero, banco.codigo, banco.nome, TituloDeOutroBanco(titulo, indice)));
+    throw Exception(QStringLiteral("O título (Nosso Número: %1) não pertence ao banco %2 (%3): %4")
+                        .arg(zeldu::ControlesVisiveis(titulo.NossoNumero), banco.codigo, banco.nome,
+                             TituloDeOutroBanco(titulo, indice)));
 }
 
 [[noreturn]] void recusarIncompleto(qsizetype linhas) {
@@ -477,6 +478,7 @@ bool LerRetornoCaixa240(TBolCobranca& cobranca, const LinhasArquivo& retorno, co
     lotes.ConferirBanco(cabecalhoLote);
     lotes.Abrir(cabecalhoLote);
     leitura.Ler(leitura.Modelo(), kCabecalhoLote, cabecalhoLote);
+    leitura.PassarCabecalho(cobranca);
 
     // The last two records close the lot and the file; a file without them was cut short.
     if (linhas < 4) recusarIncompleto(linhas);
@@ -528,7 +530,6 @@ bool LerRetornoCaixa240(TBolCobranca& cobranca, const LinhasArquivo& retorno, co
         }
         leitura.Guardar(std::move(titulo));
     }
-    leitura.Confirmar(cobranca);
     return true;
 }
 

@@ -73,6 +73,7 @@ bool LerRetorno400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const B
 
     RetornoEmLeitura leitura(destino);
     leitura.Ler(leitura.Modelo(), layout.cabecalho, cabecalho);
+    leitura.PassarCabecalho(cobranca);
     const qsizetype ultima = retorno.size();
     if (ultima < 2 || !retorno[ultima - 1].startsWith(u'9')) {
         throw Exception(
@@ -97,7 +98,6 @@ bool LerRetorno400(TBolCobranca& cobranca, const LinhasArquivo& retorno, const B
         leitura.Ler(*titulo, layout.detalhe, registro);
         leitura.Guardar(std::move(titulo));
     }
-    leitura.Confirmar(cobranca);
     return true;
 }
 

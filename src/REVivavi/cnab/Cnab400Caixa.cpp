@@ -8,11 +8,14 @@
 namespace revivavi::cnab {
 namespace {
 
-// The layout asks for registration and nothing else: any other command is refused rather than sent
-// as a registration the payee did not mean.
+// The layout asks for registration and nothing else. A title whose command is another (a write-off,
+// a protest, a new due date) is refused: sent as "01" it would ask the bank to register the title the
+// payee meant to write off or change, and the file would be reported as written.
 constexpr CodigoComando kComandos[] = {
     {toRemessaRegistrar, "01"},
 };
+constexpr QStringView kSoRegistro =
+    u"Ocorrência inválida em remessa CNAB400 do banco 104, que só pede o registro de títulos";
 
 QString inscricao(TTipoInscricao tipo) { return CodigoInscricao(tipo, "01", "02", "03"); }
 
@@ -64,12 +67,12 @@ constexpr Campo kDetalhe[] = {
     Brancos(34, 35),
     Literal(36, 37, "00"),
     A("SeuNumero", 38, 62, [](const Escrita& e) { return e.titulo.SeuNumero; }),
-    N("NossoNumero", 63, 72, [](const Escrita& e) { return e.titulo.NossoNumero; }),
+    NSemModalidade("NossoNumero", 63, 72, [](const Escrita& e) { return e.titulo.NossoNumero; }),
     N("DigitoNossoNumero", 73, 73, [](const Escrita& e) { return e.titulo.CalcularDigitoNossoNumero(); }),
     Brancos(74, 76),
     A("Instrucoes", 77, 106, instrucoes),
     N("Carteira", 107, 108, [](const Escrita& e) { return e.titulo.Carteira; }),
-    Codigo("Comando", 109, 110, [](const Escrita& e) { return CodigoDoComando(kComandos, e); }),
+    Codigo("Comando", 109, 110, [](const Escrita& e) { return CodigoDoComando(kComandos, e, kSoRegistro); }),
     A("SeuNumero", 111, 120, [](const Escrita& e) { return e.titulo.SeuNumero; }),
     Data6("DataVencimento", 121, 126, [](const Escrita& e) { return e.titulo.DataVencimento; }),
     Dinheiro("ValorDocumento", 127, 139, [](const Escrita& e) { return e.titulo.ValorDocumento; }),

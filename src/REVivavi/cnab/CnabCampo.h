@@ -26,12 +26,13 @@ class TBolPessoa;
 namespace revivavi::cnab {
 
 enum class Tipo : std::uint8_t {
-    N,         // right-aligned, "0" on the left; a longer value keeps its rightmost characters
-    A,         // left-aligned, blanks on the right; a longer value keeps its first characters
-    A0,        // left-aligned, "0" on the right
-    AR,        // right-aligned, blanks on the left
-    Codigo,    // a code from the bank's tables, exactly as wide as the field
-    Contagem,  // a count or sequence number, zero-filled; refused when it does not fit
+    N,               // right-aligned, "0" on the left; a longer value keeps its rightmost characters
+    NSemModalidade,  // a bank-104 nosso número as N, without the two modality digits that open it
+    A,               // left-aligned, blanks on the right; a longer value keeps its first characters
+    A0,              // left-aligned, "0" on the right
+    AR,              // right-aligned, blanks on the left
+    Codigo,          // a code from the bank's tables, exactly as wide as the field
+    Contagem,        // a count or sequence number, zero-filled; refused when it does not fit
     Brancos,
     Zeros,
     Literal,
@@ -58,7 +59,7 @@ struct Escrita {
     const TBolPessoa& sacado() const;
 };
 
-// The file-header values a reader keeps until the whole file has been read.
+// The file-header values a reader takes from the header records and hands to the file set.
 struct CabecalhoLido {
     TDateTime DataArquivo = 0;
     int NumeroArquivo = 0;
@@ -102,6 +103,7 @@ struct Campo {
         if (primeira < 1 || ultima < primeira) return false;
         switch (tipo) {
             case Tipo::N:
+            case Tipo::NSemModalidade:
             case Tipo::A:
             case Tipo::A0:
             case Tipo::AR:
@@ -159,6 +161,13 @@ constexpr Campo DeData(Tipo tipo, std::string_view nome, int primeira, int ultim
 // Rows of a record that is written (and, given `ler`, read back from the same positions).
 constexpr Campo N(std::string_view nome, int primeira, int ultima, TextoDe texto, LerCampo ler = nullptr) {
     return detalhe::DeTexto(Tipo::N, nome, primeira, ultima, texto, ler);
+}
+// The nosso número of bank 104 has 17 digits, the first two of them its modality (registered or
+// not, and who issues the slip), which its bar code carries and a remittance states in fields of its
+// own (registration, issuer). The layouts' field holds the number that follows them, so those two
+// digits are left out; any other digit that does not fit is refused, as for N.
+constexpr Campo NSemModalidade(std::string_view nome, int primeira, int ultima, TextoDe texto) {
+    return detalhe::DeTexto(Tipo::NSemModalidade, nome, primeira, ultima, texto, nullptr);
 }
 constexpr Campo A(std::string_view nome, int primeira, int ultima, TextoDe texto, LerCampo ler = nullptr) {
     return detalhe::DeTexto(Tipo::A, nome, primeira, ultima, texto, ler);

@@ -10,6 +10,7 @@
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 #include "REVivavi/cnab/CnabRegistro.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi {
 namespace cnab {
@@ -19,7 +20,7 @@ const TBolBancoPlugin& BancoDosArquivos(const QString& codigo) {
     if (banco == nullptr) {
         throw Exception(
             QStringLiteral("Processamento de arquivos remessa / retorno para o banco %1 não está disponível")
-                .arg(codigo));
+                .arg(zeldu::ControlesVisiveis(codigo)));
     }
     return *banco;
 }

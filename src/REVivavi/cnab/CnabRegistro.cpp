@@ -9,6 +9,7 @@
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/BolTitulo.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::cnab {
 
@@ -17,7 +18,8 @@ const TBolContaBancaria& Escrita::conta() const { return titulo.Cedente().ContaB
 const TBolPessoa& Escrita::sacado() const { return titulo.Sacado(); }
 
 QString IdentificacaoTitulo(const TBolTitulo& titulo) {
-    return QStringLiteral("Nosso número: %1 / Seu número: %2").arg(titulo.NossoNumero, titulo.SeuNumero);
+    return QStringLiteral("Nosso número: %1 / Seu número: %2")
+        .arg(zeldu::ControlesVisiveis(titulo.NossoNumero), zeldu::ControlesVisiveis(titulo.SeuNumero));
 }
 
 QString CodigoBancoDoTitulo(const TBolTitulo& titulo) {
@@ -29,7 +31,8 @@ QString TituloDeOutroBanco(const TBolTitulo& titulo, int indice) {
     return QStringLiteral("título %1 (%2) é %3")
         .arg(indice + 1)
         .arg(IdentificacaoTitulo(titulo),
-             codigo.isEmpty() ? QStringLiteral("sem banco") : QStringLiteral("do banco %1").arg(codigo));
+             codigo.isEmpty() ? QStringLiteral("sem banco")
+                              : QStringLiteral("do banco %1").arg(zeldu::ControlesVisiveis(codigo)));
 }
 
 namespace {
@@ -41,9 +44,9 @@ QString nomeDoCampo(const Campo& campo) {
 // A value as a message quotes it: whole when short, its start and its length when it would not be read.
 QString citado(const QString& valor) {
     constexpr qsizetype kMaximo = 40;
-    if (valor.size() <= kMaximo) return u'"' + valor + u'"';
+    if (valor.size() <= kMaximo) return u'"' + zeldu::ControlesVisiveis(valor) + u'"';
     return QStringLiteral("\"%1...\" (%2 caracteres)")
-        .arg(valor.left(kMaximo), QString::number(valor.size()));
+        .arg(zeldu::ControlesVisiveis(valor.left(kMaximo)), QString::number(valor.size()));
 }
 
 [[noreturn]] void recusarValor(const Campo& campo, const Escrita& escrita, const QString& motivo) {
@@ -70,19 +73,37 @@ void numeroCheio(QString& registro, const Campo& campo, const Escrita& escrita, 
     registro += digitos;
 }
 
+// The digits of a bank-104 nosso número after its modality: the last 15 of its 17. A number with
+// more than 17 significant digits is handed back whole, for the cut to refuse.
+QStringView semModalidade(QStringView digitos) {
+    constexpr qsizetype kNossoNumero = 17;
+    constexpr qsizetype kModalidade = 2;
+    constexpr qsizetype kNumero = kNossoNumero - kModalidade;
+    if (digitos.size() <= kNumero) return digitos;
+    const QStringView antes = digitos.first(digitos.size() - kNumero);
+    const QStringView alemDaModalidade = antes.first(qMax<qsizetype>(0, antes.size() - kModalidade));
+    if (std::any_of(alemDaModalidade.begin(), alemDaModalidade.end(), [](QChar c) { return c != u'0'; }))
+        return digitos;
+    return digitos.last(kNumero);
+}
+
 // N: digits only, zero-filled on the left. Leading zeros may go to fit; any other digit cut off, a
 // sign or a letter would send the bank another value than the title's, so they are refused.
 void numerico(QString& registro, const Campo& campo, const Escrita& escrita, const QString& valor) {
-    const QString digitos = valor.trimmed();
+    QStringView digitos = QStringView(valor).trimmed();
     for (QChar c : digitos) {
         if (c < u'0' || c > u'9')
             recusarValor(campo, escrita, QStringLiteral("aceita apenas dígitos: ") + citado(valor));
     }
+    const bool semModalidadeCaixa = campo.tipo == Tipo::NSemModalidade;
+    if (semModalidadeCaixa) digitos = semModalidade(digitos);
     const qsizetype excesso = digitos.size() - campo.Largura();
     for (qsizetype i = 0; i < excesso; ++i) {
         if (digitos[i] != u'0') {
-            recusarValor(campo, escrita,
-                         QStringLiteral("não cabe em %1 dígitos: ").arg(campo.Largura()) + citado(valor));
+            const QString alem = semModalidadeCaixa ? QStringLiteral(" além dos 2 da modalidade") : QString();
+            recusarValor(
+                campo, escrita,
+                QStringLiteral("não cabe em %1 dígitos%2: ").arg(campo.Largura()).arg(alem) + citado(valor));
         }
     }
     if (excesso >= 0) {
@@ -146,6 +167,7 @@ void escreverCampo(QString& registro, const Campo& campo, const Escrita& escrita
     const int largura = campo.Largura();
     switch (campo.tipo) {
         case Tipo::N:
+        case Tipo::NSemModalidade:
             numerico(registro, campo, escrita, campo.texto(escrita));
             return;
         case Tipo::A:
@@ -213,7 +235,7 @@ void CampoLido::Recusar(const QString& motivo) const {
                             .arg(nomeDoCampo(campo_))
                             .arg(campo_.primeira)
                             .arg(campo_.ultima)
-                            .arg(fatia_.toString(), motivo));
+                            .arg(zeldu::ControlesVisiveis(fatia_.toString()), motivo));
 }
 
 int CampoLido::inteiroDe(QLatin1StringView digitos) const {
@@ -306,22 +328,16 @@ void RecusarRetornoVazio() {
 
 DestinoTitulos::~DestinoTitulos() = default;
 
-ColetaDeTitulos::ColetaDeTitulos() = default;
-ColetaDeTitulos::~ColetaDeTitulos() = default;
+TitulosDaLista::TitulosDaLista(TBolTituloList& lista) : lista_(lista) {}
 
-void ColetaDeTitulos::Receber(std::unique_ptr<TBolTitulo> titulo) { titulos_.push_back(std::move(titulo)); }
-
-void ColetaDeTitulos::Entregar(TBolTituloList& lista) {
-    lista.Clear();
-    for (auto& titulo : titulos_) lista.Insert(lista.Count(), std::move(titulo));
-    titulos_.clear();
+void TitulosDaLista::Receber(std::unique_ptr<TBolTitulo> titulo) {
+    lista_.Insert(lista_.Count(), std::move(titulo));
 }
 
 bool LerParaTitulos(TBolCobranca& cobranca, const std::function<bool(DestinoTitulos&)>& ler) {
-    ColetaDeTitulos coleta;
-    if (!ler(coleta)) return false;
-    coleta.Entregar(cobranca.Titulos());
-    return true;
+    cobranca.Titulos().Clear();
+    TitulosDaLista destino(cobranca.Titulos());
+    return ler(destino);
 }
 
 RetornoEmLeitura::RetornoEmLeitura(DestinoTitulos& destino)
@@ -345,7 +361,7 @@ void RetornoEmLeitura::Guardar(std::unique_ptr<TBolTitulo> titulo) {
     destino_.Receber(std::move(titulo));
 }
 
-void RetornoEmLeitura::Confirmar(TBolCobranca& cobranca) {
+void RetornoEmLeitura::PassarCabecalho(TBolCobranca& cobranca) {
     cobranca.DataArquivo = cabecalho_.DataArquivo;
     cobranca.NumeroArquivo = cabecalho_.NumeroArquivo;
 }
@@ -354,7 +370,7 @@ EOcorrenciaRemessa::EOcorrenciaRemessa(const QString& mensagem, int titulo, TTip
                                        std::vector<TTipoOcorrencia> aceitas)
     : Exception(mensagem), Titulo(titulo), Ocorrencia(ocorrencia), Aceitas(std::move(aceitas)) {}
 
-QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita) {
+QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita, QStringView recusa) {
     const TBolTitulo& titulo = escrita.titulo;
     std::vector<TTipoOcorrencia> aceitas;
     for (const CodigoComando& linha : tabela) {
@@ -362,9 +378,8 @@ QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& es
         if (std::find(aceitas.begin(), aceitas.end(), linha.tipo) == aceitas.end())
             aceitas.push_back(linha.tipo);
     }
-    throw EOcorrenciaRemessa(
-        QStringLiteral("Ocorrência inválida em remessa - %1").arg(IdentificacaoTitulo(titulo)),
-        escrita.indice, titulo.TipoOcorrencia, std::move(aceitas));
+    throw EOcorrenciaRemessa(QStringLiteral("%1 - %2").arg(recusa, IdentificacaoTitulo(titulo)),
+                             escrita.indice, titulo.TipoOcorrencia, std::move(aceitas));
 }
 
 QString CodigoDaEspecie(std::span<const CodigoEspecie> tabela, TEspecieDocumento especie,

@@ -114,22 +114,19 @@ class DestinoTitulos {
     virtual void Receber(std::unique_ptr<TBolTitulo> titulo) = 0;
 };
 
-// The titles of a return kept until the whole file has been read, then handed to a title list at
-// once: a file that fails halfway adds nothing.
-class ColetaDeTitulos : public DestinoTitulos {
+// Each title of a return appended to a title list as soon as it is read, so a read that stops on a
+// record leaves in the list the titles of the records before it; the error says where it stopped.
+class TitulosDaLista : public DestinoTitulos {
   public:
-    ColetaDeTitulos();
-    ~ColetaDeTitulos() override;
+    explicit TitulosDaLista(TBolTituloList& lista);
     void Receber(std::unique_ptr<TBolTitulo> titulo) override;
-    // Replaces what the list holds with the titles received.
-    void Entregar(TBolTituloList& lista);
 
   private:
-    std::vector<std::unique_ptr<TBolTitulo>> titulos_;
+    TBolTituloList& lista_;
 };
 
-// Runs a reader with a collecting destination and, when it read the file, hands every title to
-// Titulos at once; returns the reader's answer.
+// Empties Titulos and runs a reader that appends each title to it as it is read; returns the
+// reader's answer.
 bool LerParaTitulos(TBolCobranca& cobranca, const std::function<bool(DestinoTitulos&)>& ler);
 
 // A return being read: the header values and the payee that every title of the file carries.
@@ -149,8 +146,8 @@ class RetornoEmLeitura {
     // Hands a title read whole to the destination.
     void Guardar(std::unique_ptr<TBolTitulo> titulo);
 
-    // Sets the file set's header values once the whole file has been read.
-    void Confirmar(TBolCobranca& cobranca);
+    // Sets the file set's header values; called as soon as the header records are read.
+    void PassarCabecalho(TBolCobranca& cobranca);
 
   private:
     DestinoTitulos& destino_;
@@ -177,8 +174,10 @@ class EOcorrenciaRemessa : public Exception {
     std::vector<TTipoOcorrencia> Aceitas;  // in the layout's order, each once
 };
 
-// The code of the title's command; raises EOcorrenciaRemessa for one the table lacks.
-QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita);
+// The code of the title's command; raises EOcorrenciaRemessa for one the table lacks, its message
+// opening with `recusa` and naming the title.
+QString CodigoDoComando(std::span<const CodigoComando> tabela, const Escrita& escrita,
+                        QStringView recusa = u"Ocorrência inválida em remessa");
 
 // A document kind and its code in a bank's layout.
 struct CodigoEspecie {

@@ -118,8 +118,7 @@ void VerificarNossoNumero(const TBolTitulo& titulo) {
     const QString& nossoNumero = titulo.NossoNumero;
     if (!nossoNumero.isEmpty()) {
         const auto numero = zeldu::TryStrToFloat(nossoNumero);
-        if (!numero)
-            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(nossoNumero));
+        if (!numero) throw EConvertError::InvalidFloat(nossoNumero, QStringLiteral("Nosso Número"));
         if (*numero != 0) return;
     }
     throw Exception(QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(nossoNumero));

@@ -142,8 +142,7 @@ QString ModuloHsbc(const QString& Valor1, const QString& Valor2, const QString& 
     double soma = 0;
     for (const QString& valor : {Valor1, Valor2, Valor3}) {
         const auto numero = zeldu::TryStrToFloat(valor);
-        if (!numero)
-            throw EConvertError(QStringLiteral("'%1' is not a valid floating point value").arg(valor));
+        if (!numero) throw EConvertError::InvalidFloat(valor);
         soma += *numero;
     }
     return zeldu::FloatToStr(soma);

@@ -16,14 +16,31 @@ bool ehControleOuDirecao(char16_t c) {
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
+bool semControle(QChar c) { return !ehQuebraOuTabulacao(c.unicode()) && !ehControleOuDirecao(c.unicode()); }
+
+void acrescentarEscape(QString& resultado, char16_t c) {
+    switch (c) {
+        case u'\n':
+            resultado += QLatin1StringView("\\n");
+            return;
+        case u'\r':
+            resultado += QLatin1StringView("\\r");
+            return;
+        case u'\t':
+            resultado += QLatin1StringView("\\t");
+            return;
+        default:
+            break;
+    }
+    resultado += c <= 0xFF ? QStringLiteral("\\x%1").arg(uint(c), 2, 16, QChar(u'0'))
+                           : QStringLiteral("\\u%1").arg(uint(c), 4, 16, QChar(u'0'));
+}
+
 }  // namespace
 
 QString TextoSemControles(const QString& texto) {
-    const auto limpo = [](QChar c) {
-        return !ehQuebraOuTabulacao(c.unicode()) && !ehControleOuDirecao(c.unicode());
-    };
     // Nearly every text is clean already: hand it back without a copy.
-    if (std::all_of(texto.begin(), texto.end(), limpo)) return texto;
+    if (std::all_of(texto.begin(), texto.end(), semControle)) return texto;
     QString resultado;
     resultado.reserve(texto.size());
     for (const QChar c : texto) {
@@ -31,6 +48,19 @@ QString TextoSemControles(const QString& texto) {
             resultado += u' ';
         else if (!ehControleOuDirecao(c.unicode()))
             resultado += c;
+    }
+    return resultado;
+}
+
+QString ControlesVisiveis(const QString& texto) {
+    if (std::all_of(texto.begin(), texto.end(), semControle)) return texto;
+    QString resultado;
+    resultado.reserve(texto.size() + 8);
+    for (const QChar c : texto) {
+        if (semControle(c))
+            resultado += c;
+        else
+            acrescentarEscape(resultado, c.unicode());
     }
     return resultado;
 }

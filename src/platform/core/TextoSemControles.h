@@ -9,4 +9,11 @@ namespace zeldu {
 // part of itself or turn itself around. Letters of right-to-left scripts stay as they are.
 QString TextoSemControles(const QString& texto);
 
+// A text as a message quotes it (a field of a file, a statement): each character that
+// TextoSemControles would change or leave out is shown as an escape instead, "\n", "\r" and "\t"
+// for the usual ones, "\x00" to "\xff" and "\u202e" for the others. A NUL cannot cut the message
+// short, an escape sequence cannot drive the terminal and an override cannot turn the text around,
+// and whoever reads the message still sees that the character was there.
+QString ControlesVisiveis(const QString& texto);
+
 }  // namespace zeldu

@@ -1,3 +1,4 @@
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
 
@@ -46,7 +47,9 @@ void checkQuotedColumnCase(RewriteContext& ctx) {
         // Only a name with small letters can differ from the upper-case names Oracle declares.
         if (name == name.toUpper() || aliases.contains(name)) continue;
         if (ctx.catalog.matchesColumnOnlyIgnoringCase(name))
-            throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido").arg(name), 904);
+            throw OracleError(
+                QStringLiteral("ORA-00904: \"%1\": identificador inválido").arg(ControlesVisiveis(name)),
+                904);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/BlockParser.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlTokenizer.h"
@@ -9,8 +10,10 @@
 namespace zeldu::oracle {
 
 void unsupported(const QString& construct, const QString& detail) {
-    QString text = QStringLiteral("ORA-03001: construção não suportada pelo adaptador: %1").arg(construct);
-    if (!detail.isEmpty()) text += QStringLiteral(" (%1)").arg(detail.simplified().left(120));
+    QString text = QStringLiteral("ORA-03001: construção não suportada pelo adaptador: %1")
+                       .arg(ControlesVisiveis(construct));
+    if (!detail.isEmpty())
+        text += QStringLiteral(" (%1)").arg(ControlesVisiveis(detail.simplified().left(120)));
     throw OracleError(text, 3001);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/oracle/Fixture.h"
 
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlTokenizer.h"
 
@@ -75,7 +76,7 @@ OracleError scriptStatementError(const OracleError& error, int number, const QSt
     return OracleError(QStringLiteral("%1\n(comando %2 do script: %3)")
                            .arg(error.text())
                            .arg(number)
-                           .arg(statement.section(u'\n', 0, 0).left(120)),
+                           .arg(ControlesVisiveis(statement.section(u'\n', 0, 0).left(120))),
                        error.code());
 }
 

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Settings.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/OracleFunctions.h"
@@ -38,10 +39,13 @@ std::optional<OracleError> valueCountError(const QString& message) {
 
 QString excerpt(const QString& sql) {
     constexpr qsizetype kShown = 200;
-    return sql.size() <= kShown ? sql : sql.left(kShown) + QStringLiteral("...");
+    return ControlesVisiveis(sql.size() <= kShown ? sql : sql.left(kShown) + QStringLiteral("..."));
 }
 
-OracleError translateSqliteError(const QString& message, int sqliteCode) {
+OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode) {
+    // SQLite quotes the statement's own characters ("unrecognized token"), and so do the errors the
+    // registered functions raise: a control character among them is shown, not sent to the reader.
+    const QString message = ControlesVisiveis(sqliteMessage);
     if (message.startsWith(QLatin1String("ORA-"))) return OracleError(message, message.mid(4, 5).toInt());
     if (auto error = valueCountError(message)) return *error;
     struct Rule {

@@ -123,9 +123,11 @@ class SqliteConnection : public Connection {
     std::chrono::steady_clock::time_point busySince_;
 };
 
-// The start of a statement as an error message quotes it: a generated statement can be megabytes.
+// The start of a statement as an error message quotes it: a generated statement can be megabytes, and
+// its control characters are shown as escapes.
 QString excerpt(const QString& sql);
 // Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
+// Either way a control character in the text is shown as an escape.
 OracleError translateSqliteError(const QString& message, int sqliteCode);
 // Any failure of the session's own C++ code (a server routine, a value conversion) as the session's
 // error type: an OracleError passes through, a conversion becomes ORA-01722 and its kin, anything

@@ -7,6 +7,7 @@
 #include "BankCases.h"
 #include "REVivavi/BolCodigoBarra.h"
 #include "REVivavi/banks/BankFields.h"
+#include "REVivavi/banks/OwnLayoutBank.h"
 #include "platform/core/DateSerial.h"
 
 namespace revivavi {
@@ -109,6 +110,9 @@ TEST(FieldChecks, RefusedValuesNameBankAndField) {
     }
 }
 
+// The factor's four places hold 07/10/1997 to 13/10/2049. An earlier date would put a minus sign in
+// the bar code, or its last four digits would read as a due date decades later; either way the slip
+// printed could not be paid as it stands.
 TEST(FieldChecks, DueDatesTheFactorCannotHoldAreRefused) {
     const QString antes = QStringLiteral("é anterior a 07/10/1997, a data-base do fator de vencimento");
     const QString depois = QStringLiteral("é posterior a 13/10/2049, o último dia do fator de vencimento");
@@ -252,6 +256,32 @@ TEST(FieldChecks, EachFieldReadsAndNamesItsOwnProperty) {
         EXPECT_EQ(MensagemDe([&] { campos.Digitos(linha.fonte); }),
                   QStringLiteral("O campo %1 do banco 341 aceita apenas dígitos: \"X%1\"").arg(linha.nome));
     }
+}
+
+// A free field of another length than 25 would give a bar code of 43 or 45 digits, whose general
+// digit and typeable line stand on the wrong positions: a slip no bank reads, printed as if it were
+// good. The bank's rules are refused instead, naming the bank.
+class BancoDeCampoCurto : public banks::TBolBancoProprio {
+  public:
+    BancoDeCampoCurto()
+        : TBolBancoProprio(
+              {QStringLiteral("999"), QStringLiteral("Banco de teste"), TArquivoSemLayout::Recusa, {}}) {}
+
+  protected:
+    QString Digito(const banks::CamposTitulo&) const override { return QStringLiteral("0"); }
+    QString CampoLivre(const banks::CamposTitulo&, const QString&) const override {
+        return QString(24, u'1');
+    }
+};
+
+TEST(FieldChecks, AFreeFieldThatIsNot25LongIsRefused) {
+    const BancoDeCampoCurto banco;
+    TBolTitulo titulo;
+    PreencherBase(titulo, "237");
+    EXPECT_EQ(MensagemDe([&] { banco.GetCampoLivreCodigoBarra(titulo); }),
+              "O campo livre do código de barras do banco 999 tem 24 caracteres em vez de 25");
+    EXPECT_EQ(MensagemDe([&] { banco.CalcularDigitoNossoNumero(titulo); }),
+              "O campo livre do código de barras do banco 999 tem 24 caracteres em vez de 25");
 }
 
 }  // namespace

@@ -521,72 +521,86 @@ TEST(Caixa240Retorno, OccurrenceCodes) {
     }
 }
 
-TEST(Caixa240Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
+TEST(Caixa240Retorno, BadFilesAreRefusedWithAClearMessage) {
     struct Caso {
         const char* nome;
         QStringList linhas;
         QString mensagem;
+        int titulosLidos;  // the titles whose records came before the one the read stopped on
     };
     const Caso casos[] = {
         {"a remittance",
          {cabecalhoArquivo().Em(143, "1"), cabecalhoLote(), trailerLote(), trailerArquivo()},
-         "retorno.ret não é um arquivo de retorno de cobrança com layout CNAB240"},
+         "retorno.ret não é um arquivo de retorno de cobrança com layout CNAB240",
+         0},
         {"another bank's return",
          {cabecalhoArquivo().Em(1, "341"), cabecalhoLote(), trailerLote(), trailerArquivo()},
-         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
+         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal",
+         0},
         {"a first record that is not a header",
          {cabecalhoArquivo().Em(8, "1"), cabecalhoLote(), trailerLote(), trailerArquivo()},
-         "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240"},
+         "Este não é um registro HEADER válido para arquivo de retorno de cobrança com layout CNAB240",
+         0},
         {"a remittance lot",
          {cabecalhoArquivo(), cabecalhoLote().Em(9, "R01"), trailerLote(), trailerArquivo()},
-         "Este não é um lote de retorno de cobrança"},
+         "Este não é um lote de retorno de cobrança",
+         0},
         {"a header alone",
          {cabecalhoArquivo()},
          "O arquivo retorno está incompleto: termina na linha 1 sem os registros trailer do lote e do "
-         "arquivo"},
+         "arquivo",
+         0},
         {"no file trailer",
          {cabecalhoArquivo(), cabecalhoLote(), segmentoT(), segmentoU(), trailerLote()},
          "O arquivo retorno está incompleto: termina na linha 5 sem os registros trailer do lote e do "
-         "arquivo"},
+         "arquivo",
+         0},
         {"a letter in an amount", retornoCom({segmentoT(), segmentoU().Em(30, "X")}),
          "Linha 4 do arquivo retorno, campo ValorMoraJuros (posições 18 a 32): \"000000000000X10\" não é um "
-         "valor"},
+         "valor",
+         0},
         {"a due date that does not exist", retornoCom({segmentoT().Em(74, "30022026"), segmentoU()}),
          "Linha 3 do arquivo retorno, campo DataVencimento (posições 74 a 81): \"30022026\" não é uma data "
-         "válida"},
+         "válida",
+         0},
         {"a segment longer than the layout", retornoCom({segmentoT(), segmentoU().Texto() + " "}),
-         "Linha 4 do arquivo retorno: o registro tem 241 caracteres em vez de 240"},
+         "Linha 4 do arquivo retorno: o registro tem 241 caracteres em vez de 240", 0},
         // A record of another bank or lot inside this file would be read as one of its titles.
         {"a segment of another bank", retornoCom({segmentoT().Em(1, "341")}),
          "Linha 3 do arquivo retorno, campo CodigoBanco (posições 1 a 3): \"341\" não é o banco do arquivo "
-         "(104)"},
+         "(104)",
+         0},
         {"a segment U of another bank", retornoCom({segmentoT(), segmentoU().Em(1, "237")}),
          "Linha 4 do arquivo retorno, campo CodigoBanco (posições 1 a 3): \"237\" não é o banco do arquivo "
-         "(104)"},
+         "(104)",
+         0},
         {"a segment of another lot",
          retornoCom({segmentoT(), segmentoU(), segmentoT().Em(4, "0002"), segmentoU()}),
-         "Linha 5 do arquivo retorno, campo Lote (posições 4 a 7): \"0002\" não é o lote aberto (0001)"},
+         "Linha 5 do arquivo retorno, campo Lote (posições 4 a 7): \"0002\" não é o lote aberto (0001)", 1},
         {"a segment after its lot was closed",
          retornoCom({segmentoT(), segmentoU(), trailerLote(), segmentoT()}),
-         "Linha 6 do arquivo retorno, campo Lote (posições 4 a 7): \"0001\" não pertence a um lote aberto"},
+         "Linha 6 do arquivo retorno, campo Lote (posições 4 a 7): \"0001\" não pertence a um lote aberto",
+         1},
         {"a record of another type",
          retornoCom({segmentoT(), segmentoU(), RegistroTeste(240).Em(1, "10400017")}),
          "Linha 5 do arquivo retorno, campo TipoRegistro (posições 8 a 8): \"7\" não é um registro de lote "
-         "(\"1\", \"3\" ou \"5\")"},
+         "(\"1\", \"3\" ou \"5\")",
+         1},
         {"a file trailer of another bank",
          {cabecalhoArquivo(), cabecalhoLote(), segmentoT(), segmentoU(), trailerLote(),
           RegistroTeste(240).Em(1, "34199999")},
          "Linha 6 do arquivo retorno, campo CodigoBanco (posições 1 a 3): \"341\" não é o banco do arquivo "
-         "(104)"},
+         "(104)",
+         0},
         {"a segment U without its T", retornoCom({segmentoT(), segmentoU(), segmentoU()}),
-         "Linha 5 do arquivo retorno: segmento U sem o segmento T do seu título"},
+         "Linha 5 do arquivo retorno: segmento U sem o segmento T do seu título", 1},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
         cobranca.NomeArquivo = "retorno.ret";
         EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
-        EXPECT_EQ(cobranca.Titulos().Count(), 0);
+        EXPECT_EQ(cobranca.Titulos().Count(), caso.titulosLidos);
     }
 
     TBolCobranca cobranca;

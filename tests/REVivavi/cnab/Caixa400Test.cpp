@@ -104,9 +104,14 @@ TEST(Caixa400Remessa, Refusals) {
         QString mensagem;
     };
     const Caso casos[] = {
-        // The layout sends registrations only; anything else must not go out as one.
+        // The layout sends registrations only: a write-off written as one would ask the bank to
+        // register the title the payee means to write off.
         {"a write-off", [](TBolTitulo& t) { t.TipoOcorrencia = toRemessaBaixar; },
-         "Ocorrência inválida em remessa - Nosso número: 123457 / Seu número: NF-1001"},
+         "Ocorrência inválida em remessa CNAB400 do banco 104, que só pede o registro de títulos - Nosso "
+         "número: 123457 / Seu número: NF-1001"},
+        {"a protest", [](TBolTitulo& t) { t.TipoOcorrencia = toRemessaProtestar; },
+         "Ocorrência inválida em remessa CNAB400 do banco 104, que só pede o registro de títulos - Nosso "
+         "número: 123457 / Seu número: NF-1001"},
         {"a title of bank 341", [](TBolTitulo& t) { t.Cedente().ContaBancaria().Banco().setCodigo("341"); },
          "Titulo não pertence ao banco 104 - Caixa Econ. Federal: título 1 (Nosso número: 123457 / Seu "
          "número: "
@@ -241,35 +246,45 @@ TEST(Caixa400Retorno, OccurrenceCodes) {
     }
 }
 
-TEST(Caixa400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
+TEST(Caixa400Retorno, BadFilesAreRefusedWithAClearMessage) {
     struct Caso {
         const char* nome;
         QStringList linhas;
         QString mensagem;
+        int titulosLidos;  // the titles whose records came before the one the read stopped on
     };
     const Caso casos[] = {
         {"a remittance",
          {RegistroTeste(400).Em(1, "01REMESSA01COBRANCA").Em(77, "104"), trailerRetorno()},
-         "caixa.ret não é um arquivo de retorno de cobrança com layout CNAB400"},
+         "caixa.ret não é um arquivo de retorno de cobrança com layout CNAB400",
+         0},
         {"another bank's return",
          {cabecalhoRetorno().Em(77, "341"), trailerRetorno()},
-         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal"},
+         "Este não é um retorno de cobrança do banco 104 - Caixa Econ. Federal",
+         0},
         {"a blank file number",
          {cabecalhoRetorno().Em(390, "     "), trailerRetorno()},
-         "Linha 1 do arquivo retorno, campo NumeroArquivo (posições 390 a 394): \"     \" não é um número"},
+         "Linha 1 do arquivo retorno, campo NumeroArquivo (posições 390 a 394): \"     \" não é um número",
+         0},
         {"a letter in an occurrence",
          {cabecalhoRetorno(), detalheRetorno("0X1"), trailerRetorno()},
-         "Linha 2 do arquivo retorno, campo Ocorrencia (posições 80 a 82): \"0X1\" não é um número"},
+         "Linha 2 do arquivo retorno, campo Ocorrencia (posições 80 a 82): \"0X1\" não é um número",
+         0},
+        {"a letter in the second title's occurrence",
+         {cabecalhoRetorno(), detalheRetorno(), detalheRetorno("0X1"), trailerRetorno()},
+         "Linha 3 do arquivo retorno, campo Ocorrencia (posições 80 a 82): \"0X1\" não é um número",
+         1},
         {"a file cut short",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno()},
-         "O arquivo retorno está incompleto: a linha 3, a última, não é o registro trailer"},
+         "O arquivo retorno está incompleto: a linha 3, a última, não é o registro trailer",
+         0},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
         cobranca.NomeArquivo = "caixa.ret";
         EXPECT_EQ(MensagemDe([&] { kCaixa.LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
-        EXPECT_EQ(cobranca.Titulos().Count(), 0);
+        EXPECT_EQ(cobranca.Titulos().Count(), caso.titulosLidos);
     }
     TBolCobranca cobranca;
     cobranca.NomeArquivo = "caixa.ret";

@@ -191,6 +191,27 @@ TEST_F(Despacho, RetornoIsReadByTheBankTheFileNames) {
     EXPECT_EQ(cobranca.Titulos().GetItem(0).TipoOcorrencia, toRetornoLiquidado);
 }
 
+// A read that stops on a record keeps the header it read and the titles before that record, in place
+// of what Titulos held; the error says which line stopped it.
+TEST_F(Despacho, ARetornoThatStopsKeepsTheTitlesReadBeforeTheFailingRecord) {
+    TBolCobranca cobranca;
+    cobranca.NomeArquivo = caminho("itau.ret");
+    TBolTitulo antigo;
+    antigo.NossoNumero = "999";
+    cobranca.Titulos().Add(antigo);
+    QByteArray bytes = arquivoItau();
+    const QByteArray detalhe = bytes.mid(402, 402);
+    QByteArray estragado = detalhe;
+    estragado[108] = 'X';  // the occurrence code
+    bytes.insert(804, detalhe + estragado);
+    gravar(cobranca.NomeArquivo, bytes);
+    EXPECT_EQ(MensagemDe([&] { cobranca.LerRetorno(); }),
+              "Linha 4 do arquivo retorno, campo Ocorrencia (posições 109 a 110): \"X6\" não é um número");
+    EXPECT_EQ(cobranca.NumeroArquivo, 7);
+    ASSERT_EQ(cobranca.Titulos().Count(), 2);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(cobranca.Titulos().GetItem(i).TipoOcorrencia, toRetornoLiquidado);
+}
+
 TEST_F(Despacho, RetornoRefusals) {
     const QString remessa240 = RegistroTeste(240).Em(1, "104").Em(143, "1");
     const QString linha400 = RegistroTeste(400).Em(1, "9");

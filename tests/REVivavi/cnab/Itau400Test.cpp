@@ -374,57 +374,90 @@ TEST(Itau400Retorno, OccurrenceKindAndDateCodes) {
     }
 }
 
-TEST(Itau400Retorno, BadFilesAreRefusedWholeWithAClearMessage) {
+// A read that stops on a record says where, and keeps the header it read and the titles of the
+// records before the one it stopped on.
+TEST(Itau400Retorno, BadFilesAreRefusedWithAClearMessage) {
     struct Caso {
         const char* nome;
         QStringList linhas;
         QString mensagem;
+        int titulosLidos;
+        int numeroArquivo;  // 0: the header was not read
     };
     const Caso casos[] = {
-        {"no line", {}, "O retorno está vazio. Não há dados para processar"},
+        {"no line", {}, "O retorno está vazio. Não há dados para processar", 0, 0},
         {"a remittance",
          {RegistroTeste(400).Em(1, "01REMESSA01COBRANCA").Em(77, "341"), detalheRetorno(), trailerRetorno()},
-         "retorno.txt não é um arquivo de retorno de cobrança"},
+         "retorno.txt não é um arquivo de retorno de cobrança",
+         0,
+         0},
         {"another bank's return",
          {cabecalhoRetorno("104"), detalheRetorno(), trailerRetorno()},
-         "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A."},
+         "Este não é um retorno de cobrança do banco 341 - Banco Itaú S.A.",
+         0,
+         0},
         {"a letter in an amount",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Em(160, "A"), trailerRetorno()},
          "Linha 3 do arquivo retorno, campo ValorDocumento (posições 153 a 165): \"0000000A23450\" não é um "
-         "valor"},
+         "valor",
+         1,
+         42},
         {"an occurrence of blanks",
          {cabecalhoRetorno(), detalheRetorno().Em(109, "  "), trailerRetorno()},
-         "Linha 2 do arquivo retorno, campo Ocorrencia (posições 109 a 110): \"  \" não é um número"},
+         "Linha 2 do arquivo retorno, campo Ocorrencia (posições 109 a 110): \"  \" não é um número",
+         0,
+         42},
+        // A control byte of the file is shown, not written into the message.
+        {"a NUL and an escape in an occurrence",
+         {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Em(109, QString(QChar(u'\0')) + u'\x1b'),
+          trailerRetorno()},
+         "Linha 3 do arquivo retorno, campo Ocorrencia (posições 109 a 110): \"\\x00\\x1b\" não é um número",
+         1,
+         42},
         {"a credit date that does not exist",
          {cabecalhoRetorno(), detalheRetorno().Em(296, "310226"), trailerRetorno()},
          "Linha 2 do arquivo retorno, campo DataCredito (posições 296 a 301): \"310226\" não é uma data "
-         "válida"},
+         "válida",
+         0,
+         42},
         {"a record longer than the layout",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Texto() + "0", trailerRetorno()},
-         "Linha 3 do arquivo retorno: o registro tem 401 caracteres em vez de 400"},
+         "Linha 3 do arquivo retorno: o registro tem 401 caracteres em vez de 400",
+         1,
+         42},
         // A record whose type is no digit is damaged: skipping it would drop a title without a word.
         {"a detail whose type was damaged",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno().Em(1, "X"), trailerRetorno()},
          "Linha 3 do arquivo retorno, campo TipoRegistro (posições 1 a 1): \"X\" não é um tipo de registro "
-         "(um dígito; o registro de detalhe é \"1\")"},
+         "(um dígito; o registro de detalhe é \"1\")",
+         1,
+         42},
         // What the file is comes before the length of its records.
         {"a CNAB 240 file",
          {RegistroTeste(240).Em(1, "34100000").Em(143, "2"), RegistroTeste(240), RegistroTeste(240)},
-         "retorno.txt não é um arquivo de retorno de cobrança"},
+         "retorno.txt não é um arquivo de retorno de cobrança",
+         0,
+         0},
+        // A file without its trailer is refused before any detail is read.
         {"a file cut short",
          {cabecalhoRetorno(), detalheRetorno(), detalheRetorno()},
-         "O arquivo retorno está incompleto: a linha 3, a última, não é o registro trailer"},
+         "O arquivo retorno está incompleto: a linha 3, a última, não é o registro trailer",
+         0,
+         42},
         {"a header alone",
          {cabecalhoRetorno()},
-         "O arquivo retorno está incompleto: a linha 1, a última, não é o registro trailer"},
+         "O arquivo retorno está incompleto: a linha 1, a última, não é o registro trailer",
+         0,
+         42},
     };
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nome);
         TBolCobranca cobranca;
         cobranca.NomeArquivo = "retorno.txt";
         EXPECT_EQ(MensagemDe([&] { banco("341").LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
-        EXPECT_EQ(cobranca.Titulos().Count(), 0);
-        EXPECT_EQ(cobranca.NumeroArquivo, 0);
+        ASSERT_EQ(cobranca.Titulos().Count(), caso.titulosLidos);
+        if (caso.titulosLidos > 0) EXPECT_EQ(cobranca.Titulos().GetItem(0).NossoNumero, "00123456");
+        EXPECT_EQ(cobranca.NumeroArquivo, caso.numeroArquivo);
     }
 }
 

@@ -1,6 +1,7 @@
 // Each return reader fed a bounded number of pseudo-random and mutated files from a fixed seed: it
-// either reads the file or refuses it with the engine's error, leaving nothing half-read. The same
-// inputs also go through the fuzz target, which CI runs longer under libFuzzer.
+// either reads the file or refuses it with the engine's error, which shows the file's control bytes
+// as escapes, keeping only the titles of the records before the one it stopped on. The same inputs
+// also go through the fuzz target, which CI runs longer under libFuzzer.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,6 +13,7 @@
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/cnab/CnabArquivoTexto.h"
+#include "platform/core/TextoSemControles.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 
@@ -57,7 +59,10 @@ bool ler(const QByteArray& entrada) {
         return lido;
     } catch (const Exception& e) {
         EXPECT_FALSE(e.Message().isEmpty());
-        EXPECT_EQ(cobranca.Titulos().Count(), 0) << e.Message().toStdString();
+        EXPECT_EQ(zeldu::ControlesVisiveis(e.Message()), e.Message());
+        // Every title kept is one of the details between the header and the record that stopped it.
+        EXPECT_LT(cobranca.Titulos().Count(), qMax<qsizetype>(1, cnab::DividirLinhas(entrada.mid(1)).size()))
+            << e.Message().toStdString();
     } catch (const std::exception& e) {
         ADD_FAILURE() << "not the engine's error: " << e.what();
     }

@@ -3,6 +3,8 @@
 // negative file number, a title of another bank in the list, a return event where a command goes.
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "CnabExemplos.h"
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolBancoPlugin.h"
@@ -148,6 +150,77 @@ TEST(RemessaRecusas, EveryWriterRefusesWhatWouldReachTheBankAsAnotherValue) {
     }
 }
 
+// Bank 104's slips carry a nosso número of 17 digits, the modality first ("14": registered, issued by
+// the payee). The remittance fields hold the digits after the modality, zero-filled: the title goes to
+// the bank as its slip reads. A digit of the number itself that does not fit is refused, since two
+// titles would then reach the bank under one number.
+TEST(RemessaRecusas, Bank104SendsTheSlipsNossoNumeroWithoutItsModality) {
+    const Escritor& cnab240 = kEscritores[2];
+    const Escritor& cnab400 = kEscritores[3];
+    const auto recusa = [](const Escritor& e, int largura, const char* numero) {
+        return QString(
+                   "O campo NossoNumero (posições %1 do arquivo remessa não cabe em %2 dígitos além dos 2 "
+                   "da modalidade: \"%3\" - Nosso número: %3 / Seu número: 1001")
+            .arg(e.nossoNumero)
+            .arg(largura)
+            .arg(numero);
+    };
+    const struct {
+        const char* nossoNumero;
+        QString em240;  // positions 47-57 of segment P, or the refusal
+        QString em400;  // positions 63-72 of the detail, or the refusal
+    } casos[] = {
+        {"14000000000012345", "00000012345", "0000012345"},
+        {"24000000000012345", "00000012345", "0000012345"},
+        {"  00014000000000012345 ", "00000012345", "0000012345"},
+        {"4000000012345678", "00012345678", "0012345678"},
+        {"14000001000012345", "01000012345", "1000012345"},
+        {"14000010000012345", "10000012345", recusa(cnab400, 10, "14000010000012345")},
+        {"14123400000012345", recusa(cnab240, 11, "14123400000012345"),
+         recusa(cnab400, 10, "14123400000012345")},
+        {"114000000000012345", recusa(cnab240, 11, "114000000000012345"),
+         recusa(cnab400, 10, "114000000000012345")},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nossoNumero);
+        for (const auto& [escritor, esperado, registro, primeira, largura] :
+             {std::tuple(&cnab240, caso.em240, 2, 47, 11), std::tuple(&cnab400, caso.em400, 1, 63, 10)}) {
+            TBolCobranca cobranca;
+            PreencherCobranca(cobranca);
+            cobranca.LayoutArquivo = escritor->layout;
+            TBolTitulo titulo;
+            PreencherTitulo(titulo, "104");
+            titulo.SeuNumero = "1001";
+            titulo.Carteira = "14";
+            titulo.NossoNumero = QString::fromLatin1(caso.nossoNumero);
+            cobranca.Titulos().Add(titulo);
+            QStringList linhas;
+            const QString mensagem = MensagemDe(
+                [&] { TBolBancoRegistro::Instance().Find("104")->GerarRemessa(cobranca, linhas); });
+            if (esperado.size() != largura) {
+                EXPECT_EQ(mensagem, esperado);
+                continue;
+            }
+            ASSERT_EQ(mensagem, "(nothing raised)");
+            EXPECT_EQ(linhas[registro].mid(primeira - 1, largura), esperado);
+            // The slip of the same title prints: its bar code carries the whole number.
+            EXPECT_EQ(titulo.CodigoBarra()->Codigo.size(), 44);
+        }
+    }
+    // The CNAB 400 check digit beside the number is the slip's, of all 17 digits.
+    TBolCobranca cobranca;
+    PreencherCobranca(cobranca);
+    cobranca.LayoutArquivo = laCNAB400;
+    TBolTitulo titulo;
+    PreencherTitulo(titulo, "104");
+    titulo.Carteira = "14";
+    titulo.NossoNumero = "14000000000012345";
+    cobranca.Titulos().Add(titulo);
+    QStringList linhas;
+    ASSERT_TRUE(TBolBancoRegistro::Instance().Find("104")->GerarRemessa(cobranca, linhas));
+    EXPECT_EQ(linhas[1].mid(72, 1), titulo.CalcularDigitoNossoNumero());
+}
+
 // In a list that mixes banks, the refusal names the title to take out and its bank, not only the bank
 // that refused it.
 TEST(RemessaRecusas, ATitleOfAnotherBankIsNamedWithItsBank) {
@@ -179,17 +252,22 @@ TEST(RemessaRecusas, AReturnEventIsNoCommandAndTheRefusalSaysWhatIs) {
     const struct {
         const Escritor& escritor;
         std::vector<TTipoOcorrencia> aceitas;
+        const char* recusa;
     } casos[] = {
         {kEscritores[0],
          {toRemessaRegistrar, toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento,
           toRemessaAlterarVencimento, toRemessaAlterarNumeroControle, toRemessaProtestar,
-          toRemessaCancelarInstrucaoProtesto, toRemessaDispensarJuros}},
+          toRemessaCancelarInstrucaoProtesto, toRemessaDispensarJuros},
+         "Ocorrência inválida em remessa"},
         {kEscritores[2],
          {toRemessaRegistrar, toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento,
           toRemessaAlterarVencimento, toRemessaConcederDesconto, toRemessaCancelarDesconto,
           toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, toRemessaDispensarJuros,
-          toRemessaAlterarNomeEnderecoSacado}},
-        {kEscritores[3], {toRemessaRegistrar}},
+          toRemessaAlterarNomeEnderecoSacado},
+         "Ocorrência inválida em remessa"},
+        {kEscritores[3],
+         {toRemessaRegistrar},
+         "Ocorrência inválida em remessa CNAB400 do banco 104, que só pede o registro de títulos"},
     };
     for (const auto& caso : casos) {
         TBolCobranca cobranca;
@@ -207,8 +285,7 @@ TEST(RemessaRecusas, AReturnEventIsNoCommandAndTheRefusalSaysWhatIs) {
             TBolBancoRegistro::Instance().Find(caso.escritor.banco)->GerarRemessa(cobranca, linhas);
             ADD_FAILURE() << "a return event was written as a command";
         } catch (const cnab::EOcorrenciaRemessa& e) {
-            EXPECT_EQ(e.Message(),
-                      "Ocorrência inválida em remessa - Nosso número: 123456 / Seu número: 1001");
+            EXPECT_EQ(e.Message(), QString(caso.recusa) + " - Nosso número: 123456 / Seu número: 1001");
             EXPECT_EQ(e.Titulo, 1);
             EXPECT_EQ(e.Ocorrencia, toRetornoLiquidado);
             EXPECT_EQ(e.Aceitas, caso.aceitas);

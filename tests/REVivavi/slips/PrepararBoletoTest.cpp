@@ -294,7 +294,7 @@ TEST_F(PrepararBoletoGeral, AnEmptyOrZeroNossoNumeroStopsBeforeAnythingIsFilled)
         PrepararBoleto(titulo, b);
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'12a' is not a valid floating point value");
+        EXPECT_EQ(e.Message(), "Nosso Número: '12a' não é um número válido");
     }
     EXPECT_EQ(texto(b, "txtNomeBanco"), "txtNomeBanco");
 }

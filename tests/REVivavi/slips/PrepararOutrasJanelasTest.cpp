@@ -264,7 +264,7 @@ TEST(ModuloHsbc, AddsThreeDecimalTexts) {
         ModuloHsbc("1", "x", "3");
         ADD_FAILURE() << "no error";
     } catch (const EConvertError& e) {
-        EXPECT_EQ(e.Message(), "'x' is not a valid floating point value");
+        EXPECT_EQ(e.Message(), "'x' não é um número válido");
     }
 }
 

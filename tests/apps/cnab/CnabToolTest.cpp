@@ -423,12 +423,62 @@ TEST_F(CnabTool, AReturnReadIsNoRemittanceAndTheRefusalSaysWhatToChange) {
     EXPECT_EQ(
         saida.err,
         "cnab: título 1 (Nosso número: 00000000 / Seu número: NF-0                     ): TipoOcorrencia "
-        "\"toRetornoLiquidado\" não é um comando de remessa do banco 341; use um destes: toRemessaRegistrar, "
+        "\"toRetornoLiquidado\" não é um comando de remessa do banco 341 no layout CNAB400; use um destes: "
+        "toRemessaRegistrar, "
         "toRemessaBaixar, toRemessaConcederAbatimento, toRemessaCancelarAbatimento, "
         "toRemessaAlterarVencimento, "
         "toRemessaAlterarNumeroControle, toRemessaProtestar, toRemessaCancelarInstrucaoProtesto, "
         "toRemessaDispensarJuros (um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)\n");
     EXPECT_FALSE(QFile::exists(caminho("itau.rem")));
+}
+
+// A bank 104 title with the 17-digit nosso número its slip prints goes to the bank in both layouts; a
+// write-off goes in CNAB 240, and the CNAB 400 layout, which only registers, refuses it naming itself.
+TEST_F(CnabTool, Bank104TitlesOfTheSlipGoToTheBankInEachLayoutThatTakesTheirCommand) {
+    const auto titulos = [](const char* ocorrencia) {
+        return QStringLiteral(R"({"Titulos": [
+  {"NossoNumero": "14000000000012345", "SeuNumero": "12345", "Carteira": "1", "TipoOcorrencia": "%1",
+   "ValorDocumento": "987.65", "DataVencimento": "2026-04-06", "DataDocumento": "2026-02-02",
+   "Cedente": {"Nome": "Frigorífico", "TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "12345678000195",
+               "CodigoCedente": "123456", "DigitoCodigoCedente": "7",
+               "ContaBancaria": {"Banco": "104", "CodigoAgencia": "1234", "NumeroConta": "12345",
+                                 "DigitoConta": "6"}},
+   "Sacado": {"Nome": "Boa Mesa", "TipoInscricao": "tiPessoaJuridica", "NumeroCPFCGC": "98765432000110",
+              "Endereco": {"Cidade": "Curitiba", "Estado": "PR", "CEP": "80020310"}}}]})")
+            .arg(QLatin1String(ocorrencia))
+            .toUtf8();
+    };
+    gravar(caminho("registro.json"), titulos("toRemessaRegistrar"));
+    gravar(caminho("baixa.json"), titulos("toRemessaBaixar"));
+    const struct {
+        const char* json;
+        const char* layout;
+        qsizetype posicao;  // of the nosso número in the file, from 0
+        const char* numero;
+        const char* comando;  // where the record keeps it, from 0
+        qsizetype posicaoComando;
+    } gravados[] = {
+        {"registro.json", "240", 2 * 242 + 46, "00000012345", "01", 2 * 242 + 15},
+        {"registro.json", "400", 402 + 62, "0000012345", "01", 402 + 108},
+        {"baixa.json", "240", 2 * 242 + 46, "00000012345", "02", 2 * 242 + 15},
+    };
+    for (const auto& g : gravados) {
+        SCOPED_TRACE(std::string(g.json) + " " + g.layout);
+        const Saida saida = executar({"write", "104", "--layout", g.layout, "--titles", caminho(g.json),
+                                      "--out", caminho("caixa.rem")});
+        ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+        const QByteArray remessa = ler(caminho("caixa.rem"));
+        EXPECT_EQ(remessa.mid(g.posicao, qsizetype(strlen(g.numero))), g.numero);
+        EXPECT_EQ(remessa.mid(g.posicaoComando, 2), g.comando);
+    }
+    const Saida baixa = executar({"write", "104", "--layout", "400", "--titles", caminho("baixa.json"),
+                                  "--out", caminho("baixa.rem")});
+    EXPECT_EQ(baixa.codigo, 1);
+    EXPECT_EQ(baixa.err,
+              "cnab: título 1 (Nosso número: 14000000000012345 / Seu número: 12345): TipoOcorrencia "
+              "\"toRemessaBaixar\" não é um comando de remessa do banco 104 no layout CNAB400; use "
+              "toRemessaRegistrar (um título sem TipoOcorrencia pede o registro, toRemessaRegistrar)\n");
+    EXPECT_FALSE(QFile::exists(caminho("baixa.rem")));
 }
 
 // The sample returns of docs/samples read as a newcomer would read them, as JSON and as the report.

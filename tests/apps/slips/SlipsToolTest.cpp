@@ -208,6 +208,15 @@ TEST_F(SlipsTool, BadTitlesFailAndLeaveTheOutputAlone) {
     EXPECT_EQ(executar({"pdf", "--titles", ruim, "--out", pdf}), 1);
     EXPECT_EQ(erros,
               QStringLiteral("slips: Título 1 (documento NF9): Nosso Número em branco ou Inválido ()!\n"));
+    const QString letra = pasta.filePath("letra.json");
+    QFile comLetra(letra);
+    ASSERT_TRUE(comLetra.open(QIODevice::WriteOnly));
+    comLetra.write(
+        R"({"Titulos": [{"NumeroDocumento": "NF9", "NossoNumero": "12A45", "Cedente": {"ContaBancaria": {"Banco": "237"}}}]})");
+    comLetra.close();
+    EXPECT_EQ(executar({"pdf", "--titles", letra, "--out", pdf}), 1);
+    EXPECT_EQ(erros, QStringLiteral(
+                         "slips: Título 1 (documento NF9): Nosso Número: '12A45' não é um número válido\n"));
     ASSERT_TRUE(antigo.open(QIODevice::ReadOnly));
     EXPECT_EQ(antigo.readAll(), "antigo");
     EXPECT_EQ(executar({"png", "--titles", ruim, "--out", pasta.filePath("p.png")}), 1);

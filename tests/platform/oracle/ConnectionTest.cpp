@@ -85,6 +85,33 @@ TEST_F(ConnectionTest, AnUnmappedErrorQuotesTheStatementAsWritten) {
     }
 }
 
+// A control character of the statement reaches the message as an escape: a NUL does not cut it
+// short and an escape sequence does not drive the terminal that shows it.
+TEST_F(ConnectionTest, ControlCharactersOfTheStatementAreShownAsEscapes) {
+    const QString nul(QChar(u'\0'));
+    const struct {
+        QString sql;
+        QString mensagem;
+    } casos[] = {
+        {"SELECT \x01 FROM DUAL",
+         "ORA-00600: erro interno (unrecognized token: \"\\x01\" em: SELECT \\x01 FROM DUAL, código 1)"},
+        {"SELECT NOME\r\n" + nul,
+         "ORA-00904: identificador inválido (no such column: NOME em: SELECT NOME\\r\\n\\x00)"},
+        {"SELECT 'a\x1b[2Jb' FROM NADA",
+         "ORA-00942: a tabela ou view não existe (no such table: NADA em: SELECT 'a\\x1b[2Jb' FROM NADA)"},
+        {QString("SELECT \"a") + QChar(0x202E) + "b\" FROM DUAL",
+         "ORA-00904: identificador inválido (no such column: a\\u202eb em: SELECT \"a\\u202eb\" FROM DUAL)"},
+    };
+    for (const auto& caso : casos) {
+        try {
+            db->prepare(caso.sql)->execute();
+            ADD_FAILURE() << caso.mensagem.toStdString();
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.text(), caso.mensagem);
+        }
+    }
+}
+
 TEST_F(ConnectionTest, ColumnsAreUpperCaseWithKindsFromDeclaredTypes) {
     const QDate birth(1980, 5, 17);
     run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME, SALDO, NASCIMENTO) VALUES (:c, :n, :s, :d)",

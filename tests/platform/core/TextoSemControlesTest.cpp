@@ -1,0 +1,34 @@
+// How texts read from files and statements are shown: on forms without their control characters,
+// in messages with each of them as an escape.
+#include <gtest/gtest.h>
+
+#include "platform/core/TextoSemControles.h"
+
+namespace zeldu {
+namespace {
+
+TEST(ControlesVisiveis, EachControlOrDirectionCharacterBecomesAnEscape) {
+    const struct {
+        QString texto;
+        QString mostrado;
+    } casos[] = {
+        {"SELECT 1 FROM DUAL", "SELECT 1 FROM DUAL"},
+        {QString("0X") + QChar(u'\0') + "1", "0X\\x001"},
+        {"a\x1b[31mb", "a\\x1b[31mb"},
+        {"linha\r\nseguinte\tcoluna", "linha\\r\\nseguinte\\tcoluna"},
+        {QString("\x7f") + QChar(0x85) + QChar(0x9f), "\\x7f\\x85\\x9f"},
+        {QString("abc") + QChar(0x202E) + "fed" + QChar(0x2066) + QChar(0x2028),
+         "abc\\u202efed\\u2066\\u2028"},
+        // Accented letters, right-to-left letters and backslashes are text, shown as they are.
+        {QString::fromUtf8("São João \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d C:\\x"),
+         QString::fromUtf8("São João \xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d C:\\x")},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(ControlesVisiveis(caso.texto), caso.mostrado) << caso.mostrado.toStdString();
+        // What a message shows is the same on a second pass: nothing in it is a control any more.
+        EXPECT_EQ(ControlesVisiveis(caso.mostrado), caso.mostrado);
+    }
+}
+
+}  // namespace
+}  // namespace zeldu
