@@ -117,6 +117,13 @@ class TPixCDPSP {
                                       TPixProblema& AProblema);
     virtual QString EscopoParaTexto(TPSPScope scope) const;
 
+    // Why an exchange did not bring the answer the call expected, as an error message gives it after
+    // its own text: the transport's reason, or the HTTP status and the start of the answer, with
+    // every credential the provider knows masked.
+    QString CausaDaResposta(int AResultCode, const QByteArray& RespostaHttp) const;
+    // The same for the problem an endpoint kept of a failed call.
+    QString CausaDoProblema(const TPixProblema& AProblema) const;
+
     virtual void Clear();
     virtual void Autenticar();
     virtual void VerificarValidadeToken();

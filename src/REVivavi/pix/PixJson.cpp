@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "REVivavi/pix/PixCausa.h"
 #include "REVivavi/pix/PixExceptions.h"
 
 namespace revivavi::pix::pixjson {
@@ -15,7 +16,7 @@ constexpr int kProfundidadeMaxima = 32;
 
 [[noreturn]] void campoInvalido(const char* caminho, const QString& valor) {
     throw EPixException(QStringLiteral("JSON inválido: campo %1 com valor \"%2\"")
-                            .arg(QString::fromLatin1(caminho), valor.left(100)));
+                            .arg(QString::fromLatin1(caminho), TrechoVisivel(valor, 100)));
 }
 
 // A rejected value as an error message shows it: a scalar as written, a list or an object by its
@@ -113,7 +114,8 @@ Json Analisar(const QByteArray& utf8) {
                                 .arg(kProfundidadeMaxima));
     Json j = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
     if (j.is_discarded() || !j.is_object())
-        throw EPixException(QStringLiteral("JSON inválido: %1").arg(QString::fromUtf8(utf8.left(200))));
+        throw EPixException(
+            QStringLiteral("JSON inválido: %1").arg(TrechoVisivel(QString::fromUtf8(utf8.left(400)))));
     return j;
 }
 

@@ -164,7 +164,8 @@ TEST(PixProvider, RefusedTokenRequestRaisesTheHttpError) {
         FAIL() << "no exception";
     } catch (const EPixHttpException& e) {
         EXPECT_EQ(e.Message(),
-                  QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: https://auth.example/token"));
+                  QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: https://auth.example/token - "
+                                 "Causa: HTTP 400 Status; resposta (14 bytes): \"invalid_client\""));
     }
     EXPECT_FALSE(rig.psp.Autenticado());
 }
@@ -185,7 +186,13 @@ TEST(PixProvider, TokenAnswerWithoutATokenIsAnAuthenticationError) {
             rig.psp.PrepararHTTP();
             ADD_FAILURE() << answer.toStdString();
         } catch (const EPixHttpException& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Erro de Autenticação")) << answer.toStdString();
+            // The answer is quoted after the message, bounded, with no token in it.
+            EXPECT_TRUE(
+                e.Message().startsWith(QStringLiteral("Erro de Autenticação - Causa: resposta sem "
+                                                      "access_token válido, HTTP 200 Status; resposta (")))
+                << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("T1"))) << e.Message().toStdString();
+            EXPECT_LT(e.Message().size(), 400);
         }
         EXPECT_FALSE(rig.psp.Autenticado());
     }
