@@ -181,7 +181,8 @@ class TPixCDPSP {
     void SetAutenticado(bool value) { autenticado_ = value; }
     const SecretText& Token() const { return fpToken; }
     const SecretText& RefreshToken() const { return fpRefreshToken; }
-    // True after a redirect took the call to another host: credentials stay behind.
+    // True after a redirect took the call to another host: the credential headers and the body stay
+    // behind.
     bool EmOutroHost() const { return emOutroHost_; }
 
     // Certificates the PSP returns are logged as their size only.
@@ -197,7 +198,7 @@ class TPixCDPSP {
     void DesvincularComponente(TPixCDLoc* component);
     bool AutenticacaoManual();
     bool Trocar(QString& method, QString& url);
-    void RemoverCredenciais();
+    void RemoverCabecalhosSecretos();
 
     TPIXAPIVersion apiVersion_ = TPIXAPIVersion::ver262;
     QString chavePix_;
