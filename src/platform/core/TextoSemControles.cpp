@@ -4,12 +4,13 @@
 
 namespace zeldu {
 
-namespace {
-
-bool ehQuebraOuTabulacao(char16_t c) {
-    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85 || c == 0x2028 ||
-           c == 0x2029;
+bool EhQuebraOuTabulacao(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r' || u == 0x85 || u == 0x2028 ||
+           u == 0x2029;
 }
+
+namespace {
 
 bool ehControleOuDirecao(char16_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
@@ -19,15 +20,13 @@ bool ehControleOuDirecao(char16_t c) {
 }  // namespace
 
 QString TextoSemControles(const QString& texto) {
-    const auto limpo = [](QChar c) {
-        return !ehQuebraOuTabulacao(c.unicode()) && !ehControleOuDirecao(c.unicode());
-    };
+    const auto limpo = [](QChar c) { return !EhQuebraOuTabulacao(c) && !ehControleOuDirecao(c.unicode()); };
     // Nearly every text is clean already: hand it back without a copy.
     if (std::all_of(texto.begin(), texto.end(), limpo)) return texto;
     QString resultado;
     resultado.reserve(texto.size());
     for (const QChar c : texto) {
-        if (ehQuebraOuTabulacao(c.unicode()))
+        if (EhQuebraOuTabulacao(c))
             resultado += u' ';
         else if (!ehControleOuDirecao(c.unicode()))
             resultado += c;

@@ -9,4 +9,7 @@ namespace zeldu {
 // part of itself or turn itself around. Letters of right-to-left scripts stay as they are.
 QString TextoSemControles(const QString& texto);
 
+// The characters TextoSemControles turns into blanks: line and paragraph breaks and tabs.
+bool EhQuebraOuTabulacao(QChar c);
+
 }  // namespace zeldu
