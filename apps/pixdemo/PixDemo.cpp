@@ -92,14 +92,14 @@ int fluxo(QTextStream& out, QTextStream& err) {
 
     const TQrCodePIX& qr = titulo.GerarCobrancaPix();
     if (qr.IdTX.isEmpty()) {
-        err << "A cobrança não foi criada: " << psp.epCobV().Problema().detail << "\n";
+        err << "A cobrança não foi criada: " << qr.Falha << "\n";
         return 1;
     }
     out << "2. Cobrança com vencimento criada para o título " << titulo.NumeroDocumento << ": txid "
         << qr.IdTX << ", location " << qr.idLocation << " (" << qr.Location << ")\n";
 
     if (!psp.epCobV().ConsultarCobranca(qr.IdTX)) {
-        err << "A cobrança não foi lida: " << psp.epCobV().Problema().detail << "\n";
+        err << "A cobrança não foi lida: " << psp.CausaDoProblema(psp.epCobV().Problema()) << "\n";
         return 1;
     }
     const pix::TPixCob& cob = psp.epCobV().CobVCompleta();

@@ -53,6 +53,9 @@ class TQrCodePIX {
     QString Location;
     QString QrCode;
     QString IdTX;
+    // Why the last call left the four fields empty (the PSP's problem or the transport's reason);
+    // empty after a call that went through or none at all.
+    QString Falha;
 
     bool operator==(const TQrCodePIX&) const = default;
 };

@@ -44,6 +44,13 @@ void copiar(TQrCodePIX& destino, const pix::TDadosQrCode& origem) {
     destino.idLocation = origem.idLocation;
     destino.Location = origem.Location;
     destino.IdTX = origem.IdTX;
+    destino.Falha = origem.Falha;
+}
+
+// What an earlier call left goes before a new one asks: its code and the reason it failed.
+void limpar(TQrCodePIX& qr) {
+    qr.QrCode.clear();
+    qr.Falha.clear();
 }
 
 }  // namespace
@@ -69,7 +76,7 @@ TQrCodePIX& TBolTitulo::GerarCobrancaImediataPix() {
     TQrCodePIX& qr = QRCodePix();
     if (EmissaoQrCode().Gerar != 1) return qr = TQrCodePIX();
     const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
-    qr.QrCode.clear();
+    limpar(qr);
     EmissaoQrCode().TXID.clear();
     copiar(qr, pix::CriarCobrancaPixImediata(r.config, r.cobranca));
     return qr;
@@ -80,7 +87,7 @@ TQrCodePIX& TBolTitulo::GerarCobrancaPix() {
     if (EmissaoQrCode().Gerar != 1) return qr = TQrCodePIX();
     const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Vencimento);
     // The old charge is about to be cancelled: its code must not outlive a failure to create the new.
-    qr.QrCode.clear();
+    limpar(qr);
     if (!EmissaoQrCode().TXID.isEmpty()) {
         try {
             pix::CancelarCobrancaPixVencimento(r.config, r.cobranca);
@@ -97,7 +104,7 @@ TQrCodePIX& TBolTitulo::GerarLocationPix() {
     TQrCodePIX& qr = QRCodePix();
     if (EmissaoQrCode().Gerar != 1) return qr = TQrCodePIX();
     const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
-    qr.QrCode.clear();
+    limpar(qr);
     qr.IdTX = EmissaoQrCode().TXID;
     if (EmissaoQrCode().idLocation.trimmed().isEmpty()) {
         EmissaoQrCode().TXID.clear();
@@ -117,7 +124,7 @@ TQrCodePIX& TBolTitulo::ConsultarLocation() {
     if (EmissaoQrCode().Gerar != 1) return qr;
     try {
         const Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
-        qr.QrCode.clear();
+        limpar(qr);
         if (zeldu::StrToFloat(EmissaoQrCode().idLocation) > 0) {
             EmissaoQrCode().TXID.clear();
             copiar(qr, pix::ConsultarLocationPix(r.config, r.cobranca));
@@ -134,7 +141,7 @@ std::unique_ptr<TConsultaImediata> TBolTitulo::ConsultarCobrancaImediataTXId() {
     TQrCodePIX& qr = QRCodePix();
     try {
         Registros r = montarRegistros(EmissaoQrCode(), Tipo::Imediata);
-        qr.QrCode.clear();
+        limpar(qr);
         QString txidDaLocation;
         if (zeldu::StrToFloat(EmissaoQrCode().idLocation) > 0) {
             EmissaoQrCode().TXID.clear();

@@ -114,6 +114,36 @@ TEST(TBolTituloPix, DueDateChargeReplacesTheOldOneEvenWhenItsCancellationFails) 
     EXPECT_EQ(ReadTlv(ReadTlv(q.QrCode).value("26")).value("25"), kLocation);
 }
 
+// A charge the PSP refuses, or the transport cannot make, leaves the title's answer empty with the
+// reason in Falha; the next call that goes through clears it.
+TEST(TBolTituloPix, AFailedChargeSaysWhyAndTheNextOneClearsTheReason) {
+    HttpResponse semResposta;
+    semResposta.SocketError = QStringLiteral("O servidor fechou a conexão sem responder");
+    const struct {
+        const char* name;
+        HttpResponse answer;
+        const char* falha;
+    } cases[] = {
+        {"a 500", Answer(500, "Falha interna", {}, "Internal Server Error"),
+         "HTTP 500 Internal Server Error: Falha interna"},
+        {"a transport failure", semResposta, "O servidor fechou a conexão sem responder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeBank bank;
+        bank.api("PUT", "/cobv/*", c.answer);
+        TBolTitulo t;
+        preencher(t);
+        const TQrCodePIX& q = t.GerarCobrancaPix();
+        EXPECT_TRUE(vazio(q));
+        EXPECT_EQ(q.Falha.toStdString(), c.falha);
+        bank.api("PUT", "/cobv/*", Answer(201, chargeAnswer("ATIVA")));
+        t.GerarCobrancaPix();
+        EXPECT_EQ(q.IdTX.size(), 32);
+        EXPECT_TRUE(q.Falha.isEmpty());
+    }
+}
+
 TEST(TBolTituloPix, ImmediateChargeCarriesTheTitlesLifetimeAndAmount) {
     FakeBank bank;
     bank.api("PUT", "/cob/*", Answer(201, chargeAnswer("ATIVA")));

@@ -59,16 +59,21 @@ bool ScriptedDialogs::take(Kind kind, const Shown& shown, Answer& answer) {
 
 int ScriptedDialogs::messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
                                 const QString& caption) {
+    return detailedMessageDlg(text, QString(), type, buttons, caption);
+}
+
+int ScriptedDialogs::detailedMessageDlg(const QString& text, const QString& details, MsgDlgType type,
+                                        MsgDlgButtons buttons, const QString& caption) {
     Answer answer;
     const Shown shown{Kind::Message, type, buttons, caption.isEmpty() ? messageDlgCaption(type) : caption,
-                      text,          {}};
+                      text,          {},   details};
     if (!take(Kind::Message, shown, answer)) return (buttons & mbCancel) ? mrCancel : mrNo;
     return answer.result;
 }
 
 FileDialogResult ScriptedDialogs::fileAnswer(Kind kind, const FileDialogRequest& request) {
     Answer answer;
-    if (!take(kind, {kind, MsgDlgType::Custom, 0, request.title, request.filter, {}}, answer)) return {};
+    if (!take(kind, {kind, MsgDlgType::Custom, 0, request.title, request.filter, {}, {}}, answer)) return {};
     if (answer.result != mrOk) return {};
     return {dialogFileName(request, answer.fileName, answer.filterIndex), answer.filterIndex};
 }
@@ -83,7 +88,7 @@ FileDialogResult ScriptedDialogs::openFile(const FileDialogRequest& request) {
 
 int ScriptedDialogs::showModal(QDialog& window) {
     Answer answer;
-    const Shown shown{Kind::Modal, MsgDlgType::Custom, 0, window.windowTitle(), {}, window.objectName()};
+    const Shown shown{Kind::Modal, MsgDlgType::Custom, 0, window.windowTitle(), {}, window.objectName(), {}};
     const bool scripted = take(Kind::Modal, shown, answer);
     window.setResult(mrNone);
     window.setModal(true);
@@ -106,23 +111,23 @@ int ScriptedDialogs::showModal(QDialog& window) {
 }
 
 bool ScriptedDialogs::shellOpen(const QString& path) {
-    shown_.push_back({Kind::ShellOpen, MsgDlgType::Custom, 0, {}, path, {}});
+    shown_.push_back({Kind::ShellOpen, MsgDlgType::Custom, 0, {}, path, {}, {}});
     return true;
 }
 
 void ScriptedDialogs::setClipboardText(const QString& text) {
-    shown_.push_back({Kind::Clipboard, MsgDlgType::Custom, 0, {}, text, {}});
+    shown_.push_back({Kind::Clipboard, MsgDlgType::Custom, 0, {}, text, {}, {}});
     clipboard_ = text;
 }
 
 bool ScriptedDialogs::choosePrinter(QPrinter&) {
     Answer answer;
-    if (!take(Kind::Printer, {Kind::Printer, MsgDlgType::Custom, 0, {}, {}, {}}, answer)) return false;
+    if (!take(Kind::Printer, {Kind::Printer, MsgDlgType::Custom, 0, {}, {}, {}, {}}, answer)) return false;
     return answer.result == mrOk;
 }
 
 void ScriptedDialogs::defaultPrinter(QPrinter& printer) {
-    shown_.push_back({Kind::Printer, MsgDlgType::Custom, 0, {}, pdfFile_, {}});
+    shown_.push_back({Kind::Printer, MsgDlgType::Custom, 0, {}, pdfFile_, {}, {}});
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(pdfFile_.isEmpty() ? QStringLiteral("/dev/null") : pdfFile_);
 }

@@ -22,6 +22,7 @@ class ScriptedDialogs : public Dialogs {
         QString caption;                       // message caption, dialog title or window caption
         QString text;                          // message text, file name, path or clipboard text
         QString objectName;                    // the window's object name (modal shows)
+        QString details;                       // a message's technical text
     };
 
     using ModalStep = std::function<void(QDialog&)>;
@@ -45,6 +46,8 @@ class ScriptedDialogs : public Dialogs {
 
     int messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
                    const QString& caption = QString()) override;
+    int detailedMessageDlg(const QString& text, const QString& details, MsgDlgType type,
+                           MsgDlgButtons buttons, const QString& caption = QString()) override;
     FileDialogResult saveFile(const FileDialogRequest& request) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;
     int showModal(QDialog& window) override;

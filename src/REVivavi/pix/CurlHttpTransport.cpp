@@ -1,9 +1,13 @@
 #include <curl/curl.h>
 #include <openssl/crypto.h>
 
+#include <QUrl>
 #include <mutex>
 
 #include "REVivavi/pix/HttpTransport.h"
+#include "REVivavi/pix/PixCausa.h"
+#include "REVivavi/pix/PixRedirect.h"
+#include "platform/core/SystemError.h"
 
 namespace revivavi::pix {
 namespace {
@@ -22,6 +26,9 @@ struct Exchange {
     HttpResponse response;
     qsizetype maxBody = 0;
     bool tooLarge = false;
+    qsizetype headerBytes = 0;
+    bool headersTooLarge = false;
+    bool headersDone = false;  // the blank line after the last header came
 };
 
 size_t onBody(char* data, size_t size, size_t count, void* user) {
@@ -38,6 +45,12 @@ size_t onBody(char* data, size_t size, size_t count, void* user) {
 size_t onHeader(char* data, size_t size, size_t count, void* user) {
     auto* ex = static_cast<Exchange*>(user);
     const size_t n = size * count;
+    // An endless or huge header section would grow the answer without bound.
+    ex->headerBytes += qsizetype(n);
+    if (ex->headerBytes > kMaxCabecalhosHttp) {
+        ex->headersTooLarge = true;
+        return 0;  // aborts the transfer
+    }
     QByteArray line(data, qsizetype(n));
     line = line.trimmed();
     if (line.startsWith("HTTP/")) {
@@ -46,23 +59,110 @@ size_t onHeader(char* data, size_t size, size_t count, void* user) {
         const QList<QByteArray> parts = line.split(' ');
         ex->response.StatusText =
             parts.size() > 2 ? line.mid(line.indexOf(' ', line.indexOf(' ') + 1) + 1) : QByteArray();
+        ex->headersDone = false;
     } else if (!line.isEmpty()) {
         ex->response.Headers.append(line);
+    } else {
+        ex->headersDone = true;
     }
     return n;
 }
 
 bool isPem(const std::string& s) { return s.find("-----BEGIN") != std::string::npos; }
 
+// libcurl's own words for a failure, as a message may quote them (they can carry what a server sent).
+QString detalhe(CURLcode rc, const char* errorText) {
+    return TrechoVisivel(QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc)));
+}
+
+// TLS failures, by what the person has to look at; libcurl's words follow as the technical detail.
+struct FalhaDeTls {
+    CURLcode rc;
+    const char* texto;
+};
+constexpr FalhaDeTls kFalhasDeTls[] = {
+    {CURLE_PEER_FAILED_VERIFICATION, "Falha de TLS: o certificado do servidor não foi aceito"},
+    {CURLE_SSL_ISSUER_ERROR, "Falha de TLS: o certificado do servidor não foi aceito"},
+    {CURLE_SSL_PINNEDPUBKEYNOTMATCH, "Falha de TLS: o certificado do servidor não foi aceito"},
+    {CURLE_SSL_INVALIDCERTSTATUS, "Falha de TLS: o certificado do servidor não foi aceito"},
+    {CURLE_SSL_CERTPROBLEM, "Falha de TLS: o certificado do cliente não pôde ser usado"},
+    {CURLE_SSL_CLIENTCERT, "Falha de TLS: o certificado do cliente não foi aceito"},
+    {CURLE_SSL_CACERT_BADFILE,
+     "Falha de TLS: as autoridades certificadoras confiáveis não puderam ser lidas"},
+    {CURLE_SSL_CRL_BADFILE, "Falha de TLS: a lista de certificados revogados não pôde ser lida"},
+    {CURLE_SSL_CONNECT_ERROR, "Falha de TLS"},
+    {CURLE_SSL_CIPHER, "Falha de TLS"},
+    {CURLE_SSL_ENGINE_NOTFOUND, "Falha de TLS"},
+    {CURLE_SSL_ENGINE_SETFAILED, "Falha de TLS"},
+    {CURLE_SSL_ENGINE_INITFAILED, "Falha de TLS"},
+    {CURLE_SSL_SHUTDOWN_FAILED, "Falha de TLS"},
+    {CURLE_USE_SSL_FAILED, "Falha de TLS"},
+};
+
+// Why an exchange failed, in the words of the person who has to act on it: the time-out, the limit
+// passed, the connection or TLS failure, an answer that is not HTTP or was cut short.
+QString causa(CURL* curl, CURLcode rc, const char* errorText, const Exchange& ex, const HttpRequest& rq) {
+    if (ex.tooLarge) return QStringLiteral("Resposta HTTP excede o limite de %1 bytes").arg(rq.MaxBodyBytes);
+    if (ex.headersTooLarge)
+        return QStringLiteral("Cabeçalhos da resposta HTTP excedem o limite de %1 bytes")
+            .arg(kMaxCabecalhosHttp);
+    // libcurl refuses one header line past its own limit as if memory had run out.
+    if (rc == CURLE_OUT_OF_MEMORY && ex.headerBytes > 0 && !ex.headersDone)
+        return QStringLiteral("Um cabeçalho da resposta HTTP excede o limite de %1 bytes")
+            .arg(CURL_MAX_HTTP_HEADER);
+    long osErrno = 0;
+    curl_easy_getinfo(curl, CURLINFO_OS_ERRNO, &osErrno);
+    switch (rc) {
+        case CURLE_OPERATION_TIMEDOUT:
+            return QStringLiteral("Tempo limite de %1 ms esgotado sem a resposta completa do servidor")
+                .arg(rq.TimeOutMs);
+        case CURLE_COULDNT_RESOLVE_HOST:
+            return QStringLiteral("Servidor não encontrado: %1").arg(TrechoVisivel(QUrl(rq.Url).host()));
+        case CURLE_COULDNT_CONNECT:
+            return QStringLiteral("Não foi possível conectar ao servidor: ") +
+                   (osErrno ? zeldu::systemErrorText(int(osErrno)) : detalhe(rc, errorText));
+        case CURLE_GOT_NOTHING:
+            return QStringLiteral("O servidor fechou a conexão sem responder");
+        case CURLE_PARTIAL_FILE: {
+            curl_off_t esperado = -1;
+            curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &esperado);
+            const QString recebidos =
+                esperado >= 0 ? QStringLiteral("%1 de %2 bytes").arg(ex.response.Body.size()).arg(esperado)
+                              : QStringLiteral("%1 bytes").arg(ex.response.Body.size());
+            return QStringLiteral("O servidor encerrou a conexão antes do fim da resposta (%1 recebidos)")
+                .arg(recebidos);
+        }
+        case CURLE_WEIRD_SERVER_REPLY:
+        case CURLE_UNSUPPORTED_PROTOCOL:  // an answer without a status line (HTTP/0.9)
+        case CURLE_HTTP2:
+        case CURLE_BAD_CONTENT_ENCODING:
+            return QStringLiteral("A resposta do servidor não é HTTP válido");
+        case CURLE_RECV_ERROR:
+            return QStringLiteral("Falha ao receber a resposta (%1)").arg(detalhe(rc, errorText));
+        case CURLE_SEND_ERROR:
+            return QStringLiteral("Falha ao enviar o pedido (%1)").arg(detalhe(rc, errorText));
+        default:
+            break;
+    }
+    for (const FalhaDeTls& tls : kFalhasDeTls)
+        if (tls.rc == rc)
+            return QStringLiteral("%1 (%2)").arg(QString::fromUtf8(tls.texto), detalhe(rc, errorText));
+    return QStringLiteral("Falha de comunicação HTTP (%1)").arg(detalhe(rc, errorText));
+}
+
 class CurlHttpTransport : public HttpTransport {
   public:
     HttpResponse Send(const HttpRequest& rq) override {
-        ensureCurlGlobal();
         Exchange ex;
+        if (!URLHttps(rq.Url)) {
+            ex.response.SocketError = QStringLiteral("Somente https é aceito: %1").arg(TrechoVisivel(rq.Url));
+            return ex.response;
+        }
+        ensureCurlGlobal();
         ex.maxBody = rq.MaxBodyBytes;
         CURL* curl = curl_easy_init();
         if (!curl) {
-            ex.response.SocketError = QStringLiteral("curl_easy_init failed");
+            ex.response.SocketError = QStringLiteral("Não foi possível iniciar o cliente HTTP");
             return ex.response;
         }
         char errorText[CURL_ERROR_SIZE] = {0};
@@ -163,11 +263,8 @@ class CurlHttpTransport : public HttpTransport {
             curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
             ex.response.SocketOk = true;
             ex.response.StatusCode = int(status);
-        } else if (ex.tooLarge) {
-            ex.response.SocketError =
-                QStringLiteral("Resposta HTTP excede o limite de %1 bytes").arg(rq.MaxBodyBytes);
         } else {
-            ex.response.SocketError = QString::fromUtf8(errorText[0] ? errorText : curl_easy_strerror(rc));
+            ex.response.SocketError = causa(curl, rc, errorText, ex, rq);
         }
         curl_slist_free_all(headers);
         curl_easy_cleanup(curl);

@@ -51,7 +51,7 @@ struct HttpRequest {
 
 struct HttpResponse {
     bool SocketOk = false;  // the exchange completed (any HTTP status)
-    QString SocketError;
+    QString SocketError;    // why it did not
     int StatusCode = 0;
     QByteArray StatusText;
     QList<QByteArray> Headers;  // "Name: value" lines as received
@@ -64,8 +64,13 @@ class HttpTransport {
     virtual HttpResponse Send(const HttpRequest& request) = 0;
 };
 
+// The most an answer's status line and headers may take together.
+inline constexpr qsizetype kMaxCabecalhosHttp = 64 * 1024;
+
 // libcurl over OpenSSL. The server certificate and host name are always verified; only https is
-// spoken; the answer body is refused past MaxBodyBytes.
+// spoken; the answer body is refused past MaxBodyBytes and its headers past kMaxCabecalhosHttp. A
+// failed exchange says why in SocketError, in Portuguese: the time-out, the limit passed, the
+// connection or TLS failure, an answer that is not HTTP or was cut short.
 std::unique_ptr<HttpTransport> CreateCurlTransport();
 
 // Where every new HTTP client takes its transport: libcurl, unless a program (a test driving the

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "REVivavi/pix/PixCausa.h"
 #include "REVivavi/pix/PixEndPointLoc.h"
 #include "REVivavi/pix/PixJson.h"
 #include "platform/core/Clock.h"
@@ -139,9 +140,9 @@ void TPixCDPSP::SolicitarTokenClientCredentials(const QString& url) {
     TransmitirHttp(QStringLiteral("POST"), url, resposta, codigo);
     http_->Document.clear();
     if (codigo != 200)
-        Levantar<EPixHttpException>(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3")
-                                        .arg(codigo)
-                                        .arg(QStringLiteral("POST"), url));
+        Levantar<EPixHttpException>(ComCausa(
+            QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3").arg(codigo).arg(QStringLiteral("POST"), url),
+            CausaDaResposta(codigo, resposta)));
     QString token, refresh;
     qint64 validade = 0;
     try {
@@ -152,7 +153,12 @@ void TPixCDPSP::SolicitarTokenClientCredentials(const QString& url) {
     } catch (const EPixException&) {
         token.clear();  // an answer that is not the token's JSON carries no token
     }
-    if (token.isEmpty()) Levantar<EPixHttpException>(QStringLiteral("Erro de Autenticação"));
+    // The answer is quoted with its token fields masked: an answer refused for another field may
+    // still carry a token.
+    if (token.isEmpty())
+        Levantar<EPixHttpException>(ComCausa(
+            QStringLiteral("Erro de Autenticação"),
+            QStringLiteral("resposta sem access_token válido, ") + CausaDaResposta(codigo, resposta)));
     // The token goes back in a header line: a line break in it would add lines of the server's choosing.
     if (std::any_of(token.cbegin(), token.cend(),
                     [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; }))
@@ -346,6 +352,15 @@ void TPixCDPSP::TratarRetornoComErro(int AResultCode, const QByteArray& Resposta
     }
     if (corpo.isEmpty() || AProblema.detail.isEmpty())
         PreencherProblemaHttp(AResultCode, RespostaHttp, AProblema);
+}
+
+QString TPixCDPSP::CausaDaResposta(int AResultCode, const QByteArray& RespostaHttp) const {
+    if (AResultCode == 0 && !http_->LastError.isEmpty()) return http_->LastError;
+    return DescreverRespostaHttp(AResultCode, http_->ResultString, RespostaHttp, Mascara());
+}
+
+QString TPixCDPSP::CausaDoProblema(const TPixProblema& AProblema) const {
+    return DescreverProblema(AProblema, Mascara());
 }
 
 void TPixCDPSP::PreencherProblemaHttp(int AResultCode, const QByteArray& RespostaHttp,

@@ -117,6 +117,13 @@ class TPixCDPSP {
                                       TPixProblema& AProblema);
     virtual QString EscopoParaTexto(TPSPScope scope) const;
 
+    // Why an exchange did not bring the answer the call expected, as an error message gives it after
+    // its own text: the transport's reason, or the HTTP status and the start of the answer, with
+    // every credential the provider knows masked.
+    QString CausaDaResposta(int AResultCode, const QByteArray& RespostaHttp) const;
+    // The same for the problem an endpoint kept of a failed call.
+    QString CausaDoProblema(const TPixProblema& AProblema) const;
+
     virtual void Clear();
     virtual void Autenticar();
     virtual void VerificarValidadeToken();
@@ -174,7 +181,8 @@ class TPixCDPSP {
     void SetAutenticado(bool value) { autenticado_ = value; }
     const SecretText& Token() const { return fpToken; }
     const SecretText& RefreshToken() const { return fpRefreshToken; }
-    // True after a redirect took the call to another host: credentials stay behind.
+    // True after a redirect took the call to another host: the credential headers and the body stay
+    // behind.
     bool EmOutroHost() const { return emOutroHost_; }
 
     // Certificates the PSP returns are logged as their size only.
@@ -190,7 +198,7 @@ class TPixCDPSP {
     void DesvincularComponente(TPixCDLoc* component);
     bool AutenticacaoManual();
     bool Trocar(QString& method, QString& url);
-    void RemoverCredenciais();
+    void RemoverCabecalhosSecretos();
 
     TPIXAPIVersion apiVersion_ = TPIXAPIVersion::ver262;
     QString chavePix_;

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QUuid>
 
+#include "REVivavi/pix/PixCausa.h"
 #include "platform/core/Settings.h"
 
 namespace revivavi::pix {
@@ -161,7 +162,8 @@ QByteArray TPixCDPSPItau::EnviarCSR(const QString& url, const QByteArray& csr) {
     }
     if (codigo != 200)
         Levantar<EPixHttpException>(
-            QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3").arg(codigo).arg(kPost, url));
+            ComCausa(QStringLiteral("Erro HTTP: %1, Metodo: %2, URL: %3").arg(codigo).arg(kPost, url),
+                     CausaDaResposta(codigo, resposta)));
     return resposta;
 }
 

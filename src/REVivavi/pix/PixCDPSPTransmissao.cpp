@@ -14,7 +14,7 @@ constexpr int kMaxRedirecionamentos = 11;
 bool statusDeRedirecionamento(int code) { return code == 301 || code == 302 || code == 303 || code == 307; }
 }  // namespace
 
-void TPixCDPSP::RemoverCredenciais() {
+void TPixCDPSP::RemoverCabecalhosSecretos() {
     const QStringList secretos = CabecalhosSecretos();
     QList<QByteArray>& headers = http_->Headers;
     for (qsizetype i = headers.size() - 1; i >= 0; --i) {
@@ -22,7 +22,6 @@ void TPixCDPSP::RemoverCredenciais() {
         const QString nome = QString::fromLatin1(colon < 0 ? headers[i] : headers[i].left(colon)).trimmed();
         if (secretos.contains(nome, Qt::CaseInsensitive)) headers.removeAt(i);
     }
-    http_->Tls.Clear();
 }
 
 bool TPixCDPSP::Trocar(QString& method, QString& url) {
@@ -39,8 +38,11 @@ bool TPixCDPSP::Trocar(QString& method, QString& url) {
             http_->Document = corpo;
         }
     }
-    // After a redirect to another host, no credential of ours goes along.
-    if (emOutroHost_) RemoverCredenciais();
+    // After a redirect to another host, no secret of ours goes along: the bearer token and the other
+    // credential headers stay behind. The client certificate still goes, as the provider's rules give
+    // it for that URL: it is no secret (the key never leaves), and a PSP may send a call on between
+    // hosts of its own that all ask for it.
+    if (emOutroHost_) RemoverCabecalhosSecretos();
     if (NivelLogAtivo(3)) {
         const PixLogMask mascara = Mascara();
         Log(QStringLiteral("  Req.Headers:") + mascara.Cabecalhos(http_->Headers), 3);
@@ -91,10 +93,11 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     while (ok && redirecionamentos < kMaxRedirecionamentos && statusDeRedirecionamento(http_->ResultCode)) {
         QByteArray location = HeaderValue(http_->RespHeaders, "Location");
         if (const qsizetype pv = location.indexOf(';'); pv >= 0) location.truncate(pv);
-        if (location.trimmed().isEmpty()) break;  // a redirect that names no place goes back to the caller
+        // An empty location is relative like any other: it names the current URL's folder.
         const QString destino = ResolverRedirecionamento(url, QString::fromUtf8(location.trimmed()));
         if (!URLHttps(destino)) {
-            // Only https is followed: the redirect goes back to the caller as the answer.
+            // Only https is followed: a hop to plain http would send the bearer token and the body in
+            // clear. The redirect goes back to the caller as the answer.
             Log(QStringLiteral("  Redirect recusado (somente https): ") + ParaLog(destino), 2);
             break;
         }

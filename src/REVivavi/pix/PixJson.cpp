@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "REVivavi/pix/PixCausa.h"
 #include "REVivavi/pix/PixExceptions.h"
 #include "platform/core/UniqueKeyJson.h"
 
@@ -16,7 +17,7 @@ constexpr int kProfundidadeMaxima = 32;
 
 [[noreturn]] void campoInvalido(const char* caminho, const QString& valor) {
     throw EPixException(QStringLiteral("JSON inválido: campo %1 com valor \"%2\"")
-                            .arg(QString::fromLatin1(caminho), valor.left(100)));
+                            .arg(QString::fromLatin1(caminho), TrechoVisivel(valor, 100)));
 }
 
 // A rejected value as an error message shows it: a scalar as written, a list or an object by its
@@ -113,7 +114,8 @@ Json Analisar(const QByteArray& utf8) {
         throw EPixException(QStringLiteral("JSON inválido: listas e objetos aninhados em mais de %1 níveis")
                                 .arg(kProfundidadeMaxima));
     const auto invalido = [&utf8] {
-        return EPixException(QStringLiteral("JSON inválido: %1").arg(QString::fromUtf8(utf8.left(200))));
+        return EPixException(
+            QStringLiteral("JSON inválido: %1").arg(TrechoVisivel(QString::fromUtf8(utf8.left(400)))));
     };
     Json j;
     try {
@@ -122,7 +124,7 @@ Json Analisar(const QByteArray& utf8) {
         // Which of the two values the PSP meant is anyone's guess: neither is taken.
         const std::string campo = e.path().empty() ? e.key() : e.path() + "." + e.key();
         throw EPixException(QStringLiteral("JSON inválido: o campo %1 aparece duas vezes (linhas %2 e %3)")
-                                .arg(QString::fromStdString(campo).left(100))
+                                .arg(TrechoVisivel(QString::fromStdString(campo), 100))
                                 .arg(e.firstLine())
                                 .arg(e.line()));
     } catch (const Json::exception&) {

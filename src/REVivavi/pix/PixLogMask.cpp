@@ -27,9 +27,11 @@ QString PixLogMask::Texto(const QByteArray& original) const {
         QStringLiteral("-----BEGIN ([A-Z0-9 ]+)-----.*?-----END [A-Z0-9 ]+-----"),
         QRegularExpression::DotMatchesEverythingOption);
     out.replace(kPem, QStringLiteral("-----BEGIN \\1----- *** -----END \\1-----"));
+    // A text value, also one an answer cut short leaves open; any other value (a list, an object, a
+    // number: what no token should be) up to the next field.
     static const QRegularExpression kJson(
         QStringLiteral(
-            R"re("(access_token|refresh_token|id_token|client_secret|password|senha)"\s*:\s*"(?:[^"\\]|\\.)*")re"),
+            R"re("(access_token|refresh_token|id_token|client_secret|password|senha)"\s*:\s*(?:"(?:[^"\\]|\\.)*(?:"|\\?$)|[^,}"\s][^,}]*))re"),
         QRegularExpression::CaseInsensitiveOption);
     out.replace(kJson, QStringLiteral("\"\\1\":\"***\""));
     static const QRegularExpression kForm(

@@ -1,6 +1,7 @@
 #include "REVivavi/pix/UQrCode.h"
 
 #include <QUuid>
+#include <type_traits>
 
 #include "REVivavi/pix/PixTextUtils.h"
 #include "platform/core/DateSerial.h"
@@ -29,8 +30,21 @@ template <class R, class Trabalho>
 R comPSP(const TConfiguracaoPix& config, R vazio, Trabalho&& trabalho) {
     TPixCDLoc pix;
     TPixCDPSPItau psp;
-    if (!ConfigurarPSPItau(config, pix, psp)) return vazio;
+    if (!ConfigurarPSPItau(config, pix, psp)) {
+        if constexpr (std::is_same_v<R, TDadosQrCode>)
+            vazio.Falha = QStringLiteral("o PIX é atendido somente para o banco %1, não para o banco %2")
+                              .arg(kBancoServido)
+                              .arg(config.CodigoBanco);
+        return vazio;
+    }
     return trabalho(pix, psp);
+}
+
+// The empty result of a call the PSP refused or the transport could not make.
+TDadosQrCode falhou(const TPixCDPSP& psp, const TPixProblema& problema) {
+    TDadosQrCode r;
+    r.Falha = psp.CausaDoProblema(problema);
+    return r;
 }
 
 void preencherDevedor(TPixDevedor& devedor, const TCobranca& c) {
@@ -118,7 +132,7 @@ TDadosQrCode CriarCobrancaPixImediata(const TConfiguracaoPix& Config, const TCob
         pedido.valor.original = Cobranca.ValorOriginal;
         pedido.valor.modalidadeAlteracao = Cobranca.AlterarValor;
         const QString txid = NovoTxId();
-        if (!ep.CriarCobrancaImediata(txid)) return TDadosQrCode{};
+        if (!ep.CriarCobrancaImediata(txid)) return falhou(psp, ep.Problema());
         return resultadoDaCobranca(pix, ep.CobGerada(), txid);
     });
 }
@@ -144,7 +158,7 @@ TDadosQrCode CriarCobrancaPixVencimento(const TConfiguracaoPix& Config, const TC
         else
             valor.desconto.valorPerc = Cobranca.DescontoValorPerc;
         const QString txid = NovoTxId();
-        if (!ep.CriarCobranca(txid)) return TDadosQrCode{};
+        if (!ep.CriarCobranca(txid)) return falhou(psp, ep.Problema());
         return resultadoDaCobranca(pix, ep.CobVGerada(), txid);
     });
 }
@@ -184,7 +198,7 @@ TDadosQrCode CriarLocationPix(const TConfiguracaoPix& Config, const TCobranca& C
     return comPSP(Config, TDadosQrCode{}, [&](TPixCDLoc& pix, TPixCDPSPItau& psp) {
         TPixEndPointLoc& ep = psp.epLoc();
         ep.LocSolicitada().Clear();
-        if (!ep.CriarLocation(NovoTxId())) return TDadosQrCode{};
+        if (!ep.CriarLocation(NovoTxId())) return falhou(psp, ep.Problema());
         return resultadoDaLocation(pix, ep.LocCompleta(), ep.CopiaECola());
     });
 }
@@ -193,7 +207,12 @@ TDadosQrCode ConsultarLocationPix(const TConfiguracaoPix& Config, const TCobranc
     return comPSP(Config, TDadosQrCode{}, [&](TPixCDLoc& pix, TPixCDPSPItau& psp) {
         TPixEndPointLoc& ep = psp.epLoc();
         ep.LocSolicitada().Clear();
-        if (!ep.ConsultarLocation(Cobranca.QR_IDLOCATION)) return TDadosQrCode{};
+        if (Cobranca.QR_IDLOCATION.isEmpty()) {
+            TDadosQrCode r;
+            r.Falha = QStringLiteral("nenhuma location informada");
+            return r;
+        }
+        if (!ep.ConsultarLocation(Cobranca.QR_IDLOCATION)) return falhou(psp, ep.Problema());
         return resultadoDaLocation(pix, ep.LocCompleta(), QString());
     });
 }

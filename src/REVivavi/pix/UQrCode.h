@@ -3,7 +3,8 @@
 // builds a client component and the bank's provider for the length of the call (so every call
 // authenticates anew), makes its REST calls and hands back the QR data or the payment found. Only
 // bank 341 is served; for any other bank an operation makes no call and returns its empty result.
-// An HTTP status other than the expected one is an empty result, not an exception.
+// An HTTP status other than the expected one is an empty result, not an exception; the QR data then
+// says why in Falha.
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -54,6 +55,10 @@ struct TDadosQrCode {
     QString Location;
     QString QrCode;
     QString IdTX;
+    // Why the result is empty: the call's failure as the PSP or the transport reported it (the
+    // problem object itself goes with the component), or the bank that is not served. Empty when the
+    // call went through.
+    QString Falha;
 };
 
 struct TDadosPagamento {

@@ -22,25 +22,6 @@ TF_Erro* F_Erro = nullptr;
 namespace {
 const QString kAccountingMarker = QStringLiteral("CTB_ONLINE");
 
-// The exception's own text, followed by the text of each cause it carries (a database's error kept
-// under the library's own message), one a line.
-QString technicalText(std::exception_ptr error) {
-    QString text;
-    while (error) {
-        if (!text.isEmpty()) text += u'\n';
-        text += exceptionMessage(error);
-        std::exception_ptr cause;
-        try {
-            std::rethrow_exception(error);
-        } catch (const std::nested_exception& nested) {
-            cause = nested.nested_ptr();
-        } catch (...) {
-        }
-        error = cause;
-    }
-    return text;
-}
-
 void execute(const QString& block) {
     TQuery query;
     query.SetDatabaseName(QString(kDataBase));
@@ -142,7 +123,7 @@ void TF_Erro::Translate(QObject*, std::exception_ptr error) {
     }
     try {
         if (!message.contains(kAccountingMarker))
-            showMessage(message, technicalText(error));
+            showMessage(message, exceptionTechnicalText(error));
         else
             accountingInconsistencies();
     } catch (...) {

@@ -53,20 +53,32 @@ bool EnderecoEmailBemFormado(const QString& email) {
 }
 
 QString LimpaEnderecoEmail(const QString& email) {
-    // A line break inside an address becomes a blank, as on a printed form, so the address is refused
-    // rather than glued into another one.
+    // A line break inside an address becomes a blank, as on a printed form, so the address shows as
+    // typed rather than glued into another one.
     return TextoSemControles(email).trimmed();
 }
+
+namespace {
+
+// Blanks are not held against an address: the rest of it must be well formed.
+bool bemFormadoAlemDosBrancos(QString email) { return EnderecoEmailBemFormado(email.remove(u' ')); }
+
+// A line break or tab between an address's first and last characters: the address was typed over
+// two lines, and joining its halves would make another address.
+bool quebraDentro(const QString& peca) {
+    QString semQuebras = peca;
+    semQuebras.removeIf(EhQuebraOuTabulacao);
+    return LimpaEnderecoEmail(semQuebras) != LimpaEnderecoEmail(peca);
+}
+
+}  // namespace
 
 QString DestinatariosParaGravar(const QString& lista) {
     QStringList enderecos;
     for (const QString& peca : lista.split(u';')) {
         const QString endereco = LimpaEnderecoEmail(peca);
         if (endereco.isEmpty()) continue;
-        // A blank the mail server would cut the address at, or read as two.
-        const bool temBranco =
-            std::any_of(endereco.cbegin(), endereco.cend(), [](QChar c) { return c.isSpace(); });
-        if (temBranco || !EnderecoEmailBemFormado(endereco))
+        if (quebraDentro(peca) || !bemFormadoAlemDosBrancos(endereco))
             throw std::invalid_argument(
                 QStringLiteral("E-mail inválido: \"%1\"").arg(endereco.left(100)).toStdString());
         enderecos << endereco;
@@ -86,7 +98,7 @@ bool EmailNotificacaoValido(const QString& email) {
     if (email.at(arroba + 1) == u'.' || email.at(arroba - 1) == u'.') return false;
     for (const QChar c : email)
         if (recusados.contains(c)) return false;
-    return EnderecoEmailBemFormado(email);
+    return bemFormadoAlemDosBrancos(email);
 }
 
 QString FormataTamanhoArquivo(qint64 tamanho) {

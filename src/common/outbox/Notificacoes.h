@@ -93,7 +93,8 @@ QString SubstituiVariavelMensagem(const TListaObjetos<TTag>& tags, const QString
 
 // The outbox's address rule for one address (more than 7 characters, one "@", a ".", no "." or "@"
 // at either end or beside the "@", none of the accented and punctuation characters the sender
-// refuses; blanks pass), on a well-formed address (EnderecoEmailBemFormado).
+// refuses; blanks pass), on an address well formed once its blanks are left aside
+// (EnderecoEmailBemFormado).
 bool EmailNotificacaoValido(const QString& email);
 
 // What any address the outbox stores has: a local part, one "@", and a domain of at least two
@@ -106,8 +107,9 @@ bool EnderecoEmailBemFormado(const QString& email);
 QString LimpaEnderecoEmail(const QString& email);
 
 // A recipient list as the outbox stores it: each address cleaned (LimpaEnderecoEmail), blank ones
-// dropped, joined by ";". Raises std::invalid_argument naming an address that is not well formed or
-// holds a blank, or when no address remains.
+// dropped, joined by ";". Blanks inside an address stay and pass. Raises std::invalid_argument naming
+// an address that is not well formed once its blanks are left aside, or that holds a line break or a
+// tab, or when no address remains.
 QString DestinatariosParaGravar(const QString& lista);
 
 // A byte count as text: "#.## Gb" above 2^30, "#.## Mb" above 2^20, "#.## bytes" up to 1,024, else

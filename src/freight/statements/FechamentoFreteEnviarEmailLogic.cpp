@@ -11,6 +11,7 @@
 #include "freight/statements/PastasDoEnvio.h"
 #include "platform/core/EAbort.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/ExceptionRouting.h"
 #include "platform/core/SystemError.h"
 
 namespace zeldu::freight {
@@ -251,12 +252,12 @@ void FechamentoFreteEnviarEmailLogic::Enviar() {
     } catch (const EAbort&) {
         throw;
     } catch (const std::exception&) {
-        mensagem(QStringLiteral("ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma "
-                                "o E-mail não será enviado. Por favor, informe o setor responsável."),
-                 MsgDlgType::Error);
-        // The cause (the database's own text, when the database refused) goes on to the error
-        // window, whose technical details the responsible department needs.
-        throw;
+        // The send's own message is the one window the clerk sees; the cause (the database's own
+        // text, when the database refused) is in its details, for the department it sends them to.
+        Dialogs::instance().detailedMessageDlg(
+            QStringLiteral("ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma "
+                           "o E-mail não será enviado. Por favor, informe o setor responsável."),
+            ui::exceptionTechnicalText(std::current_exception()), MsgDlgType::Error, ui::mbOK);
     }
 }
 

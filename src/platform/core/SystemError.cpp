@@ -35,6 +35,11 @@ QString systemErrorText(int code) {
         {EINTR, "operação interrompida"},
         {EPIPE, "o outro lado da comunicação foi fechado"},
         {ENOTEMPTY, "a pasta não está vazia"},
+        {ECONNREFUSED, "conexão recusada"},
+        {ECONNRESET, "conexão encerrada pelo outro lado"},
+        {ETIMEDOUT, "tempo de conexão esgotado"},
+        {EHOSTUNREACH, "servidor inalcançável"},
+        {ENETUNREACH, "rede inalcançável"},
     };
     for (const auto& entry : kTexts)
         if (entry.code == code) return QString::fromUtf8(entry.text);

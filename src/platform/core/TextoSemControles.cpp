@@ -4,19 +4,20 @@
 
 namespace zeldu {
 
-namespace {
-
-bool ehQuebraOuTabulacao(char16_t c) {
-    return c == u'\t' || c == u'\n' || c == u'\v' || c == u'\f' || c == u'\r' || c == 0x85 || c == 0x2028 ||
-           c == 0x2029;
+bool EhQuebraOuTabulacao(QChar c) {
+    const char16_t u = c.unicode();
+    return u == u'\t' || u == u'\n' || u == u'\v' || u == u'\f' || u == u'\r' || u == 0x85 || u == 0x2028 ||
+           u == 0x2029;
 }
+
+namespace {
 
 bool ehControleOuDirecao(char16_t c) {
     return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
            (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-bool semControle(QChar c) { return !ehQuebraOuTabulacao(c.unicode()) && !ehControleOuDirecao(c.unicode()); }
+bool semControle(QChar c) { return !EhQuebraOuTabulacao(c) && !ehControleOuDirecao(c.unicode()); }
 
 void acrescentarEscape(QString& resultado, char16_t c) {
     switch (c) {
@@ -44,7 +45,7 @@ QString TextoSemControles(const QString& texto) {
     QString resultado;
     resultado.reserve(texto.size());
     for (const QChar c : texto) {
-        if (ehQuebraOuTabulacao(c.unicode()))
+        if (EhQuebraOuTabulacao(c))
             resultado += u' ';
         else if (!ehControleOuDirecao(c.unicode()))
             resultado += c;

@@ -16,4 +16,7 @@ QString TextoSemControles(const QString& texto);
 // and whoever reads the message still sees that the character was there.
 QString ControlesVisiveis(const QString& texto);
 
+// The characters TextoSemControles turns into blanks: line and paragraph breaks and tabs.
+bool EhQuebraOuTabulacao(QChar c);
+
 }  // namespace zeldu

@@ -18,6 +18,12 @@ Dialogs& Dialogs::instance() {
     return *dialogs;
 }
 
+int Dialogs::detailedMessageDlg(const QString& text, const QString& details, MsgDlgType type,
+                                MsgDlgButtons buttons, const QString& caption) {
+    return messageDlg(details.isEmpty() ? text : text + QStringLiteral("\n\n") + details, type, buttons,
+                      caption);
+}
+
 std::unique_ptr<Dialogs> Dialogs::install(std::unique_ptr<Dialogs> dialogs) {
     auto previous = std::move(installed());
     installed() = std::move(dialogs);

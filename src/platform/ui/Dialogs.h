@@ -59,6 +59,10 @@ class Dialogs {
     // Shows a message and waits; returns the modal result of the button pressed.
     virtual int messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
                            const QString& caption = QString()) = 0;
+    // The same with a technical text (the database's own error, a cause) the person can unfold and
+    // copy below the message. A service without such a place shows it after the message.
+    virtual int detailedMessageDlg(const QString& text, const QString& details, MsgDlgType type,
+                                   MsgDlgButtons buttons, const QString& caption = QString());
     virtual FileDialogResult saveFile(const FileDialogRequest& request) = 0;
     virtual FileDialogResult openFile(const FileDialogRequest& request) = 0;
     // Runs a window's modal loop and returns its modal result.

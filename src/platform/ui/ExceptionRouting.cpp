@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "platform/ui/Dialogs.h"
 #include "platform/core/EAbort.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zeldu::ui {
 namespace {
@@ -31,6 +31,23 @@ QString exceptionMessage(std::exception_ptr error) {
     } catch (...) {
         return QStringLiteral("Exceção desconhecida");
     }
+}
+
+QString exceptionTechnicalText(std::exception_ptr error) {
+    QString text;
+    while (error) {
+        if (!text.isEmpty()) text += u'\n';
+        text += exceptionMessage(error);
+        std::exception_ptr cause;
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::nested_exception& nested) {
+            cause = nested.nested_ptr();
+        } catch (...) {
+        }
+        error = cause;
+    }
+    return text;
 }
 
 void handleException(std::exception_ptr error) noexcept {

@@ -24,6 +24,10 @@ void handleException(std::exception_ptr error) noexcept;
 // database errors). Unknown exceptions give "Exceção desconhecida".
 QString exceptionMessage(std::exception_ptr error);
 
+// The exception's own text followed by the text of each cause it carries (a database's error kept
+// under the library's own message), one a line: what a person copies for the technical details.
+QString exceptionTechnicalText(std::exception_ptr error);
+
 // Runs an event handler; an escaping exception goes to handleException. True when it ran through.
 template <typename Fn>
 bool runGuarded(Fn&& fn) noexcept {

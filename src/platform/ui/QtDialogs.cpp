@@ -71,8 +71,15 @@ QStringList qtNameFilters(const QString& filter) {
 
 int QtDialogs::messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
                           const QString& caption) {
+    return detailedMessageDlg(text, QString(), type, buttons, caption);
+}
+
+int QtDialogs::detailedMessageDlg(const QString& text, const QString& details, MsgDlgType type,
+                                  MsgDlgButtons buttons, const QString& caption) {
     QMessageBox box(iconFor(type), caption.isEmpty() ? messageDlgCaption(type) : caption, text,
                     QMessageBox::NoButton, QApplication::activeWindow());
+    // The box offers "Show Details..." and keeps the text selectable for copying.
+    if (!details.isEmpty()) box.setDetailedText(details);
     for (const auto& mapping : kButtons)
         if (buttons & mapping.button) box.addButton(mapping.qt);
     box.exec();

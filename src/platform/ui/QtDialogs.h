@@ -8,6 +8,8 @@ class QtDialogs : public Dialogs {
   public:
     int messageDlg(const QString& text, MsgDlgType type, MsgDlgButtons buttons,
                    const QString& caption = QString()) override;
+    int detailedMessageDlg(const QString& text, const QString& details, MsgDlgType type,
+                           MsgDlgButtons buttons, const QString& caption = QString()) override;
     FileDialogResult saveFile(const FileDialogRequest& request) override;
     FileDialogResult openFile(const FileDialogRequest& request) override;
     int showModal(QDialog& window) override;

@@ -39,14 +39,15 @@ TEST_F(PixHttps, TransportGivesUpAfterItsTimeOut) {
     rq.TimeOutMs = 200;
     const HttpResponse r = CreateCurlTransport()->Send(rq);
     EXPECT_FALSE(r.SocketOk);
-    EXPECT_TRUE(r.SocketError.contains(QStringLiteral("timed out"), Qt::CaseInsensitive))
-        << r.SocketError.toStdString();
+    EXPECT_EQ(r.SocketError,
+              QStringLiteral("Tempo limite de 200 ms esgotado sem a resposta completa do servidor"));
 }
 
 TEST_F(PixHttps, TransportSpeaksOnlyHttps) {
-    const HttpResponse r =
-        CreateCurlTransport()->Send(get(psp_->baseUrl().replace("https:", "http:") + "/pouso", *pki_));
+    const QString url = psp_->baseUrl().replace("https:", "http:") + "/pouso";
+    const HttpResponse r = CreateCurlTransport()->Send(get(url, *pki_));
     EXPECT_FALSE(r.SocketOk);
+    EXPECT_EQ(r.SocketError, QStringLiteral("Somente https é aceito: ") + url);
     EXPECT_TRUE(psp_->server().requests().empty());
 }
 

@@ -164,7 +164,8 @@ TEST(PixProvider, RefusedTokenRequestRaisesTheHttpError) {
         FAIL() << "no exception";
     } catch (const EPixHttpException& e) {
         EXPECT_EQ(e.Message(),
-                  QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: https://auth.example/token"));
+                  QStringLiteral("Erro HTTP: 400, Metodo: POST, URL: https://auth.example/token - "
+                                 "Causa: HTTP 400 Status; resposta (14 bytes): \"invalid_client\""));
     }
     EXPECT_FALSE(rig.psp.Autenticado());
 }
@@ -185,7 +186,13 @@ TEST(PixProvider, TokenAnswerWithoutATokenIsAnAuthenticationError) {
             rig.psp.PrepararHTTP();
             ADD_FAILURE() << answer.toStdString();
         } catch (const EPixHttpException& e) {
-            EXPECT_EQ(e.Message(), QStringLiteral("Erro de Autenticação")) << answer.toStdString();
+            // The answer is quoted after the message, bounded, with no token in it.
+            EXPECT_TRUE(
+                e.Message().startsWith(QStringLiteral("Erro de Autenticação - Causa: resposta sem "
+                                                      "access_token válido, HTTP 200 Status; resposta (")))
+                << e.Message().toStdString();
+            EXPECT_FALSE(e.Message().contains(QStringLiteral("T1"))) << e.Message().toStdString();
+            EXPECT_LT(e.Message().size(), 400);
         }
         EXPECT_FALSE(rig.psp.Autenticado());
     }
@@ -462,7 +469,9 @@ TEST(PixProviderRedirects, StopAfterElevenAndReturnTheTwelfth) {
     EXPECT_EQ(rig.net->requests.size(), 12u);
 }
 
-TEST(PixProviderRedirects, AnotherHostGetsNoCredentials) {
+// Another host gets neither the token nor the body, but the client certificate still goes: it is no
+// secret, and a PSP may hand a call on between hosts of its own that ask for it.
+TEST(PixProviderRedirects, AnotherHostGetsTheClientCertificateButNoSecret) {
     FakeRig rig;
     rig.psp.SetArquivoPFX(QStringLiteral("/certs/cliente.pfx"));
     rig.psp.SetSenhaPFX("senha");
@@ -479,8 +488,8 @@ TEST(PixProviderRedirects, AnotherHostGetsNoCredentials) {
         const HttpRequest& r = rig.net->requests[i];
         EXPECT_FALSE(HasHeader(r, "Authorization")) << i;
         EXPECT_TRUE(HasHeader(r, "X-Outro")) << i;
-        EXPECT_TRUE(r.Tls.IsEmpty()) << i;
-        EXPECT_TRUE(r.Tls.KeyPassword.empty()) << i;
+        EXPECT_EQ(r.Tls.PfxFile, "/certs/cliente.pfx") << i;
+        EXPECT_TRUE(r.Tls.KeyPassword.equals("senha")) << i;
         EXPECT_TRUE(r.Body.isEmpty()) << i;
     }
     // The next call is a new call: its own host gets the credentials again.
@@ -491,8 +500,9 @@ TEST(PixProviderRedirects, AnotherHostGetsNoCredentials) {
     EXPECT_EQ(rig.last().Tls.PfxFile, "/certs/cliente.pfx");
 }
 
+// A hop to plain http would carry the token and the body in clear: it goes back to the caller.
 TEST(PixProviderRedirects, OnlyHttpsLocationsAreFollowed) {
-    for (const char* location : {"http://api.example/x", "ftp://api.example/x", " ; x=1", ""}) {
+    for (const char* location : {"http://api.example/x", "ftp://api.example/x", "HTTP://api.example/x"}) {
         FakeRig rig;
         rig.net->answers = {Redirect(301, location)};
         QByteArray resp;
@@ -500,6 +510,24 @@ TEST(PixProviderRedirects, OnlyHttpsLocationsAreFollowed) {
         EXPECT_TRUE(rig.psp.TransmitirHttp("GET", "https://api.example/a", resp, code));
         EXPECT_EQ(code, 301) << location;
         EXPECT_EQ(rig.net->requests.size(), 1u) << location;
+    }
+}
+
+// A location that is empty once cut at its ";" is relative like any other: the current URL's folder,
+// on the same host, with the same headers.
+TEST(PixProviderRedirects, AnEmptyLocationLeadsToTheCurrentFolder) {
+    for (const char* location : {"", " ; x=1"}) {
+        FakeRig rig;
+        rig.psp.Http().Headers = {"Authorization:Bearer abc"};
+        rig.net->answers = {Redirect(302, location), Answer(200, "pasta")};
+        QByteArray resp;
+        int code = 0;
+        EXPECT_TRUE(rig.psp.TransmitirHttp("GET", "https://api.example/pix/v2/origem", resp, code));
+        EXPECT_EQ(code, 200) << location;
+        EXPECT_EQ(resp, "pasta");
+        ASSERT_EQ(rig.net->requests.size(), 2u) << location;
+        EXPECT_EQ(rig.net->requests[1].Url, "https://api.example/pix/v2/");
+        EXPECT_EQ(rig.net->requests[1].Headers.first(), "Authorization:Bearer abc");
     }
 }
 

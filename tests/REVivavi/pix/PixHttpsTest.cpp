@@ -152,7 +152,8 @@ TEST_F(PixHttps, RedirectLoopStopsAtTheLimit) {
     EXPECT_EQ(psp_->requestsTo("/api/loop").size(), 12u);
 }
 
-TEST_F(PixHttps, RedirectToAnotherHostCarriesNoCredentials) {
+// Over real TLS: the other host gets the client certificate in its handshake, but not the token.
+TEST_F(PixHttps, RedirectToAnotherHostCarriesTheClientCertificateButNotTheToken) {
     FakePspServer other(*pki_, kClientSecret, false);
     psp_->setOtherHost(other.baseUrl() + "/pouso");
     provider.PrepararHTTP();
@@ -167,7 +168,7 @@ TEST_F(PixHttps, RedirectToAnotherHostCarriesNoCredentials) {
     EXPECT_TRUE(first[0].hasHeader("Authorization"));
     const auto landed = other.requestsTo("/pouso");
     ASSERT_EQ(landed.size(), 1u);
-    EXPECT_EQ(landed[0].clientCN, "");
+    EXPECT_EQ(landed[0].clientCN, "pix-client");
     EXPECT_FALSE(landed[0].hasHeader("Authorization"));
 }
 

@@ -318,7 +318,10 @@ TEST_F(ItauHttps, RefusedCertificateRequestRaisesTheHttpError) {
     } catch (const EPixHttpException& e) {
         EXPECT_EQ(e.Message(),
                   QStringLiteral(
-                      "Erro HTTP: 401, Metodo: POST, URL: https://%1/seguranca/v1/certificado/solicitacao")
+                      "Erro HTTP: 401, Metodo: POST, URL: https://%1/seguranca/v1/certificado/solicitacao"
+                      " - Causa: HTTP 401 Unauthorized; resposta (124 bytes): "
+                      "\"{\"type\":\"https://pix.bcb.gov.br/api/v2/error/AcessoNegado\",\"title\":"
+                      "\"Acesso Negado\",\"status\":401,\"detail\":\"Token inválido.\"}\"")
                       .arg(server_->hostPort()));
     }
 }
@@ -329,8 +332,9 @@ TEST_F(ItauHttps, RefusedTokenRequestRaisesTheHttpError) {
         provider.epLoc().ConsultarLocation(QStringLiteral("1"));
         FAIL() << "no exception";
     } catch (const EPixHttpException& e) {
-        EXPECT_EQ(
-            e.Message(),
-            QStringLiteral("Erro HTTP: 401, Metodo: POST, URL: https://%1/api/jwt").arg(server_->hostPort()));
+        EXPECT_EQ(e.Message(),
+                  QStringLiteral("Erro HTTP: 401, Metodo: POST, URL: https://%1/api/jwt - Causa: HTTP "
+                                 "401 Unauthorized; resposta (26 bytes): \"{\"error\":\"invalid_client\"}\"")
+                      .arg(server_->hostPort()));
     }
 }

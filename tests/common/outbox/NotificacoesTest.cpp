@@ -40,6 +40,8 @@ TEST(EmailNotificacaoValido, FollowsTheOutboxAddressRule) {
     } casos[] = {
         {"fretes@transp.com.br", true},
         {"a b@transp.com", true},         // a blank inside passes when the rest holds
+        {"fretes@transp .com", true},     // in the domain too
+        {"fretes@ transp.com", true},     // beside the at-sign too
         {"ab@c.com", true},               // 8 characters
         {"a@c.com", false},               // 7 characters
         {"fretes@@transp.com", false},    // two at-signs
@@ -68,7 +70,8 @@ TEST(EmailNotificacaoValido, FollowsTheOutboxAddressRule) {
 }
 
 // What the outbox stores of a recipient list: control characters and direction overrides gone, blank
-// entries dropped; an address that is not well formed (or none at all) is refused by name.
+// entries dropped, blanks inside an address kept; an address that is not well formed or was typed over
+// two lines (or none at all) is refused by name.
 TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
     const struct {
         QString lista;
@@ -81,12 +84,16 @@ TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
          nullptr},
         {QStringLiteral("ana@\u2066bbb.com.br\u2069;\u200Fbia@ccc.com"), "ana@bbb.com.br;bia@ccc.com",
          nullptr},
-        // A line break or a blank inside an address refuses it instead of joining its halves into
+        // A blank inside an address passes when the rest holds, and stays.
+        {" ana maria@bbb.com.br ;bia@ccc .com", "ana maria@bbb.com.br;bia@ccc .com", nullptr},
+        {"ana maria@bbb .com .br", "ana maria@bbb .com .br", nullptr},
+        {"ana maria@bbb.com_br", nullptr, "E-mail inválido: \"ana maria@bbb.com_br\""},
+        // A line break or a tab inside an address refuses it instead of joining its halves into
         // another address.
         {"ana\r\n@bbb.com.br", nullptr, "E-mail inválido: \"ana  @bbb.com.br\""},
         {"an\r\na@bbb.com.br", nullptr, "E-mail inválido: \"an  a@bbb.com.br\""},
+        {"ana\t@bbb.com.br", nullptr, "E-mail inválido: \"ana @bbb.com.br\""},
         {QStringLiteral("ana@bbb\u2028.com.br"), nullptr, "E-mail inválido: \"ana@bbb .com.br\""},
-        {"ana maria@bbb.com.br", nullptr, "E-mail inválido: \"ana maria@bbb.com.br\""},
         {"ana@bbb.com.br;-.-@-----.--", nullptr, "E-mail inválido: \"-.-@-----.--\""},
         {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
         {" ;\r\n; ", nullptr, "Nenhum e-mail de destinatário"},

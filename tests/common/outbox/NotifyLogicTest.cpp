@@ -112,12 +112,16 @@ TEST_F(OutboxTest, OnlyCleanWellFormedAddressesAreQueued) {
     limpa->remetente = Variant(QStringLiteral("fretes@zeldu.com.br\u202E\r\n"));
     lista.AddObject("2", mensagem("ana@bbb.com.br;-.-@-----.--"));
     lista.AddObject("3", mensagem(" \r\n"));
-    EXPECT_FALSE(notify.notificar(lista));
+    lista.AddObject("4", mensagem("an\r\na@bbb.com.br"));
+    lista.AddObject("5", mensagem("ana maria@bbb.com.br"));  // a blank passes, as the window's check lets it
+    EXPECT_TRUE(notify.notificar(lista));
     EXPECT_EQ(errorMessages(),
               (QStringList{"Erro ao gerar Notificação. Erro: E-mail inválido: \"-.-@-----.--\"",
-                           "Erro ao gerar Notificação. Erro: Nenhum e-mail de destinatário"}));
-    EXPECT_EQ(rows("SELECT REMETENTE, DESTINATARIO FROM ZELDU.NOTIFICACAO"),
-              QStringList{"fretes@zeldu.com.br|ana@bbb.com.br;bia@ccc.com"});
+                           "Erro ao gerar Notificação. Erro: Nenhum e-mail de destinatário",
+                           "Erro ao gerar Notificação. Erro: E-mail inválido: \"an  a@bbb.com.br\""}));
+    EXPECT_EQ(rows("SELECT REMETENTE, DESTINATARIO FROM ZELDU.NOTIFICACAO ORDER BY ID_NOTIFICACAO"),
+              (QStringList{"fretes@zeldu.com.br|ana@bbb.com.br;bia@ccc.com",
+                           "fretes@zeldu.com.br|ana maria@bbb.com.br"}));
 }
 
 TEST_F(OutboxTest, TheRecipientsOfAProcessComeWithTheirAddressesOfTheProcessType) {
@@ -165,6 +169,7 @@ TEST_F(OutboxTest, TheListIsCheckedBeforeSending) {
         const char* aviso;  // empty: passes
     } casos[] = {
         {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes@rapido.com.br;conta@rapido.com.br", ""},
+        {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes rapido@rapido .com.br", ""},  // blanks pass
         {"Assunto", "  \r\n ", "eu@zeldu.com.br", "fretes@rapido.com.br",
          "É Necessário Informar uma Mensagem"},
         {"Assunto", "Corpo", "", "fretes@rapido.com.br", "É Necessário Informar o Remetente"},

@@ -86,7 +86,7 @@ TEST_F(StatementTest, AnsweringNoWritesNothing) {
 }
 
 // A send that fails half-way leaves no statement behind, never touches a file of the same name
-// outside its own folder, and hands the failure on (to the error window) after its own message.
+// outside its own folder, and ends with its own message alone, the failure's text in its details.
 TEST_F(StatementTest, ASendThatFailsHalfWayLeavesNoStatementAndTouchesNothingElse) {
     const QString anterior = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(folder.path()));
@@ -102,11 +102,13 @@ TEST_F(StatementTest, ASendThatFailsHalfWayLeavesNoStatementAndTouchesNothingEls
         if (gerados.size() == 2) throw std::runtime_error("disco cheio");
     };
     dialogs->answerMessage(ui::mrYes);
-    EXPECT_THROW(envia(envio), std::runtime_error);
+    EXPECT_TRUE(envia(envio));
     QDir::setCurrent(anterior);
     EXPECT_EQ(shownTexts().last().toStdString(),
               "ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma o E-mail não será "
               "enviado. Por favor, informe o setor responsável.");
+    EXPECT_EQ(dialogs->messages().back().type, MsgDlgType::Error);
+    EXPECT_EQ(dialogs->messages().back().details, "disco cheio");
     ASSERT_EQ(gerados.size(), 2);
     for (const QString& arquivo : gerados) EXPECT_FALSE(QFileInfo::exists(arquivo));
     EXPECT_FALSE(QFileInfo::exists(QFileInfo(gerados[0]).path()));

@@ -106,30 +106,31 @@ TEST_F(StatementTest, EveryCarrierShowsTickedAndAClickClearsOne) {
     EXPECT_TRUE(dialogs->scriptUsedUp());
 }
 
-// A send the database refuses half-way shows the send's own message, then the error window, whose
-// technical details carry the database's own text for the department the message sends the clerk to.
-TEST_F(StatementTest, ARefusedSendShowsTheDatabasesTextInTheErrorWindowsDetails) {
+// A send the database refuses half-way shows one window: the send's own message, with the database's
+// own text in its details for the department the message sends the clerk to. No error window follows.
+TEST_F(StatementTest, ARefusedSendShowsItsMessageWithTheDatabasesTextInItsDetails) {
     marca({101}, {1007});
     sql("DROP SEQUENCE ZELDU.SQ_NOTIFICACAO");
-    QString detalhes;
     dialogs->answerModal([&](QDialog& dialog) {
         auto& w = static_cast<TF_FechamentoFreteVendasEnviarEmail&>(dialog);
         w.component<QToolButton>("Spd_EnviarEmail")->click();
+        EXPECT_TRUE(w.isVisible());
         w.component<QToolButton>("B_Sair")->click();
     });
-    dialogs->answerMessage(ui::mrYes).answerMessage(ui::mrOk).answerModal([&](QDialog& janela) {
-        auto& erro = static_cast<forms::TF_Erro&>(janela);
-        erro.Copiarinformaestcnicas1->trigger();
-        detalhes = dialogs->clipboardText();
-        erro.SpeedButton1->click();
-    });
+    dialogs->answerMessage(ui::mrYes).answerMessage(ui::mrOk);
     MostraEnvioFechamento(1);
-    EXPECT_EQ(shownTexts().last().toStdString(),
+    const auto mensagens = dialogs->messages();
+    ASSERT_EQ(mensagens.size(), 2u);
+    EXPECT_EQ(mensagens[1].text.toStdString(),
               "ATENÇÃO: Não foi possível anexar o arquivo no E-mail da Transportadora, desta forma o E-mail "
-              "não será "
-              "enviado. Por favor, informe o setor responsável.");
-    EXPECT_TRUE(detalhes.contains("ORA-02289: a sequência não existe (ZELDU.SQ_NOTIFICACAO)"))
-        << detalhes.toStdString();
+              "não será enviado. Por favor, informe o setor responsável.");
+    EXPECT_EQ(mensagens[1].type, ui::MsgDlgType::Error);
+    EXPECT_TRUE(mensagens[1].details.contains("ORA-02289: a sequência não existe (ZELDU.SQ_NOTIFICACAO)"))
+        << mensagens[1].details.toStdString();
+    // Only the statement window was shown modally: the error window never came.
+    int janelas = 0;
+    for (const auto& s : dialogs->shown()) janelas += s.kind == ui::ScriptedDialogs::Kind::Modal;
+    EXPECT_EQ(janelas, 1);
     EXPECT_TRUE(dialogs->unanswered().empty());
     EXPECT_TRUE(dialogs->scriptUsedUp());
     EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "0");

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QDialog>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "QtTestMain.h"
 #include "platform/ui/Dialogs.h"
+#include "platform/ui/QtDialogs.h"
 #include "support/ScriptedDialogs.h"
 
 namespace zeldu::ui {
@@ -73,6 +78,33 @@ TEST(ScriptedDialogs, ModalStepDrivesTheWindowAndItsResultComesBack) {
     EXPECT_EQ(dialogs.showModal(window), mrCancel);
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(dialogs.shown()[0].objectName, "Janela");
+}
+
+// The production service puts the technical text in the box's unfoldable details, under the message.
+TEST(QtDialogs, AMessageWithDetailsKeepsThemBelowTheMessage) {
+    zeldu::testing::testApplication();
+    QString texto, detalhes, titulo;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        texto = box->text();
+        detalhes = box->detailedText();
+        titulo = box->windowTitle();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QtDialogs dialogs;
+    EXPECT_EQ(dialogs.detailedMessageDlg("Não foi possível enviar.", "ORA-02289: a sequência não existe",
+                                         MsgDlgType::Error, mbOK),
+              mrOk);
+    EXPECT_EQ(texto, "Não foi possível enviar.");
+    EXPECT_EQ(detalhes, "ORA-02289: a sequência não existe");
+    EXPECT_EQ(titulo, "Erro");
+
+    ScriptedDialogs scripted;
+    scripted.detailedMessageDlg("Falhou.", "causa", MsgDlgType::Error, mbOK);
+    ASSERT_EQ(scripted.messages().size(), 1u);
+    EXPECT_EQ(scripted.messages()[0].text, "Falhou.");
+    EXPECT_EQ(scripted.messages()[0].details, "causa");
 }
 
 TEST(Dialogs, InstallReturnsThePreviousService) {

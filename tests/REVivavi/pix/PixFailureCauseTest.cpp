@@ -1,0 +1,251 @@
+// What a failed PIX call tells the person after its own message: the time-out, the limit passed, the
+// connection or TLS failure, an answer that is not HTTP or was cut short, or the HTTP status and the
+// start of the answer, with control characters escaped and credentials masked. Each failure is
+// served for real by a TLS server on 127.0.0.1.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "support/ItauHttpsFixture.h"
+#include "support/PixHttpsFixture.h"
+#include "support/RawHttpsServer.h"
+
+using namespace revivavi::pix;
+using namespace pixtest;
+
+namespace {
+
+const std::string kTokenValido = R"({"access_token":"tok-emitido-0042","expires_in":300})";
+
+struct CausaCase {
+    const char* name;
+    RawHttpsServer::Handler answer;
+    const char* cause;  // a regular expression the whole cause matches
+};
+
+// The hostile answers, each as a server would send it.
+const CausaCase kFalhasDeTransporte[] = {
+    {"a server that never answers", [](RawConnection& c) { c.waitForClientToLeave(); },
+     R"(Tempo limite de \d+ ms esgotado sem a resposta completa do servidor)"},
+    {"an endless chunked body",
+     [](RawConnection& c) {
+         if (!c.send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")) return;
+         const std::string chunk = "10000\r\n" + std::string(0x10000, 'x') + "\r\n";
+         while (c.send(chunk)) {
+         }
+     },
+     R"(Resposta HTTP excede o limite de 16777216 bytes)"},
+    {"endless headers",
+     [](RawConnection& c) {
+         if (!c.send("HTTP/1.1 200 OK\r\n")) return;
+         while (c.send("X-Mais: " + std::string(100, 'h') + "\r\n")) {
+         }
+     },
+     R"(Cabeçalhos da resposta HTTP excedem o limite de 65536 bytes)"},
+    {"one huge header",
+     [](RawConnection& c) {
+         c.send("HTTP/1.1 200 OK\r\nX-Enorme: " + std::string(1 << 20, 'h') + "\r\n\r\n");
+     },
+     R"(Um cabeçalho da resposta HTTP excede o limite de 102400 bytes)"},
+    {"a garbage status line", [](RawConnection& c) { c.send("\x01\x02 lixo sem protocolo\r\n\r\n{}"); },
+     R"(A resposta do servidor não é HTTP válido)"},
+    {"a status line of another protocol",
+     [](RawConnection& c) { c.send("HTTP/7.3 abc\r\nContent-Length: 2\r\n\r\n{}"); },
+     R"(A resposta do servidor não é HTTP válido)"},
+    {"a body cut short",
+     [](RawConnection& c) { c.send("HTTP/1.1 200 OK\r\nContent-Length: 1000\r\n\r\n{\"access_token\":"); },
+     R"(O servidor encerrou a conexão antes do fim da resposta \(16 de 1000 bytes recebidos\))"},
+    {"a connection closed without an answer", [](RawConnection&) {},
+     R"(O servidor fechou a conexão sem responder)"},
+};
+
+}  // namespace
+
+class PixFailureCause : public PixHttps {
+  protected:
+    // The token request of a provider whose token service is the raw server; the message it raised.
+    QString tokenFailure(const QString& tokenUrl, int timeOutMs = 1000) {
+        provider.TokenUrl = tokenUrl;
+        pix.SetTimeOut(timeOutMs);
+        try {
+            provider.PrepararHTTP();
+        } catch (const EPixHttpException& e) {
+            return e.Message();
+        }
+        ADD_FAILURE() << "no exception";
+        return {};
+    }
+};
+
+TEST_F(PixFailureCause, EveryTransportFailureOfTheTokenRequestNamesItsCause) {
+    for (const CausaCase& c : kFalhasDeTransporte) {
+        SCOPED_TRACE(c.name);
+        RawHttpsServer raw(*pki_, c.answer);
+        const QString url = raw.baseUrl() + QStringLiteral("/token");
+        const QString message = tokenFailure(url);
+        const QString prefix = QStringLiteral("Erro HTTP: 0, Metodo: POST, URL: %1 - Causa: ").arg(url);
+        ASSERT_TRUE(message.startsWith(prefix)) << message.toStdString();
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^(%1)$").arg(QString::fromUtf8(c.cause)))
+                        .match(message.mid(prefix.size()))
+                        .hasMatch())
+            << message.toStdString();
+    }
+}
+
+TEST_F(PixFailureCause, ConnectionAndTlsFailuresNameTheirCause) {
+    // A port nobody listens on: the one a server had before it stopped.
+    QString fechado;
+    {
+        RawHttpsServer raw(*pki_, [](RawConnection&) {});
+        fechado = raw.baseUrl() + QStringLiteral("/token");
+    }
+    EXPECT_EQ(
+        tokenFailure(fechado),
+        QStringLiteral("Erro HTTP: 0, Metodo: POST, URL: %1 - Causa: Não foi possível conectar ao servidor: "
+                       "conexão recusada")
+            .arg(fechado));
+
+    // A server whose certificate, from a trusted CA, names another host.
+    TestPki outroNome(QStringLiteral("DNS:outro.example"));
+    zeldu::Settings::set(QStringLiteral("pix.ca_bundle"), outroNome.caFile());
+    RawHttpsServer alheio(outroNome, [](RawConnection& c) { c.send(RawAnswer(200, "OK", kTokenValido)); });
+    const QString url = alheio.baseUrl() + QStringLiteral("/token");
+    EXPECT_EQ(tokenFailure(url),
+              QStringLiteral(
+                  "Erro HTTP: 0, Metodo: POST, URL: %1 - Causa: Falha de TLS: o certificado do servidor não "
+                  "foi aceito (SSL: no alternative certificate subject name matches target host name "
+                  "'127.0.0.1')")
+                  .arg(url));
+}
+
+// A refused token request quotes the status and the start of the answer, escaped and bounded; the
+// client's credentials and any token in it are masked.
+TEST_F(PixFailureCause, ARefusedTokenRequestQuotesTheStatusAndTheAnswer) {
+    const std::string segredo = kClientSecret;
+    struct Case {
+        const char* name;
+        int status;
+        const char* reason;
+        std::string body;
+        QString cause;
+    };
+    const Case cases[] = {
+        {"a 500 with control bytes and the secret echoed", 500, "Internal Server Error",
+         "Falha\x01 interna\r\nsegredo: " + segredo + "\x1b[31m",
+         QStringLiteral("HTTP 500 Internal Server Error; resposta (51 bytes): "
+                        "\"Falha\\x01 interna\\r\\nsegredo: ***\\x1b[31m\"")},
+        {"a 401 of the OAuth2 kind", 401, "Unauthorized", R"({"error":"invalid_client"})",
+         QStringLiteral(R"(HTTP 401 Unauthorized; resposta (26 bytes): "{"error":"invalid_client"}")")},
+        {"an empty 503", 503, "Service Unavailable", "",
+         QStringLiteral("HTTP 503 Service Unavailable; resposta vazia")},
+        {"a long answer", 502, "Bad Gateway", std::string(300, 'z'),
+         QStringLiteral("HTTP 502 Bad Gateway; resposta (300 bytes): \"") + QString(200, u'z') +
+             QStringLiteral("…\"")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawHttpsServer raw(
+            *pki_, [&](RawConnection& conexao) { conexao.send(RawAnswer(c.status, c.reason, c.body)); });
+        const QString url = raw.baseUrl() + QStringLiteral("/token");
+        const QString message = tokenFailure(url);
+        EXPECT_EQ(message,
+                  QStringLiteral("Erro HTTP: %1, Metodo: POST, URL: %2 - Causa: ").arg(c.status).arg(url) +
+                      c.cause);
+        EXPECT_FALSE(message.contains(QString::fromStdString(segredo)));
+    }
+}
+
+// A token answer that is cut, or wrong in another field, may still hold a token: it is masked.
+TEST_F(PixFailureCause, ATokenAnswerWithoutAUsableTokenQuotesItWithTheTokenMasked) {
+    const struct {
+        const char* body;
+        const char* quoted;
+    } cases[] = {
+        {R"({"access_token":"tok-cortado-99)", R"({"access_token":"***")"},
+        {R"({"access_token":"tok-inteiro-77","expires_in":"muito"})",
+         R"({"access_token":"***","expires_in":"muito"})"},
+        {R"({"access_token":"tok-absurdo-55","expires_in":1e400})",
+         R"({"access_token":"***","expires_in":1e400})"},
+        {R"({"expires_in":300})", R"({"expires_in":300})"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.body);
+        RawHttpsServer raw(*pki_,
+                           [&](RawConnection& conexao) { conexao.send(RawAnswer(200, "OK", c.body)); });
+        const QString message = tokenFailure(raw.baseUrl() + QStringLiteral("/token"));
+        EXPECT_EQ(message,
+                  QStringLiteral("Erro de Autenticação - Causa: resposta sem access_token válido, HTTP 200 "
+                                 "OK; resposta (%1 bytes): \"%2\"")
+                      .arg(qstrlen(c.body))
+                      .arg(QString::fromUtf8(c.quoted)));
+        EXPECT_FALSE(message.contains(QStringLiteral("tok-")));
+    }
+}
+
+// Through the charge operations the token goes through and the charge fails: the empty result says
+// why, and an answer the readers refuse raises their error with the answer escaped.
+TEST_F(ItauHttps, AChargeThatFailsSaysWhyInItsEmptyResult) {
+    const auto token = [](RawConnection& c) {
+        c.send(RawAnswer(200, "OK", R"({"access_token":"tok-da-cobranca","expires_in":300})"));
+    };
+    const struct {
+        const char* name;
+        RawHttpsServer::Handler charge;
+        const char* cause;
+    } cases[] = {
+        {"a 500",
+         [](RawConnection& c) { c.send(RawAnswer(500, "Internal Server Error", "Falha interna\x07")); },
+         "HTTP 500 Internal Server Error: Falha interna\\x07"},
+        {"a problem of the PIX API",
+         [](RawConnection& c) {
+             c.send(RawAnswer(
+                 400, "Bad Request",
+                 R"({"title":"Cobrança inválida.","status":400,"detail":"A requisição não respeita o schema.",)"
+                 R"("violacoes":[{"razao":"deve ser positivo","propriedade":"valor.original"}]})"));
+         },
+         "HTTP 400 Cobrança inválida.: A requisição não respeita o schema. (valor.original: deve ser "
+         "positivo)"},
+        {"a body cut short",
+         [](RawConnection& c) {
+             c.send("HTTP/1.1 201 Created\r\nContent-Length: 400\r\n\r\n{\"txid\":\"X\"");
+         },
+         "O servidor encerrou a conexão antes do fim da resposta (11 de 400 bytes recebidos): "
+         "{\"txid\":\"X\""},
+        {"a server that never answers", [](RawConnection& c) { c.waitForClientToLeave(); }, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        RawHttpsServer raw(*pki_, [&](RawConnection& conexao) {
+            if (conexao.path() == "/api/jwt")
+                token(conexao);
+            else
+                c.charge(conexao);
+        });
+        for (const char* key : {kHostPortalItau, kHostApiItau, kHostSegurancaItau})
+            zeldu::Settings::set(QString::fromLatin1(key), raw.hostPort());
+        TConfiguracaoPix configuracao = config();
+        configuracao.TimeOut = 1000;
+        const TDadosQrCode r = CriarCobrancaPixVencimento(configuracao, TCobranca{});
+        EXPECT_TRUE(r.QrCode.isEmpty() && r.IdTX.isEmpty());
+        if (c.cause)
+            EXPECT_EQ(r.Falha.toStdString(), c.cause);
+        else
+            EXPECT_TRUE(r.Falha.startsWith(QStringLiteral("Tempo limite de "))) << r.Falha.toStdString();
+    }
+
+    // A created charge whose answer is cut: the reader's error, with what it quotes escaped.
+    RawHttpsServer cortado(*pki_, [&](RawConnection& conexao) {
+        if (conexao.path() == "/api/jwt")
+            token(conexao);
+        else
+            conexao.send(RawAnswer(201, "Created", "{\"txid\":\"X\",\x1b\"loc\":{\"id\":5"));
+    });
+    for (const char* key : {kHostPortalItau, kHostApiItau, kHostSegurancaItau})
+        zeldu::Settings::set(QString::fromLatin1(key), cortado.hostPort());
+    try {
+        CriarCobrancaPixVencimento(config(), TCobranca{});
+        ADD_FAILURE() << "no exception";
+    } catch (const EPixException& e) {
+        EXPECT_EQ(e.Message().toStdString(), "JSON inválido: {\"txid\":\"X\",\\x1b\"loc\":{\"id\":5");
+    }
+}
