@@ -13,6 +13,7 @@
 
 #include "HeadlessDialogs.h"
 #include "HostFreight.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/DBGrid.h"
@@ -52,7 +53,7 @@ void abreNaLista(QWidget& lista, int romaneio) {
 // the first tab.
 void fotografaAbas(QWidget& janela, int romaneio, const QString& pasta, QTextStream& out) {
     auto& abas = controle<QTabWidget>(janela, "PageControl1");
-    QDir().mkpath(pasta);
+    makeFolders(pasta);
     for (int i = 0; i < abas.count(); ++i) {
         if (!abas.isTabVisible(i)) continue;
         abas.setCurrentIndex(i);
@@ -82,7 +83,7 @@ void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options
                 if (!options.screenshotDir.isEmpty()) fotografaAbas(janela, romaneio, options.screenshotDir, out);
             }
         } catch (const std::exception& e) {
-            if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
+            if (erro.isEmpty()) erro = messageOf(e);
         }
     };
     auto freight = reinterpret_cast<FreightExport>(library.entryPoint("Ex_F_FechamentoFreteVendas"));

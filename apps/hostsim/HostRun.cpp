@@ -1,13 +1,11 @@
 #include "HostRun.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "ExtensionLibrary.h"
 #include "HostFreight.h"
 #include "HostPrint.h"
 #include "HostSession.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/TsiLangDispatcher.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDatabase.h"
@@ -31,7 +29,7 @@ QString languageName(zeldu::Language language) {
 // The parameters a host's database connection carries; the password stays out of the table.
 QStringList hostConnectionParameters(const HostOptions& options, const oracle::Connection& connection) {
     return {
-        QStringLiteral("SERVER NAME=") + QFileInfo(options.databasePath).absoluteFilePath(),
+        QStringLiteral("SERVER NAME=") + absolutePath(options.databasePath),
         QStringLiteral("USER NAME=") + connection.user(),
         QStringLiteral("NET PROTOCOL=TNS"),
         QStringLiteral("OPEN MODE=READ/WRITE"),
@@ -103,7 +101,7 @@ void runHost(const HostOptions& options, QTextStream& out) {
     // The pictures asked for are the run's output: a folder that cannot hold them fails the run before
     // it starts, not picture by picture in warnings after a run that says it succeeded.
     if (!options.screenshotDir.isEmpty() &&
-        (!QDir().mkpath(options.screenshotDir) || !QFileInfo(options.screenshotDir).isDir()))
+        !makeFolders(options.screenshotDir))
         throw HostError(
             QStringLiteral("Não foi possível criar a pasta das imagens %1").arg(options.screenshotDir));
     const double company = TryStrToFloat(options.defaultCompany).value_or(1.0);

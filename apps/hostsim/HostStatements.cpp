@@ -19,6 +19,7 @@
 #include "HostSession.h"
 #include "freight/statements/PastasDoEnvio.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/DBGrid.h"
@@ -182,7 +183,7 @@ void leJanelaDeErro(QWidget& janela, QTextStream& out) {
 
 void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection,
                        const HostOptions& options, QTextStream& out) {
-    if (!options.keepPdfDir.isEmpty() && !QDir().mkpath(options.keepPdfDir))
+    if (!options.keepPdfDir.isEmpty() && !makeFolders(options.keepPdfDir))
         throw HostError(QStringLiteral("Não foi possível criar a pasta %1").arg(options.keepPdfDir));
     anotaMensagensPostas(connection);
     QStringList copiados;
@@ -200,7 +201,7 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
                 leJanelaDeErro(janela, out);
             }
         } catch (const std::exception& e) {
-            if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
+            if (erro.isEmpty()) erro = messageOf(e);
         }
     };
     // Every message is answered with its first button (Yes to the send questions).
@@ -211,7 +212,7 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
             try {
                 copiaExtratos(connection, options.keepPdfDir, copiados);
             } catch (const std::exception& e) {
-                if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
+                if (erro.isEmpty()) erro = messageOf(e);
             }
         });
     std::unique_ptr<ui::Dialogs> previous = ui::Dialogs::install(std::move(dialogs));

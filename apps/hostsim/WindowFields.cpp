@@ -13,6 +13,7 @@
 #include "ExtensionLibrary.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
 
@@ -35,8 +36,8 @@ QString trecho(const QString& texto) {
 }
 
 QStringList linhasDoArquivo(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openForReading(file, path))
         throw HostError(QStringLiteral("Não foi possível ler o arquivo de campos %1: %2")
                             .arg(path, systemErrorText(errno)));
     const QByteArray bytes = file.read(kMaiorArquivo + 1);

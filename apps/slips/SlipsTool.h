@@ -7,7 +7,7 @@
 // pdf writes every title's slip into one PDF of A4 pages; FILE.pdf is replaced only once the new one is
 // complete. png writes each page as an image of N dots per inch (96 when not given, 30 to 600): NAME.png
 // when the titles take one page, NAME-1.png, NAME-2.png, ... when they take more. Every file written is
-// named on the standard output.
+// named on the standard output. The name given to --out ends in the format's own extension.
 #include <QStringList>
 #include <QTextStream>
 

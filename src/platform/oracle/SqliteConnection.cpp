@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/core/Settings.h"
+#include "platform/core/SystemBytes.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/OracleFunctions.h"
@@ -370,7 +371,7 @@ void SqliteConnection::raise(int code, const QString& context) const {
 std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode) {
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(toSystemBytes(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));

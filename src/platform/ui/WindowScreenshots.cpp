@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/ui/Form.h"
 
@@ -15,7 +16,7 @@ namespace {
 class ScreenshotRecorder : public QObject {
   public:
     ScreenshotRecorder(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {
-        QDir().mkpath(folder_);
+        makeFolders(folder_);
     }
 
   protected:
