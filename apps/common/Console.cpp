@@ -67,7 +67,8 @@ void attach(QTextStream& stream, QIODevice* device) {
 }  // namespace
 
 Console::Console()
-    : outDevice_(std::make_unique<Device>(STDOUT_FILENO)), errDevice_(std::make_unique<Device>(STDERR_FILENO)) {
+    : outDevice_(std::make_unique<Device>(STDOUT_FILENO)),
+      errDevice_(std::make_unique<Device>(STDERR_FILENO)) {
     attach(out, outDevice_.get());
     attach(err, errDevice_.get());
 }

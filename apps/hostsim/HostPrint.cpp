@@ -127,9 +127,8 @@ void callExport(Export print, Window** windowVariable, const QString& exportName
         if (!dialogs.messages().isEmpty()) text += QStringLiteral(": ") + dialogs.messages().join(u' ');
         throw HostError(text + lots.notice());
     } catch (const std::exception& error) {
-        throw HostError(
-            QStringLiteral("A impressão %1 falhou: %2").arg(exportName, messageOf(error)) +
-            lots.notice());
+        throw HostError(QStringLiteral("A impressão %1 falhou: %2").arg(exportName, messageOf(error)) +
+                        lots.notice());
     }
 }
 

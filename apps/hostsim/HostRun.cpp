@@ -100,8 +100,7 @@ void runHost(const HostOptions& options, QTextStream& out) {
     checkInputFiles(options);
     // The pictures asked for are the run's output: a folder that cannot hold them fails the run before
     // it starts, not picture by picture in warnings after a run that says it succeeded.
-    if (!options.screenshotDir.isEmpty() &&
-        !makeFolders(options.screenshotDir))
+    if (!options.screenshotDir.isEmpty() && !makeFolders(options.screenshotDir))
         throw HostError(
             QStringLiteral("Não foi possível criar a pasta das imagens %1").arg(options.screenshotDir));
     const double company = TryStrToFloat(options.defaultCompany).value_or(1.0);

@@ -2,6 +2,7 @@
 // A temporary folder whose files may be named in bytes that are not UTF-8. Qt lists such names under
 // U+FFFD (two of them may then look like one) and cannot remove them; this folder lists and removes
 // its files by their bytes.
+#include <dirent.h>
 #include <fcntl.h>
 #include <ftw.h>
 #include <stdlib.h>
@@ -13,7 +14,6 @@
 #include <QFile>
 #include <algorithm>
 #include <cstdio>
-#include <dirent.h>
 
 namespace zeldu {
 
@@ -25,8 +25,10 @@ class ByteNamedFolder {
     }
     ~ByteNamedFolder() {
         if (!path_.isEmpty())
-            ::nftw(path_.constData(), [](const char* file, const struct stat*, int, FTW*) { return ::remove(file); },
-                   16, FTW_DEPTH | FTW_PHYS);
+            ::nftw(
+                path_.constData(),
+                [](const char* file, const struct stat*, int, FTW*) { return ::remove(file); }, 16,
+                FTW_DEPTH | FTW_PHYS);
     }
     ByteNamedFolder(const ByteNamedFolder&) = delete;
     ByteNamedFolder& operator=(const ByteNamedFolder&) = delete;

@@ -55,7 +55,8 @@ class ToolProcess {
         ::dup2(::open(out.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDOUT_FILENO);
         ::dup2(::open(err.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600), STDERR_FILENO);
         if (::chdir(folder.constData()) != 0) ::_exit(126);
-        ::execve(argv[0], const_cast<char* const*>(argv.data()), const_cast<char* const*>(environment.data()));
+        ::execve(argv[0], const_cast<char* const*>(argv.data()),
+                 const_cast<char* const*>(environment.data()));
         ::_exit(127);
     }
     ~ToolProcess() {

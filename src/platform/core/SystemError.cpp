@@ -14,8 +14,9 @@ namespace {
 QString fileTooLargeText() {
     struct rlimit limit {};
     if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
-        return QStringLiteral("o arquivo passou do tamanho permitido (o limite deste processo é de %1 bytes, "
-                              "ulimit -f)")
+        return QStringLiteral(
+                   "o arquivo passou do tamanho permitido (o limite deste processo é de %1 bytes, "
+                   "ulimit -f)")
             .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qulonglong(limit.rlim_cur)));
     }
     return QStringLiteral("o arquivo passou do tamanho permitido");

@@ -76,7 +76,7 @@ class FileDraft {
     QString target_;
     QString absoluteTarget_;  // where the draft goes, whatever the current folder becomes
     QString path_;
-    int lock_ = -1;  // held while the draft is being written
+    int lock_ = -1;              // held while the draft is being written
     DraftNote* note_ = nullptr;  // removes the draft if a signal ends the run
     bool committed_ = false;
 };

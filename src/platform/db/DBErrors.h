@@ -11,7 +11,8 @@ namespace zeldu {
 
 class EDatabaseError : public std::runtime_error {
   public:
-    explicit EDatabaseError(const QString& text) : std::runtime_error(toSystemBytes(text).toStdString()), text_(text) {}
+    explicit EDatabaseError(const QString& text)
+        : std::runtime_error(toSystemBytes(text).toStdString()), text_(text) {}
     const QString& text() const { return text_; }
 
   private:

@@ -15,8 +15,13 @@ namespace {
 bool buildMissingDatabase(const QString& path) {
     FileDraft draft(path);
     {
-        auto db = openConnection(draft.path(), OpenMode::PrivateDraft);
-        createSchema(*db, true);
+        // The draft's hidden name would tell the user nothing: the database is named as given.
+        auto db = openConnection(draft.path(), OpenMode::PrivateDraft, path);
+        try {
+            createSchema(*db, true);
+        } catch (const OracleError& e) {
+            throw OracleError(QStringLiteral("%1 (banco '%2')").arg(e.text(), path), e.code());
+        }
     }
     // What a committed transaction wrote is in the file itself; a journal left beside it would mean a
     // write that never reached the file, and the file must not be put in place without it.

@@ -126,7 +126,11 @@ class SqliteConnection : public Connection {
 // The start of a statement as an error message quotes it: a generated statement can be megabytes.
 QString excerpt(const QString& sql);
 // Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
-OracleError translateSqliteError(const QString& message, int sqliteCode);
+// systemError is the operating system's error behind a failure of the file (sqlite3_system_errno), 0
+// when there is none: a full disk or the file-size limit is told as such.
+OracleError translateSqliteError(const QString& message, int sqliteCode, int systemError = 0);
+// The operating system's error behind the session's last failure of a file; 0 when none is known.
+int lastSystemError(sqlite3* db);
 // Any failure of the session's own C++ code (a server routine, a value conversion) as the session's
 // error type: an OracleError passes through, a conversion becomes ORA-01722 and its kin, anything
 // else an internal error that keeps its text. where names the routine or step, or is empty.

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
-#include "platform/ui/Dialogs.h"
 #include "platform/core/EAbort.h"
 #include "platform/core/Exception.h"
+#include "platform/ui/Dialogs.h"
 
 namespace zeldu::ui {
 namespace {

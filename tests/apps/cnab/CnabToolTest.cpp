@@ -173,7 +173,8 @@ TEST_F(CnabTool, TheHelpOffersTheLayoutsTheCommandTakes) {
     for (const QString& layout : layouts) {
         const Saida saida = executar({"read", "341", "--layout", layout, caminho("nenhum.ret")});
         EXPECT_EQ(saida.codigo, 1) << layout.toStdString() << ": " << saida.err.toStdString();
-        EXPECT_TRUE(saida.err.contains(QStringLiteral("arquivo ou pasta inexistente"))) << saida.err.toStdString();
+        EXPECT_TRUE(saida.err.contains(QStringLiteral("arquivo ou pasta inexistente")))
+            << saida.err.toStdString();
     }
 }
 

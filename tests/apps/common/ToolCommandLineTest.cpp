@@ -1,7 +1,6 @@
 // How every tool answers: help on the standard output, a wrong argument named with a pointer to
 // --help, a failure with its message; Qt's own notices kept off the terminal.
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 #include <QFile>
@@ -124,7 +123,8 @@ TEST(ToolCommandLine, QtsOwnNoticesStayOffTheTerminalAndTheProjectsWarningsPass)
     ASSERT_TRUE(standardError.open());
     const int savedError = ::dup(STDERR_FILENO);
     ::dup2(standardError.handle(), STDERR_FILENO);
-    qWarning().noquote() << QStringLiteral("Não foi possível gravar o arquivo ") + fromSystemBytes("x\xe9.png");
+    qWarning().noquote() << QStringLiteral("Não foi possível gravar o arquivo ") +
+                                fromSystemBytes("x\xe9.png");
     ::dup2(savedError, STDERR_FILENO);
     ::close(savedError);
     qInstallMessageHandler(previous);
@@ -132,7 +132,8 @@ TEST(ToolCommandLine, QtsOwnNoticesStayOffTheTerminalAndTheProjectsWarningsPass)
                                     "Quenrat: a observação de 300 caracteres foi cortada em 240.",
                                     "QSqlDatabase: something went really wrong"}));
     standardError.seek(0);
-    EXPECT_TRUE(standardError.readAll().contains("N\xc3\xa3o foi poss\xc3\xadvel gravar o arquivo x\xe9.png\n"));
+    EXPECT_TRUE(
+        standardError.readAll().contains("N\xc3\xa3o foi poss\xc3\xadvel gravar o arquivo x\xe9.png\n"));
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ class ToolFileNames : public ::testing::Test {
             {"f\xe9.txt", "edVias=2\n"},
         };
         for (const auto& [name, content] : inputs) ASSERT_TRUE(dir.put(name, content));
-        for (const char* decoy : {".pdf", ".db", ".rem", ".txt"}) ASSERT_TRUE(dir.put(kReplacement + decoy, "decoy"));
+        for (const char* decoy : {".pdf", ".db", ".rem", ".txt"})
+            ASSERT_TRUE(dir.put(kReplacement + decoy, "decoy"));
     }
 
     // No file was made under the name Qt would have made, and the decoys are as they were.
@@ -60,7 +61,10 @@ TEST_F(ToolFileNames, EachToolWritesAndNamesTheFilesOfTheBytesGiven) {
         QByteArrayList written;
         QByteArray said;  // on the standard output
     } runs[] = {
-        {"slips", {"pdf", "--titles", "t\xe9.json", "--out", "\xe9.pdf"}, {"\xe9.pdf"}, "\xe9.pdf (2 boletos"},
+        {"slips",
+         {"pdf", "--titles", "t\xe9.json", "--out", "\xe9.pdf"},
+         {"\xe9.pdf"},
+         "\xe9.pdf (2 boletos"},
         {"slips",
          {"png", "--titles", "t\xe9.json", "--out", "p\xe9.png", "--dpi", "30"},
          {"p\xe9-1.png", "p\xe9-2.png", "p\xe9-3.png"},

@@ -48,14 +48,24 @@ TEST(ToolSignals, AWritePastTheFileSizeLimitNamesTheOutputAndTheLimitAndLeavesNo
     const ByteNamedFolder dir;
     ASSERT_TRUE(dir.put("titulos.json", titles(2)));
     ASSERT_TRUE(dir.put("c341.json", toolfixtures::kTitulos341));
+    const QByteArray cannotWrite = ": N\xc3\xa3o foi poss\xc3\xadvel gravar o arquivo ";
+    const QByteArray tooLarge =
+        "o arquivo passou do tamanho permitido (o limite deste processo \xc3\xa9 de 1.024 bytes, ulimit -f)";
     const struct {
         const char* tool;
         QByteArrayList arguments;
-        QByteArray output;  // the file the message names
+        QByteArray said;  // on the standard error
     } runs[] = {
-        {"cnab", {"write", "341", "--layout", "400", "--titles", "c341.json", "--out", "r.rem"}, "r.rem"},
-        {"slips", {"pdf", "--titles", "titulos.json", "--out", "b.pdf"}, "b.pdf"},
-        {"slips", {"png", "--titles", "titulos.json", "--out", "b.png", "--dpi", "30"}, "b-1.png"},
+        {"cnab",
+         {"write", "341", "--layout", "400", "--titles", "c341.json", "--out", "r.rem"},
+         "cnab" + cannotWrite + "r.rem: " + tooLarge + "\n"},
+        {"slips",
+         {"pdf", "--titles", "titulos.json", "--out", "b.pdf"},
+         "slips" + cannotWrite + "b.pdf: " + tooLarge + "\n"},
+        {"slips",
+         {"png", "--titles", "titulos.json", "--out", "b.png", "--dpi", "30"},
+         "slips" + cannotWrite + "b-1.png: " + tooLarge + "\n"},
+        {"oraclesql", {"--database", "d.db", "--demo"}, tooLarge + ") (banco 'd.db')\n"},
     };
     for (void (*limit)() : {limitFileSize, limitFileSizeIgnoringItsSignal}) {
         for (const auto& run : runs) {
@@ -63,11 +73,7 @@ TEST(ToolSignals, AWritePastTheFileSizeLimitNamesTheOutputAndTheLimitAndLeavesNo
             const ToolResult result = runToTheEnd(run.tool, run.arguments, dir.path(), limit);
             EXPECT_EQ(result.endingSignal, 0);
             EXPECT_EQ(result.exitCode, 1);
-            EXPECT_TRUE(result.err.startsWith(QByteArray(run.tool) + ": N\xc3\xa3o foi poss\xc3\xadvel gravar o arquivo " +
-                                              run.output +
-                                              ": o arquivo passou do tamanho permitido (o limite deste processo "
-                                              "\xc3\xa9 de 1.024 bytes, ulimit -f)\n"))
-                << result.err.toStdString();
+            EXPECT_TRUE(result.err.contains(run.said)) << result.err.toStdString();
             EXPECT_EQ(dir.names(), (QByteArrayList{"c341.json", "titulos.json"}));
         }
     }

@@ -190,8 +190,9 @@ TEST_F(SlipsTool, TheOutputMayNotReplaceTheTitlesAPipeOrAReadOnlyFile) {
     protegido.close();
     ASSERT_TRUE(
         QFile::setPermissions(protegido.fileName(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
-    const QString naoEPdf = QStringLiteral("slips: --out: o arquivo deve terminar em .pdf: %1\n"
-                                           "Use \"slips --help\" para ver as opções.\n");
+    const QString naoEPdf = QStringLiteral(
+        "slips: --out: o arquivo deve terminar em .pdf: %1\n"
+        "Use \"slips --help\" para ver as opções.\n");
     const QString naoGrava = QStringLiteral("slips: Não foi possível gravar o arquivo %1: %2");
     const struct {
         const char* saida;
@@ -209,8 +210,9 @@ TEST_F(SlipsTool, TheOutputMayNotReplaceTheTitlesAPipeOrAReadOnlyFile) {
         SCOPED_TRACE(caso.saida);
         const QString saidaPedida = pasta.filePath(QString::fromUtf8(caso.saida));
         EXPECT_EQ(executar({"pdf", "--titles", titulos, "--out", saidaPedida}), caso.codigo);
-        const QString esperado = caso.codigo == 2 ? caso.mensagem.arg(saidaPedida)
-                                                  : caso.mensagem.arg(saidaPedida, QString::fromUtf8(caso.motivo));
+        const QString esperado = caso.codigo == 2
+                                     ? caso.mensagem.arg(saidaPedida)
+                                     : caso.mensagem.arg(saidaPedida, QString::fromUtf8(caso.motivo));
         EXPECT_TRUE(erros.startsWith(esperado)) << erros.toStdString();
     }
     QFile lido(titulos);

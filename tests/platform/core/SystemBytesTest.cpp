@@ -25,7 +25,10 @@ TEST(SystemBytes, EveryByteStringComesBackAsItWas) {
         {"Latin-1 in a name", "t\xe9.json", 7},
         {"a byte-order mark is a character", "\xef\xbb\xbfnome", 5},
         {"an encoded surrogate is three bytes", "\xed\xb3\xa9", 3},
-        {"an overlong slash", "a\xc0\xaf" "b", 4},
+        {"an overlong slash",
+         "a\xc0\xaf"
+         "b",
+         4},
         {"past U+10FFFF", "\xf4\x90\x80\x80", 4},
         {"a sequence cut short", "a\xe2\x82", 3},
         {"an emoji", "\xf0\x9f\x98\x80.png", 6},
