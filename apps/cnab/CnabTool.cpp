@@ -1,6 +1,5 @@
 #include "CnabTool.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
 #include <functional>
@@ -15,11 +14,13 @@
 #include "REVivavi/cnab/CnabDespacho.h"
 #include "REVivavi/cnab/CnabRegistro.h"
 #include "REVivavi/cnab/CnabRelatorio.h"
+#include "common/Console.h"
 #include "common/NomesEnumeracoes.h"
 #include "common/TitulosJson.h"
 #include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/SystemBytes.h"
 #include "platform/core/TextoSemControles.h"
 #include "platform/core/WholeFile.h"
 
@@ -35,7 +36,7 @@ const char* const kUso =
     "mostra os seus títulos em JSON (ou o relatório do arquivo, com --report).\n"
     "  BANCO      o código do banco, como 341 ou 104; os títulos gravados são desse banco (um título\n"
     "             sem banco fica com ele, um título de outro banco é recusado)\n"
-    "  --layout   o layout do arquivo: CNAB240 ou CNAB400\n"
+    "  --layout   o layout do arquivo: 240 ou 400 (caracteres de cada registro)\n"
     "  --titles   o arquivo JSON dos títulos, com as chaves das propriedades dos títulos\n"
     "  --out      o arquivo remessa; um arquivo já existente só é trocado quando o novo está completo\n"
     "  --report   mostra o relatório do arquivo retorno em vez dos títulos em JSON\n"
@@ -152,31 +153,28 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
     TBolCobranca cobranca;
     cobranca.TipoMovimento = tmRemessa;
     cobranca.DataArquivo = toDateSerial(Clock::now());
+    cobranca.NomeArquivo = opcoes.arquivo;
     const RunInputs entradas({opcoes.titulos});
     titulosjson::LerCobrancaJson(readWholeFile(opcoes.titulos), cobranca, opcoes.titulos);
     conferirBancos(cobranca, opcoes.banco);
     cobranca.LayoutArquivo = opcoes.layout;
-    // The bank writes a draft beside --out, which replaces --out only once it is what was asked for: a
-    // refused write leaves a file already there as it was.
-    FileDraft rascunho(opcoes.arquivo);
-    cobranca.NomeArquivo = rascunho.path();
+    QStringList remessa;
     try {
-        if (!cobranca.GerarRemessa()) {
+        if (!cnab::LinhasRemessa(cobranca, remessa)) {
             throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa").arg(opcoes.banco));
         }
     } catch (const cnab::EOcorrenciaRemessa& e) {
         throw ocorrenciaParaRemessa(e, cobranca, opcoes.layout);
     }
-    // A bank with a single layout writes it whatever was asked; what it wrote is not what the user wanted.
-    const cnab::LinhasArquivo linhas =
-        cnab::LinhasArquivo::DoArquivo(cobranca.NomeArquivo, cnab::kMaiorRegistro);
+    // A bank with a single layout writes it whatever was asked; what it wrote is not what the user wanted,
+    // and a file already there stays as it was.
     const int tamanho = tamanhoDoLayout(opcoes.layout);
-    if (linhas.first().size() != tamanho) {
+    if (remessa.isEmpty() || remessa.first().size() != tamanho) {
         throw Exception(QStringLiteral("O banco %1 não gera arquivo remessa no layout CNAB%2")
                             .arg(opcoes.banco)
                             .arg(tamanho));
     }
-    rascunho.commit();
+    cnab::GravarLinhas(opcoes.arquivo, remessa);
     out << cobranca.Titulos().Count() << " títulos gravados em " << opcoes.arquivo << '\n';
     return 0;
 }
@@ -193,27 +191,19 @@ class SaidaUtf8 {
         if (pendente_.size() >= kBloco) descarregar();
     }
     void Escrever(const QString& linha) {
-        const QByteArray utf8 = linha.toUtf8();
-        Escrever(std::string_view(utf8.constData(), std::size_t(utf8.size())));
+        // The report names the file as it was given.
+        const QByteArray bytes = toSystemBytes(linha);
+        Escrever(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         pendente_ += '\n';
     }
-    void Terminar() {
-        descarregar();
-        auto* arquivo = qobject_cast<QFileDevice*>(out_.device());
-        if (arquivo && !arquivo->flush()) throw Exception(tools::outputWriteFailure(errno));
-    }
+    void Terminar() { descarregar(); }
 
   private:
     static constexpr std::size_t kBloco = 1 << 16;
 
     void descarregar() {
-        if (QIODevice* dispositivo = out_.device()) {
-            if (dispositivo->write(pendente_.data(), qint64(pendente_.size())) != qint64(pendente_.size())) {
-                throw Exception(tools::outputWriteFailure(errno));
-            }
-        } else {
-            out_ << QString::fromUtf8(pendente_.data(), qsizetype(pendente_.size()));
-        }
+        if (!tools::writeBytes(out_, QByteArrayView(pendente_.data(), qsizetype(pendente_.size()))))
+            throw Exception(tools::outputWriteFailure(errno));
         pendente_.clear();
     }
 
@@ -241,8 +231,7 @@ int ler(const Opcoes& opcoes, QTextStream& out) {
     const QString banco = cnab::IdentificarRetorno(cobranca, linhas.first());
     if (cobranca.LayoutArquivo != opcoes.layout) {
         throw Exception(QStringLiteral("O arquivo %1 não está no layout CNAB%2")
-                            .arg(opcoes.arquivo)
-                            .arg(tamanhoDoLayout(opcoes.layout)));
+                            .arg(opcoes.arquivo, QString::number(tamanhoDoLayout(opcoes.layout))));
     }
     if (banco != opcoes.banco) {
         throw Exception(QStringLiteral("O arquivo %1 é um retorno do banco %2, não do %3")

@@ -3,8 +3,11 @@
 #include <QRegularExpression>
 #include <QtGlobal>
 #include <cerrno>
+#include <cstdio>
 
 #include "platform/core/Exception.h"
+#include "platform/core/FatalSignals.h"
+#include "platform/core/SystemBytes.h"
 #include "platform/core/SystemError.h"
 
 namespace zeldu::tools {
@@ -57,7 +60,7 @@ int runTool(const QString& name, const QString& usage, const QStringList& argume
         err << name << ": " << error.Message() << '\n';
     } catch (const std::exception& error) {
         out.flush();
-        err << name << ": " << QString::fromUtf8(error.what()) << '\n';
+        err << name << ": " << messageOf(error) << '\n';
     }
     out.flush();
     err.flush();
@@ -84,6 +87,13 @@ QString fileOptionValue(const QStringList& arguments, qsizetype& i) {
     return fileName(option, optionValue(arguments, i));
 }
 
+void requireExtension(const QString& option, const QString& file, const QStringList& extensions) {
+    for (const QString& extension : extensions)
+        if (file.endsWith(extension, Qt::CaseInsensitive)) return;
+    usageError(QStringLiteral("%1: o arquivo deve terminar em %2: %3")
+                   .arg(option, extensions.join(QStringLiteral(" ou ")), file));
+}
+
 namespace {
 
 bool isQtNotice(QtMsgType type, const QMessageLogContext& context, const QString& message) {
@@ -101,8 +111,18 @@ QtMessageHandler& previousHandler() {
     return handler;
 }
 
+// Whether the text holds a byte of a name that is not UTF-8 (see SystemBytes.h).
+bool holdsSystemBytes(const QString& text) { return toSystemBytes(text) != text.toUtf8(); }
+
 void quietHandler(QtMsgType type, const QMessageLogContext& context, const QString& message) {
     if (isQtNotice(type, context, message)) return;
+    // Qt's writer would print such a name's bytes as U+FFFD; the tool's warnings name files as given.
+    if (holdsSystemBytes(message)) {
+        const QByteArray line = toSystemBytes(qFormatLogMessage(type, context, message)) + '\n';
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+        return;
+    }
     previousHandler()(type, context, message);
 }
 
@@ -111,6 +131,11 @@ void quietHandler(QtMsgType type, const QMessageLogContext& context, const QStri
 void keepQtNoticesQuiet() {
     if (previousHandler()) return;
     previousHandler() = qInstallMessageHandler(quietHandler);
+}
+
+void prepareToolProcess() {
+    keepQtNoticesQuiet();
+    removeDraftsOnFatalSignals();
 }
 
 }  // namespace zeldu::tools

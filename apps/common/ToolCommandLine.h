@@ -47,6 +47,10 @@ QString optionValue(const QStringList& arguments, qsizetype& i);
 QString fileName(const QString& option, const QString& value);
 // optionValue() of an option that names a file, checked by fileName().
 QString fileOptionValue(const QStringList& arguments, qsizetype& i);
+// The file an output option names must end in one of `extensions` (".txt", ".pdf"; in any case): the
+// name tells whoever opens the file what it holds, and a PDF named ".png" would mislead them.
+// UsageError otherwise.
+void requireExtension(const QString& option, const QString& file, const QStringList& extensions);
 
 // Keeps Qt's own notices off the tool's standard error ("QStandardPaths: XDG_RUNTIME_DIR not set",
 // "This plugin does not support propagateSizeHints()"): they speak of Qt's workings, not of the
@@ -54,5 +58,9 @@ QString fileOptionValue(const QStringList& arguments, qsizetype& i);
 // under a "qt." category; the project's own warnings, errors and every fatal message still pass.
 // Called first in main, before the application object exists.
 void keepQtNoticesQuiet();
+
+// What every tool's main does first: Qt's notices kept quiet, and a run ended by a signal leaves no
+// draft behind (platform/core/FatalSignals.h).
+void prepareToolProcess();
 
 }  // namespace zeldu::tools

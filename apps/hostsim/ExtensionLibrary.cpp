@@ -6,13 +6,15 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/core/SystemBytes.h"
+
 namespace zeldu::hostsim {
 
 ExtensionLibrary::ExtensionLibrary(const QString& path) : path_(path) {
-    handle_ = dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
+    handle_ = dlopen(toSystemBytes(path).constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle_) {
         throw HostError(QStringLiteral("Não foi possível carregar a biblioteca %1: %2")
-                            .arg(path, QString::fromLocal8Bit(dlerror())));
+                            .arg(path, fromSystemBytes(dlerror())));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QString>
 #include <stdexcept>
 
+#include "platform/core/SystemBytes.h"
+
 namespace zeldu::oracle {
 class Connection;
 }
@@ -11,7 +13,8 @@ namespace zeldu::hostsim {
 
 class HostError : public std::runtime_error {
   public:
-    explicit HostError(const QString& text) : std::runtime_error(text.toStdString()) {}
+    // what() holds the system bytes of the text: a file name in it stays as it was given.
+    explicit HostError(const QString& text) : std::runtime_error(toSystemBytes(text).toStdString()) {}
 };
 
 class ExtensionLibrary {

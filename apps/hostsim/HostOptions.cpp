@@ -102,9 +102,11 @@ PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
         error = QStringLiteral("Falta a opção --output do comando print.");
         return request;
     }
-    if (!print.output.endsWith(QLatin1String(".txt"), Qt::CaseInsensitive) &&
-        !print.output.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) {
-        error = QStringLiteral("--output: o arquivo deve terminar em .txt ou .pdf: %1").arg(print.output);
+    try {
+        tools::requireExtension(QStringLiteral("--output"), print.output,
+                                {QStringLiteral(".txt"), QStringLiteral(".pdf")});
+    } catch (const tools::UsageError& refused) {
+        error = refused.Message();
         return request;
     }
     request.outputPath = print.output;

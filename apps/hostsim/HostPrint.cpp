@@ -12,6 +12,7 @@
 #include "platform/core/EAbort.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/Settings.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/hostwin/HostPrintSetup.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
@@ -70,7 +71,7 @@ class LotStamps {
             return QStringLiteral(
                        " Atenção: não foi possível ver se os lotes de produção dos pedidos %1 foram "
                        "carimbados (%2); um carimbo feito já está gravado no banco de dados.")
-                .arg(orders.join(QStringLiteral(", ")), QString::fromUtf8(error.what()));
+                .arg(orders.join(QStringLiteral(", ")), messageOf(error));
         }
         if (stamped.isEmpty()) return {};
         return QStringLiteral(
@@ -115,9 +116,8 @@ void callExport(Export print, Window** windowVariable, const QString& exportName
         if (!dialogs.messages().isEmpty()) text += QStringLiteral(": ") + dialogs.messages().join(u' ');
         throw HostError(text + lots.notice());
     } catch (const std::exception& error) {
-        throw HostError(
-            QStringLiteral("A impressão %1 falhou: %2").arg(exportName, QString::fromUtf8(error.what())) +
-            lots.notice());
+        throw HostError(QStringLiteral("A impressão %1 falhou: %2").arg(exportName, messageOf(error)) +
+                        lots.notice());
     }
 }
 
@@ -270,11 +270,9 @@ void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, c
     const PrintRequest& request = options.print;
     void* entry = library.entryPoint(request.exportName.toLatin1().constData());
     // Checked before the print, which stamps lots: a print whose report cannot be kept is not made.
-    const QFileInfo output(request.outputPath);
-    if (!output.absoluteDir().exists()) {
-        throw HostError(
-            QStringLiteral("A pasta do arquivo de saída não existe: %1").arg(output.absolutePath()));
-    }
+    const QString folder = absoluteFolderOf(request.outputPath);
+    if (!isFolder(folder))
+        throw HostError(QStringLiteral("A pasta do arquivo de saída não existe: %1").arg(folder));
     useDemoRegistrationNumbers();
     out << "Impressão por " << request.exportName << '\n';
     if (request.standaloneWindow)

@@ -13,6 +13,7 @@
 
 #include "HeadlessDialogs.h"
 #include "HostFreight.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/DBGrid.h"
@@ -81,7 +82,7 @@ void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options
                 if (!options.screenshotDir.isEmpty()) fotografaAbas(janela, romaneio, options.screenshotDir, out);
             }
         } catch (const std::exception& e) {
-            if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
+            if (erro.isEmpty()) erro = messageOf(e);
         }
     };
     auto freight = reinterpret_cast<FreightExport>(library.entryPoint("Ex_F_FechamentoFreteVendas"));

@@ -2,8 +2,6 @@
 
 #include <sys/stat.h>
 
-#include <QDir>
-#include <QFileInfo>
 #include <cerrno>
 
 #include "ExtensionLibrary.h"
@@ -11,7 +9,9 @@
 #include "HostPrint.h"
 #include "HostSession.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/SystemBytes.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/TsiLangDispatcher.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDatabase.h"
@@ -35,7 +35,7 @@ QString languageName(zeldu::Language language) {
 // The parameters a host's database connection carries; the password stays out of the table.
 QStringList hostConnectionParameters(const HostOptions& options, const oracle::Connection& connection) {
     return {
-        QStringLiteral("SERVER NAME=") + QFileInfo(options.databasePath).absoluteFilePath(),
+        QStringLiteral("SERVER NAME=") + absolutePath(options.databasePath),
         QStringLiteral("USER NAME=") + connection.user(),
         QStringLiteral("NET PROTOCOL=TNS"),
         QStringLiteral("OPEN MODE=READ/WRITE"),
@@ -105,14 +105,14 @@ void checkInputFiles(const HostOptions& options) {
 // cannot be made fails the run before it starts, not file by file after a run that says it succeeded.
 void makeOutputFolder(const QString& path, const char* failure) {
     if (path.isEmpty()) return;
-    const QFileInfo folder(path);
-    if (folder.isDir()) return;
+    if (isFolder(path)) return;
     QString reason;
-    if (folder.exists())
+    const QString above = absoluteFolderOf(path);
+    if (pathExists(path))
         reason = QStringLiteral("já existe um arquivo com esse nome");
-    else if (!folder.absoluteDir().exists())
-        reason = QStringLiteral("a pasta %1 não existe").arg(folder.absolutePath());
-    else if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
+    else if (!isFolder(above))
+        reason = QStringLiteral("a pasta %1 não existe").arg(above);
+    else if (::mkdir(toSystemBytes(path).constData(), 0777) != 0)
         reason = systemErrorText(errno);
     if (!reason.isEmpty()) throw HostError(QString::fromUtf8(failure).arg(path, reason));
 }

@@ -1,9 +1,7 @@
 #include "HostSession.h"
 
-#include <QDir>
-#include <QFileInfo>
-
 #include "ExtensionLibrary.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/oracle/DemoDatabase.h"
 
 namespace zeldu::hostsim {
@@ -19,17 +17,16 @@ void execute(oracle::Connection& connection, const QString& sql,
 }  // namespace
 
 HostSession::HostSession(const QString& databasePath) {
-    const QFileInfo file(databasePath);
-    if (!file.absoluteDir().exists()) {
-        throw HostError(QStringLiteral("A pasta do banco de dados não existe: %1").arg(file.absolutePath()));
-    }
+    const QString folder = absoluteFolderOf(databasePath);
+    if (!isFolder(folder))
+        throw HostError(QStringLiteral("A pasta do banco de dados não existe: %1").arg(folder));
     try {
         oracle::DemoDatabase database = oracle::openDemoDatabase(databasePath);
         connection_ = std::move(database.connection);
         created_ = database.created;
     } catch (const std::exception& error) {
         throw HostError(QStringLiteral("Não foi possível abrir o banco de dados %1: %2")
-                            .arg(databasePath, QString::fromUtf8(error.what())));
+                            .arg(databasePath, messageOf(error)));
     }
 }
 

@@ -19,6 +19,7 @@
 #include "HostSession.h"
 #include "freight/statements/PastasDoEnvio.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/db/TDataSet.h"
 #include "platform/ui/DBGrid.h"
@@ -198,7 +199,7 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
                 leJanelaDeErro(janela, out);
             }
         } catch (const std::exception& e) {
-            if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
+            if (erro.isEmpty()) erro = messageOf(e);
         }
     };
     // Every message is answered with its first button (Yes to the send questions).
@@ -209,7 +210,7 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
             try {
                 copiaExtratos(connection, options.keepPdfDir, copiados);
             } catch (const std::exception& e) {
-                if (erro.isEmpty()) erro = QString::fromUtf8(e.what());
+                if (erro.isEmpty()) erro = messageOf(e);
             }
         });
     std::unique_ptr<ui::Dialogs> previous = ui::Dialogs::install(std::move(dialogs));

@@ -13,6 +13,7 @@
 #include "ExtensionLibrary.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/TypedDate.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
@@ -60,8 +61,8 @@ QStringList linhasUtf8(const QString& path, QByteArray bytes) {
 }
 
 QStringList linhasDoArquivo(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!openForReading(file, path))
         throw HostError(QStringLiteral("Não foi possível ler o arquivo de campos %1: %2")
                             .arg(path, systemErrorText(errno)));
     const QByteArray bytes = file.read(kMaiorArquivo + 1);

@@ -1,18 +1,19 @@
 // hostsim: a stand-in for the ERP host application. It opens the embedded database, loads
 // libzeldu_ext.so and calls its entry points in the order the host does.
 #include <QApplication>
-#include <QTextStream>
-#include <cstdio>
 
 #include "ExtensionLibrary.h"
 #include "HostOptions.h"
 #include "HostRun.h"
+#include "common/Console.h"
 #include "common/ToolCommandLine.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Exception.h"
+#include "platform/core/SystemBytes.h"
 #include "platform/ui/WindowScreenshots.h"
 
 int main(int argc, char** argv) {
-    zeldu::tools::keepQtNoticesQuiet();
+    zeldu::tools::prepareToolProcess();
     // Without a display (a server, CI) the windows render off screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
         qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
@@ -20,10 +21,12 @@ int main(int argc, char** argv) {
     }
     // The host creates its application object before it loads the library.
     QApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
+    zeldu::tools::Console console;
+    QTextStream& out = console.out;
+    QTextStream& err = console.err;
 
-    const zeldu::hostsim::ParsedOptions parsed = zeldu::hostsim::parseHostOptions(app.arguments().mid(1));
+    const zeldu::hostsim::ParsedOptions parsed =
+        zeldu::hostsim::parseHostOptions(zeldu::argumentsFromSystem(argc, argv));
     if (!parsed.options) {
         zeldu::tools::reportUsageError(QStringLiteral("hostsim"), parsed.error, err);
         return 2;
@@ -50,7 +53,7 @@ int main(int argc, char** argv) {
         zeldu::hostsim::runHost(options, out);
     } catch (const std::exception& error) {
         out.flush();
-        err << "hostsim: " << QString::fromUtf8(error.what()) << '\n';
+        err << "hostsim: " << zeldu::messageOf(error) << '\n';
         return 1;
     }
     return finished();

@@ -1,10 +1,9 @@
 #include "OracleSqlTool.h"
 
-#include <QFileInfo>
-
 #include "CancelOnInterrupt.h"
 #include "common/ToolCommandLine.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/TypedDate.h"
 #include "platform/core/WholeFile.h"
 #include "platform/oracle/DemoDatabase.h"
@@ -198,7 +197,7 @@ QString readFile(const QString& path) {
 // A database file that does not exist is made only when the command asks to build one: a mistyped
 // path would otherwise leave an empty database behind and answer from it.
 void refuseANewDatabaseUnasked(const Options& options) {
-    if (options.database == QLatin1String(":memory:") || QFileInfo::exists(options.database)) return;
+    if (options.database == QLatin1String(":memory:") || pathExists(options.database)) return;
     if (options.demo || !options.fixture.isEmpty() || !options.script.isEmpty()) return;
     bad(QStringLiteral("o banco de dados %1 não existe; para criá-lo use --demo (com os dados de "
                        "demonstração), --fixture SCRIPT ou --script ARQUIVO")

@@ -3,16 +3,14 @@
 #include <cstdio>
 
 #include "OracleSqlTool.h"
+#include "common/Console.h"
 #include "common/ToolCommandLine.h"
+#include "platform/core/SystemBytes.h"
 
 int main(int argc, char** argv) {
-    zeldu::tools::keepQtNoticesQuiet();
+    zeldu::tools::prepareToolProcess();
     QCoreApplication app(argc, argv);
     QTextStream in(stdin);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int code = zeldu::oraclesql::run(app.arguments().mid(1), in, out, err);
-    out.flush();
-    err.flush();
-    return code;
+    zeldu::tools::Console console;
+    return zeldu::oraclesql::run(zeldu::argumentsFromSystem(argc, argv), in, console.out, console.err);
 }

@@ -1,16 +1,13 @@
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include "PixDemo.h"
+#include "common/Console.h"
 #include "common/ToolCommandLine.h"
+#include "platform/core/SystemBytes.h"
 
 int main(int argc, char** argv) {
-    zeldu::tools::keepQtNoticesQuiet();
+    zeldu::tools::prepareToolProcess();
     QCoreApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int code = zeldu::pixdemo::run(app.arguments().mid(1), out, err);
-    out.flush();
-    err.flush();
-    return code;
+    zeldu::tools::Console console;
+    return zeldu::pixdemo::run(zeldu::argumentsFromSystem(argc, argv), console.out, console.err);
 }

@@ -1,7 +1,6 @@
 #include "SlipsTool.h"
 
 #include <QBuffer>
-#include <QFileInfo>
 #include <memory>
 #include <vector>
 
@@ -23,9 +22,9 @@ const char* const kUso =
     "     slips png --titles ARQUIVO.json --out NOME.png [--dpi N]\n"
     "Os boletos dos títulos dados em JSON: num só PDF de páginas A4, ou uma imagem PNG por página.\n"
     "  --titles   o arquivo JSON dos títulos, com as chaves das propriedades dos títulos\n"
-    "  --out      o PDF, ou o nome das imagens: NOME.png quando os boletos ocupam uma página,\n"
-    "             NOME-1.png, NOME-2.png, ... quando ocupam mais; um arquivo já existente só é trocado\n"
-    "             quando o novo está completo\n"
+    "  --out      o PDF (terminado em .pdf), ou o nome das imagens (terminado em .png): NOME.png quando\n"
+    "             os boletos ocupam uma página, NOME-1.png, NOME-2.png, ... quando ocupam mais; um\n"
+    "             arquivo já existente só é trocado quando o novo está completo\n"
     "  --dpi      pontos por polegada das imagens, de 30 a 600 (padrão 96)\n"
     "  -h, --help mostra este texto\n"
     "Cada arquivo gravado é escrito na saída padrão. Um texto que o boleto não mostra inteiro (mais\n"
@@ -65,6 +64,7 @@ Opcoes lerArgumentos(const QStringList& argumentos) {
     }
     if (o.titulos.isEmpty()) usageError(QStringLiteral("falta --titles"));
     if (o.saida.isEmpty()) usageError(QStringLiteral("falta --out"));
+    tools::requireExtension(QStringLiteral("--out"), o.saida, {u'.' + o.comando});
     return o;
 }
 
@@ -75,14 +75,11 @@ void lerTitulos(const QString& arquivo, TBolCobranca& cobranca) {
     if (cobranca.Titulos().Count() == 0) throw Exception(QStringLiteral("%1 não tem títulos").arg(arquivo));
 }
 
+// The page's image: NAME.png when the slips take one page, NAME-N.png when they take more.
 QString nomePagina(const QString& saida, int pagina, int total) {
     if (total == 1) return saida;
-    const QFileInfo info(saida);
-    const QString base = info.suffix().isEmpty() ? saida : saida.chopped(info.suffix().size() + 1);
-    return QStringLiteral("%1-%2.%3")
-        .arg(base)
-        .arg(pagina)
-        .arg(info.suffix().isEmpty() ? QStringLiteral("png") : info.suffix());
+    const qsizetype ponto = saida.lastIndexOf(u'.');
+    return saida.left(ponto) + u'-' + QString::number(pagina) + saida.mid(ponto);
 }
 
 // A page's PNG, made in memory: a write the disk refuses is told once, in the draft's words, and never

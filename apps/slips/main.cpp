@@ -1,18 +1,15 @@
 #include <QGuiApplication>
-#include <QTextStream>
 
 #include "SlipsTool.h"
+#include "common/Console.h"
 #include "common/ToolCommandLine.h"
+#include "platform/core/SystemBytes.h"
 
 int main(int argc, char** argv) {
-    zeldu::tools::keepQtNoticesQuiet();
+    zeldu::tools::prepareToolProcess();
     // The slips are drawn off screen: no display is needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    QTextStream out(stdout);
-    QTextStream err(stderr);
-    const int code = zeldu::slipstool::run(app.arguments().mid(1), out, err);
-    out.flush();
-    err.flush();
-    return code;
+    zeldu::tools::Console console;
+    return zeldu::slipstool::run(zeldu::argumentsFromSystem(argc, argv), console.out, console.err);
 }

@@ -7,6 +7,7 @@
 
 #include "REVivavi/BolErros.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 
 namespace revivavi::cnab {
@@ -116,8 +117,8 @@ namespace {
 
 LinhasArquivo LinhasArquivo::DoArquivo(const QString& nomeArquivo, int maximo) {
     LinhasArquivo arquivo;
-    auto aberto = std::make_shared<QFile>(nomeArquivo);
-    if (!aberto->open(QIODevice::ReadOnly)) recusarLeitura(nomeArquivo);
+    auto aberto = std::make_shared<QFile>();
+    if (!zeldu::openForReading(*aberto, nomeArquivo)) recusarLeitura(nomeArquivo);
     // One byte over the limit is let through the split: a DOS end-of-file byte may follow the last
     // record on its line. concluir holds every line to the limit itself.
     Divisor divisor(arquivo.linhas_, maximo + 1);

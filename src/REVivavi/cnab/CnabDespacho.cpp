@@ -2,14 +2,13 @@
 // bank and hand it the file's lines.
 #include "REVivavi/cnab/CnabDespacho.h"
 
-#include <QFileInfo>
-
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolBancoPlugin.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/cnab/CnabArquivoTexto.h"
 #include "REVivavi/cnab/CnabRegistro.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/TextoSemControles.h"
 
 namespace revivavi {
@@ -70,26 +69,31 @@ bool LerRetornoDasLinhas(TBolCobranca& cobranca, const LinhasArquivo& linhas, De
     return BancoDosArquivos(codigo).LerTitulosDoRetorno(cobranca, linhas, destino);
 }
 
-}  // namespace cnab
-
-bool TBolCobranca::GerarRemessa() {
-    if (Titulos().Count() == 0) {
+bool LinhasRemessa(TBolCobranca& cobranca, QStringList& remessa) {
+    if (cobranca.Titulos().Count() == 0) {
         throw Exception(
             QStringLiteral("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia"));
     }
-    if (TipoMovimento != tmRemessa && TipoMovimento != tmRemessaTeste) TipoMovimento = tmRemessa;
+    if (cobranca.TipoMovimento != tmRemessa && cobranca.TipoMovimento != tmRemessaTeste)
+        cobranca.TipoMovimento = tmRemessa;
     // The first title decides the bank; the bank's writer checks every other title.
-    const QString codigo =
-        FormatarCampo(Titulos().GetItem(0).Cedente().ContaBancaria().Banco().Codigo(), 3, false, u'0');
+    const QString codigo = FormatarCampo(
+        cobranca.Titulos().GetItem(0).Cedente().ContaBancaria().Banco().Codigo(), 3, false, u'0');
+    return BancoDosArquivos(codigo).GerarRemessa(cobranca, remessa);
+}
+
+}  // namespace cnab
+
+bool TBolCobranca::GerarRemessa() {
     QStringList remessa;
-    if (!cnab::BancoDosArquivos(codigo).GerarRemessa(*this, remessa)) return false;
+    if (!cnab::LinhasRemessa(*this, remessa)) return false;
     cnab::GravarLinhas(NomeArquivo, remessa);
     return true;
 }
 
 bool TBolCobranca::LerRetorno() {
     Titulos().Clear();
-    if (!QFileInfo::exists(NomeArquivo)) {
+    if (!zeldu::pathExists(NomeArquivo)) {
         throw Exception(QStringLiteral("O arquivo %1 não foi localizado").arg(NomeArquivo));
     }
     const cnab::LinhasArquivo linhas = cnab::LinhasArquivo::DoArquivo(NomeArquivo, cnab::kMaiorRegistro);

@@ -2,6 +2,7 @@
 // How the file set finds the bank that writes or reads its file.
 #include <QLatin1StringView>
 #include <QString>
+#include <QStringList>
 
 namespace revivavi {
 class TBolBancoPlugin;
@@ -19,6 +20,10 @@ inline constexpr int kMaiorRegistro = 400;
 // The bank registered under exactly this three-digit code (file work maps no code onto another);
 // raises "Processamento de arquivos remessa / retorno ..." when there is none.
 const TBolBancoPlugin& BancoDosArquivos(const QString& codigo);
+
+// GerarRemessa without the file: the remittance's lines, written by the bank of the first title; False,
+// and no line, when that bank writes no remittance. Refuses an empty title list.
+bool LinhasRemessa(TBolCobranca& cobranca, QStringList& remessa);
 
 // The layout of a return file by its first record, and the bank code at its place in that layout,
 // unchanged. Sets LayoutArquivo (laOutro before refusing a record that is of neither layout) and

@@ -1,10 +1,31 @@
 #include "platform/core/SystemError.h"
 
+#include <sys/resource.h>
+
+#include <QLocale>
 #include <cerrno>
 
 namespace zeldu {
 
+namespace {
+
+// A file grows past its limit either because the process may write no more (ulimit -f), which the
+// user can change and so is told with its size, or because the file system takes no larger file.
+QString fileTooLargeText() {
+    struct rlimit limit {};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY) {
+        return QStringLiteral(
+                   "o arquivo passou do tamanho permitido (o limite deste processo é de %1 bytes, "
+                   "ulimit -f)")
+            .arg(QLocale(QLocale::Portuguese, QLocale::Brazil).toString(qulonglong(limit.rlim_cur)));
+    }
+    return QStringLiteral("o arquivo passou do tamanho permitido");
+}
+
+}  // namespace
+
 QString systemErrorText(int code) {
+    if (code == EFBIG) return fileTooLargeText();
     static const struct {
         int code;
         const char* text;
@@ -16,7 +37,6 @@ QString systemErrorText(int code) {
         {ENOTDIR, "um dos nomes do caminho não é uma pasta"},
         {ENOSPC, "não há mais espaço no disco"},
         {EDQUOT, "a cota de disco do usuário acabou"},
-        {EFBIG, "o arquivo passou do tamanho permitido"},
         {EROFS, "o sistema de arquivos é somente leitura"},
         {EEXIST, "o arquivo já existe"},
         {ENAMETOOLONG, "nome de arquivo longo demais"},

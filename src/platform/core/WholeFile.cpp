@@ -1,13 +1,12 @@
 #include "platform/core/WholeFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QSet>
@@ -17,7 +16,10 @@
 #include <mutex>
 #include <utility>
 
+#include "platform/core/FatalSignals.h"
+#include "platform/core/SystemBytes.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/SystemFiles.h"
 
 namespace zeldu {
 namespace {
@@ -48,6 +50,7 @@ class DraftDevice : public QIODevice {
         if (::close(fd) != 0 && error_ == 0) error_ = errno;
         return error_ == 0;
     }
+    bool failed() const { return error_ != 0; }
     QString reason() const { return systemErrorText(error_); }
 
   protected:
@@ -122,18 +125,29 @@ qint64 draftWriter(const QString& draftName) {
     return pid.toLongLong();
 }
 
+// The hidden names of a folder, as the system spells them.
+QStringList hiddenNames(const QString& folder) {
+    QStringList names;
+    DIR* listing = ::opendir(toSystemBytes(folder).constData());
+    if (!listing) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.startsWith('.') && name != "." && name != "..") names << fromSystemBytes(name);
+    }
+    ::closedir(listing);
+    return names;
+}
+
 // The drafts that runs killed before their commit left in the folder, whatever their target, with a
 // database draft's journal beside it, and only those whose writer is surely gone.
-void removeDraftsOfGoneWriters(const QDir& folder) {
-    for (const QString& name :
-         folder.entryList({QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+void removeDraftsOfGoneWriters(const QString& folder) {
+    for (const QString& name : hiddenNames(folder)) {
         QString draftName = name;
         for (const char* journal : kDraftJournals)
             if (draftName.endsWith(QLatin1String(journal))) draftName.chop(qsizetype(qstrlen(journal)));
         const qint64 pid = draftWriter(draftName);
-        if (pid <= 0 || writerAlive(pid) || draftHeld(QFile::encodeName(folder.filePath(draftName))))
-            continue;
-        const QByteArray path = QFile::encodeName(folder.filePath(name));
+        if (pid <= 0 || writerAlive(pid) || draftHeld(toSystemBytes(folder + u'/' + draftName))) continue;
+        const QByteArray path = toSystemBytes(folder + u'/' + name);
         struct stat draft {};
         if (::lstat(path.constData(), &draft) == 0 && S_ISREG(draft.st_mode)) ::unlink(path.constData());
     }
@@ -141,13 +155,13 @@ void removeDraftsOfGoneWriters(const QDir& folder) {
 
 // A folder is swept once a run, at its first draft: a run writing thousands of files into one folder
 // (the pages of a slip set) would otherwise list the folder again for each.
-void sweepFolderOnce(const QDir& folder) {
+void sweepFolderOnce(const QString& folder) {
     static std::mutex mutex;
     static QSet<QString> swept;
     {
         const std::lock_guard lock(mutex);
-        if (swept.contains(folder.absolutePath())) return;
-        swept.insert(folder.absolutePath());
+        if (swept.contains(folder)) return;
+        swept.insert(folder);
     }
     removeDraftsOfGoneWriters(folder);
 }
@@ -173,9 +187,11 @@ bool isRunInput(const struct stat& file) {
 
 }  // namespace
 
-FileDraft::FileDraft(const QString& target) : target_(target) {
-    const QFileInfo info(target);
-    const QByteArray targetName = QFile::encodeName(info.absoluteFilePath());
+FileDraft::FileDraft(const QString& target) : target_(target), absoluteTarget_(absolutePath(target)) {
+    const qsizetype slash = absoluteTarget_.lastIndexOf(u'/');
+    const QString folder = slash == 0 ? QStringLiteral("/") : absoluteTarget_.left(slash);
+    const QString fileName = absoluteTarget_.mid(slash + 1);
+    const QByteArray targetName = toSystemBytes(absoluteTarget_);
     struct stat existing {};
     const bool replaces = ::stat(targetName.constData(), &existing) == 0;
     if (!replaces && errno != ENOENT) fail(systemReason());
@@ -189,17 +205,24 @@ FileDraft::FileDraft(const QString& target) : target_(target) {
         if ((existing.st_mode & 0222) == 0) fail(QStringLiteral("o arquivo é somente leitura"));
         if (::access(targetName.constData(), W_OK) != 0) fail(systemReason());
     }
-    if (!info.absoluteDir().exists()) fail(QStringLiteral("a pasta %1 não existe").arg(info.absolutePath()));
-    sweepFolderOnce(info.absoluteDir());
+    if (!isFolder(folder)) fail(QStringLiteral("a pasta %1 não existe").arg(folder));
+    sweepFolderOnce(folder);
     // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
-    const QString prefix = draftPrefix(info.fileName()) + QString::number(::getpid()) + u'.';
+    const QString prefix = draftPrefix(fileName) + QString::number(::getpid()) + u'.';
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate =
-            info.absoluteDir().filePath(prefix + randomTag() + QLatin1String(kDraftSuffix));
-        const int fd =
-            ::open(QFile::encodeName(candidate).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno == EEXIST) continue;
-        if (fd < 0) fail(systemReason());
+        const QString candidate = QDir(folder).filePath(prefix + randomTag() + QLatin1String(kDraftSuffix));
+        const QByteArray candidateName = toSystemBytes(candidate);
+        int fd = -1;
+        int openError = 0;
+        {
+            // Made and noted in one step: a signal in between would leave it on disk for good.
+            const SignalsHeld held;
+            fd = ::open(candidateName.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            openError = errno;
+            if (fd >= 0) note_ = noteDraft(candidateName);
+        }
+        if (fd < 0 && openError == EEXIST) continue;
+        if (fd < 0) fail(systemErrorText(openError));
         (void)::flock(fd, LOCK_EX | LOCK_NB);
         if (replaces) (void)::fchmod(fd, existing.st_mode & 07777);
         lock_ = fd;
@@ -210,26 +233,38 @@ FileDraft::FileDraft(const QString& target) : target_(target) {
 }
 
 FileDraft::~FileDraft() {
-    if (!committed_ && !path_.isEmpty()) {
-        const QByteArray draft = QFile::encodeName(path_);
-        ::unlink(draft.constData());
-        // A database built in the draft may have left its journal beside it.
-        for (const char* journal : kDraftJournals) ::unlink((draft + journal).constData());
+    if (!path_.isEmpty()) {
+        const QByteArray draft = toSystemBytes(path_);
+        const SignalsHeld held;
+        if (!committed_) {
+            ::unlink(draft.constData());
+            // A database built in the draft may have left its journal beside it.
+            for (const char* journal : kDraftJournals) ::unlink((draft + journal).constData());
+        }
+        forgetDraft(note_);
     }
     if (lock_ >= 0) ::close(lock_);
 }
 
 void FileDraft::write(const std::function<bool(QIODevice& device)>& write) {
-    const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    const int fd = ::open(toSystemBytes(path_).constData(), O_WRONLY | O_TRUNC | O_CLOEXEC);
     if (fd < 0) fail(systemReason());
     DraftDevice device(fd);
-    const bool produced = write(device);
+    bool produced = false;
+    try {
+        produced = write(device);
+    } catch (const std::exception&) {
+        // A writer stopped by the file that refused its bytes (a full disk, the file-size limit) says
+        // only that it could not go on: the file's own reason is the one to tell.
+        if (device.failed()) fail(device.reason());
+        throw;
+    }
     if (!device.finish()) fail(device.reason());
     if (!produced) fail(QStringLiteral("o conteúdo não pôde ser gerado"));
 }
 
 void FileDraft::syncToDisk() const {
-    const int fd = ::open(QFile::encodeName(path_).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(toSystemBytes(path_).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(systemReason());
     const bool synced = ::fsync(fd) == 0;
     const int syncError = errno;
@@ -242,8 +277,7 @@ void FileDraft::syncToDisk() const {
 
 void FileDraft::commit() {
     syncToDisk();
-    if (::rename(QFile::encodeName(path_).constData(),
-                 QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) != 0)
+    if (::rename(toSystemBytes(path_).constData(), toSystemBytes(absoluteTarget_).constData()) != 0)
         fail(systemReason());
     committed_ = true;
 }
@@ -252,9 +286,8 @@ bool FileDraft::commitIfAbsent() {
     syncToDisk();
     // A hard link is made only under a free name, in one step: of two drafts of one target the first
     // linked stays, whatever the timing.
-    const QByteArray draft = QFile::encodeName(path_);
-    if (::link(draft.constData(), QFile::encodeName(QFileInfo(target_).absoluteFilePath()).constData()) !=
-        0) {
+    const QByteArray draft = toSystemBytes(path_);
+    if (::link(draft.constData(), toSystemBytes(absoluteTarget_).constData()) != 0) {
         if (errno == EEXIST) return false;
         fail(systemReason());
     }
@@ -279,7 +312,7 @@ void writeWholeFile(const QString& target, const std::function<bool(QIODevice& d
 RunInputs::RunInputs(const QStringList& paths) {
     for (const QString& path : paths) {
         struct stat file {};
-        if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &file) != 0) continue;
+        if (path.isEmpty() || ::stat(toSystemBytes(path).constData(), &file) != 0) continue;
         files_.emplace_back(file.st_dev, file.st_ino);
     }
     const std::lock_guard lock(inputsMutex());
@@ -294,7 +327,7 @@ RunInputs::~RunInputs() {
 
 QByteArray readWholeFile(const QString& path) {
     checkReadableFile(path);
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(toSystemBytes(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) failRead(path, systemReason());
     QByteArray content;
     char block[64 * 1024];
@@ -315,7 +348,7 @@ QByteArray readWholeFile(const QString& path) {
 }
 
 void checkReadableFile(const QString& path) {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = toSystemBytes(path);
     struct stat file {};
     if (::stat(name.constData(), &file) != 0) failRead(path, systemReason());
     if (S_ISDIR(file.st_mode)) failRead(path, QStringLiteral("é uma pasta"));

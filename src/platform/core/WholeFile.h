@@ -29,6 +29,8 @@ class QIODevice;
 
 namespace zeldu {
 
+struct DraftNote;
+
 class FileWriteError : public Exception {
   public:
     using Exception::Exception;
@@ -58,7 +60,8 @@ class FileDraft {
     // The draft's own path, for writers that open a file by name (the library writes it whole).
     const QString& path() const { return path_; }
     // Writes the draft through a device; `write` returns false when it could not produce the content.
-    // FileWriteError when it returned false or a byte did not reach the file.
+    // FileWriteError when it returned false or a byte did not reach the file (then with the file's
+    // reason, even when `write` gave up with an exception of its own).
     void write(const std::function<bool(QIODevice& device)>& write);
     // Flushes the draft to the disk and moves it over the target; FileWriteError when that fails.
     void commit();
@@ -71,8 +74,10 @@ class FileDraft {
     void syncToDisk() const;
 
     QString target_;
+    QString absoluteTarget_;  // where the draft goes, whatever the current folder becomes
     QString path_;
-    int lock_ = -1;  // held while the draft is being written
+    int lock_ = -1;              // held while the draft is being written
+    DraftNote* note_ = nullptr;  // removes the draft if a signal ends the run
     bool committed_ = false;
 };
 

@@ -5,11 +5,14 @@
 #include <QString>
 #include <stdexcept>
 
+#include "platform/core/SystemBytes.h"
+
 namespace zeldu {
 
 class EDatabaseError : public std::runtime_error {
   public:
-    explicit EDatabaseError(const QString& text) : std::runtime_error(text.toStdString()), text_(text) {}
+    explicit EDatabaseError(const QString& text)
+        : std::runtime_error(toSystemBytes(text).toStdString()), text_(text) {}
     const QString& text() const { return text_; }
 
   private:

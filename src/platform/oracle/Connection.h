@@ -8,6 +8,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "platform/core/SystemBytes.h"
 #include "platform/db/Variant.h"
 
 namespace zeldu::oracle {
@@ -18,7 +19,7 @@ namespace zeldu::oracle {
 class OracleError : public std::runtime_error {
   public:
     explicit OracleError(const QString& text, int code = 0)
-        : std::runtime_error(text.toStdString()), text_(text), code_(code) {}
+        : std::runtime_error(toSystemBytes(text).toStdString()), text_(text), code_(code) {}
     const QString& text() const { return text_; }
     int code() const { return code_; }  // ORA number when there is one, else 0
 

@@ -19,8 +19,10 @@ enum class OpenMode {
     PrivateDraft,
 };
 
-// Throws OracleError when the file cannot be opened (or, with MustExist, does not exist). The session
-// user is the setting "db_user" (default "ZELDU"); see SqliteConnection for the rest of the session services.
-std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode = OpenMode::CreateIfMissing);
+// Throws OracleError when the file cannot be opened (or, with MustExist, does not exist), naming it as
+// `shownAs` (a draft by its target's name), or as `path` when that is empty. The session user is the
+// setting "db_user" (default "ZELDU"); see SqliteConnection for the rest of the session services.
+std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode = OpenMode::CreateIfMissing,
+                                           const QString& shownAs = QString());
 
 }  // namespace zeldu::oracle

@@ -4,6 +4,8 @@
 #include <optional>
 
 #include "platform/core/Settings.h"
+#include "platform/core/SystemBytes.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/OpenConnection.h"
@@ -42,7 +44,14 @@ QString excerpt(const QString& sql) {
     return ControlesVisiveis(sql.size() <= kShown ? sql : sql.left(kShown) + QStringLiteral("..."));
 }
 
-OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode) {
+int lastSystemError(sqlite3* db) {
+    int error = sqlite3_system_errno(db);
+    // SQLite reads errno for that some calls later; the database file keeps its own.
+    if (error == 0) sqlite3_file_control(db, "main", SQLITE_FCNTL_LAST_ERRNO, &error);
+    return error;
+}
+
+OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, int systemError) {
     // SQLite quotes the statement's own characters ("unrecognized token"), and so do the errors the
     // registered functions raise: a control character among them is shown, not sent to the reader.
     const QString message = ControlesVisiveis(sqliteMessage);
@@ -85,9 +94,12 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode) {
         {SQLITE_CORRUPT, 1578, "ORA-01578: bloco de dados corrompido no arquivo do banco de dados"},
         {SQLITE_IOERR, 1115, "ORA-01115: erro de E/S no arquivo do banco de dados"},
     };
-    for (const StorageRule& r : storage)
-        if ((sqliteCode & 0xff) == r.sqlite)
-            return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
+    for (const StorageRule& r : storage) {
+        if ((sqliteCode & 0xff) != r.sqlite) continue;
+        const QString why =
+            systemError == 0 ? message : message + QStringLiteral(": ") + systemErrorText(systemError);
+        return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), why), r.code);
+    }
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite)))
             return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
@@ -307,7 +319,7 @@ OracleError SqliteConnection::stepError(int sqliteCode) {
     const int primary = sqliteCode & 0xff;
     if (primary == SQLITE_INTERRUPT || (primary == SQLITE_BUSY && cancelRequested_.load()))
         return cancelled();
-    return translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), sqliteCode);
+    return translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), sqliteCode, lastSystemError(db_));
 }
 
 void SqliteConnection::commitImplicitTransaction() {
@@ -338,7 +350,7 @@ void SqliteConnection::execRaw(const QString& sqliteSql) {
     if (rc != SQLITE_OK) {
         const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_free(error);
-        throw translateSqliteError(message, rc);
+        throw translateSqliteError(message, rc, lastSystemError(db_));
     }
 }
 
@@ -368,25 +380,26 @@ void SqliteConnection::raise(int code, const QString& context) const {
     QString message = QString::fromUtf8(sqlite3_errmsg(db_));
     if (!context.isEmpty() && !message.startsWith(QLatin1String("ORA-")))
         message += QStringLiteral(" em: ") + excerpt(context);
-    throw translateSqliteError(message, code);
+    throw translateSqliteError(message, code, lastSystemError(db_));
 }
 
-std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode) {
+std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode, const QString& shownAs) {
+    const QString& named = shownAs.isEmpty() ? path : shownAs;
     sqlite3* db = nullptr;
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+    const int rc = sqlite3_open_v2(toSystemBytes(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
         const QString message =
             db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
         if (db) sqlite3_close_v2(db);
         throw OracleError(
-            QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(path, message), 12154);
+            QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(named, message), 12154);
     }
     try {
         // closes the handle when it throws
         return std::make_unique<SqliteConnection>(db, mode != OpenMode::PrivateDraft);
     } catch (const OracleError& e) {
-        throw OracleError(QStringLiteral("%1 (banco '%2')").arg(e.text(), path), e.code());
+        throw OracleError(QStringLiteral("%1 (banco '%2')").arg(e.text(), named), e.code());
     }
 }
 

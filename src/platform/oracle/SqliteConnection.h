@@ -127,8 +127,12 @@ class SqliteConnection : public Connection {
 // its control characters are shown as escapes.
 QString excerpt(const QString& sql);
 // Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
-// Either way a control character in the text is shown as an escape.
-OracleError translateSqliteError(const QString& message, int sqliteCode);
+// Either way a control character in the text is shown as an escape. systemError is the operating
+// system's error behind a failure of the file (sqlite3_system_errno), 0 when there is none: a full disk
+// or the file-size limit is told as such.
+OracleError translateSqliteError(const QString& message, int sqliteCode, int systemError = 0);
+// The operating system's error behind the session's last failure of a file; 0 when none is known.
+int lastSystemError(sqlite3* db);
 // Any failure of the session's own C++ code (a server routine, a value conversion) as the session's
 // error type: an OracleError passes through, a conversion becomes ORA-01722 and its kin, anything
 // else an internal error that keeps its text. where names the routine or step, or is empty.

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "platform/core/EAbort.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/Dialogs.h"
 
 namespace zeldu::ui {
@@ -27,7 +28,7 @@ QString exceptionMessage(std::exception_ptr error) {
     try {
         std::rethrow_exception(error);
     } catch (const std::exception& e) {
-        return QString::fromUtf8(e.what());
+        return messageOf(e);
     } catch (...) {
         return QStringLiteral("Exceção desconhecida");
     }

@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/ui/Form.h"
 

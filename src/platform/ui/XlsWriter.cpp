@@ -6,10 +6,10 @@
 #include <gsf/gsf-output-stdio.h>
 #include <gsf/gsf-utils.h>
 
-#include <QFile>
 #include <QtEndian>
 #include <cstring>
 
+#include "platform/core/SystemBytes.h"
 #include "platform/ui/SpreadsheetFiles.h"
 
 namespace zeldu::ui {
@@ -232,7 +232,7 @@ void writeCompoundFile(const QString& draftPath, const QString& fileName, const 
     }();
     (void)initialised;
     GError* error = nullptr;
-    GsfOutput* output = gsf_output_stdio_new(QFile::encodeName(draftPath).constData(), &error);
+    GsfOutput* output = gsf_output_stdio_new(toSystemBytes(draftPath).constData(), &error);
     if (!output) {
         const QString why = error ? QString::fromUtf8(error->message) : QString();
         if (error) g_error_free(error);

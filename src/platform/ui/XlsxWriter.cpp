@@ -2,9 +2,9 @@
 // text over Excel's limit) or a null worksheet behind (a name Excel refuses).
 #include <xlsxwriter.h>
 
-#include <QFile>
 #include <memory>
 
+#include "platform/core/SystemBytes.h"
 #include "platform/ui/SpreadsheetFiles.h"
 
 namespace zeldu::ui {
@@ -95,7 +95,7 @@ class XlsxSheetWriter {
 };
 
 void writeWorkbook(const SheetData& sheet, const QString& fileName, const QString& draftPath) {
-    Workbook workbook(workbook_new(QFile::encodeName(draftPath).constData()));
+    Workbook workbook(workbook_new(toSystemBytes(draftPath).constData()));
     if (!workbook)
         throw SpreadsheetError(QStringLiteral("Não foi possível criar o arquivo %1").arg(fileName));
     lxw_worksheet* ws = workbook_add_worksheet(workbook.get(), sheet.name.toUtf8().constData());

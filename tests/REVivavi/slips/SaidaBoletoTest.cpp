@@ -117,7 +117,8 @@ TEST_F(SaidaBoleto, AFailedSaveRaisesAndLeavesNoFile) {
         ADD_FAILURE() << "no error";
     } catch (const Exception& e) {
         EXPECT_EQ(e.Message(), QStringLiteral("Não foi possível gravar o arquivo PDF %1: o arquivo passou do "
-                                              "tamanho permitido")
+                                              "tamanho permitido (o limite deste processo é de 512 bytes, "
+                                              "ulimit -f)")
                                    .arg(pasta.filePath("Tit2.pdf")));
     }
     EXPECT_TRUE(QDir(pasta.path()).isEmpty());

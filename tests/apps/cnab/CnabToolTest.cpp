@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <nlohmann/json.hpp>
 
@@ -161,6 +162,22 @@ TEST_F(CnabTool, AnswersHelpOnTheStandardOutput) {
     }
 }
 
+// Every layout the help offers is one the command takes.
+TEST_F(CnabTool, TheHelpOffersTheLayoutsTheCommandTakes) {
+    const QString ajuda = executar({"--help"}).out;
+    static const QRegularExpression linha(QStringLiteral("--layout +o layout do arquivo: ([^(\\n]*)"));
+    const QRegularExpressionMatch oferta = linha.match(ajuda);
+    ASSERT_TRUE(oferta.hasMatch()) << ajuda.toStdString();
+    const QStringList layouts = oferta.captured(1).trimmed().split(QStringLiteral(" ou "));
+    EXPECT_EQ(layouts.size(), 2) << oferta.captured(1).toStdString();
+    for (const QString& layout : layouts) {
+        const Saida saida = executar({"read", "341", "--layout", layout, caminho("nenhum.ret")});
+        EXPECT_EQ(saida.codigo, 1) << layout.toStdString() << ": " << saida.err.toStdString();
+        EXPECT_TRUE(saida.err.contains(QStringLiteral("arquivo ou pasta inexistente")))
+            << saida.err.toStdString();
+    }
+}
+
 // A wrong argument is named on the standard error with one line pointing to --help, not the usage.
 TEST_F(CnabTool, BadArguments) {
     const struct {
@@ -175,6 +192,7 @@ TEST_F(CnabTool, BadArguments) {
         {{"write", "3410", "--layout", "400"}, "BANCO é o código numérico do banco, como 341 ou 104: 3410"},
         {{"read", "341", "x"}, "falta --layout"},
         {{"read", "341", "--layout", "300", "x"}, "layout desconhecido: 300 (240 ou 400)"},
+        {{"read", "341", "--layout", "CNAB400", "x"}, "layout desconhecido: CNAB400 (240 ou 400)"},
         {{"read", "341", "--layout", "400"}, "falta o ARQUIVO"},
         {{"read", "341", "--layout", "400", "a.ret", "b.ret"}, "argumento a mais: b.ret"},
         {{"read", "341", "--layout", "400", "--out", "x"}, "opção desconhecida: --out"},

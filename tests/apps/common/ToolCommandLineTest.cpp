@@ -1,13 +1,16 @@
 // How every tool answers: help on the standard output, a wrong argument named with a pointer to
 // --help, a failure with its message; Qt's own notices kept off the terminal.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QFile>
 #include <QLoggingCategory>
+#include <QTemporaryFile>
 #include <QtGlobal>
 
 #include "common/ToolCommandLine.h"
 #include "platform/core/Exception.h"
+#include "platform/core/SystemBytes.h"
 
 namespace zeldu::tools {
 namespace {
@@ -115,10 +118,22 @@ TEST(ToolCommandLine, QtsOwnNoticesStayOffTheTerminalAndTheProjectsWarningsPass)
         "Data de faturamento indisponível, impressa a data de hoje: ORA-00942");
     qWarning().noquote() << QStringLiteral("Quenrat: a observação de 300 caracteres foi cortada em 240.");
     qCritical("QSqlDatabase: something went really wrong");
+    // A warning that names a file not named in UTF-8 reaches the standard error with the name's bytes.
+    QTemporaryFile standardError;
+    ASSERT_TRUE(standardError.open());
+    const int savedError = ::dup(STDERR_FILENO);
+    ::dup2(standardError.handle(), STDERR_FILENO);
+    qWarning().noquote() << QStringLiteral("Não foi possível gravar o arquivo ") +
+                                fromSystemBytes("x\xe9.png");
+    ::dup2(savedError, STDERR_FILENO);
+    ::close(savedError);
     qInstallMessageHandler(previous);
     EXPECT_EQ(shown(), (QStringList{"Data de faturamento indisponível, impressa a data de hoje: ORA-00942",
                                     "Quenrat: a observação de 300 caracteres foi cortada em 240.",
                                     "QSqlDatabase: something went really wrong"}));
+    standardError.seek(0);
+    EXPECT_TRUE(
+        standardError.readAll().contains("N\xc3\xa3o foi poss\xc3\xadvel gravar o arquivo x\xe9.png\n"));
 }
 
 }  // namespace

@@ -83,6 +83,16 @@ TEST_F(SlipsTool, OneImageAPage) {
     }
 }
 
+// The page number goes before the extension, whatever the name holds besides.
+TEST_F(SlipsTool, PageNamesKeepTheRestOfTheNameGiven) {
+    ASSERT_EQ(executar({"png", "--titles", kTitulos, "--out", pasta.filePath("a%1.b.png"), "--dpi", "30"}), 0)
+        << erros.toStdString();
+    EXPECT_EQ(saida, QStringList({pasta.filePath("a%1.b-1.png"), pasta.filePath("a%1.b-2.png"),
+                                  pasta.filePath("a%1.b-3.png")})
+                             .join(u'\n') +
+                         u'\n');
+}
+
 // The images of a run are written whole or not at all: when the third page cannot be written, the two
 // before it are not left behind, an earlier image of the same name stays as it was, and no draft
 // remains.
@@ -119,7 +129,7 @@ TEST_F(SlipsTool, AnImageTheDiskRefusesIsToldInPortugueseOnly) {
     EXPECT_TRUE(direto.isEmpty()) << direto.toStdString();
     EXPECT_EQ(erros,
               QStringLiteral("slips: Não foi possível gravar o arquivo %1: o arquivo passou do tamanho "
-                             "permitido\n")
+                             "permitido (o limite deste processo é de 512 bytes, ulimit -f)\n")
                   .arg(pasta.filePath("boleto-1.png")));
     EXPECT_EQ(QDir(pasta.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{"stderr.txt"});
@@ -261,6 +271,10 @@ TEST_F(SlipsTool, BadArguments) {
         {{"pdf", "--titles", "a", "--out", "b", "c"}, "argumento a mais: c"},
         {{"pdf", "--titles", "-", "--out", "b"}, "--titles: \"-\" não vale como arquivo"},
         {{"png", "--titles", "a", "--out", "-"}, "--out: \"-\" não vale como arquivo"},
+        // The name says what the file holds.
+        {{"png", "--titles", "a", "--out", "x.pdf"}, "--out: o arquivo deve terminar em .png: x.pdf\n"},
+        {{"pdf", "--titles", "a", "--out", "x.png"}, "--out: o arquivo deve terminar em .pdf: x.png\n"},
+        {{"pdf", "--titles", "a", "--out", "boletos"}, "--out: o arquivo deve terminar em .pdf: boletos\n"},
     };
     for (const auto& [argumentos, erro] : casos) {
         SCOPED_TRACE(argumentos.join(u' ').toStdString());
@@ -274,40 +288,52 @@ TEST_F(SlipsTool, BadArguments) {
 
 // The slips never take the place of the titles they come from, of a pipe, or of a file made read-only,
 // whoever runs the tool.
+// Names that reach the titles, a pipe or a read-only file are refused before anything is written; the
+// titles' own name is not a PDF's, so it is refused as an argument before that.
 TEST_F(SlipsTool, TheOutputMayNotReplaceTheTitlesAPipeOrAReadOnlyFile) {
     const QString titulos = pasta.filePath("titulos.json");
     ASSERT_TRUE(QFile::copy(kTitulos, titulos));
     ASSERT_TRUE(QFile::setPermissions(titulos, QFile::ReadOwner | QFile::WriteOwner));
-    ASSERT_TRUE(QFile::link(titulos, pasta.filePath("ligacao.json")));
-    ASSERT_EQ(::mkfifo(QFile::encodeName(pasta.filePath("fila")).constData(), 0600), 0);
+    ASSERT_TRUE(QFile::link(titulos, pasta.filePath("ligacao.pdf")));
+    ASSERT_EQ(::link(QFile::encodeName(titulos).constData(),
+                     QFile::encodeName(pasta.filePath("outro-nome.pdf")).constData()),
+              0);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pasta.filePath("fila.pdf")).constData(), 0600), 0);
     QFile protegido(pasta.filePath("protegido.pdf"));
     ASSERT_TRUE(protegido.open(QIODevice::WriteOnly));
     protegido.write("mantido");
     protegido.close();
     ASSERT_TRUE(
         QFile::setPermissions(protegido.fileName(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString naoEPdf = QStringLiteral(
+        "slips: --out: o arquivo deve terminar em .pdf: %1\n"
+        "Use \"slips --help\" para ver as opções.\n");
+    const QString naoGrava = QStringLiteral("slips: Não foi possível gravar o arquivo %1: %2");
     const struct {
-        const char* comando;
         const char* saida;
+        int codigo;
+        QString mensagem;  // %1 the output, %2 the reason
         const char* motivo;
     } casos[] = {
-        {"pdf", "titulos.json", "é um dos arquivos que esta execução lê"},
-        {"pdf", "ligacao.json", "é um dos arquivos que esta execução lê"},
-        {"pdf", "fila", "não é um arquivo comum"},
-        {"pdf", "protegido.pdf", "o arquivo é somente leitura"},
+        {"titulos.json", 2, naoEPdf, ""},
+        {"ligacao.pdf", 1, naoGrava, "é um dos arquivos que esta execução lê"},
+        {"outro-nome.pdf", 1, naoGrava, "é um dos arquivos que esta execução lê"},
+        {"fila.pdf", 1, naoGrava, "não é um arquivo comum"},
+        {"protegido.pdf", 1, naoGrava, "o arquivo é somente leitura"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.saida);
         const QString saidaPedida = pasta.filePath(QString::fromUtf8(caso.saida));
-        EXPECT_EQ(executar({caso.comando, "--titles", titulos, "--out", saidaPedida}), 1);
-        EXPECT_TRUE(erros.startsWith(QStringLiteral("slips: Não foi possível gravar o arquivo %1: %2")
-                                         .arg(saidaPedida, QString::fromUtf8(caso.motivo))))
-            << erros.toStdString();
+        EXPECT_EQ(executar({"pdf", "--titles", titulos, "--out", saidaPedida}), caso.codigo);
+        const QString esperado = caso.codigo == 2
+                                     ? caso.mensagem.arg(saidaPedida)
+                                     : caso.mensagem.arg(saidaPedida, QString::fromUtf8(caso.motivo));
+        EXPECT_TRUE(erros.startsWith(esperado)) << erros.toStdString();
     }
     QFile lido(titulos);
     ASSERT_TRUE(lido.open(QIODevice::ReadOnly));
     EXPECT_TRUE(lido.readAll().startsWith("{\n  \"Titulos\""));
-    EXPECT_EQ(QFileInfo(pasta.filePath("fila")).isFile(), false) << "the pipe is still a pipe";
+    EXPECT_EQ(QFileInfo(pasta.filePath("fila.pdf")).isFile(), false) << "the pipe is still a pipe";
     ASSERT_TRUE(protegido.open(QIODevice::ReadOnly));
     EXPECT_EQ(protegido.readAll(), "mantido");
 }

@@ -11,7 +11,10 @@
 #include <functional>
 #include <stdexcept>
 
+#include "platform/core/Exception.h"
+#include "platform/core/SystemBytes.h"
 #include "platform/core/WholeFile.h"
+#include "support/ByteNamedFolder.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
 
@@ -58,6 +61,15 @@ TEST(WholeFile, AFailedWriteIsAnErrorAndLeavesTheEarlierFileAlone) {
          [](QIODevice& d) {
              FullDisk full;
              return writesContent(d);
+         },
+         "o arquivo passou do tamanho permitido"},
+        // A writer that gives up because the file refused its bytes: the file's reason is told, not
+        // the writer's own words.
+        {"a writer stopped by a full disk", target,
+         [](QIODevice& d) -> bool {
+             FullDisk full;
+             writesContent(d);
+             throw Exception(QStringLiteral("Não foi possível gravar o PDF"));
          },
          "o arquivo passou do tamanho permitido"},
         {"a folder of that name", dir.filePath("pasta"), writesContent, "é uma pasta"},
@@ -249,6 +261,41 @@ TEST(WholeFile, ReadingAFileThatCannotBeReadNamesItAndWhyInPortuguese) {
     const QString file = dir.filePath("titulos.json");
     ASSERT_TRUE(writeFile(file, QByteArray(100 * 1024, 'y')));
     EXPECT_EQ(readWholeFile(file), QByteArray(100 * 1024, 'y'));
+}
+
+// The names of files a user gave, whatever their bytes: written, replaced, read and swept under those
+// bytes, never under the UTF-8 Qt would make of them.
+TEST(WholeFile, NamesThatAreNotUtf8AreTheFilesOfThoseBytes) {
+    const ByteNamedFolder dir;
+    const auto name = [&](const QByteArray& file) { return fromSystemBytes(dir.file(file)); };
+    // The name Qt would make of "\xe9.pdf".
+    ASSERT_TRUE(writeFile(QFile::decodeName(dir.file("\xef\xbf\xbd.pdf")), "another file"));
+
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        FileDraft draft(name("\xe9.pdf"));
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_EQ(dir.names().size(), 2) << "the killed writer's draft";
+
+    writeWholeFile(name("\xe9.pdf"), [](QIODevice& d) { return d.write("primeiro") == 8; });
+    writeWholeFile(name("\xe9.pdf"), [](QIODevice& d) { return d.write("segundo") == 7; });
+    EXPECT_EQ(readWholeFile(name("\xe9.pdf")), "segundo");
+    EXPECT_EQ(readFile(QFile::decodeName(dir.file("\xef\xbf\xbd.pdf"))), "another file");
+    EXPECT_EQ(dir.names(), (QByteArrayList{"\xe9.pdf", "\xef\xbf\xbd.pdf"})) << "the draft is swept";
+    {
+        const RunInputs inputs({name("\xe9.pdf")});
+        EXPECT_THROW(writeWholeFile(name("\xe9.pdf"), writesContent), FileWriteError);
+    }
+    try {
+        readWholeFile(name("falta\xe9.json"));
+        ADD_FAILURE() << "read";
+    } catch (const FileReadError& error) {
+        EXPECT_TRUE(toSystemBytes(error.Message()).contains(dir.file("falta\xe9.json: ")));
+    }
 }
 
 TEST(WholeFile, AWriterThatThrowsOrADraftNeverCommittedLeavesNothing) {

@@ -1,0 +1,84 @@
+// Names and messages keep the system's bytes through text and back, whatever the bytes are.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QFile>
+
+#include "platform/core/SystemBytes.h"
+#include "platform/core/SystemFiles.h"
+#include "support/ByteNamedFolder.h"
+
+using namespace zeldu;
+
+namespace {
+
+TEST(SystemBytes, EveryByteStringComesBackAsItWas) {
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        qsizetype characters;  // of the text
+    } cases[] = {
+        {"empty", "", 0},
+        {"ASCII", "boletos.pdf", 11},
+        {"UTF-8 accents", "relat\xc3\xb3rio.pdf", 13},
+        {"a Latin-1 byte", "\xe9.pdf", 5},
+        {"Latin-1 in a name", "t\xe9.json", 7},
+        {"a byte-order mark is a character", "\xef\xbb\xbfnome", 5},
+        {"an encoded surrogate is three bytes", "\xed\xb3\xa9", 3},
+        {"an overlong slash",
+         "a\xc0\xaf"
+         "b",
+         4},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", 4},
+        {"a sequence cut short", "a\xe2\x82", 3},
+        {"an emoji", "\xf0\x9f\x98\x80.png", 6},
+        {"bytes that start nothing", "\xff\xfe\x80", 3},
+        {"U+FFFD itself", "\xef\xbf\xbd.pdf", 5},
+    };
+    for (const auto& c : cases) {
+        const QString text = fromSystemBytes(c.bytes);
+        EXPECT_EQ(text.size(), c.characters) << c.name;
+        EXPECT_EQ(toSystemBytes(text), c.bytes) << c.name;
+    }
+    EXPECT_EQ(fromSystemBytes("relat\xc3\xb3rio"), QStringLiteral("relatório"));
+    EXPECT_NE(fromSystemBytes("\xe9.pdf"), fromSystemBytes("\xef\xbf\xbd.pdf"))
+        << "a byte that is not UTF-8 is not the replacement character";
+    EXPECT_EQ(toSystemBytes(QString(QChar(0xD800))), "\xef\xbf\xbd") << "a surrogate no name makes";
+}
+
+TEST(SystemBytes, TheCommandLineIsReadWithoutTheProgramName) {
+    const char* argv[] = {"slips", "--out", "\xe9.pdf"};
+    const QStringList arguments = argumentsFromSystem(3, argv);
+    ASSERT_EQ(arguments.size(), 2);
+    EXPECT_EQ(toSystemBytes(arguments[1]), "\xe9.pdf");
+}
+
+// Asked by the name's bytes, the system answers about that file, not about the one named in UTF-8.
+TEST(SystemFiles, NamesAreAskedAboutByTheirOwnBytes) {
+    const ByteNamedFolder dir;
+    ASSERT_EQ(::mkdir(dir.file("\xef\xbf\xbd").constData(), 0777), 0) << "the name Qt would make";
+    const QString latin1 = fromSystemBytes(dir.file("\xe9"));
+    EXPECT_FALSE(pathExists(latin1));
+    EXPECT_FALSE(isFolder(latin1));
+    ASSERT_TRUE(makeFolders(latin1 + fromSystemBytes("/sub\xe9")));
+    EXPECT_EQ(dir.names("\xe9"), QByteArrayList{"sub\xe9"});
+    EXPECT_TRUE(isFolder(latin1));
+
+    // A file of the name is no folder, and none is made under it.
+    ASSERT_TRUE(QFile(QFile::decodeName(dir.file("arquivo"))).open(QIODevice::WriteOnly));
+    EXPECT_FALSE(makeFolders(QFile::decodeName(dir.file("arquivo/sub"))));
+    EXPECT_EQ(errno, ENOTDIR);
+
+    QFile file;
+    EXPECT_FALSE(openForReading(file, latin1 + QStringLiteral("/nada")));
+    char before[4096];
+    ASSERT_TRUE(::getcwd(before, sizeof before));
+    ASSERT_EQ(::chdir(dir.file("\xe9").constData()), 0);
+    const QString absolute = absolutePath(QStringLiteral("x/../y.pdf"));
+    const QString folderOfFile = absolutePath(QStringLiteral("out/"));
+    ASSERT_EQ(::chdir(before), 0);
+    EXPECT_EQ(toSystemBytes(absolute), dir.file("\xe9/y.pdf")) << "the current folder by its bytes";
+    EXPECT_EQ(toSystemBytes(folderOfFile), dir.file("\xe9/out/")) << "a final slash names a folder";
+}
+
+}  // namespace
