@@ -1,9 +1,10 @@
 #include "OracleSqlTool.h"
 
 #include <QFileInfo>
+#include <QSet>
 
-#include "common/ToolCommandLine.h"
 #include "CancelOnInterrupt.h"
+#include "common/ToolCommandLine.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/WholeFile.h"
@@ -163,7 +164,8 @@ QStringList runStatement(oracle::Connection& db, const QString& sql, const std::
     return used;
 }
 
-void warnUnused(const std::map<QString, Variant>& binds, const QStringList& used, QTextStream& err) {
+void warnUnused(const std::map<QString, Variant>& binds, const QStringList& usedNames, QTextStream& err) {
+    const QSet<QString> used(usedNames.begin(), usedNames.end());
     for (const auto& [name, value] : binds)
         if (!used.contains(name)) err << "aviso: o comando não usa :" << name << '\n';
 }
