@@ -189,6 +189,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     auto out = std::make_shared<Translation>();
     Tokens tokens = tokenize(oracleSql);
     checkWellFormed(tokens);
+    refuseSqliteOnlyNames(tokens);
     rewriteTriggerCorrelations(tokens);
     collectParameters(tokens, *out);
     if (nextSignificant(tokens, 0) >= int(tokens.size()))
@@ -211,6 +212,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
         out->kind = TranslationKind::Rollback;
         return out;
     }
+    refuseSqliteOnlyStatement(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
     if (translateSequenceDdl(tokens, *out)) {
