@@ -211,8 +211,11 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             const int open = nextSignificant(tokens, i + 1);
             if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) continue;
             const int close = matchingParen(tokens, open);
-            if (close < 0 || splitTopLevel(tokens, open + 1, close, ",").size() != 1) continue;
-            if (types.kindOf(open + 1, close) == ColumnKind::Date)
+            if (close < 0) continue;
+            const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
+            if (arguments.empty() || arguments.size() > 3) continue;
+            // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
+            if (types.kindOf(arguments[0].first, arguments[0].second) == ColumnKind::Date)
                 tokens[i].text = QStringLiteral("ora_to_char_date");
             continue;
         }
