@@ -23,19 +23,6 @@ const DateLanguage kAmerican = {
     {"A.D.", "B.C."},
 };
 
-const DateLanguage kEnglish = {
-    "ENGLISH",
-    {"JANUARY", "FEBRUARY", "MARCH", "APRIL", "MAY", "JUNE", "JULY", "AUGUST", "SEPTEMBER", "OCTOBER",
-     "NOVEMBER", "DECEMBER"},
-    {"JAN", "FEB", "MAR", "APR", "MAY", "JUN", "JUL", "AUG", "SEP", "OCT", "NOV", "DEC"},
-    {"SUNDAY", "MONDAY", "TUESDAY", "WEDNESDAY", "THURSDAY", "FRIDAY", "SATURDAY"},
-    {"SUN", "MON", "TUE", "WED", "THU", "FRI", "SAT"},
-    {"AM", "PM"},
-    {"A.M.", "P.M."},
-    {"AD", "BC"},
-    {"A.D.", "B.C."},
-};
-
 const DateLanguage kBrazilianPortuguese = {
     "BRAZILIAN PORTUGUESE",
     {"JANEIRO", "FEVEREIRO", "MARÇO", "ABRIL", "MAIO", "JUNHO", "JULHO", "AGOSTO", "SETEMBRO", "OUTUBRO",
@@ -49,7 +36,9 @@ const DateLanguage kBrazilianPortuguese = {
     {nullptr, nullptr},
 };
 
-const DateLanguage* const kLanguages[] = {&kBrazilianPortuguese, &kAmerican, &kEnglish};
+// ENGLISH has AMERICAN's names and indicators.
+const std::pair<const char*, const DateLanguage*> kLanguages[] = {
+    {"BRAZILIAN PORTUGUESE", &kBrazilianPortuguese}, {"AMERICAN", &kAmerican}, {"ENGLISH", &kAmerican}};
 
 [[noreturn]] void refuse(int code, const QString& what, const QString& element) {
     throw OracleError(QStringLiteral("ORA-%1: %2 (%3)").arg(code, 5, 10, QChar(u'0')).arg(what, element),
@@ -193,9 +182,8 @@ const DateLanguage& dateLanguageFor(const NlsSettings& nls, const QString& nlsPa
                 12702);
         name = m.captured(2);
     }
-    for (const DateLanguage* language : kLanguages)
-        if (name.simplified().compare(QLatin1String(language->name), Qt::CaseInsensitive) == 0)
-            return *language;
+    for (const auto& [known, language] : kLanguages)
+        if (name.simplified().compare(QLatin1String(known), Qt::CaseInsensitive) == 0) return *language;
     throw OracleError(
         QStringLiteral(
             "ORA-12702: string de parâmetro NLS inválida usada na função SQL (idioma %1 desconhecido "

@@ -29,6 +29,18 @@ const double kLeapDay = at(2000, 2, 29, 23, 59, 59);
 // Wed 01/11/1905 06:07:08.
 const double kOldDate = at(1905, 11, 1, 6, 7, 8);
 
+// Runs what should fail and checks Oracle's code, and that the message names what it refuses.
+template <class Fn>
+void expectOracleError(Fn&& run, int code, const char* named, const std::string& what) {
+    try {
+        run();
+        ADD_FAILURE() << what << " was taken";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), code) << what << ": " << e.what();
+        if (named) EXPECT_TRUE(e.text().contains(QLatin1String(named))) << what << ": " << e.what();
+    }
+}
+
 struct PrintCase {
     double date;
     const char* model;
@@ -116,16 +128,10 @@ TEST(OracleDateFormats, AnElementItCannotPrintIsRefusedByName) {
         {"DD", "NLS_DATE_LANGUAGE = KLINGON", 12702, "KLINGON"},
         {"DD", "NLS_CALENDAR = 'Persian'", 12702, "NLS_CALENDAR"},
     };
-    for (const RefusalCase& c : cases) {
-        try {
-            const QString text =
-                formatDate(kFriday, QString::fromUtf8(c.model), kSession, QString::fromUtf8(c.nls));
-            ADD_FAILURE() << c.model << " printed " << text.toStdString();
-        } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), c.code) << e.what();
-            EXPECT_TRUE(e.text().contains(QLatin1String(c.named))) << e.what();
-        }
-    }
+    for (const RefusalCase& c : cases)
+        expectOracleError(
+            [&] { formatDate(kFriday, QString::fromUtf8(c.model), kSession, QString::fromUtf8(c.nls)); },
+            c.code, c.named, c.model);
 }
 
 struct ReadCase {
@@ -227,15 +233,13 @@ TEST(OracleDateFormats, RefusesWhatOracleRefusesWithItsError) {
         {"2460742 066", "J DDD", "", 1811},
         {"07/03/2025 00:00:00,5", "DD/MM/YYYY HH24:MI:SS,FF", "", 1821},
     };
-    for (const BadReadCase& c : cases) {
-        try {
-            const double d = parseDate(QString::fromUtf8(c.text), QString::fromUtf8(c.model), kSession,
-                                       QString::fromUtf8(c.nls));
-            ADD_FAILURE() << c.text << " / " << c.model << " read as " << d;
-        } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), c.code) << c.text << " / " << c.model << ": " << e.what();
-        }
-    }
+    for (const BadReadCase& c : cases)
+        expectOracleError(
+            [&] {
+                parseDate(QString::fromUtf8(c.text), QString::fromUtf8(c.model), kSession,
+                          QString::fromUtf8(c.nls));
+            },
+            c.code, nullptr, std::string(c.text) + " / " + c.model);
 }
 
 // A text where Oracle expects a date (a bind for a DATE column) reads with the session's format,
