@@ -84,7 +84,7 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
 
 bool isDateModel(const QString& model) {
     static const QRegularExpression numberModel(
-        QStringLiteral("^(FM)?[$BCDEGLMIPRSTUVX90,.]*[90][$BCDEGLMIPRSTUVX90,.]*$"),
+        QStringLiteral("^(FM)?([$BCDEGLMIPRSTUVX90,.]*[90][$BCDEGLMIPRSTUVX90,.]*|TM[9E]?|RN)$"),
         QRegularExpression::CaseInsensitiveOption);
     return !numberModel.match(model).hasMatch();
 }

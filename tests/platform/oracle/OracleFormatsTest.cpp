@@ -41,7 +41,7 @@ TEST(OracleFormats, NumberModels) {
 
 // A model of numbers is read as one where the value's type is unknown; anything else as a date's.
 TEST(OracleFormats, TellsNumberModelsFromDateModels) {
-    for (const char* model : {"09", "999G999G999D999", "FM990D00", "9,999.99"})
+    for (const char* model : {"09", "999G999G999D999", "FM990D00", "9,999.99", "TM9", "RN"})
         EXPECT_FALSE(isDateModel(QString::fromUtf8(model))) << model;
     for (const char* model : {"D", "DD/MM/YYYY", "HH24:MI", "Q", "WW", "AM", "J", "MI", "SS", "\"de\"", "RM"})
         EXPECT_TRUE(isDateModel(QString::fromUtf8(model))) << model;
