@@ -1,5 +1,7 @@
 #include "OracleSqlTool.h"
 
+#include <QSet>
+
 #include "CancelOnInterrupt.h"
 #include "common/ToolCommandLine.h"
 #include "platform/core/FormatSettings.h"
@@ -159,7 +161,8 @@ QStringList runStatement(oracle::Connection& db, const QString& sql, const std::
     return used;
 }
 
-void warnUnused(const std::map<QString, Variant>& binds, const QStringList& used, QTextStream& err) {
+void warnUnused(const std::map<QString, Variant>& binds, const QStringList& usedNames, QTextStream& err) {
+    const QSet<QString> used(usedNames.begin(), usedNames.end());
     for (const auto& [name, value] : binds)
         if (!used.contains(name)) err << "aviso: o comando não usa :" << name << '\n';
 }

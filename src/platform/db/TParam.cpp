@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QHash>
+#include <QSet>
 
 #include "platform/db/DBErrors.h"
 
@@ -42,9 +43,8 @@ TParam& TParams::operator[](int index) {
 }
 
 TParam* TParams::FindParam(const QString& name) {
-    for (auto& p : items_)
-        if (p->Name().compare(name, Qt::CaseInsensitive) == 0) return p.get();
-    return nullptr;
+    const auto found = indexByName_.constFind(name.toCaseFolded());
+    return found == indexByName_.constEnd() ? nullptr : items_[*found].get();
 }
 
 TParam& TParams::ParamByName(const QString& name) {
@@ -54,17 +54,19 @@ TParam& TParams::ParamByName(const QString& name) {
 
 void TParams::Rebuild(const QStringList& names) {
     std::vector<std::unique_ptr<TParam>> rebuilt;
+    QHash<QString, int> rebuiltIndex;
+    rebuilt.reserve(names.size());
     for (const QString& name : names) {
-        auto it = std::find_if(items_.begin(), items_.end(), [&](const auto& p) {
-            return p && p->Name().compare(name, Qt::CaseInsensitive) == 0;
-        });
-        if (it != items_.end()) {
-            rebuilt.push_back(std::move(*it));
-        } else {
+        const QString key = name.toCaseFolded();
+        const auto kept = indexByName_.constFind(key);
+        if (kept != indexByName_.constEnd() && items_[*kept])
+            rebuilt.push_back(std::move(items_[*kept]));
+        else
             rebuilt.push_back(std::make_unique<TParam>(name));
-        }
+        rebuiltIndex.insert(key, int(rebuilt.size()) - 1);
     }
     items_ = std::move(rebuilt);
+    indexByName_ = std::move(rebuiltIndex);
 }
 
 QStringList TParams::Names() const {
@@ -97,6 +99,7 @@ namespace {
 
 QStringList scanParamNames(const QString& sql) {
     QStringList names;
+    QSet<QString> seen;  // case-folded
     const int n = int(sql.size());
     int i = 0;
     while (i < n) {
@@ -112,7 +115,10 @@ QStringList scanParamNames(const QString& sql) {
             int j = i + 1;
             while (j < n && isNameChar(sql[j])) ++j;
             const QString name = sql.mid(i + 1, j - i - 1);
-            if (!names.contains(name, Qt::CaseInsensitive)) names << name;
+            if (!seen.contains(name.toCaseFolded())) {
+                seen.insert(name.toCaseFolded());
+                names << name;
+            }
             i = j;
         } else if (c == u':' && i + 1 < n && (sql[i + 1] == u'=' || sql[i + 1] == u':')) {
             i += 2;  // PL/SQL assignment or a cast, never a parameter

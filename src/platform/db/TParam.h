@@ -4,6 +4,7 @@
 // statement fail with "No value for parameter 'X'" before anything runs.
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -64,6 +65,7 @@ class TParams {
 
   private:
     std::vector<std::unique_ptr<TParam>> items_;
+    QHash<QString, int> indexByName_;  // case-folded name -> index in items_
 };
 
 // Parameter names of a statement in order of first appearance, without the colon; strings, quoted

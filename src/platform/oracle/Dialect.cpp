@@ -21,17 +21,34 @@ namespace {
 
 constexpr qsizetype kMaxCachedStatements = 4096;
 
-QStringList collectParameters(const Tokens& tokens) {
-    QStringList names;
-    QSet<QString> seen;
+void collectParameters(const Tokens& tokens, Translation& out) {
     for (const Token& t : tokens) {
         if (t.kind != TokenKind::Bind) continue;
         const QString name = t.text.mid(1);
-        if (seen.contains(name.toUpper())) continue;
-        seen.insert(name.toUpper());
-        names << name;
+        const QString key = name.toUpper();
+        if (out.parameterIndex.contains(key)) continue;
+        out.parameterIndex.insert(key, int(out.parameterNames.size()));
+        out.parameterNames << name;
     }
-    return names;
+}
+
+// The SQLite text with each bind as a bare "?" (see Translation::positionalSql). A bind the
+// rewrites brought in is one more parameter of the statement.
+void placeBinds(const Tokens& tokens, Translation& out) {
+    for (const Token& t : tokens) {
+        if (t.kind != TokenKind::Bind) {
+            out.positionalSql += t.text;
+            continue;
+        }
+        const QString key = t.text.mid(1).toUpper();
+        auto found = out.parameterIndex.constFind(key);
+        if (found == out.parameterIndex.constEnd()) {
+            found = out.parameterIndex.insert(key, int(out.parameterNames.size()));
+            out.parameterNames << t.text.mid(1);
+        }
+        out.positionalSql += u'?';
+        out.positionalBinds.push_back(*found);
+    }
 }
 
 // What Oracle's parser refuses before reading a word: a literal, quoted name or comment the text
@@ -160,6 +177,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     nameResultColumns(original, tokens, out);
     keepSessionTriggersInSession(tokens);
     out.sql = joinTokens(tokens);
+    placeBinds(tokens, out);
     for (int i = 0; i < int(tokens.size()) && !out.callsRoutines; ++i) {
         const Token& t = tokens[i];
         const int next = nextSignificant(tokens, i + 1);
@@ -174,8 +192,9 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     auto out = std::make_shared<Translation>();
     Tokens tokens = tokenize(oracleSql);
     checkWellFormed(tokens);
+    refuseSqliteOnlyNames(tokens);
     rewriteTriggerCorrelations(tokens);
-    out->parameterNames = collectParameters(tokens);
+    collectParameters(tokens, *out);
     if (nextSignificant(tokens, 0) >= int(tokens.size()))
         throw OracleError(QStringLiteral("ORA-00900: comando SQL vazio"), 900);
     if (startsWithWords(tokens, {"BEGIN"}) || startsWithWords(tokens, {"DECLARE"})) {
@@ -196,9 +215,13 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
         out->kind = TranslationKind::Rollback;
         return out;
     }
+    refuseSqliteOnlyStatement(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
-    if (translateSequenceDdl(tokens, *out)) return out;
+    if (translateSequenceDdl(tokens, *out)) {
+        out->positionalSql = out->sql;
+        return out;
+    }
     out->writesRows = startsWithWords(tokens, {"INSERT"}) || startsWithWords(tokens, {"UPDATE"}) ||
                       startsWithWords(tokens, {"DELETE"});
     rewriteStatement(tokens, catalog_, *out);

@@ -3,8 +3,6 @@
 #include <QRegularExpression>
 #include <cmath>
 
-#include "platform/core/DateSerial.h"
-
 namespace zeldu::oracle {
 
 QString numberToText(double value, const NlsSettings& nls) {
@@ -85,50 +83,10 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
 }
 
 bool isDateModel(const QString& model) {
-    static const QRegularExpression re(QStringLiteral("DD|MM|YY|HH|MI|SS|MON|DAY|DY"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re.match(model).hasMatch();
-}
-
-QString formatDate(double serial, const QString& model) {
-    const QDateTime dt = fromDateSerial(serial);
-    const QDate d = dt.date();
-    const QTime t = dt.time();
-    QString out;
-    const QString m = model.toUpper();
-    int i = 0;
-    auto take = [&](const char* element) {
-        if (m.mid(i, int(qstrlen(element))) != QLatin1String(element)) return false;
-        i += int(qstrlen(element));
-        return true;
-    };
-    auto two = [](int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar(u'0')); };
-    while (i < m.size()) {
-        if (model[i] == u'"') {
-            const int end = model.indexOf(u'"', i + 1);
-            out += model.mid(i + 1, (end < 0 ? model.size() : end) - i - 1);
-            i = end < 0 ? int(model.size()) : end + 1;
-        } else if (take("YYYY")) {
-            out += QStringLiteral("%1").arg(d.year(), 4, 10, QChar(u'0'));
-        } else if (take("YY")) {
-            out += two(d.year() % 100);
-        } else if (take("MM")) {
-            out += two(d.month());
-        } else if (take("DD")) {
-            out += two(d.day());
-        } else if (take("HH24")) {
-            out += two(t.hour());
-        } else if (take("HH12") || take("HH")) {
-            out += two(t.hour() % 12 == 0 ? 12 : t.hour() % 12);
-        } else if (take("MI")) {
-            out += two(t.minute());
-        } else if (take("SS")) {
-            out += two(t.second());
-        } else {
-            out += model[i++];
-        }
-    }
-    return out;
+    static const QRegularExpression numberModel(
+        QStringLiteral("^(FM)?([$BCDEGLMIPRSTUVX90,.]*[90][$BCDEGLMIPRSTUVX90,.]*|TM[9E]?|RN)$"),
+        QRegularExpression::CaseInsensitiveOption);
+    return !numberModel.match(model).hasMatch();
 }
 
 std::optional<double> parseNumber(const QString& textIn, const NlsSettings& nls) {
@@ -143,62 +101,6 @@ std::optional<double> parseNumber(const QString& textIn, const NlsSettings& nls)
     bool ok = false;
     const double v = text.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
-}
-
-std::optional<double> parseDate(const QString& textIn, const QString& modelIn) {
-    const QString text = textIn.trimmed();
-    const QString model = modelIn.toUpper();
-    int year = -1, month = -1, day = -1, hour = 0, minute = 0, second = 0;
-    int ti = 0, mi = 0;
-    auto readInt = [&](int maxDigits, int& target) {
-        int start = ti;
-        while (ti < text.size() && ti - start < maxDigits && text[ti].isDigit()) ++ti;
-        if (ti == start) return false;
-        target = text.mid(start, ti - start).toInt();
-        return true;
-    };
-    while (mi < model.size()) {
-        auto element = [&](const char* e) {
-            if (model.mid(mi, int(qstrlen(e))) != QLatin1String(e)) return false;
-            mi += int(qstrlen(e));
-            return true;
-        };
-        bool ok = true;
-        if (element("YYYY"))
-            ok = readInt(4, year);
-        else if (element("YY")) {
-            ok = readInt(2, year);
-            year += 2000;
-        } else if (element("MM"))
-            ok = readInt(2, month);
-        else if (element("DD"))
-            ok = readInt(2, day);
-        else if (element("HH24") || element("HH"))
-            ok = readInt(2, hour);
-        else if (element("MI"))
-            ok = readInt(2, minute);
-        else if (element("SS"))
-            ok = readInt(2, second);
-        else {
-            if (ti >= text.size() || text[ti].isDigit()) return std::nullopt;
-            ++ti;
-            ++mi;
-        }
-        if (!ok) return std::nullopt;
-    }
-    // An optional time after a date-only model, as the session format accepts "dd/mm/yyyy hh:mm".
-    if (ti < text.size()) {
-        static const QRegularExpression time(QStringLiteral("^\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
-        const auto m = time.match(text.mid(ti));
-        if (!m.hasMatch()) return std::nullopt;
-        hour = m.captured(1).toInt();
-        minute = m.captured(2).toInt();
-        second = m.captured(3).isEmpty() ? 0 : m.captured(3).toInt();
-    }
-    const QDate date(year, month, day);
-    const QTime clock(hour, minute, second);
-    if (!date.isValid() || !clock.isValid()) return std::nullopt;
-    return toDateSerial(QDateTime(date, clock));
 }
 
 }  // namespace zeldu::oracle

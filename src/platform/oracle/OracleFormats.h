@@ -6,10 +6,14 @@
 
 namespace zeldu::oracle {
 
+// The session's settings as ZELDU.SET_NLS_PARAMETERS leaves them, Brazil's: a plant's sessions run
+// with NLS_LANG BRAZILIAN PORTUGUESE_BRAZIL, so month and day names are Portuguese and the week
+// starts on Sunday (D is 1 on Sundays).
 struct NlsSettings {
     QChar decimal = u',';  // NLS_NUMERIC_CHARACTERS ",."
     QChar group = u'.';
-    QString dateFormat = QStringLiteral("DD/MM/YYYY");  // NLS_DATE_FORMAT
+    QString dateFormat = QStringLiteral("DD/MM/YYYY");              // NLS_DATE_FORMAT
+    QString dateLanguage = QStringLiteral("BRAZILIAN PORTUGUESE");  // NLS_DATE_LANGUAGE
 };
 
 // TO_CHAR(n) without a format: "1500", "12,5", ",5" (no leading zero), "-3".
@@ -19,15 +23,25 @@ QString numberToText(double value, const NlsSettings& nls);
 // "NLS_NUMERIC_CHARACTERS = ',.'" (empty: the session's).
 QString formatNumber(double value, const QString& model, const NlsSettings& nls,
                      const QString& nlsParameter = {});
-// TO_CHAR(d, model) with DD MM YYYY YY HH24 HH12 HH MI SS, punctuation and "text".
-QString formatDate(double serial, const QString& model);
+// TO_CHAR(d, model[, nlsParameter]) with every datetime element of a DATE as Oracle prints it in
+// the session's date language (or the one 'NLS_DATE_LANGUAGE = ...' names): names with Oracle's
+// capitalization and blank padding, FM, FX, "text", punctuation, the TH and SP suffixes. An element
+// Oracle would refuse, or one the stand-in does not carry, raises OracleError naming it (see
+// DateFormatModel.h).
+QString formatDate(double serial, const QString& model, const NlsSettings& nls,
+                   const QString& nlsParameter = {});
 // TO_NUMBER / implicit conversion of text: the session's decimal character (or "."), optional sign
 // and blanks. nullopt when the text is not a number.
 std::optional<double> parseNumber(const QString& text, const NlsSettings& nls);
-// TO_DATE / implicit conversion of text with the model (default the session's date format); an
-// optional " HH24:MI[:SS]" after the date part is accepted. nullopt when the text is not a date.
-std::optional<double> parseDate(const QString& text, const QString& model);
-// True for a model that formats dates rather than numbers.
+// TO_DATE(text, model[, nlsParameter]) with Oracle's rules; OracleError with Oracle's error for a
+// text or model it refuses (ORA-01843 not a valid month, ORA-01861 literal does not match, ...).
+double parseDate(const QString& text, const QString& model, const NlsSettings& nls,
+                 const QString& nlsParameter = {});
+// A text where Oracle expects a date, read with the session's date format; a time of day may follow
+// a date-only format ("05/03/2025 14:30"), as texts bound for DATE columns carry one.
+double parseSessionDate(const QString& text, const NlsSettings& nls);
+// For TO_CHAR of a value whose type the adapter does not know: false for a number model (digits 9
+// and 0 with Oracle's number elements), true for anything else, which is then read as a date model.
 bool isDateModel(const QString& model);
 
 }  // namespace zeldu::oracle

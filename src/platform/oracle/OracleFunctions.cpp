@@ -91,35 +91,33 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
 }
 
-void toCharWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool isDate) {
-    if (isNull(argv[0])) {
-        sqlite3_result_null(ctx);
-        return;
-    }
-    SqliteConnection& session = sessionOf(ctx);
+QString toCharText(SqliteConnection& session, int argc, sqlite3_value** argv, bool isDate) {
+    const NlsSettings& nls = session.nls();
     const QString model = argc > 1 ? textOf(argv[1]) : QString();
+    const QString nlsParameter = argc > 2 ? textOf(argv[2]) : QString();
     if (!isNumber(argv[0])) {
-        if (argc == 1) {
-            resultText(ctx, textOf(argv[0]));
-            return;
-        }
-        const auto n = parseNumber(textOf(argv[0]), session.nls());
-        if (!n) {
-            resultError(ctx, QStringLiteral("ORA-01722: número inválido"));
-            return;
-        }
-        resultText(ctx, formatNumber(*n, model, session.nls(), argc > 2 ? textOf(argv[2]) : QString()));
-        return;
+        if (argc == 1) return textOf(argv[0]);
+        // A text where a date is expected reads with the session's date format, as Oracle converts it.
+        if (isDate) return formatDate(parseSessionDate(textOf(argv[0]), nls), model, nls, nlsParameter);
+        const auto n = parseNumber(textOf(argv[0]), nls);
+        if (!n) throw OracleError(QStringLiteral("ORA-01722: número inválido"), 1722);
+        return formatNumber(*n, model, nls, nlsParameter);
     }
     const double value = sqlite3_value_double(argv[0]);
-    if (isDate && argc == 1) {
-        resultText(ctx, formatDate(value, session.nls().dateFormat));
-    } else if (argc == 1) {
-        resultText(ctx, oracleText(ctx, argv[0]));
-    } else if (isDate || isDateModel(model)) {
-        resultText(ctx, formatDate(value, model));
-    } else {
-        resultText(ctx, formatNumber(value, model, session.nls(), argc > 2 ? textOf(argv[2]) : QString()));
+    if (argc == 1 && isDate) return formatDate(value, nls.dateFormat, nls);
+    if (argc == 1 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER)
+        return QString::number(sqlite3_value_int64(argv[0]));
+    if (argc == 1) return numberToText(value, nls);
+    if (isDate || isDateModel(model)) return formatDate(value, model, nls, nlsParameter);
+    return formatNumber(value, model, nls, nlsParameter);
+}
+
+void toCharWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool isDate) {
+    if (isNull(argv[0])) return sqlite3_result_null(ctx);
+    try {
+        resultText(ctx, toCharText(sessionOf(ctx), argc, argv, isDate));
+    } catch (const OracleError& e) {
+        resultError(ctx, e.text());
     }
 }
 
@@ -147,14 +145,14 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_value(ctx, argv[0]);
         return;
     }
-    const QString model = argc > 1 ? textOf(argv[1]) : sessionOf(ctx).nls().dateFormat;
-    const auto d = parseDate(textOf(argv[0]), model);
-    if (!d) {
-        resultError(ctx, QStringLiteral("ORA-01858: data inválida para o formato %1 ('%2')")
-                             .arg(model, textOf(argv[0]).left(40)));
-        return;
+    const NlsSettings& nls = sessionOf(ctx).nls();
+    try {
+        sqlite3_result_double(ctx, argc > 1 ? parseDate(textOf(argv[0]), textOf(argv[1]), nls,
+                                                        argc > 2 ? textOf(argv[2]) : QString())
+                                            : parseSessionDate(textOf(argv[0]), nls));
+    } catch (const OracleError& e) {
+        resultError(ctx, e.text());
     }
-    sqlite3_result_double(ctx, *d);
 }
 
 void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -371,9 +369,11 @@ const Registration kFunctions[] = {
     {"to_char", 3, toChar, true},
     {"ora_to_char_date", 1, toCharDate, true},
     {"ora_to_char_date", 2, toCharDate, true},
+    {"ora_to_char_date", 3, toCharDate, true},
     {"to_number", 1, toNumber, true},
     {"to_date", 1, toDate, true},
     {"to_date", 2, toDate, true},
+    {"to_date", 3, toDate, true},
     {"trunc", 1, trunc, true},
     {"trunc", 2, trunc, true},
     {"substr", 2, substr, true},

@@ -13,7 +13,7 @@ constexpr int kMaxIdle = 512;
 
 }  // namespace
 
-sqlite3_stmt* PreparedStatements::take(const QString& sql) {
+sqlite3_stmt* PreparedStatements::take(const QString& sql, const QString& shownSql) {
     auto idle = idle_.find(sql);
     if (idle != idle_.end() && !idle->empty()) {
         sqlite3_stmt* stmt = idle->back();
@@ -27,7 +27,8 @@ sqlite3_stmt* PreparedStatements::take(const QString& sql) {
     const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, &tail);
     if (rc != SQLITE_OK) {
         QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-        if (!message.startsWith(QLatin1String("ORA-"))) message += QStringLiteral(" em: ") + excerpt(sql);
+        if (!message.startsWith(QLatin1String("ORA-")))
+            message += QStringLiteral(" em: ") + excerpt(shownSql);
         throw translateSqliteError(message, rc);
     }
     if (tail && !QByteArray(tail).trimmed().isEmpty()) {

@@ -20,8 +20,8 @@ class PreparedStatements {
     PreparedStatements& operator=(const PreparedStatements&) = delete;
 
     // An idle statement for the text, or a fresh one; throws OracleError when the text does not
-    // prepare (or holds more than one statement).
-    sqlite3_stmt* take(const QString& sql);
+    // prepare (or holds more than one statement), quoting shownSql (the text with its binds by name).
+    sqlite3_stmt* take(const QString& sql, const QString& shownSql);
     // Back from its holder: reset and kept for the next taker, or finalized when enough are kept.
     void giveBack(const QString& sql, sqlite3_stmt* stmt);
     // Finalizes the idle statements (the schema changed, or the cache is full).

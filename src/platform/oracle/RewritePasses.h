@@ -18,6 +18,16 @@ void rewriteTriggerCorrelations(Tokens& tokens);
 // (CREATE TEMP TRIGGER): one kept in the file could not see the session's rows. Runs last.
 void keepSessionTriggersInSession(Tokens& tokens);
 
+// What SQLite understands and Oracle does not, refused with Oracle's errors: through it a statement
+// could reach other files (ATTACH, VACUUM INTO) or change the schema behind the adapter (PRAGMA
+// writable_schema, sqlite_master). refuseSqliteOnlyNames looks at every token of a statement or
+// block: the engine's own tables and functions (ORA-00942, ORA-00904) and its parameter markers
+// ("?", "@x", "$x": ORA-00911). refuseSqliteOnlyStatement looks at a plain statement's first word:
+// ORA-00900 for one Oracle does not have (PRAGMA, ATTACH, VACUUM, ...), ORA-03001 for an Oracle
+// statement the adapter does not carry (SAVEPOINT, MERGE, COMMIT other than COMMIT [WORK], ...).
+void refuseSqliteOnlyNames(const Tokens& tokens);
+void refuseSqliteOnlyStatement(const Tokens& tokens);
+
 struct RewriteContext {
     Tokens& tokens;
     Catalog& catalog;
@@ -37,7 +47,8 @@ void rewriteQualifiedNames(RewriteContext& ctx);
 void rewriteLiterals(RewriteContext& ctx);
 // a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
 void rewriteConcatenation(RewriteContext& ctx);
-// TO_CHAR of a date without a format, text binds compared with or stored into NUMBER/DATE columns.
+// TO_CHAR of a date (whatever its format model holds), text binds compared with or stored into
+// NUMBER/DATE columns.
 void rewriteTypedConversions(RewriteContext& ctx);
 // (+) outer joins -> LEFT JOIN ... ON, per query block.
 void rewriteOuterJoins(RewriteContext& ctx);

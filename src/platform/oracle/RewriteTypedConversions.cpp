@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/oracle/ExpressionTypes.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
@@ -38,9 +40,38 @@ int columnRefStartingAt(const Tokens& tokens, int start) {
     return start + 1;
 }
 
+bool isListItem(const Token& t) {
+    return t.isSymbol(",") || t.kind == TokenKind::Bind || t.isTrivia() || t.kind == TokenKind::Number ||
+           t.kind == TokenKind::String;
+}
+
+// Where the run of list items (binds, literals, commas) that ends at a token begins. Every bind of
+// "IN (:a, :b, ...)" looks back to the list's parenthesis; walking back over the list for each of
+// them would take quadratic time on a list of thousands of binds, so runs are measured once, from
+// the start of the text, and again only past a token an edit changed.
+class ListRuns {
+  public:
+    explicit ListRuns(const Tokens& tokens) : tokens_(tokens) {}
+    // The first index of the run of items that ends at i; i + 1 when token i is not an item.
+    int startOf(int i) {
+        for (int j = int(start_.size()); j <= i; ++j) {
+            const bool item = isListItem(tokens_[j]);
+            start_.push_back(!item ? j + 1 : j > 0 && isListItem(tokens_[j - 1]) ? start_[j - 1] : j);
+        }
+        return start_[i];
+    }
+    void editedFrom(int first) {
+        if (first < int(start_.size())) start_.resize(std::max(first, 0));
+    }
+
+  private:
+    const Tokens& tokens_;
+    std::vector<int> start_;
+};
+
 // The column whose type a bind at index b takes: "col op :b", ":b op col", "col BETWEEN :a AND :b",
 // "col [NOT] IN (:a, :b)". Returns the column's range or {-1,-1}.
-std::pair<int, int> columnForBind(const Tokens& tokens, int b) {
+std::pair<int, int> columnForBind(const Tokens& tokens, int b, ListRuns& runs) {
     const int prev = previousSignificant(tokens, b - 1);
     const int next = nextSignificant(tokens, b + 1);
     auto before = [&](int op) {
@@ -62,10 +93,7 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b) {
             return before(between);
     }
     // IN ( ..., :b, ... )
-    int i = prev;
-    while (i >= 0 && (tokens[i].isSymbol(",") || tokens[i].kind == TokenKind::Bind || tokens[i].isTrivia() ||
-                      tokens[i].kind == TokenKind::Number || tokens[i].kind == TokenKind::String))
-        --i;
+    const int i = prev < 0 ? -1 : runs.startOf(prev) - 1;
     if (i >= 0 && tokens[i].isSymbol("(")) {
         const int in = previousSignificant(tokens, i - 1);
         if (in >= 0 && tokens[in].isWord("IN")) {
@@ -175,6 +203,7 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     const ExpressionTypes types(tokens, ctx.catalog);
     hintResultColumns(tokens, types, ctx.out);
     const auto inserts = insertTargets(tokens);
+    ListRuns runs(tokens);
     // Edits go from the end backwards so the indexes the analysis gave stay valid.
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
@@ -182,14 +211,18 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             const int open = nextSignificant(tokens, i + 1);
             if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) continue;
             const int close = matchingParen(tokens, open);
-            if (close < 0 || splitTopLevel(tokens, open + 1, close, ",").size() != 1) continue;
-            if (types.kindOf(open + 1, close) == ColumnKind::Date)
+            if (close < 0) continue;
+            const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
+            if (arguments.empty() || arguments.size() > 3) continue;
+            // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
+            if (types.kindOf(arguments[0].first, arguments[0].second) == ColumnKind::Date)
                 tokens[i].text = QStringLiteral("ora_to_char_date");
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;
-        auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i);
+        auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i, runs);
         if (target.first < 0) continue;
+        runs.editedFrom(std::min(i, target.first));
         const ColumnKind kind = types.kindOf(target.first, target.second);
         const bool assigned = i > setList.first && i < setList.second;
         if (kind == ColumnKind::Unknown && !inserts.count(i) && !assigned) {

@@ -5,6 +5,7 @@
 
 #include "platform/oracle/Catalog.h"
 #include "platform/oracle/Fixture.h"
+#include "platform/oracle/SqliteConnection.h"
 
 namespace zeldu::oracle {
 
@@ -35,13 +36,20 @@ std::vector<SchemaArea> schemaAreas() {
     return out;
 }
 
+namespace {
+
+// The file's own table list, which statements in Oracle's dialect cannot read.
+QStringList tableNames(Connection& db, bool withViews) {
+    auto* session = dynamic_cast<SqliteConnection*>(&db);
+    if (!session)
+        throw OracleError(QStringLiteral("ORA-03114: sessão não é do banco de dados substituto"), 3114);
+    return session->tableNames(withViews);
+}
+
+}  // namespace
+
 bool tableExists(Connection& db, const QString& qualifiedName) {
-    auto st =
-        db.prepare(QStringLiteral("SELECT COUNT(*) FROM SQLITE_SCHEMA WHERE TYPE IN ('table', 'view') AND "
-                                  "UPPER(NAME) = UPPER(:NAME)"));
-    st->bind(QStringLiteral("NAME"), qualifiedName);
-    st->execute();
-    return st->next() && st->value(0).toInt() > 0;
+    return tableNames(db, true).contains(qualifiedName, Qt::CaseInsensitive);
 }
 
 QStringList createSchema(Connection& db, bool withDemoData) {
@@ -76,13 +84,10 @@ void loadDemoData(Connection& db, const QStringList& areas) {
 
 std::vector<TableCount> tableCounts(Connection& db) {
     QStringList names;
-    {
-        auto st = db.prepare(
-            QStringLiteral("SELECT NAME FROM SQLITE_SCHEMA WHERE TYPE = 'table' AND NAME LIKE '%.%' "
-                           "AND NAME NOT LIKE 'SYS.%' ORDER BY NAME"));
-        st->execute();
-        while (st->next()) names << st->value(0).toString();
-    }
+    for (const QString& name : tableNames(db, false))
+        if (name.contains(u'.') && !name.startsWith(QLatin1String("SYS."), Qt::CaseInsensitive))
+            names << name;
+    names.sort();
     std::vector<TableCount> out;
     for (const QString& name : names) {
         auto st = db.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + quoteIdentifier(name));

@@ -186,6 +186,12 @@ SqliteConnection::SqliteConnection(sqlite3* db, bool shared) : db_(db) {
         int off = 0;
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DML, 0, &off);
         sqlite3_db_config(db_, SQLITE_DBCONFIG_DQS_DDL, 0, &off);
+        // No statement, however it reaches the handle, may write the schema table or the file's
+        // pages directly: that is how a database is ruined for every later session.
+        int on = 0;
+        sqlite3_db_config(db_, SQLITE_DBCONFIG_DEFENSIVE, 1, &on);
+        if (on != 1)
+            throw OracleError(QStringLiteral("ORA-00600: erro interno (modo defensivo do SQLite)"), 600);
         sqlite3_busy_handler(db_, &SqliteConnection::onBusy, this);
         sqlite3_progress_handler(db_, kProgressSteps, &SqliteConnection::onProgress, this);
         // Readers and the one writer of a write-ahead journal do not block each other, so several
@@ -352,6 +358,21 @@ void SqliteConnection::execRaw(const QString& sqliteSql) {
         sqlite3_free(error);
         throw translateSqliteError(message, rc, lastSystemError(db_));
     }
+}
+
+QStringList SqliteConnection::tableNames(bool withViews) {
+    const Uncancellable running(*this);
+    sqlite3_stmt* stmt = nullptr;
+    const char* sql = withViews ? "SELECT name FROM sqlite_schema WHERE type IN ('table', 'view')"
+                                : "SELECT name FROM sqlite_schema WHERE type = 'table'";
+    int rc = sqlite3_prepare_v2(db_, sql, -1, &stmt, nullptr);
+    QStringList names;
+    if (rc == SQLITE_OK)
+        while ((rc = sqlite3_step(stmt)) == SQLITE_ROW)
+            names << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0)));
+    sqlite3_finalize(stmt);
+    if (rc != SQLITE_DONE) raise(rc);
+    return names;
 }
 
 void SqliteConnection::execControl(const char* sqliteSql) {

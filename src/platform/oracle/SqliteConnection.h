@@ -65,6 +65,10 @@ class SqliteConnection : public Connection {
 
     // Runs SQLite text directly (internal use: schema, transactions). Throws OracleError.
     void execRaw(const QString& sqliteSql);
+    // The names of the file's tables (and views when asked) as SQLite keeps them
+    // ("ZELDU_VEN.ROMANEIO", "DUAL"), read now, inside the session's transaction (internal use: the
+    // Oracle path refuses SQLite's own schema table). Throws OracleError.
+    QStringList tableNames(bool withViews);
     // Runs one transaction-control statement (BEGIN, COMMIT, SAVEPOINT, RELEASE, ROLLBACK TO) from a
     // statement prepared once per session: every block brackets itself in a savepoint, and parsing
     // those texts anew each time was a good part of a short block's cost. Throws OracleError.

@@ -1,5 +1,7 @@
 #include "platform/oracle/SqliteStatement.h"
 
+#include <utility>
+
 #include "platform/oracle/BlockExecutor.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/PreparedStatements.h"
@@ -9,10 +11,21 @@
 namespace zeldu::oracle {
 
 SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<const Translation> translation)
-    : connection_(connection), translation_(std::move(translation)) {
+    : connection_(connection),
+      translation_(std::move(translation)),
+      binds_(translation_->parameterNames.size()) {
     if (translation_->kind != TranslationKind::Sql) return;
     statements_ = connection_.preparedStatements();
-    stmt_ = statements_->take(translation_->sql);
+    stmt_ = statements_->take(translation_->positionalSql, translation_->sql);
+    // Values go to the "?" by their order, so a parameter marker the adapter did not place would
+    // shift every value after it.
+    if (sqlite3_bind_parameter_count(stmt_) != int(translation_->positionalBinds.size())) {
+        statements_->giveBack(translation_->positionalSql, std::exchange(stmt_, nullptr));
+        throw OracleError(QStringLiteral("ORA-00911: caractere inválido (marcador de parâmetro fora do "
+                                         "padrão do Oracle em: %1)")
+                              .arg(excerpt(translation_->sql)),
+                          911);
+    }
     const int columns = sqlite3_column_count(stmt_);
     kinds_.resize(columns, ColumnKind::Unknown);
     for (int c = 0; c < columns; ++c) {
@@ -30,7 +43,7 @@ SqliteStatement::~SqliteStatement() {
     } catch (const OracleError&) {
         // A destructor has no caller to tell; the transaction was rolled back instead.
     }
-    if (stmt_) statements_->giveBack(translation_->sql, stmt_);
+    if (stmt_) statements_->giveBack(translation_->positionalSql, stmt_);
 }
 
 void SqliteStatement::endOwnTransaction(bool succeeded) {
@@ -40,20 +53,31 @@ void SqliteStatement::endOwnTransaction(bool succeeded) {
 }
 
 void SqliteStatement::bind(const QString& name, const Variant& value) {
-    QString key = name.startsWith(u':') ? name.mid(1) : name;
-    key = key.toUpper();
-    bool known = false;
-    for (const QString& p : translation_->parameterNames)
-        if (p.toUpper() == key) known = true;
-    if (!known)
+    const QString key = (name.startsWith(u':') ? name.mid(1) : name).toUpper();
+    const auto position = translation_->parameterIndex.constFind(key);
+    if (position == translation_->parameterIndex.constEnd())
         throw OracleError(QStringLiteral("ORA-01036: nome/número de variável ilegal: %1").arg(name), 1036);
-    binds_[key] = value;
+    binds_[*position] = value;
+}
+
+const Variant* SqliteStatement::boundValue(const QString& upperName) const {
+    const auto position = translation_->parameterIndex.constFind(upperName);
+    if (position == translation_->parameterIndex.constEnd() || !binds_[*position]) return nullptr;
+    return &*binds_[*position];
+}
+
+std::map<QString, Variant> SqliteStatement::bindsByName() const {
+    std::map<QString, Variant> byName;
+    for (qsizetype k = 0; k < translation_->parameterNames.size(); ++k)
+        byName.emplace(translation_->parameterNames[k].toUpper(), *binds_[k]);
+    return byName;
 }
 
 void SqliteStatement::checkAllBound() const {
-    for (const QString& p : translation_->parameterNames)
-        if (!binds_.count(p.toUpper()))
-            throw OracleError(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)").arg(p),
+    for (qsizetype k = 0; k < translation_->parameterNames.size(); ++k)
+        if (!binds_[k])
+            throw OracleError(QStringLiteral("ORA-01008: nem todas as variáveis são limitadas (:%1)")
+                                  .arg(translation_->parameterNames[k]),
                               1008);
 }
 
@@ -93,14 +117,13 @@ void SqliteStatement::run() {
 void SqliteStatement::executeSql() {
     sqlite3_reset(stmt_);
     sqlite3_clear_bindings(stmt_);
-    for (const auto& [name, value] : binds_) {
-        const int index = sqlite3_bind_parameter_index(stmt_, (u':' + name).toUtf8().constData());
-        if (index > 0) bindVariant(stmt_, index, value);
-    }
+    // Each "?" of the text takes its parameter's value (see Translation::positionalSql).
+    const std::vector<int>& places = translation_->positionalBinds;
+    for (int i = 0; i < int(places.size()); ++i) bindVariant(stmt_, i + 1, *binds_[places[i]]);
     // A bind shown as a column has the kind of its value (a date stays a date).
     for (int c = 0; c < translation_->columnBinds.size() && c < int(kinds_.size()); ++c) {
-        auto bound = binds_.find(translation_->columnBinds[c]);
-        if (bound != binds_.end() && bound->second.isDate()) kinds_[c] = ColumnKind::Date;
+        const Variant* bound = boundValue(translation_->columnBinds[c]);
+        if (bound && bound->isDate()) kinds_[c] = ColumnKind::Date;
     }
     if (translation_->changesSchema)
         connection_.commitImplicitTransaction();  // DDL commits what is pending, as in Oracle
@@ -132,7 +155,7 @@ void SqliteStatement::fail(int rc) {
 }
 
 void SqliteStatement::executeBlock() {
-    rowsAffected_ = BlockExecutor(connection_).run(*translation_->block, binds_);
+    rowsAffected_ = BlockExecutor(connection_).run(*translation_->block, bindsByName());
 }
 
 bool SqliteStatement::next() {

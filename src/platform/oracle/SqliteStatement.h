@@ -1,11 +1,12 @@
 #pragma once
 // One prepared statement of a SqliteConnection: a translated query or DML, an anonymous block, or
-// a session command. Binds are kept by upper-case name, so a name used several times takes one
-// value, and ":1" is just the name "1".
+// a session command. Binds are kept by the parameter's position among the statement's names
+// (upper-cased, so a name used several times takes one value, and ":1" is just the name "1").
 #include <sqlite3.h>
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/oracle/Connection.h"
@@ -45,7 +46,10 @@ class SqliteStatement : public Statement {
     std::shared_ptr<const Translation> translation_;
     std::shared_ptr<PreparedStatements> statements_;  // where stmt_ came from and goes back to
     sqlite3_stmt* stmt_ = nullptr;
-    std::map<QString, Variant> binds_;  // upper-case name -> value
+    const Variant* boundValue(const QString& upperName) const;  // nullptr when not bound
+    std::map<QString, Variant> bindsByName() const;             // upper-case name -> value, for a block
+
+    std::vector<std::optional<Variant>> binds_;  // by position in the translation's parameter names
     std::vector<ColumnKind> kinds_;
     bool executed_ = false;
     bool pendingRow_ = false;  // execute() stepped onto the first row

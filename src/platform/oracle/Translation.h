@@ -2,6 +2,7 @@
 // What the dialect adapter makes of one Oracle statement: SQLite text to run, an anonymous block
 // for the block executor, or a session command (SET ROLE). Immutable once built, so the adapter can
 // cache it by the statement's text and share it between statements.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -17,8 +18,15 @@ enum class TranslationKind { Sql, Block, SetRole, Commit, Rollback };
 
 struct Translation {
     TranslationKind kind = TranslationKind::Sql;
-    QString sql;                          // SQLite text (kind Sql)
-    QStringList parameterNames;           // as written, first appearance, without the colon
+    QString sql;                         // SQLite text (kind Sql)
+    QStringList parameterNames;          // as written, first appearance, without the colon
+    QHash<QString, int> parameterIndex;  // upper-case name -> its position in parameterNames
+    // kind Sql: sql with each bind written as a bare "?", which is what SQLite prepares, and for each
+    // "?" in order the position of its parameter in parameterNames. SQLite looks every named or
+    // numbered parameter up among all those before it, so a statement of thousands of binds would
+    // take quadratic time to prepare and to bind.
+    QString positionalSql;
+    std::vector<int> positionalBinds;
     std::vector<ColumnKind> columnHints;  // per result column when the adapter knows better than SQLite
     QStringList columnBinds;              // per result column: the bind it shows as is, or empty
     QStringList columnNames;              // per result column: its name where SQLite's differs, or empty

@@ -178,7 +178,7 @@ TEST_F(PesquisaGlobal5, AFailingFilterShowsTheErrorWindowAndKeepsTheRows) {
     });
     EXPECT_EQ(dialog.Open(datas, 1, 2, 1, pgWordSearch, QString()).toString(), QStringLiteral("K2"));
     EXPECT_EQ(errorTexts(), QStringList{"F_Erro"});
-    EXPECT_TRUE(F_Erro->MensagemTecnica().contains("ORA-01858")) << F_Erro->MensagemTecnica().toStdString();
+    EXPECT_TRUE(F_Erro->MensagemTecnica().contains("ORA-01843")) << F_Erro->MensagemTecnica().toStdString();
     EXPECT_EQ(rowsAfter, QStringList({"K1", "K2"}));
     EXPECT_EQ(sqlAfter, QStringList({"SELECT * FROM (", datas, ")", "/* Clausula WHERE */", "/* Clausula ORDER BY */"}));
 }

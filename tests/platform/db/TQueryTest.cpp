@@ -242,6 +242,26 @@ TEST_F(TQueryTest, BadInputRaisesAClearErrorAndChangesNoData) {
     }
 }
 
+// The dataset layer speaks Oracle's dialect only: SQLite's own statements and tables are refused
+// by the session, and the data stays.
+TEST_F(TQueryTest, SqlitesOwnStatementsAndTablesAreRefused) {
+    const std::pair<const char*, int> cases[] = {
+        {"PRAGMA writable_schema = 1", 900},
+        {"ATTACH DATABASE ':memory:' AS OUTRO", 900},
+        {"SELECT name FROM sqlite_master", 942},
+    };
+    for (const auto& [sql, code] : cases) {
+        auto q = query(sql);
+        try {
+            QString(sql).startsWith(QLatin1String("SELECT")) ? q->Open() : q->ExecSQL();
+            ADD_FAILURE() << sql;
+        } catch (const oracle::OracleError& e) {
+            EXPECT_EQ(e.code(), code) << e.what();
+        }
+        EXPECT_EQ(count(), 3) << sql;
+    }
+}
+
 TEST_F(TQueryTest, AClosedQueryRefusesToReadAndTheFieldComesBackOnReopen) {
     auto q = query("SELECT ID, NOME FROM ITEM ORDER BY ID");
     TField& mark = q->PersistentField(QStringLiteral("nome"));

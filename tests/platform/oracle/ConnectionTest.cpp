@@ -56,6 +56,24 @@ TEST_F(ConnectionTest, BindsByNameIgnoringCaseAndSharingRepeatedNames) {
     EXPECT_FALSE(st->next());
 }
 
+// Each value reaches its own place in a statement of thousands of binds, where a name also comes
+// back after others (values are handed to the engine by position, not by name).
+TEST_F(ConnectionTest, ThousandsOfBindsEachTakeTheirOwnValue) {
+    constexpr int kBinds = 3000;
+    QStringList list;
+    for (int i = 1; i <= kBinds; ++i) list << QStringLiteral(":p%1").arg(i);
+    auto st =
+        db->prepare(QStringLiteral("SELECT COUNT(*), MAX(:P7) FROM DUAL WHERE 'X' IN (%1) AND :p2999 = 'X'")
+                        .arg(list.join(u',')));
+    ASSERT_EQ(st->parameterNames().size(), kBinds);
+    for (int i = kBinds; i >= 1; --i)
+        st->bind(QStringLiteral("P%1").arg(i), i == 2999 ? Variant("X") : Variant(i));
+    st->execute();
+    ASSERT_TRUE(st->next());
+    EXPECT_EQ(st->value(0).toInt(), 1);
+    EXPECT_EQ(st->value(1).toInt(), 7);
+}
+
 TEST_F(ConnectionTest, UnknownOrMissingParameterIsAClearError) {
     auto st = db->prepare("SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO = :CODIGO");
     EXPECT_THROW(st->bind("OUTRO", 1), OracleError);

@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include "OracleTestSupport.h"
-#include "platform/core/DateSerial.h"
 #include "platform/oracle/OracleFormats.h"
 
 namespace zeldu::oracle {
@@ -40,17 +39,12 @@ TEST(OracleFormats, NumberModels) {
             << c.value << " " << c.model;
 }
 
-TEST(OracleFormats, DatesBothWays) {
-    const double serial = toDateSerial(QDateTime(QDate(2025, 3, 5), QTime(14, 30, 15)));
-    EXPECT_EQ(formatDate(serial, "DD/MM/YYYY"), "05/03/2025");
-    EXPECT_EQ(formatDate(serial, "HH24:MI"), "14:30");
-    EXPECT_EQ(formatDate(serial, "YYYY-MM-DD HH24:MI:SS"), "2025-03-05 14:30:15");
-    EXPECT_EQ(parseDate("05/03/2025 14:30:15", "DD/MM/YYYY"), serial);
-    EXPECT_EQ(parseDate("05/03/2025", "DD/MM/YYYY"), toDateSerial(QDate(2025, 3, 5)));
-    EXPECT_EQ(parseDate("05-03-2025", "DD/MM/YYYY"),
-              toDateSerial(QDate(2025, 3, 5)));  // any punctuation, as Oracle
-    for (const char* bad : {"31/02/2025", "5/3", "", "05/03/2025 25:00", "05/03/2025x", "0503/2025"})
-        EXPECT_FALSE(parseDate(bad, "DD/MM/YYYY")) << bad;
+// A model of numbers is read as one where the value's type is unknown; anything else as a date's.
+TEST(OracleFormats, TellsNumberModelsFromDateModels) {
+    for (const char* model : {"09", "999G999G999D999", "FM990D00", "9,999.99", "TM9", "RN"})
+        EXPECT_FALSE(isDateModel(QString::fromUtf8(model))) << model;
+    for (const char* model : {"D", "DD/MM/YYYY", "HH24:MI", "Q", "WW", "AM", "J", "MI", "SS", "\"de\"", "RM"})
+        EXPECT_TRUE(isDateModel(QString::fromUtf8(model))) << model;
 }
 
 TEST(OracleFormats, TextToNumber) {

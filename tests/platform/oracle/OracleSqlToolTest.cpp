@@ -94,6 +94,31 @@ TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
     }
 }
 
+// What ruined a database once: SQLite's own PRAGMA and schema table are refused, and the file
+// answers as before.
+TEST(OracleSqlTool, SqlitesOwnStatementsAreRefusedAndTheDatabaseStaysWhole) {
+    QTemporaryDir dir;
+    const QString database = dir.filePath("zeldu.db");
+    const Result made = runTool({"--database", database, "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql",
+                                 "SELECT COUNT(*) N FROM ZELDU.PESSOA"});
+    ASSERT_EQ(made.code, 0) << made.err.toStdString();
+    const std::pair<const char*, const char*> refused[] = {
+        {"PRAGMA writable_schema = 1", "ORA-00900: instrução SQL inválida (PRAGMA)\n"},
+        {"UPDATE sqlite_master SET sql = 'CREATE TABLE x(' WHERE name = 'ZELDU.PESSOA'",
+         "ORA-00942: a tabela ou view não existe (SQLITE_MASTER)\n"},
+        {"SELECT sqlite_version() FROM DUAL", "ORA-00904: \"SQLITE_VERSION\": identificador inválido\n"},
+    };
+    for (const auto& [sql, error] : refused) {
+        const Result r = runTool({"--database", database, sql});
+        EXPECT_EQ(r.code, 1) << sql;
+        EXPECT_EQ(r.err, QString::fromUtf8(error));
+        EXPECT_TRUE(r.out.isEmpty());
+    }
+    const Result after = runTool({"--database", database, "SELECT NOME FROM ZELDU.PESSOA ORDER BY NOME"});
+    EXPECT_EQ(after.code, 0) << after.err.toStdString();
+    EXPECT_EQ(after.out, "NOME\nAna\nJoão\n");
+}
+
 TEST(OracleSqlTool, AnswersHelpAndNamesAWrongArgumentWithAPointerToHelp) {
     for (const char* help : {"--help", "-h"}) {
         const Result r = runTool({help});

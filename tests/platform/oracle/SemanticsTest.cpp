@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OracleTestSupport.h"
+#include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/oracle/OpenConnection.h"
 
@@ -184,6 +185,38 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
         {"SELECT ID FROM ZELDU.T WHERE VALOR = :V", {"2"}, {{"V", "12,5"}}},
         {"SELECT ID FROM ZELDU.T WHERE ID = :1", {}, {{"1", ""}}},
     });
+}
+
+// TO_CHAR of a date reads its model as a date's whatever it holds ("D" is the day of the week, not
+// a decimal point), in the session's language; TO_DATE reads month names; what neither knows fails
+// with Oracle's error instead of printing the model as text.
+TEST_F(SemanticsTest, DateFormatModelsOfEveryKindThroughTheAdapter) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    expectAll({
+        {"SELECT TO_CHAR(SYSDATE, 'DD MON YYYY'), TO_CHAR(SYSDATE, 'DAY'), TO_CHAR(SYSDATE, 'D'), "
+         "TO_CHAR(SYSDATE, 'Q'), TO_CHAR(SYSDATE, 'WW'), TO_CHAR(SYSDATE, 'AM'), TO_CHAR(SYSDATE, '\"de\"') "
+         "FROM DUAL",
+         {"07 MAR 2025|SEXTA-FEIRA  |6|1|10|PM|de"}},
+        {"SELECT TO_CHAR(DATA, 'D'), TO_CHAR(DATA, 'fmDay', 'NLS_DATE_LANGUAGE = AMERICAN') FROM ZELDU.T "
+         "WHERE ID = 1",
+         {"4|Wednesday"}},
+        {"SELECT TO_CHAR(TO_DATE('07-MAR-2025', 'DD-MON-YYYY'), 'DD/MM/YYYY') FROM DUAL", {"07/03/2025"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA < TO_DATE('06-mar-2025', 'DD-MON-YYYY')", {"1"}},
+    });
+    const std::pair<const char*, int> refused[] = {
+        {"SELECT TO_CHAR(SYSDATE, 'DD MOM YYYY') FROM DUAL", 1821},
+        {"SELECT TO_CHAR(DATA, 'HH24:MI:SS.FF') FROM ZELDU.T", 1821},
+        {"SELECT TO_DATE('07-XYZ-2025', 'DD-MON-YYYY') FROM DUAL", 1843},
+        {"SELECT TO_DATE('07/03/2025 10:00', 'DD/MM/YYYY') FROM DUAL", 1830},
+    };
+    for (const auto& [sql, code] : refused) {
+        try {
+            testing::rows(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
+        }
+    }
 }
 
 TEST_F(SemanticsTest, TextBoundIntoNumberAndDateColumnsConvertsWithSessionSettings) {
