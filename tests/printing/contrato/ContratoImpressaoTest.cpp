@@ -47,8 +47,6 @@ class ContratoImpressao : public ::testing::TestWithParam<ContratoLayout> {
     ProcedimentoCertificado fn_ = nullptr;
 };
 
-}  // namespace
-
 TEST(ContratosLayouts, EveryBuiltProcedureHasOneContractAndEveryContractIsBuilt) {
     std::set<std::string, std::less<>> comContrato;
     for (const ContratoLayout& contrato : contratosLayouts()) {
@@ -215,8 +213,6 @@ TEST(DataFaturamento, AReportWithoutTheCompanyCodeRaises) {
     }
 }
 
-namespace {
-
 class ContratoAvulsoImpressao : public ::testing::TestWithParam<ContratoAvulso> {
   protected:
     void SetUp() override {
@@ -228,8 +224,6 @@ class ContratoAvulsoImpressao : public ::testing::TestWithParam<ContratoAvulso> 
     BancadaAvulsa bancada;
     ProcedimentoAvulso fn_ = nullptr;
 };
-
-}  // namespace
 
 // The stand-alone window has no orders: its layouts read no clause key and stamp no lot, whatever
 // the window's document choice.
@@ -275,3 +269,5 @@ INSTANTIATE_TEST_SUITE_P(Construidos, ContratoImpressao, ::testing::ValuesIn(con
                          [](const ::testing::TestParamInfo<ContratoLayout>& info) {
                              return std::string(info.param.procedimento);
                          });
+
+}  // namespace

@@ -66,8 +66,6 @@ class GuiasReservaTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao& janela = bancada.janela;
 };
 
-}  // namespace
-
 // ---- one rich print per layout against the dump written from the layout's tables
 
 TEST_F(GuiasReservaTest, QuenratRichCaseMatchesTheForm) {
@@ -448,3 +446,5 @@ TEST(GuiasReservaComandos, ProgramTagsOfTheStatements) {
         EXPECT_EQ(carimbos, 2);  // one per printed row
     }
 }
+
+}  // namespace
