@@ -331,9 +331,10 @@ TEST_F(CertificadosTest, TolvaneCutsAnObservationLongerThanTheItemArea) {
             EXPECT_EQ(textosNaLinha(janela.RDprint2, p, 22), QStringList{obs.left(123) + "..."});
         }
         EXPECT_TRUE(textosNaLinha(janela.RDprint2, p, 23).isEmpty());
-        if (p == 2)
+        if (p == 2) {
             EXPECT_EQ(testsupport::textosEm(janela.RDprint2, c.itens == 12 ? 23 : 22, 124),
                       QStringList{"CONTINUA..."});
+        }
     }
 }
 

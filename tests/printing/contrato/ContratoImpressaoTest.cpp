@@ -77,7 +77,9 @@ TEST_P(ContratoImpressao, WithoutProductsPlacesAndStampsNothing) {
         EXPECT_NO_THROW(bancada.imprime(fn_));
         EXPECT_TRUE(bancada.mensagens.isEmpty());
     }
-    if (!GetParam().escreveNoOutroComponente) EXPECT_TRUE(outroComponente().placements().isEmpty());
+    if (!GetParam().escreveNoOutroComponente) {
+        EXPECT_TRUE(outroComponente().placements().isEmpty());
+    }
     EXPECT_EQ(bancada.lotesCarimbados(), 0);
 }
 
@@ -116,7 +118,9 @@ TEST_P(ContratoImpressao, PagesBreakAsTheFormDemands) {
         EXPECT_EQ(resumoPaginas(componente(), caso.area), caso.esperado)
             << caso.itens << " items, observation of " << caso.observacao;
         EXPECT_TRUE(componente().erros().isEmpty()) << componente().erros().join(u'\n').toStdString();
-        if (!GetParam().escreveNoOutroComponente) EXPECT_TRUE(outroComponente().placements().isEmpty());
+        if (!GetParam().escreveNoOutroComponente) {
+            EXPECT_TRUE(outroComponente().placements().isEmpty());
+        }
     }
 }
 

@@ -404,7 +404,9 @@ TEST_F(GuiasReservaTest, WithoutProductsNothingIsPlacedOrStamped) {
         EXPECT_TRUE(janela.RDprint1.placements().isEmpty());
         EXPECT_EQ(bancada.lotesCarimbados(), 0);
         // Tesquin writes its page settings before the check; they stay.
-        if (p == ImprimeGuiaTransitoTesquin) EXPECT_EQ(janela.RDprint1.TamanhoQteLinhas, 48);
+        if (p == ImprimeGuiaTransitoTesquin) {
+            EXPECT_EQ(janela.RDprint1.TamanhoQteLinhas, 48);
+        }
     }
 }
 
