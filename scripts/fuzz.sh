@@ -14,7 +14,7 @@ seconds="${FUZZ_SECONDS:-25}"
 build=build-sanitize-clang
 zeldu_timed "fuzz configure" zeldu_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELDU_SANITIZE=ON \
   -DZELDU_LINE_TABLES=ON -DZELDU_TEST_EACH_CASE=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZELDU_FUZZ=ON
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DZELDU_FUZZ=ON -DZELDU_WARNINGS_AS_ERRORS=ON
 zeldu_timed "fuzz build" cmake --build "$build" -j"$(nproc)" --target zeldu_fuzz_targets
 
 names=("$@")

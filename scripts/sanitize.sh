@@ -20,6 +20,7 @@ esac
 build="build-sanitize-$compiler"
 zeldu_timed "sanitizer configure ($compiler)" zeldu_configure "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DZELDU_SANITIZE=ON -DZELDU_LINE_TABLES=ON -DZELDU_TEST_EACH_CASE=OFF -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON \
+  -DZELDU_WARNINGS_AS_ERRORS=ON \
   "${options[@]}"
 zeldu_timed "sanitizer build ($compiler)" cmake --build "$build" -j"$(nproc)"
 zeldu_timed "sanitizer suite ($compiler)" ctest --test-dir "$build" --output-on-failure -j"$(nproc)" --timeout 900

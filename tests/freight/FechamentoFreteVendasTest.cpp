@@ -183,7 +183,7 @@ TEST_F(ListaAberta, MarcaNaColunaEnviarFicaSoNaLista) {
 TEST_F(ListaAberta, CliqueNoAprovadoEscolheALinhaSemMudarAMarca) {
     localiza(janela, kSegunda, kSexta, true, true);
     auto* grade = child<ui::TcxGrid>(janela, "grdRomaneio");
-    QTest::qWaitForWindowExposed(&janela);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&janela));
     const QStringList ordem = linhas(janela);
     const int linha = int(ordem.indexOf(QStringLiteral("R1005")));
     ASSERT_GT(linha, 0);

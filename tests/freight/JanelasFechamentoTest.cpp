@@ -222,7 +222,7 @@ TEST_F(JanelasFechamento, InsertAndCtrlSDoNothingInTheClosingWindows) {
             w.activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
             digita(w, c.vale, u"V-999"_s);
-            for (const QKeySequence tecla :
+            for (const QKeySequence& tecla :
                  {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_S)}) {
                 QTest::keySequence(&w, tecla);
                 QApplication::processEvents();

@@ -15,20 +15,20 @@ enum class SummaryKind { None, Count, Sum };
 
 struct TColumn {
     QString FieldName;
-    QString Caption;  // empty: the field's display label
+    QString Caption = {};  // empty: the field's display label
     bool Visible = true;
     bool ReadOnly = false;
     bool CheckBox = false;
     Variant ValueChecked = Variant::fromInteger(1);
     Variant ValueUnchecked = Variant::fromInteger(0);
-    QString DisplayFormat;  // empty: the field's own
+    QString DisplayFormat = {};  // empty: the field's own
     Qt::Alignment Alignment = Qt::AlignLeft | Qt::AlignVCenter;
     Qt::Alignment HeaderAlignment = Qt::AlignCenter;
-    std::optional<QColor> Color;      // cell background of the column
-    std::optional<QColor> FontColor;  // text colour of the column
+    std::optional<QColor> Color = {};      // cell background of the column
+    std::optional<QColor> FontColor = {};  // text colour of the column
     int Width = 0;                    // pixels; 0: as wide as its title and the rows read (see TDBGridBase)
     SummaryKind Summary = SummaryKind::None;
-    QString SummaryFormat;  // "Total:,0", ",0.00"
+    QString SummaryFormat = {};  // "Total:,0", ",0.00"
 };
 
 // A read-only column of a field, with its caption and width in pixels (0: fitted to its rows).

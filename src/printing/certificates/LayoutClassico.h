@@ -85,10 +85,10 @@ struct LayoutClassico {
     QStringList (*consulta)() = nullptr;
     bool recarregaClausula = false;   // clause key 0 refilled from the orders selected in DBGrid2
     bool certificadoPorNota = false;  // a new invoice closes the page and starts its own
-    PaginaClassica pagina;
+    PaginaClassica pagina = {};
     const AjusteComponente* ajuste = nullptr;
     ObservacaoClassica observacao = ObservacaoClassica::TresPartesAposItens;
-    ObservacaoAposItens aposItens;
+    ObservacaoAposItens aposItens = {};
     Continuacao continuacao;
     RodapePorMomento rodape;
     RegrasRodape regras;

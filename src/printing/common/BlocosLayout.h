@@ -51,7 +51,7 @@ enum class EscopoCarimbo {
 };
 struct FormaCarimbo {
     EscopoCarimbo escopo = EscopoCarimbo::PorLinha;
-    QString tag;               // program tag after SELECT ("6111"), or empty
+    QString tag = {};          // program tag after SELECT ("6111"), or empty
     bool tagNoUpdate = false;  // the tag is written into the update line as well
 };
 QStringList sqlCarimbaLotes(const FormaCarimbo& forma);

@@ -94,11 +94,11 @@ struct ObservacaoNoRodape {
 
 struct LayoutAninhado {
     const char* nome;
-    std::optional<QString> tagComestiveis;  // the all-orders edible check with its tag, or none
+    std::optional<QString> tagComestiveis = {};  // the all-orders edible check with its tag, or none
     FormaCarimbo carimbo;
     FormaAninhada comestivel;  // COMESTIVEL = 1, or the only form
     FormaAninhada outros;
-    ContinuaAninhado continua;
+    ContinuaAninhado continua = {};
     // Observation pieces and fill lines: width, column (as placed), character, font.
     FonteObservacao observacao = FonteObservacao::ObsMemoPedidoComBranco;
     int larguraObservacao = 132;
@@ -114,11 +114,11 @@ struct LayoutAninhado {
     int larguraConsignatario = 0;     // the consignee (header and override) cut to it; 0: whole
     OrigemAninhada origem = OrigemAninhada::Sempre;
     CidadeAninhada cidade = CidadeAninhada::Empresa30;
-    std::optional<FormaAno> anoMetodoC;  // the year under "METODO_C", when it differs
+    std::optional<FormaAno> anoMetodoC = {};  // the year under "METODO_C", when it differs
     bool totaisDaJanelaMetodoC = false;  // under "METODO_C" the window's totals replace the page's
     bool linhaValidade = false;          // producao_validade_produto under each row (CheckBox1)
-    ListaRegistros registros;
-    ObservacaoNoRodape observacaoNoRodape;
+    ListaRegistros registros = {};
+    ObservacaoNoRodape observacaoNoRodape = {};
 };
 
 // Prints the layout on the window's RDprint1.

@@ -52,7 +52,7 @@ struct LayoutReserva {
     FormaReserva outros;
     RegrasRodape rodape;
     FormaCarimbo carimbo;         // per row, with the layout's program tag
-    QString tagComestiveis;       // program tag of the edible check, or empty
+    QString tagComestiveis = {};  // program tag of the edible check, or empty
     int larguraPeca = 120;        // W: observation pieces and "x" fill lines
     int deslocamentoColunas = 0;  // added to every column of the page, the lower block's too
     const PropriedadesPagina* propriedades = nullptr;  // written on RDprint1 before anything else

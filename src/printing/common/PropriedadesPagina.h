@@ -8,10 +8,10 @@
 namespace zeldu::printing {
 
 struct PropriedadesPagina {
-    std::optional<int> linhas;                     // TamanhoQteLinhas
-    std::optional<int> colunas;                    // TamanhoQteColunas
-    std::optional<LinhasPorPolegada> espacamento;  // TamanhoQteLPP
-    std::optional<TamanhoFonte> fontePadrao;       // FonteTamanhoPadrao
+    std::optional<int> linhas = {};                     // TamanhoQteLinhas
+    std::optional<int> colunas = {};                    // TamanhoQteColunas
+    std::optional<LinhasPorPolegada> espacamento = {};  // TamanhoQteLPP
+    std::optional<TamanhoFonte> fontePadrao = {};       // FonteTamanhoPadrao
 };
 
 inline void aplicaPropriedades(TRDprint& rd, const PropriedadesPagina& propriedades) {

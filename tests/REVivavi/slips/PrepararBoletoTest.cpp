@@ -508,7 +508,7 @@ TEST_F(PrepararBoletoGeral, PayeeAddressMovesTheName) {
         {"txtNomeCedente2", "txtEnderecoCedente2", "lblNomeCedente2", {59, 72, 61}, {68, 72, 59}},
         {"txtNomeCedente3", "txtEnderecoCedente3", "lblNomeCedente3", {63, 76, 65}, {72, 76, 61}},
     };
-    for (const QString endereco : {QStringLiteral("Rua das Indústrias, 100 - Cascavel/PR"), QString()}) {
+    for (const QString& endereco : {QStringLiteral("Rua das Indústrias, 100 - Cascavel/PR"), QString()}) {
         SCOPED_TRACE(endereco.toStdString());
         TBolTitulo t;
         t.Assign(titulo);

@@ -176,16 +176,19 @@ TEST_F(SaidaBoleto, AReusedWindowHoldsOnlyItsLastTitle) {
                 const std::string nome = y.objectName().toStdString();
                 ASSERT_EQ(x.objectName(), y.objectName()) << i;
                 EXPECT_TRUE(static_cast<const PlaceState&>(x) == static_cast<const PlaceState&>(y)) << nome;
-                if (const auto* l = dynamic_cast<const SlipLabel*>(&x))
+                if (const auto* l = dynamic_cast<const SlipLabel*>(&x)) {
                     EXPECT_TRUE(static_cast<const LabelState&>(*l) ==
                                 static_cast<const LabelState&>(dynamic_cast<const SlipLabel&>(y)))
                         << nome << ": " << l->Caption.toStdString();
-                if (const auto* m = dynamic_cast<const SlipMemo*>(&x))
+                }
+                if (const auto* m = dynamic_cast<const SlipMemo*>(&x)) {
                     EXPECT_TRUE(static_cast<const MemoState&>(*m) ==
                                 static_cast<const MemoState&>(dynamic_cast<const SlipMemo&>(y)))
                         << nome;
-                if (const auto* f = dynamic_cast<const SlipImage*>(&x))
+                }
+                if (const auto* f = dynamic_cast<const SlipImage*>(&x)) {
                     EXPECT_EQ(f->Picture, dynamic_cast<const SlipImage&>(y).Picture) << nome;
+                }
             }
         }
     };
@@ -243,10 +246,12 @@ TEST_F(SaidaBoleto, NoControlOrReorderingCharacterReachesTheSlip) {
         EXPECT_TRUE(limpo(boleto->ReportTitle)) << boleto->ReportTitle.toStdString();
         for (const SlipBand* banda : boleto->Bands()) {
             for (const SlipComponent* c : banda->Fields()) {
-                if (const auto* l = dynamic_cast<const SlipLabel*>(c))
+                if (const auto* l = dynamic_cast<const SlipLabel*>(c)) {
                     EXPECT_TRUE(limpo(l->Caption)) << c->objectName().toStdString();
-                if (const auto* m = dynamic_cast<const SlipMemo*>(c))
+                }
+                if (const auto* m = dynamic_cast<const SlipMemo*>(c)) {
                     EXPECT_TRUE(limpo(m->Lines.join(QString()))) << c->objectName().toStdString();
+                }
             }
         }
         EXPECT_EQ(texto(*boleto, "txtSacadoNome3"), QStringLiteral("ANA EVIL"));

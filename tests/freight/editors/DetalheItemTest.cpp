@@ -322,7 +322,9 @@ TEST_F(DetalheItemTest, TheTwinsDifferOnlyInTheirPickersSupplierStepAndWhenTheyL
         for (const auto& m : dialogs->messages())
             if (m.type == ui::MsgDlgType::Error) erros << m.text;
         EXPECT_EQ(erros.isEmpty(), gemeo.mensagemInativo == nullptr) << erros.join(u" | "_s).toStdString();
-        if (gemeo.mensagemInativo && !erros.isEmpty()) EXPECT_EQ(erros.front(), QString::fromUtf8(gemeo.mensagemInativo));
+        if (gemeo.mensagemInativo && !erros.isEmpty()) {
+            EXPECT_EQ(erros.front(), QString::fromUtf8(gemeo.mensagemInativo));
+        }
         EXPECT_EQ(nome, QString::fromUtf8(gemeo.nomeInativo));
         EXPECT_EQ(nomeDepois, QString::fromUtf8(gemeo.nomeInexistente));
 

@@ -116,8 +116,9 @@ TEST_F(FechamentoRomaneioTest, OnlyAUserAllowedToCloseFreightClosesOrReopens) {
             const bool concluiu = clica();
             EXPECT_EQ(concluiu, c.permitido) << c.mudanca << " " << romaneio;
             EXPECT_EQ(chamadas().size(), c.permitido ? 1 : 0) << c.mudanca << " " << romaneio;
-            if (!c.permitido)
+            if (!c.permitido) {
                 EXPECT_EQ(mensagens(), QStringList{u"Usuário não possui permissão para fechar ou desfazer o frete !"_s});
+            }
             sql(u"UPDATE ZELDU_RH.FUNCIONARIO SET USERNAME = 'ZELDU', PERMITE_FECHAMENTO_FRETE_VENDA = 1 WHERE "
                 u"CODIGO_FUNCIONARIO = 1"_s);
             sql(u"UPDATE ZELDU_VEN.ROMANEIO SET DATA_FECHAMENTO_FRETE = NULL WHERE SEQUENCIAL_ROMANEIO = 1001"_s);

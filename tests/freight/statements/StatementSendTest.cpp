@@ -234,9 +234,10 @@ TEST_F(StatementTest, AStatementIsAttachedUpTo34768Bytes) {
         EXPECT_EQ(envio.EnviaFechamentoTransportadora(entidade, arquivo), anexado);
         EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "1");
         EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO_ANEXO"), anexado ? "1" : "0");
-        if (!anexado)
+        if (!anexado) {
             EXPECT_EQ(shownTexts().last().toStdString(), "ATENÇÃO: O Arquivo anexado deverá ter no máximo 34 Kb. O Arquivo da "
                                            "Transportadora 101-Transportes Rápido Cerrado Ltda não será anexado.");
+        }
     }
 }
 
@@ -309,10 +310,11 @@ TEST_F(StatementTest, TheRecipientsAreCheckedPieceByPiece) {
         lista.AddObject("1", std::make_unique<outbox::TNotificacoes>())->destinatario =
             Variant(QString::fromUtf8(caso.destinatarios));
         EXPECT_EQ(envio.ValidaEmailsNotificacoes(lista), *caso.recusado == 0) << caso.destinatarios;
-        if (*caso.recusado)
+        if (*caso.recusado) {
             EXPECT_EQ(shownTexts(), QStringList{QStringLiteral("Atenção! O E-mail \"%1\" para o envio do Fechamento de "
                                                                "Frete de Vendas é inválido.")
                                                     .arg(QString::fromUtf8(caso.recusado))});
+        }
     }
 }
 

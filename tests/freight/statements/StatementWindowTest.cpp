@@ -142,7 +142,7 @@ TEST_F(StatementTest, InsertAndCtrlSDoNothingInTheWindow) {
     dialogs->answerModal([&](QDialog& dialog) {
         dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        for (const QKeySequence tecla : {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_S)}) {
+        for (const QKeySequence& tecla : {QKeySequence(Qt::Key_Insert), QKeySequence(Qt::CTRL | Qt::Key_S)}) {
             QTest::keySequence(&dialog, tecla);
             QApplication::processEvents();
         }

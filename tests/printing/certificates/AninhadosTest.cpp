@@ -54,8 +54,6 @@ class AninhadosTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao& janela = bancada.janela;
 };
 
-}  // namespace
-
 TEST_F(AninhadosTest, GlumarkRichCaseMatchesTheForm) {
     pedido(211, 8, true, QString("PEDIDO 211 CARNE BOVINA CONGELADA; ").repeated(4).left(115));
     pedido(212, 5, true, "NAO IMPRESSA: SO A DO PEDIDO CORRENTE", 9);
@@ -234,3 +232,5 @@ TEST_F(AninhadosTest, ObservationPiecesOfExactlyTheWidth) {
         }
     }
 }
+
+}  // namespace

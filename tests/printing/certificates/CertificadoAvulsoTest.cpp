@@ -32,8 +32,6 @@ class CertificadoAvulsoTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecaoAvulsa& janela = bancada.janela;
 };
 
-}  // namespace
-
 TEST_F(CertificadoAvulsoTest, RichCaseMatchesTheForm) {
     bancada.preparaProdutos(14);
     bancada.digitaCamposCompletos();
@@ -157,3 +155,5 @@ TEST_F(CertificadoAvulsoTest, EditsAreReadAsTypedAndTotalsAreThePagesOwn) {
     EXPECT_EQ(textosEm(34, 86), QStringList(2, "Julho"));
     EXPECT_EQ(textosEm(34, 126), QStringList(2, "25"));
 }
+
+}  // namespace

@@ -85,8 +85,6 @@ const QString kObs1101 = QString("PEDIDO 1101 CARNE BOVINA INSPECIONADA; ").repe
 const QString kObs1201 = QString("PEDIDO 1201 MANTER RESFRIADO ENTRE 0 E 4 GRAUS; ").repeated(7).left(300);
 const QString kObs1301 = QString("PEDIDO 1301 TRANSPORTE REFRIGERADO; ").repeated(6).left(180);
 
-}  // namespace
-
 TEST_F(CertificadosDoravinKestulo, DoravinRichCaseMatchesTheForm) {
     doisPedidos(1101, 8, 5, kObs1101);
     bancada.prepara({1101, 1102});
@@ -148,16 +146,12 @@ TEST_F(CertificadosDoravinKestulo, KestuloRichCaseMatchesTheForm) {
     EXPECT_EQ(janela.RDprint1.FonteTamanhoPadrao, TamanhoFonte::S12cpp);
 }
 
-namespace {
-
 // The item areas: descriptions, observation pieces and the star line at the form's text column;
 // "S" the star line.
 AreaItens areaDoravin() { return {15, 10, 6, {{QString(73, u'*'), u'S'}}}; }
 AreaItens areaDoravinKelvo() { return {15, 14, 4, {{QString(73, u'*'), u'S'}}}; }
 // Kestulo's star line stands at column 3, left of its text column: it counts as an item line.
 AreaItens areaKestulo() { return {12, 10, 4, {}}; }
-
-}  // namespace
 
 // Page breaks by the number of items and the observation (the order's, the memo left empty), with
 // the temperature line where it falls.
@@ -405,3 +399,5 @@ TEST_F(CertificadosDoravinKestulo, KestuloCopiesAsTypedAndOnlyWhenGiven) {
         EXPECT_EQ(textoEm(janela.RDprint1, 1, 32, 55), c.esperado) << c.vias;
     }
 }
+
+}  // namespace

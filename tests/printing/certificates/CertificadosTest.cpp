@@ -54,8 +54,6 @@ class CertificadosTest : public ::testing::Test {
 const QString kObs201 = QString("PEDIDO 201 PRODUTO INSPECIONADO E LIBERADO; ").repeated(4).left(129);
 const QString kObs202 = QString("PEDIDO 202 MANTER CONGELADO A -18 GRAUS; ").repeated(4).left(139);
 
-}  // namespace
-
 TEST_F(CertificadosTest, QuenratLumbrecRichCaseMatchesTheForm) {
     pedido(201, 12, true, kObs201);
     PedidoTeste b;
@@ -212,8 +210,6 @@ TEST_F(CertificadosTest, AReportWithoutAColumnTheFormNeverReadsStillPrints) {
     }
 }
 
-namespace {
-
 // The Quenrat family's item area: observation pieces and lines of 120 "x" at the layout's column.
 AreaItens areaReservada(int primeiraLinha, int linhasPorPagina, int coluna = 8) {
     return {primeiraLinha, linhasPorPagina, coluna, {{QString(120, u'x'), u'X'}}};
@@ -225,8 +221,6 @@ QStringList textosNaLinha(const TRDprint& rd, int pagina, int linha) {
         if (pl.linha == linha) textos << pl.texto;
     return textos;
 }
-
-}  // namespace
 
 // The first row has no observation and the last row has one: no line of the pages was kept for it,
 // so it goes on to a page of its own after the last one, which keeps its lines by its length.
@@ -337,8 +331,11 @@ TEST_F(CertificadosTest, TolvaneCutsAnObservationLongerThanTheItemArea) {
             EXPECT_EQ(textosNaLinha(janela.RDprint2, p, 22), QStringList{obs.left(123) + "..."});
         }
         EXPECT_TRUE(textosNaLinha(janela.RDprint2, p, 23).isEmpty());
-        if (p == 2)
+        if (p == 2) {
             EXPECT_EQ(testsupport::textosEm(janela.RDprint2, c.itens == 12 ? 23 : 22, 124),
                       QStringList{"CONTINUA..."});
+        }
     }
 }
+
+}  // namespace

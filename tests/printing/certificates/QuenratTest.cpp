@@ -68,8 +68,6 @@ class QuenratTest : public ::testing::Test {
     QStringList& mensagens = bancada.mensagens;
 };
 
-}  // namespace
-
 TEST_F(QuenratTest, RichCaseMatchesTheForm) {
     pedidosRicos(true);
     prepara({201, 202});
@@ -349,3 +347,5 @@ TEST_F(QuenratTest, DatabaseErrorOfTheStampLeavesThePageEmpty) {
     EXPECT_THROW(imprime(ImprimeCertificadoSanitarioQuenrat), oracle::OracleError);
     EXPECT_TRUE(janela.RDprint1.placements().isEmpty());
 }
+
+}  // namespace

@@ -30,8 +30,6 @@ class BlocosLayoutTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao janela;
 };
 
-}  // namespace
-
 TEST_F(BlocosLayoutTest, StampPerRowMarksOnlyTheRowsOwnPlantLots) {
     prepara({101, 102});
     janela.AdrockRadioGroup1.ItemIndex = 1;
@@ -234,3 +232,5 @@ TEST(ObservacaoOBS, JoinsTheLinesAndLeadsWithTheWordWhenThereIsText) {
     EXPECT_EQ(ObservacaoOBS(" \r\n "), "");
     EXPECT_EQ(ObservacaoOBS(""), "");
 }
+
+}  // namespace

@@ -48,8 +48,6 @@ class RegrasDeTeste : public RegrasProprias {
 };
 const RegrasDeTeste kRegrasDeTeste;
 
-}  // namespace
-
 TEST_F(RodapeTest, RulesOfTheLayoutTableChooseTheText) {
     ScopedFixedClock relogio(QDateTime(QDate(2026, 1, 2), QTime(9, 30)));
     struct Case {
@@ -293,3 +291,5 @@ TEST_F(RodapeTest, InvoiceBreakNamesTheInvoiceItCloses) {
               "p1 L24 C22 F64 \"55099\"\n"
               "p1 L24 C22 F64 \"55101\"\n");
 }
+
+}  // namespace

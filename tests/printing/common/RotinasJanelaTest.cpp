@@ -24,8 +24,6 @@ class VerificaDiversosTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao janela;
 };
 
-}  // namespace
-
 TEST_F(VerificaDiversosTest, DecidesOnceFromTheFirstCall) {
     struct Case {
         const char* nome;
@@ -122,3 +120,5 @@ TEST(RemoveQuebraLinha, LineBreaksBecomeBlanksOnBothWindows) {
         EXPECT_EQ(RemoveQuebraLinha(avulsa, c.texto), c.esperado);
     }
 }
+
+}  // namespace

@@ -47,8 +47,6 @@ class ContratoImpressao : public ::testing::TestWithParam<ContratoLayout> {
     ProcedimentoCertificado fn_ = nullptr;
 };
 
-}  // namespace
-
 TEST(ContratosLayouts, EveryBuiltProcedureHasOneContractAndEveryContractIsBuilt) {
     std::set<std::string, std::less<>> comContrato;
     for (const ContratoLayout& contrato : contratosLayouts()) {
@@ -79,7 +77,9 @@ TEST_P(ContratoImpressao, WithoutProductsPlacesAndStampsNothing) {
         EXPECT_NO_THROW(bancada.imprime(fn_));
         EXPECT_TRUE(bancada.mensagens.isEmpty());
     }
-    if (!GetParam().escreveNoOutroComponente) EXPECT_TRUE(outroComponente().placements().isEmpty());
+    if (!GetParam().escreveNoOutroComponente) {
+        EXPECT_TRUE(outroComponente().placements().isEmpty());
+    }
     EXPECT_EQ(bancada.lotesCarimbados(), 0);
 }
 
@@ -118,7 +118,9 @@ TEST_P(ContratoImpressao, PagesBreakAsTheFormDemands) {
         EXPECT_EQ(resumoPaginas(componente(), caso.area), caso.esperado)
             << caso.itens << " items, observation of " << caso.observacao;
         EXPECT_TRUE(componente().erros().isEmpty()) << componente().erros().join(u'\n').toStdString();
-        if (!GetParam().escreveNoOutroComponente) EXPECT_TRUE(outroComponente().placements().isEmpty());
+        if (!GetParam().escreveNoOutroComponente) {
+            EXPECT_TRUE(outroComponente().placements().isEmpty());
+        }
     }
 }
 
@@ -215,8 +217,6 @@ TEST(DataFaturamento, AReportWithoutTheCompanyCodeRaises) {
     }
 }
 
-namespace {
-
 class ContratoAvulsoImpressao : public ::testing::TestWithParam<ContratoAvulso> {
   protected:
     void SetUp() override {
@@ -228,8 +228,6 @@ class ContratoAvulsoImpressao : public ::testing::TestWithParam<ContratoAvulso> 
     BancadaAvulsa bancada;
     ProcedimentoAvulso fn_ = nullptr;
 };
-
-}  // namespace
 
 // The stand-alone window has no orders: its layouts read no clause key and stamp no lot, whatever
 // the window's document choice.
@@ -275,3 +273,5 @@ INSTANTIATE_TEST_SUITE_P(Construidos, ContratoImpressao, ::testing::ValuesIn(con
                          [](const ::testing::TestParamInfo<ContratoLayout>& info) {
                              return std::string(info.param.procedimento);
                          });
+
+}  // namespace

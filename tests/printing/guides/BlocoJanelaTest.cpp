@@ -106,8 +106,6 @@ class BlocoJanelaTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao& janela = bancada.janela;
 };
 
-}  // namespace
-
 // ---- one rich print per layout against the dump written from the layout's tables
 
 TEST_F(BlocoJanelaTest, PendraloCertificateUnderMethodCMatchesTheForm) {
@@ -648,3 +646,5 @@ TEST_F(BlocoJanelaTest, AMissingReportColumnIsAnErrorOfTheBlock) {
     EXPECT_ANY_THROW(ImprimeRodapeGuiaBrunzo(janela));
     EXPECT_NO_THROW(ImprimeRodapeGuiaPadraoSentrim(janela));  // reads no HORA_LACRE
 }
+
+}  // namespace

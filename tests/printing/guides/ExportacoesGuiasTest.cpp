@@ -79,8 +79,9 @@ TEST(ExportacoesGuias, TheLibraryExportsEveryGuideToItsProcedure) {
     }
     // No guide export of the library is missing from the list above.
     for (const ExportEntry& e : exportTable())
-        if (documentOfProcedure(e.procedure) == "guia de trânsito")
+        if (documentOfProcedure(e.procedure) == "guia de trânsito") {
             EXPECT_TRUE(doQuadro.contains(e.name)) << e.name;
+        }
 }
 
 TEST(ExportacoesGuias, EachReachesItsProcedureOrNamesTheLayoutItLacks) {

@@ -27,8 +27,6 @@ class GuiaAvulsaTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecaoAvulsa& janela = bancada.janela;
 };
 
-}  // namespace
-
 TEST_F(GuiaAvulsaTest, RichCaseMatchesTheForm) {
     bancada.preparaProdutos(16);
     bancada.digitaCamposCompletos();
@@ -101,3 +99,5 @@ TEST_F(GuiaAvulsaTest, EditsArePrintedAsTypedAndTotalsAreThePagesOwn) {
     EXPECT_EQ(pesos, (QStringList{"     12.003,750", "      1.600,250"}));
     EXPECT_EQ(volumes, (QStringList{"   120,00", "    16,00"}));
 }
+
+}  // namespace

@@ -55,8 +55,6 @@ class GuiaDoisFormulariosTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao& janela = bancada.janela;
 };
 
-}  // namespace
-
 // ---- one rich print per layout and paper against the dumps written from the forms' tables
 
 TEST_F(GuiaDoisFormulariosTest, GlumarkFirstPaperRichCaseMatchesTheForm) {
@@ -340,3 +338,5 @@ TEST_F(GuiaDoisFormulariosTest, AMissingColumnOfTheReportStopsThePrint) {
     janela.Q_Relatorio.Open();
     EXPECT_THROW(bancada.imprime(ImprimeGuiaTransitoWennoc), EDatabaseError);
 }
+
+}  // namespace

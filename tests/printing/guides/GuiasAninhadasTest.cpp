@@ -54,8 +54,6 @@ class GuiasAninhadasTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao& janela = bancada.janela;
 };
 
-}  // namespace
-
 TEST_F(GuiasAninhadasTest, PeldoroRichCaseMatchesTheForm) {
     pedido(251, 11, "PEDIDO");
     bancada.prepara({251});
@@ -174,3 +172,5 @@ TEST_F(GuiasAninhadasTest, CorvisaPrintsTheOriginOnlyUnderMetodoC) {
     bancada.imprime(ImprimeGuiaTransitoCorvisa);
     EXPECT_EQ(textoEm(1, 43, 35), "FM - S.I.F 1234");
 }
+
+}  // namespace

@@ -67,8 +67,6 @@ class GuiasClassicasTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao& janela = bancada.janela;
 };
 
-}  // namespace
-
 // ---- one rich print per layout against the dump written from its tables
 
 TEST_F(GuiasClassicasTest, MirrascoRichCaseMatchesTheForm) {
@@ -366,8 +364,6 @@ TEST_F(GuiasClassicasTest, TolvaneRefillsClauseKeyZeroFromTheSelectedOrders) {
 
 // ---- the replacement report statements on the demo orders
 
-namespace {
-
 // The rows of a statement, a few columns each joined by "|"; rows whose CODIGO_PRODUTO ties keep the
 // order of their description, which the statements leave open.
 QStringList linhasDaConsulta(const QStringList& sql, const QStringList& colunas) {
@@ -391,8 +387,6 @@ QStringList linhasDaConsulta(const QStringList& sql, const QStringList& colunas)
 
 const QStringList kColunas{"DESCRICAO", "QUANTIDADE", "PESO",    "NOTAS",        "CONSIGNATARIO", "DESTINO",
                            "SIF",       "MEIO_TRANSPORTE", "NUMERO_LACRE", "QUANTIDADE_TOTAL", "PESO_TOTAL"};
-
-}  // namespace
 
 TEST_F(GuiasClassicasTest, ReplacementStatementsGiveOneRowPerProductLineWithItsComposition) {
     bancada.prepara({101, 102, 103, 104});
@@ -433,3 +427,5 @@ TEST_F(GuiasClassicasTest, ReplacementStatementsGiveOneRowPerProductLineWithItsC
     bancada.prepara({103});
     EXPECT_TRUE(linhasDaConsulta(sqlRelatorioGuiaTolvane(), {"NOTAS"}).isEmpty());
 }
+
+}  // namespace

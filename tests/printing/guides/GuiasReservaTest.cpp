@@ -66,8 +66,6 @@ class GuiasReservaTest : public ::testing::Test {
     hostwin::TF_CertificadoInspecao& janela = bancada.janela;
 };
 
-}  // namespace
-
 // ---- one rich print per layout against the dump written from the layout's tables
 
 TEST_F(GuiasReservaTest, QuenratRichCaseMatchesTheForm) {
@@ -406,7 +404,9 @@ TEST_F(GuiasReservaTest, WithoutProductsNothingIsPlacedOrStamped) {
         EXPECT_TRUE(janela.RDprint1.placements().isEmpty());
         EXPECT_EQ(bancada.lotesCarimbados(), 0);
         // Tesquin writes its page settings before the check; they stay.
-        if (p == ImprimeGuiaTransitoTesquin) EXPECT_EQ(janela.RDprint1.TamanhoQteLinhas, 48);
+        if (p == ImprimeGuiaTransitoTesquin) {
+            EXPECT_EQ(janela.RDprint1.TamanhoQteLinhas, 48);
+        }
     }
 }
 
@@ -448,3 +448,5 @@ TEST(GuiasReservaComandos, ProgramTagsOfTheStatements) {
         EXPECT_EQ(carimbos, 2);  // one per printed row
     }
 }
+
+}  // namespace

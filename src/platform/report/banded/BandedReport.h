@@ -60,7 +60,7 @@ struct ReportBand {
     BandKind kind = BandKind::Detail;
     double heightMm = 5;
     std::vector<ReportElement> elements;
-    QString groupField;  // group bands: the field whose change starts a new group
+    QString groupField = {};  // group bands: the field whose change starts a new group
     // Group header: every group after the first starts on a new page.
     bool newPageOnBreak = false;
     // Group header or footer: the group's header, rows and footer go to the next page when they do

@@ -34,8 +34,6 @@ class RDPdf : public testing::Test {
     }
 };
 
-}  // namespace
-
 TEST_F(RDPdf, WritesOnePdfPagePerReportPageWithTheTexts) {
     TRDprint rd;
     rd.TamanhoQteColunas = 157;
@@ -129,8 +127,6 @@ TEST_F(RDPdf, SavesByTheFilesExtension) {
     EXPECT_TRUE(pdf.read(5) == "%PDF-");
 }
 
-namespace {
-
 struct Palavra {
     QString texto;
     double xMin, yMin, xMax;
@@ -156,8 +152,6 @@ std::optional<Palavra> palavra(const QList<Palavra>& lista, const QString& texto
         if (p.texto == texto) return p;
     return std::nullopt;
 }
-
-}  // namespace
 
 // The page goes on the paper a form printer is loaded with: the smallest usual sheet or continuous
 // form that holds its columns on its grid (a quarter inch in from either edge) and its lines, and a
@@ -236,3 +230,5 @@ TEST_F(RDPdf, TextsStandOnTheColumnGridAtTheirOwnPitch) {
     EXPECT_NEAR(linha->xMax - linha->xMin, 126.0 / 17 * ponto, 2.0) << "a long line drifts off its pitch";
     EXPECT_TRUE(palavra(lista, "evil")) << "the override turned the text around";
 }
+
+}  // namespace
