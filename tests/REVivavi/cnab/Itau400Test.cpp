@@ -456,7 +456,9 @@ TEST(Itau400Retorno, BadFilesAreRefusedWithAClearMessage) {
         cobranca.NomeArquivo = "retorno.txt";
         EXPECT_EQ(MensagemDe([&] { banco("341").LerRetorno(cobranca, caso.linhas); }), caso.mensagem);
         ASSERT_EQ(cobranca.Titulos().Count(), caso.titulosLidos);
-        if (caso.titulosLidos > 0) EXPECT_EQ(cobranca.Titulos().GetItem(0).NossoNumero, "00123456");
+        if (caso.titulosLidos > 0) {
+            EXPECT_EQ(cobranca.Titulos().GetItem(0).NossoNumero, "00123456");
+        }
         EXPECT_EQ(cobranca.NumeroArquivo, caso.numeroArquivo);
     }
 }

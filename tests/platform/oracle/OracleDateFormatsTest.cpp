@@ -37,7 +37,9 @@ void expectOracleError(Fn&& run, int code, const char* named, const std::string&
         ADD_FAILURE() << what << " was taken";
     } catch (const OracleError& e) {
         EXPECT_EQ(e.code(), code) << what << ": " << e.what();
-        if (named) EXPECT_TRUE(e.text().contains(QLatin1String(named))) << what << ": " << e.what();
+        if (named) {
+            EXPECT_TRUE(e.text().contains(QLatin1String(named))) << what << ": " << e.what();
+        }
     }
 }
 
