@@ -44,8 +44,11 @@ class ToolFileNames : public ::testing::Test {
     // No file was made under the name Qt would have made, and the decoys are as they were.
     void expectNoReplacementNames() const {
         const QByteArrayList names = dir.names();
-        for (const QByteArray& name : names)
-            if (name.contains(kReplacement)) EXPECT_EQ(dir.read(name), "decoy");
+        for (const QByteArray& name : names) {
+            if (name.contains(kReplacement)) {
+                EXPECT_EQ(dir.read(name), "decoy");
+            }
+        }
         EXPECT_EQ(std::count_if(names.cbegin(), names.cend(),
                                 [](const QByteArray& name) { return name.contains(kReplacement); }),
                   4);

@@ -158,7 +158,7 @@ TEST_F(Hostsim, MakesTheFolderItIsGivenButNoFolderAboveIt) {
     const struct {
         QStringList arguments;
         const char* message;  // empty: the run succeeds
-        QString made;
+        QString made = {};
     } cases[] = {
         {{"--screenshot", folder.filePath("falta/imagens"), "freight"},
          "Não foi possível criar a pasta das imagens %1/falta/imagens: a pasta %1/falta não existe"},
