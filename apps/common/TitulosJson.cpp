@@ -123,13 +123,20 @@ TEstado estadoDoTexto(const Json& j, const std::string& caminho) {
     return textoCurto<2>(textoQ(j, caminho), caminho, QStringLiteral("a sigla do estado, como PR"));
 }
 
-// A CEP is 8 digits, written as they are or in the usual way, "85900-123" or "85.900-123".
+// A CEP is 8 digits, written bare or in the usual way, "85900-123" or "85.900-123"; 7 bare digits are
+// taken too, as the remittances fill them with a "0" on the right. A hyphen or a dot anywhere else, a
+// digit missing or over, or any other character is refused: printed or sent as typed, it would be
+// another CEP ("85900-12" prints "85900--12") or one the bank cannot read.
 TCEP cepDoTexto(const Json& j, const std::string& caminho) {
     static const QRegularExpression pontuado(QStringLiteral(R"(\A([0-9]{2})\.?([0-9]{3})-([0-9]{3})\z)"));
+    static const QRegularExpression digitos(QStringLiteral(R"(\A[0-9]{7,8}\z)"));
     const QString valor = textoQ(j, caminho);
     if (const auto partes = pontuado.match(valor); partes.hasMatch())
         return TCEP(partes.captured(1) + partes.captured(2) + partes.captured(3));
-    return textoCurto<8>(valor, caminho, QStringLiteral("um CEP são 8 dígitos, como 85900123 ou 85900-123"));
+    if (valor.isEmpty() || digitos.match(valor).hasMatch()) return TCEP(valor);
+    falha(caminho, QStringLiteral("%1 não é um CEP: 8 dígitos, como 85900123, 85900-123 ou 85.900-123 "
+                                  "(ou 7 dígitos, que a remessa completa com um 0 à direita)")
+                       .arg(amostra(valor)));
 }
 
 template <class Dono, class Valor, class Base>

@@ -25,8 +25,10 @@ const char* const kUsage =
     "  --database  o arquivo do banco; um arquivo que não existe só é criado com --demo, --fixture ou\n"
     "              --script (:memory: é um banco em memória)\n"
     "  --fixture   um script de tabelas e linhas aplicado antes do comando\n"
-    "  --bind      o valor de :NOME; TIPO: int, float, text, date, null; uma data é DD/MM/AAAA ou\n"
-    "              AAAA-MM-DD, e com hora DD/MM/AAAA hh:mm[:ss] ou AAAA-MM-DDThh:mm[:ss]\n"
+    "  --bind      o valor de :NOME; TIPO: int, float, text, date, null; uma data é D/M/AAAA, D-M-AAAA\n"
+    "              ou D.M.AAAA, com hora h:m ou h:m:s depois de um espaço (dia, mês, hora, minuto e\n"
+    "              segundo de 1 ou 2 dígitos, o ano de 4), ou AAAA-MM-DD, AAAA-MM-DDThh:mm ou\n"
+    "              AAAA-MM-DDThh:mm:ss\n"
     "  --script    comandos e blocos separados por uma linha com / (ou por ; no fim do comando), numa só\n"
     "              sessão; COMMIT e ROLLBACK valem como no Oracle, o pendente é gravado no fim, e um erro\n"
     "              desfaz o pendente e para o script\n"
@@ -64,9 +66,13 @@ Variant parseBind(const QString& typeAndValue) {
         return Variant(d);
     }
     if (type == QLatin1String("date")) {
-        if (const auto moment = readTypedDateTime(value, kTypedDateTimes))
+        if (const auto moment = readTypedDateTime(value, kTypedLooseDateTimes))
             return Variant::fromDateTime(*moment);
-        bad(QStringLiteral("data inválida: \"%1\" (%2)").arg(value, typedFormsText(kTypedDateTimes)));
+        bad(QStringLiteral(
+                "data inválida: \"%1\" (D/M/AAAA, D-M-AAAA ou D.M.AAAA, com h:m ou h:m:s depois de "
+                "um espaço, o ano de 4 dígitos; ou AAAA-MM-DD, AAAA-MM-DDThh:mm ou "
+                "AAAA-MM-DDThh:mm:ss)")
+                .arg(value));
     }
     bad(QStringLiteral("tipo de bind desconhecido: \"%1\" (int, float, text, date, null)").arg(type));
 }

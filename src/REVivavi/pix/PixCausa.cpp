@@ -18,15 +18,6 @@ QString mascarado(const QByteArray& texto, const PixLogMask& mascara) {
 
 }  // namespace
 
-QString TrechoVisivel(const QString& texto, qsizetype maximo) {
-    qsizetype fim = std::min(texto.size(), maximo);
-    // A character outside the basic plane is two units: never cut between them.
-    if (fim < texto.size() && fim > 0 && texto.at(fim - 1).isHighSurrogate()) --fim;
-    QString out = zeldu::ControlesVisiveis(texto.left(fim));
-    if (fim < texto.size()) out += u'…';
-    return out;
-}
-
 QString DescreverRespostaHttp(int status, const QByteArray& textoDoStatus, const QByteArray& corpo,
                               const PixLogMask& mascara) {
     QString causa = QStringLiteral("HTTP %1").arg(status);

@@ -8,6 +8,7 @@
 
 #include "REVivavi/pix/PixLogMask.h"
 #include "REVivavi/pix/PixSchemas.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::pix {
 
@@ -17,7 +18,9 @@ inline constexpr qsizetype kTrechoDaResposta = 200;
 // A text from outside as a message may quote it: line breaks, tabs, other control characters and
 // direction controls written as escapes ("\n", "\x01", "\u202E"), and cut after `maximo`
 // characters with "…".
-QString TrechoVisivel(const QString& texto, qsizetype maximo = kTrechoDaResposta);
+inline QString TrechoVisivel(const QString& texto, qsizetype maximo = kTrechoDaResposta) {
+    return zeldu::TrechoVisivel(texto, maximo);
+}
 
 // An answer that is not the one expected: "HTTP 500 Internal Server Error; resposta (24 bytes):
 // "Falha interna do gateway"", or "...; resposta vazia".

@@ -6,7 +6,6 @@
 
 #include "REVivavi/pix/PixCausa.h"
 #include "REVivavi/pix/PixExceptions.h"
-#include "platform/core/UniqueKeyJson.h"
 
 namespace revivavi::pix::pixjson {
 namespace {
@@ -113,24 +112,10 @@ Json Analisar(const QByteArray& utf8) {
     if (profundidade(utf8) > kProfundidadeMaxima)
         throw EPixException(QStringLiteral("JSON inválido: listas e objetos aninhados em mais de %1 níveis")
                                 .arg(kProfundidadeMaxima));
-    const auto invalido = [&utf8] {
-        return EPixException(
+    Json j = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
+    if (j.is_discarded() || !j.is_object())
+        throw EPixException(
             QStringLiteral("JSON inválido: %1").arg(TrechoVisivel(QString::fromUtf8(utf8.left(400)))));
-    };
-    Json j;
-    try {
-        j = zeldu::parseJsonUniqueKeys(std::string_view(utf8.constData(), std::size_t(utf8.size())));
-    } catch (const zeldu::JsonRepeatedKey& e) {
-        // Which of the two values the PSP meant is anyone's guess: neither is taken.
-        const std::string campo = e.path().empty() ? e.key() : e.path() + "." + e.key();
-        throw EPixException(QStringLiteral("JSON inválido: o campo %1 aparece duas vezes (linhas %2 e %3)")
-                                .arg(TrechoVisivel(QString::fromStdString(campo), 100))
-                                .arg(e.firstLine())
-                                .arg(e.line()));
-    } catch (const Json::exception&) {
-        throw invalido();
-    }
-    if (!j.is_object()) throw invalido();
     return j;
 }
 

@@ -23,8 +23,8 @@ const Json& Objeto(const Json& o, const char* nome);
 const Json& Lista(const Json& o, const char* nome);
 
 // The whole answer: a JSON object, or EPixException "JSON inválido: ..." (also for lists and objects
-// nested more than 32 levels deep, which no answer of the API holds, and for an object that names a
-// field twice).
+// nested more than 32 levels deep, which no answer of the API holds). A field the answer names twice
+// is read by its last value.
 Json Analisar(const QByteArray& utf8);
 QByteArray ComoTexto(const Json& j);
 

@@ -18,6 +18,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/SystemError.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/core/WholeFile.h"
 
 namespace revivavi::slips {
@@ -52,10 +53,15 @@ void preencher(TipoJanela tipo, TBolTitulo& titulo, TJanelaBoleto& janela) {
     PrepararBoleto(titulo, static_cast<TBoleto&>(janela));
 }
 
+// A title is named by its place in the list and the start of its document number, control characters
+// shown as escapes: the number comes from the titles file as typed, and the name starts every warning
+// and failure line, which must stay one line of its own whatever the number holds.
+constexpr qsizetype kDocumentoMostrado = 20;
+
 QString doTituloDaLista(const TBolTituloList& titulos, int indice, const QString& mensagem) {
     return QStringLiteral("Título %1 (documento %2): %3")
         .arg(indice + 1)
-        .arg(titulos.GetItem(indice).NumeroDocumento, mensagem);
+        .arg(zeldu::TrechoVisivel(titulos.GetItem(indice).NumeroDocumento, kDocumentoMostrado), mensagem);
 }
 
 template <class Passo>

@@ -66,4 +66,12 @@ QString ControlesVisiveis(const QString& texto) {
     return resultado;
 }
 
+QString TrechoVisivel(const QString& texto, qsizetype maximo) {
+    qsizetype fim = std::min(texto.size(), maximo);
+    if (fim < texto.size() && fim > 0 && texto.at(fim - 1).isHighSurrogate()) --fim;
+    QString out = ControlesVisiveis(texto.left(fim));
+    if (fim < texto.size()) out += u'…';
+    return out;
+}
+
 }  // namespace zeldu

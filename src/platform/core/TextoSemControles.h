@@ -16,6 +16,11 @@ QString TextoSemControles(const QString& texto);
 // and whoever reads the message still sees that the character was there.
 QString ControlesVisiveis(const QString& texto);
 
+// The start of a text from outside as a message may quote it: ControlesVisiveis of its first `maximo`
+// characters (never cutting a character outside the basic plane in two), followed by "…" when
+// anything was left out, so one value cannot stretch the message line without end.
+QString TrechoVisivel(const QString& texto, qsizetype maximo);
+
 // The characters TextoSemControles turns into blanks: line and paragraph breaks and tabs.
 bool EhQuebraOuTabulacao(QChar c);
 

@@ -29,20 +29,33 @@ int* fieldOf(Fields& fields, char letter) {
     }
 }
 
-// Only ASCII digits: other scripts' digits are no part of a typed date.
+bool isAsciiDigit(QChar c) { return c.unicode() >= u'0' && c.unicode() <= u'9'; }
+
+// Only ASCII digits: other scripts' digits are no part of a typed date. A run of a letter takes as many
+// digits as the run is long, a letter alone one or two; a field is read whole, so the character after it
+// must be the form's next one (no form puts two fields side by side).
 std::optional<Fields> matchForm(QStringView text, std::string_view form) {
-    if (text.size() != qsizetype(form.size())) return std::nullopt;
     Fields fields;
-    for (std::size_t i = 0; i < form.size(); ++i) {
-        const char16_t ch = text[qsizetype(i)].unicode();
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < form.size();) {
         int* field = fieldOf(fields, form[i]);
         if (field == nullptr) {
-            if (ch != char16_t(form[i])) return std::nullopt;
+            if (at == text.size() || text[at].unicode() != char16_t(form[i])) return std::nullopt;
+            ++at;
+            ++i;
             continue;
         }
-        if (ch < u'0' || ch > u'9') return std::nullopt;
-        *field = (*field < 0 ? 0 : *field * 10) + (ch - u'0');
+        std::size_t run = 1;
+        while (i + run < form.size() && form[i + run] == form[i]) ++run;
+        const std::size_t most = run == 1 ? 2 : run;
+        std::size_t digits = 0;
+        *field = 0;
+        for (; digits < most && at < text.size() && isAsciiDigit(text[at]); ++digits, ++at)
+            *field = *field * 10 + (text[at].unicode() - u'0');
+        if (digits < run) return std::nullopt;
+        i += run;
     }
+    if (at != text.size()) return std::nullopt;
     return fields;
 }
 

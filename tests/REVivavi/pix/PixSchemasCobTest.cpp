@@ -176,10 +176,6 @@ TEST(PixCobSchema, UnreadableAnswersGiveAClearErrorAndLeaveTheObjectEmpty) {
         {R"({"revisao": {"a": 1, "b": 2}})",
          "JSON inválido: campo revisao com valor \"{objeto com 2 campos}\""},
         {R"({"valor": [1, 2, 3]})", "JSON inválido: campo valor com valor \"[lista com 3 itens]\""},
-        // a field given twice: which one the PSP meant is unknown, so neither is taken
-        {"{\"txid\": \"a\",\n \"valor\": {\"original\": \"1.00\",\n \"original\": \"900.00\"}}",
-         "JSON inválido: o campo valor.original aparece duas vezes (linhas 2 e 3)"},
-        {R"({"txid": "a", "txid": "b"})", "JSON inválido: o campo txid aparece duas vezes (linhas 1 e 1)"},
     };
     for (const Case& c : cases) {
         TPixCob cob(TPixTipoCob::tcoCobV);
@@ -192,6 +188,14 @@ TEST(PixCobSchema, UnreadableAnswersGiveAClearErrorAndLeaveTheObjectEmpty) {
         }
         EXPECT_TRUE(cob.txid.isEmpty()) << c.json;
     }
+}
+
+// An answer is read as a JSON reader reads it: a field it names twice has its last value.
+TEST(PixCobSchema, AFieldAnAnswerNamesTwiceHasItsLastValue) {
+    TPixCob cob(TPixTipoCob::tcoCobV);
+    cob.LerJSON(R"({"txid": "a", "valor": {"original": "1.00", "original": "900.00"}, "txid": "b"})");
+    EXPECT_EQ(cob.txid, "b");
+    EXPECT_EQ(cob.valor.original, 9000000);
 }
 
 // No answer of the API nests deeper than a few levels; one nested far deeper is refused before it is

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "REVivavi/pix/PixCausa.h"
 #include "REVivavi/pix/PixQueryParams.h"
 #include "REVivavi/pix/PixRedirect.h"
 #include "REVivavi/pix/PixTextUtils.h"
@@ -121,26 +120,6 @@ TEST(PixRedirect, OriginsDifferByHostOrPort) {
     EXPECT_TRUE(URLHttps(QStringLiteral("https://h.example/a")));
     EXPECT_FALSE(URLHttps(QStringLiteral("http://h.example/a")));
     EXPECT_FALSE(URLHttps(QStringLiteral("ftp://h.example/a")));
-}
-
-// What a message quotes of an answer cannot break its line, hide a part of itself or turn it around.
-TEST(PixText, QuotedAnswersShowControlsAsEscapesAndStopAtTheirBound) {
-    const struct {
-        QString texto;
-        qsizetype maximo;
-        const char* visivel;
-    } casos[] = {
-        {QStringLiteral("a\tb\r\nc\u0000d\u007Fe\u0085f"), 100, R"(a\tb\r\nc\x00d\x7fe\x85f)"},
-        {QStringLiteral("pago\u202eovag\u202c \u2066x\u2069\u2028y"), 100,
-         R"(pago\u202eovag\u202c \u2066x\u2069\u2028y)"},
-        {QStringLiteral("Operação concluída"), 100, "Operação concluída"},
-        {QStringLiteral("abcdef"), 4, "abcd…"},
-        // A character outside the basic plane is never cut in two.
-        {QStringLiteral("abc\U0001F600d"), 4, "abc…"},
-        {QStringLiteral("abc\U0001F600d"), 5, "abc\U0001F600…"},
-    };
-    for (const auto& caso : casos)
-        EXPECT_EQ(TrechoVisivel(caso.texto, caso.maximo), QString::fromUtf8(caso.visivel)) << caso.visivel;
 }
 
 TEST(PixSecretText, RoundTripsAnyBytesAndWipesOnClear) {

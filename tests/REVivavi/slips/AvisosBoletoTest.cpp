@@ -124,5 +124,45 @@ TEST_F(AvisosBoleto, APdfOfAListTellsEachTitlesWarningsAndIsWrittenWhole) {
                                   "\"linha 10\""});
 }
 
+// A title is named by its place and the start of its document number, its control characters shown as
+// escapes: a number from the titles file can neither forge a line of its own, nor drive the terminal,
+// nor repeat a megabyte on every warning and failure.
+TEST_F(AvisosBoleto, ATitleIsNamedByTheStartOfItsDocumentNumberWithItsControlsShown) {
+    TBolTitulo cortado;
+    preencherTituloBoleto(cortado);
+    cortado.Instrucoes = linhasNumeradas(10);
+    const auto boleto = BoletoPreenchido(cortado);
+    const QString aviso = QStringLiteral(
+        "txtInstrucoes (recibo do pagador, ficha de compensação): couberam 9 de 10 linhas; ficou de fora a "
+        "linha 10: \"linha 10\"");
+    const struct {
+        QString documento;
+        const char* nome;
+    } casos[] = {
+        {QStringLiteral("NF4321"), "NF4321"},
+        {QStringLiteral("NF1\nslips: tudo certo"), "NF1\\nslips: tudo cert…"},
+        {QStringLiteral("NF\x1b[2J\x1b]0;x\x07"), "NF\\x1b[2J\\x1b]0;x\\x07"},
+        {QStringLiteral("12345678901234567890"), "12345678901234567890"},
+        {QString(1 << 20, u'9'), "99999999999999999999…"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        const QString inicio = QStringLiteral("Título 1 (documento %1): ").arg(QString::fromUtf8(caso.nome));
+        TBolTituloList titulos;
+        TBolTitulo titulo;
+        preencherTituloBoleto(titulo, "104");
+        titulo.NumeroDocumento = caso.documento;
+        titulos.Add(titulo);
+        EXPECT_EQ(AvisosDaLista(titulos, 0, *boleto), QStringList{inicio + aviso});
+        titulos.GetItem(0).NossoNumero.clear();
+        try {
+            BoletoDaLista(titulos, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_EQ(e.Message(), inicio + QStringLiteral("Nosso Número em branco ou Inválido ()!"));
+        }
+    }
+}
+
 }  // namespace
 }  // namespace revivavi::testing

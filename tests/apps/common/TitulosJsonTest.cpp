@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
 #include "REVivavi/QtPrinters.h"
@@ -188,19 +190,25 @@ QString campoLido(const TBolTitulo& titulo, const QString& campo) {
     return campo == QStringLiteral("Estado") ? endereco.Estado.Text() : endereco.CEP.Text();
 }
 
-// The state and the CEP are texts of a few one-byte characters and the bank's code has three: a text
-// that does not fit is refused, naming the title and the key, rather than cut into another value
-// ("Paraná" into "PA", "80020-310" into "80020-31"). A CEP written the usual ways is its 8 digits.
+// The state is a text of two one-byte characters and the bank's code has three digits: a text that does
+// not fit is refused, naming the title and the key, rather than cut into another value ("Paraná" into
+// "PA"). A CEP is its digits, 8 (written bare, "85900-123" or "85.900-123") or 7 bare ones; anything
+// else is refused rather than printed or sent as typed ("85900-12" would print "85900--12").
 TEST(TitulosJson, ATextThatDoesNotFitItsFieldIsRefusedNotCut) {
     const struct {
         const char* campo;
         const char* valor;
         const char* guardado;
     } guardados[] = {
-        {"CEP", "85900-123", "85900123"}, {"CEP", "85.900-123", "85900123"},
-        {"CEP", "80020310", "80020310"},  {"CEP", "8590012", "8590012"},
-        {"Estado", "PR", "PR"},           {"Estado", "", ""},
-        {"Banco", "0341", "341"},         {"Banco", "41", "041"},
+        {"CEP", "85900-123", "85900123"},
+        {"CEP", "85.900-123", "85900123"},
+        {"CEP", "80020310", "80020310"},
+        {"CEP", "8590012", "8590012"},
+        {"CEP", "", ""},
+        {"Estado", "PR", "PR"},
+        {"Estado", "", ""},
+        {"Banco", "0341", "341"},
+        {"Banco", "41", "041"},
     };
     for (const auto& caso : guardados) {
         TBolCobranca cobranca;
@@ -209,23 +217,26 @@ TEST(TitulosJson, ATextThatDoesNotFitItsFieldIsRefusedNotCut) {
         EXPECT_EQ(campoLido(cobranca.Titulos().GetItem(1), caso.campo), QString::fromUtf8(caso.guardado))
             << caso.valor;
     }
-    const char* const kCep = "não cabe em 8 caracteres (um CEP são 8 dígitos, como 85900123 ou 85900-123)";
-    const struct {
+    struct Recusado {
         const char* campo;
         const char* valor;
         const char* chave;
         const char* motivo;
-    } recusados[] = {
-        {"CEP", "80020-3100", "Sacado.Endereco.CEP", kCep},
-        {"CEP", "859001234", "Sacado.Endereco.CEP", kCep},
-        {"CEP", "85900 123", "Sacado.Endereco.CEP", kCep},
+    };
+    std::vector<Recusado> recusados{
         {"Estado", "Paraná", "Sacado.Endereco.Estado",
          "não cabe em 2 caracteres (a sigla do estado, como PR)"},
         {"Estado", "P€", "Sacado.Endereco.Estado",
          "tem caracteres que o campo não guarda: só os de um byte (Latin-1)"},
         {"Banco", "12345", "Cedente.ContaBancaria.Banco", "não cabe nos 3 dígitos do código do banco"},
     };
-    for (const auto& caso : recusados) {
+    for (const char* cep : {"80020-3100", "859001234", "85900 123", "85900-12", "8590-012", "85.90012",
+                            "85.900123", "859-00123", "ABCDEFGH", "8590012 ", "859001", "٨٥٩٠٠١٢٣"}) {
+        recusados.push_back({"CEP", cep, "Sacado.Endereco.CEP",
+                             "não é um CEP: 8 dígitos, como 85900123, 85900-123 ou 85.900-123 (ou 7 "
+                             "dígitos, que a remessa completa com um 0 à direita)"});
+    }
+    for (const Recusado& caso : recusados) {
         TBolCobranca cobranca;
         EXPECT_EQ(erroDaLeitura(comCampo(caso.campo, QString::fromUtf8(caso.valor)), cobranca),
                   QStringLiteral("titulos.json, linha 2, título 2, %1: \"%2\" %3")

@@ -33,13 +33,18 @@ TEST(OracleSqlTool, RunsAStatementWithBindsAndPrintsTsv) {
     EXPECT_EQ(r.out, "RESPOSTA\tData\tTEXTO\tNADA\n42\t05/03/2025\ta\\tb\t\n");
 }
 
-// A date bind is read whole in one of its forms; anything else is refused, naming it, rather than
-// bound as the date it starts with or carried into the next day.
+// A date bind is read whole in one of its forms, written by hand (one or two digits of day, month,
+// hour, minute and second; "/", "-" or ".") or in ISO's; anything else is refused, naming it, rather
+// than bound as the date it starts with, carried into the next day or put in a guessed century.
 TEST(OracleSqlTool, ADateBindIsReadWholeOrRefused) {
     const std::pair<const char*, const char*> lidas[] = {
         {"07/03/2025", "07/03/2025"},
         {"07/03/2025 06:30", "07/03/2025 06:30:00"},
         {"07/03/2025 23:59:59", "07/03/2025 23:59:59"},
+        {"7/3/2025", "07/03/2025"},
+        {"07-03-2025", "07/03/2025"},
+        {"07.03.2025 9:5", "07/03/2025 09:05:00"},
+        {"07/03/2025 9:5:7", "07/03/2025 09:05:07"},
         {"2025-03-07", "07/03/2025"},
         {"2025-03-07T06:30:15", "07/03/2025 06:30:15"},
     };
@@ -50,13 +55,14 @@ TEST(OracleSqlTool, ADateBindIsReadWholeOrRefused) {
         EXPECT_EQ(r.out, QStringLiteral("D\n%1\n").arg(tsv));
     }
     for (const char* valor : {"2025-03-07garbage", "2025-03-07T25:00:00", "2025-03-07T24:00:00",
-                              "07/03/2025 24:00", "07/03/2025x", "7/3/25", "2025-03-07T06:30:00Z"}) {
+                              "07/03/2025 24:00", "07/03/2025x", "7/3/25", "7/3/99", "07/03-2025",
+                              "007/03/2025", "07/03/2025 9:5 ", "2025-03-07T06:30:00Z"}) {
         const Result r = runTool({"--database", ":memory:", "--bind", QStringLiteral("d=date:%1").arg(valor),
                                   "select :d d from dual"});
         EXPECT_EQ(r.code, 2) << valor;
         EXPECT_TRUE(r.out.isEmpty()) << valor;
         EXPECT_TRUE(
-            r.err.startsWith(QStringLiteral("oraclesql: data inválida: \"%1\" (DD/MM/AAAA, ").arg(valor)))
+            r.err.startsWith(QStringLiteral("oraclesql: data inválida: \"%1\" (D/M/AAAA, ").arg(valor)))
             << r.err.toStdString();
     }
 }
