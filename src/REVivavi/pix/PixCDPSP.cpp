@@ -341,6 +341,8 @@ void TPixCDPSP::TratarRetornoComErro(int AResultCode, const QByteArray& Resposta
         fpToken.clear();
         fpRefreshToken.clear();
     }
+    // A redirect that was not followed: its answer is no problem report of the PSP, the refusal is.
+    if (ProblemaDoRedirecionamento(AResultCode, AProblema)) return;
     AProblema.Clear();
     const QByteArray corpo = RespostaHttp.trimmed();
     if (!corpo.isEmpty()) {
@@ -354,8 +356,18 @@ void TPixCDPSP::TratarRetornoComErro(int AResultCode, const QByteArray& Resposta
         PreencherProblemaHttp(AResultCode, RespostaHttp, AProblema);
 }
 
+bool TPixCDPSP::ProblemaDoRedirecionamento(int AResultCode, TPixProblema& AProblema) const {
+    if (redirecionamentoRecusado_.isEmpty() || AResultCode != codigoDoRecusado_) return false;
+    AProblema.Clear();
+    AProblema.status = AResultCode;
+    AProblema.title = QString::fromUtf8(http_->ResultString);
+    AProblema.detail = redirecionamentoRecusado_;
+    return true;
+}
+
 QString TPixCDPSP::CausaDaResposta(int AResultCode, const QByteArray& RespostaHttp) const {
     if (AResultCode == 0 && !http_->LastError.isEmpty()) return http_->LastError;
+    if (TPixProblema recusa; ProblemaDoRedirecionamento(AResultCode, recusa)) return CausaDoProblema(recusa);
     return DescreverRespostaHttp(AResultCode, http_->ResultString, RespostaHttp, Mascara());
 }
 

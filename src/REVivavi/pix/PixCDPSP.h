@@ -213,6 +213,11 @@ class TPixCDPSP {
     bool autenticado_ = false;
     QDateTime validadeToken_;
     bool emOutroHost_ = false;
+    // Why the last call stopped at a redirect it would not follow, and the status it stopped at.
+    QString redirecionamentoRecusado_;
+    int codigoDoRecusado_ = 0;
+    // The problem of a call that came back with that refused redirect; false for any other answer.
+    bool ProblemaDoRedirecionamento(int AResultCode, TPixProblema& AProblema) const;
 };
 
 // Adds the client certificate, private key and PFX (each a file or a content, never both) and the

@@ -5,11 +5,14 @@
 
 #include "REVivavi/pix/HttpBodyDecoder.h"
 #include "REVivavi/pix/PixCDPSP.h"
+#include "REVivavi/pix/PixCausa.h"
 #include "REVivavi/pix/PixRedirect.h"
 
 namespace revivavi::pix {
 namespace {
 constexpr int kMaxRedirecionamentos = 11;
+// How much of a refused redirect's address a message quotes.
+constexpr qsizetype kTrechoDoDestino = 120;
 
 bool statusDeRedirecionamento(int code) { return code == 301 || code == 302 || code == 303 || code == 307; }
 }  // namespace
@@ -86,6 +89,7 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
     const auto fim = std::chrono::steady_clock::now() + std::chrono::milliseconds(limiteMs);
     http_->Prazo = prazo.anterior ? std::min(*prazo.anterior, fim) : fim;
 
+    redirecionamentoRecusado_.clear();
     QString metodo = AMethod, url = AURL;
     bool ok = Trocar(metodo, url);
     int redirecionamentos = 0;
@@ -95,10 +99,13 @@ bool TPixCDPSP::TransmitirHttp(const QString& AMethod, const QString& AURL, QByt
         if (const qsizetype pv = location.indexOf(';'); pv >= 0) location.truncate(pv);
         // An empty location is relative like any other: it names the current URL's folder.
         const QString destino = ResolverRedirecionamento(url, QString::fromUtf8(location.trimmed()));
-        if (!URLHttps(destino)) {
+        if (const QString motivo = RecusaDoDestino(destino); !motivo.isEmpty()) {
             // Only https is followed: a hop to plain http would send the bearer token and the body in
-            // clear. The redirect goes back to the caller as the answer.
-            Log(QStringLiteral("  Redirect recusado (somente https): ") + ParaLog(destino), 2);
+            // clear. The redirect goes back to the caller as the answer, and its cause says why.
+            Log(QStringLiteral("  Redirect recusado (%1): ").arg(motivo) + ParaLog(destino), 2);
+            redirecionamentoRecusado_ = QStringLiteral("redirecionamento para %1 recusado (%2)")
+                                            .arg(TrechoVisivel(ParaLog(destino), kTrechoDoDestino), motivo);
+            codigoDoRecusado_ = http_->ResultCode;
             break;
         }
         ++redirecionamentos;

@@ -29,10 +29,14 @@ QString OrigemDaURL(const QString& url) {
     return esquema + QStringLiteral("://") + u.host().toLower() + u':' + QString::number(porta);
 }
 
-bool URLHttps(const QString& url) {
+QString RecusaDoDestino(const QString& url) {
     const QUrl u(url);
-    return u.isValid() && u.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) == 0 &&
-           !u.host().isEmpty();
+    if (u.scheme().compare(QStringLiteral("https"), Qt::CaseInsensitive) != 0)
+        return QStringLiteral("somente https");
+    if (!u.isValid() || u.host().isEmpty()) return QStringLiteral("endereço inválido");
+    return {};
 }
+
+bool URLHttps(const QString& url) { return RecusaDoDestino(url).isEmpty(); }
 
 }  // namespace revivavi::pix

@@ -182,8 +182,9 @@ void TF_Notify::btnEnviarClick() {
                                       : QString();
         alimentarListaNotificacoes(edtAssunto->text(), meMensagens->toPlainText(), remetente);
         if (validarListaDeEmail()) {
-            RegistraEmailsNotificacoes();
-            notificar(mensagens());
+            // A message that could not be written was reported: the window stays open for the
+            // recipients it did not reach.
+            if (!enviarNotificacoes()) return;
             Dialogs::instance().messageDlg(QStringLiteral("Notificações Geradas com Sucesso!"), MsgDlgType::Warning,
                                            mbOK);
         }

@@ -35,56 +35,23 @@ QString SubstituiVariavelMensagem(const TListaObjetos<TTag>& tags, const QString
     return resultado;
 }
 
-bool EnderecoEmailBemFormado(const QString& email) {
-    const qsizetype arroba = email.indexOf(u'@');
-    if (arroba <= 0 || email.indexOf(u'@', arroba + 1) >= 0) return false;
-    const QStringList rotulos = email.mid(arroba + 1).split(u'.');
-    if (rotulos.size() < 2) return false;
-    const auto permitido = [](QChar c) {
-        const char16_t u = c.unicode();
-        return (u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'-';
-    };
-    for (const QString& rotulo : rotulos) {
-        if (rotulo.isEmpty() || rotulo.size() > 63 || rotulo.front() == u'-' || rotulo.back() == u'-')
-            return false;
-        if (!std::all_of(rotulo.cbegin(), rotulo.cend(), permitido)) return false;
-    }
-    return true;
-}
-
 QString LimpaEnderecoEmail(const QString& email) {
     // A line break inside an address becomes a blank, as on a printed form, so the address shows as
     // typed rather than glued into another one.
     return TextoSemControles(email).trimmed();
 }
 
-namespace {
-
-// Blanks are not held against an address: the rest of it must be well formed.
-bool bemFormadoAlemDosBrancos(QString email) { return EnderecoEmailBemFormado(email.remove(u' ')); }
-
-// A line break or tab between an address's first and last characters: the address was typed over
-// two lines, and joining its halves would make another address.
-bool quebraDentro(const QString& peca) {
-    QString semQuebras = peca;
-    semQuebras.removeIf(EhQuebraOuTabulacao);
-    return LimpaEnderecoEmail(semQuebras) != LimpaEnderecoEmail(peca);
+QString EnderecoDaPeca(const QString& peca) {
+    const auto borda = [](QChar c) { return c.isSpace() || EhControle(c); };
+    qsizetype inicio = 0, fim = peca.size();
+    while (inicio < fim && borda(peca.at(inicio))) ++inicio;
+    while (fim > inicio && borda(peca.at(fim - 1))) --fim;
+    return peca.mid(inicio, fim - inicio);
 }
 
-}  // namespace
-
-QString DestinatariosParaGravar(const QString& lista) {
-    QStringList enderecos;
-    for (const QString& peca : lista.split(u';')) {
-        const QString endereco = LimpaEnderecoEmail(peca);
-        if (endereco.isEmpty()) continue;
-        if (quebraDentro(peca) || !bemFormadoAlemDosBrancos(endereco))
-            throw std::invalid_argument(
-                QStringLiteral("E-mail inválido: \"%1\"").arg(endereco.left(100)).toStdString());
-        enderecos << endereco;
-    }
-    if (enderecos.isEmpty()) throw std::invalid_argument("Nenhum e-mail de destinatário");
-    return enderecos.join(u';');
+bool ControleNoEndereco(const QString& peca) {
+    const QString endereco = EnderecoDaPeca(peca);
+    return std::any_of(endereco.cbegin(), endereco.cend(), EhControle);
 }
 
 bool EmailNotificacaoValido(const QString& email) {
@@ -98,7 +65,22 @@ bool EmailNotificacaoValido(const QString& email) {
     if (email.at(arroba + 1) == u'.' || email.at(arroba - 1) == u'.') return false;
     for (const QChar c : email)
         if (recusados.contains(c)) return false;
-    return bemFormadoAlemDosBrancos(email);
+    return !ControleNoEndereco(email);
+}
+
+QString DestinatariosParaGravar(const QString& lista) {
+    QStringList enderecos;
+    for (const QString& peca : lista.split(u';')) {
+        const QString endereco = EnderecoDaPeca(peca);
+        if (endereco.isEmpty()) continue;
+        if (!EmailNotificacaoValido(peca))
+            throw std::invalid_argument(QStringLiteral("E-mail inválido: \"%1\"")
+                                            .arg(ControlesVisiveis(endereco.left(100)))
+                                            .toStdString());
+        enderecos << endereco;
+    }
+    if (enderecos.isEmpty()) throw std::invalid_argument("Nenhum e-mail de destinatário");
+    return enderecos.join(u';');
 }
 
 QString FormataTamanhoArquivo(qint64 tamanho) {

@@ -91,25 +91,27 @@ class TNotificacoes {
 // nothing.
 QString SubstituiVariavelMensagem(const TListaObjetos<TTag>& tags, const QString& texto);
 
-// The outbox's address rule for one address (more than 7 characters, one "@", a ".", no "." or "@"
-// at either end or beside the "@", none of the accented and punctuation characters the sender
-// refuses; blanks pass), on an address well formed once its blanks are left aside
-// (EnderecoEmailBemFormado).
+// The outbox's address rule for one address, a piece of a recipient list as typed: more than 7
+// characters, one "@", a ".", no "." or "@" at either end or beside the "@", none of the accented and
+// punctuation characters the sender refuses; blanks pass. Besides, no control character (a line break,
+// a tab, another control, a direction control) may stand inside the address (EnderecoDaPeca): it
+// would split the mail headers the sender builds, or join the halves of a line into another address.
+// Around the address, where a memo cell leaves its line breaks, such characters pass.
 bool EmailNotificacaoValido(const QString& email);
 
-// What any address the outbox stores has: a local part, one "@", and a domain of at least two
-// labels joined by dots, each of ASCII letters, digits and hyphens, not starting or ending with a
-// hyphen.
-bool EnderecoEmailBemFormado(const QString& email);
+// The address a piece of a recipient list stands for: the piece without the blanks, line breaks and
+// other control characters around it (empty when it holds nothing else).
+QString EnderecoDaPeca(const QString& peca);
+// A control character (TextoSemControles's) inside that address.
+bool ControleNoEndereco(const QString& peca);
 
 // An address as TextoSemControles shows it (no control characters, no bidirectional overrides that
 // would make it read otherwise than it is; a line break or tab a blank), trimmed.
 QString LimpaEnderecoEmail(const QString& email);
 
-// A recipient list as the outbox stores it: each address cleaned (LimpaEnderecoEmail), blank ones
-// dropped, joined by ";". Blanks inside an address stay and pass. Raises std::invalid_argument naming
-// an address that is not well formed once its blanks are left aside, or that holds a line break or a
-// tab, or when no address remains.
+// A recipient list as the outbox stores it: the address of each piece (EnderecoDaPeca), pieces with
+// none dropped, joined by ";". Raises std::invalid_argument naming (its controls escaped) an address
+// whose piece EmailNotificacaoValido refuses, or when no address remains.
 QString DestinatariosParaGravar(const QString& lista);
 
 // A byte count as text: "#.## Gb" above 2^30, "#.## Mb" above 2^20, "#.## bytes" up to 1,024, else

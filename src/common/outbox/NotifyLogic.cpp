@@ -1,6 +1,7 @@
 #include "common/outbox/NotifyLogic.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -150,26 +151,55 @@ void NotifyLogic::gravaMensagem(TNotificacoes& mensagem) {
 }
 
 bool NotifyLogic::notificar(TListaObjetos<TNotificacoes>& lista) {
-    bool resultado = false;
+    std::vector<bool> gravadas;
+    gravaNotificacoes(lista, gravadas);
+    return !gravadas.empty() && gravadas.back();
+}
+
+void NotifyLogic::gravaNotificacoes(TListaObjetos<TNotificacoes>& lista, std::vector<bool>& gravadas) {
     for (int i = 0; i < lista.Count(); ++i) {
         try {
             gravaMensagem(*lista.Objects(i));
-            resultado = true;
+            gravadas.push_back(true);
         } catch (const EZeldu&) {
             throw;  // no id from the sequence: nothing of this message was written
         } catch (const EAnexo& e) {
             Dialogs::instance().messageDlg(
                 QStringLiteral("Erro ao gerar Anexo Notificação. Erro: ") + textoDoErro(e), MsgDlgType::Error,
                 ui::mbOK);
-            resultado = false;
+            gravadas.push_back(false);
         } catch (const std::exception& e) {
             Dialogs::instance().messageDlg(
                 QStringLiteral("Erro ao gerar Notificação. Erro: ") + textoDoErro(e), MsgDlgType::Error,
                 ui::mbOK);
-            resultado = false;
+            gravadas.push_back(false);
         }
     }
-    return resultado;
+}
+
+bool NotifyLogic::enviarNotificacoes() {
+    RegistraEmailsNotificacoes();
+    std::vector<bool> gravadas;
+    try {
+        gravaNotificacoes(listaNotificacoes, gravadas);
+    } catch (...) {
+        desmarcaGravadas(gravadas);
+        throw;
+    }
+    desmarcaGravadas(gravadas);
+    return std::all_of(gravadas.cbegin(), gravadas.cend(), [](bool gravada) { return gravada; });
+}
+
+void NotifyLogic::desmarcaGravadas(const std::vector<bool>& gravadas) {
+    QStringList entidades;
+    for (size_t i = 0; i < gravadas.size(); ++i)
+        if (gravadas[i]) entidades << listaNotificacoes.Strings(int(i));
+    if (entidades.isEmpty()) return;
+    percorreDestinatarios([&](int marca) {
+        return entidades.contains(qryDestinatario.FieldByName(QStringLiteral("ID_ENTIDADE")).AsString())
+                   ? 0
+                   : marca;
+    });
 }
 
 // ---- the window's data
@@ -246,15 +276,19 @@ void NotifyLogic::removerAnexo(const QString& nomeArquivo) {
 }
 
 void NotifyLogic::marcaDestinatarios(int modo) {
+    percorreDestinatarios([modo](int marca) { return modo == 2 ? (marca == 1 ? 0 : 1) : modo; });
+}
+
+void NotifyLogic::percorreDestinatarios(const std::function<int(int)>& novaMarca) {
     if (!qryDestinatario.Active() || qryDestinatario.IsEmpty()) return;
     const TBookmark atual = qryDestinatario.GetBookmark();
     qryDestinatario.DisableControls();
     try {
         for (qryDestinatario.First(); !qryDestinatario.Eof(); qryDestinatario.Next()) {
             TField& marca = qryDestinatario.FieldByName(QStringLiteral("SELECIONADO"));
-            const int novo = modo == 2 ? (marca.AsInteger() == 1 ? 0 : 1) : modo;
+            const int nova = novaMarca(marca.AsInteger());
             qryDestinatario.Edit();
-            marca.SetValue(Variant(novo));
+            marca.SetValue(Variant(nova));
             qryDestinatario.Post();
         }
         if (qryDestinatario.BookmarkValid(atual)) qryDestinatario.GotoBookmark(atual);
@@ -333,11 +367,11 @@ void NotifyLogic::RegistraEmailsNotificacoes() {
     const QString tipo = tipoEmailProcesso(QStringLiteral("PE"));
     for (int i = 0; i < listaNotificacoes.Count(); ++i) {
         const TNotificacoes& n = *listaNotificacoes.Objects(i);
-        QString enderecos = n.destinatario.toString().trimmed() + QStringLiteral(";");
-        enderecos.remove(u'\r').remove(u'\n');
-        for (const QString& peca : enderecos.split(u';')) {
-            const QString endereco = LimpaEnderecoEmail(peca);
-            if (endereco.isEmpty()) continue;
+        // The line breaks around an address are left out with its blanks; one inside it would join its
+        // halves into another address, which is not registered (the window's check refuses it).
+        for (const QString& peca : n.destinatario.toString().split(u';')) {
+            const QString endereco = EnderecoDaPeca(peca);
+            if (endereco.isEmpty() || ControleNoEndereco(peca)) continue;
             try {
                 qryLocalizaEmailEntidade.Close();
                 bindNumero(qryLocalizaEmailEntidade, "ID_ENTIDADE", n.chave);

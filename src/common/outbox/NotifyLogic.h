@@ -4,6 +4,8 @@
 // sending and the addresses it registers. TF_Notify derives from it; the freight statements use the
 // writer directly, without showing the window.
 #include <QString>
+#include <functional>
+#include <vector>
 
 #include "common/outbox/Notificacoes.h"
 #include "platform/db/TQuery.h"
@@ -62,6 +64,10 @@ class NotifyLogic {
     // Registers the addresses the messages go to under each entity, in lower case, with the e-mail
     // type of the process; addresses already there (in any case) and failed inserts are skipped.
     void RegistraEmailsNotificacoes();
+    // The send of the checked list: registers its addresses and writes its messages (notificar). The
+    // recipients whose message went into the outbox are unmarked, so that sending again after a
+    // failure reaches only the others. True when every message was written; each failure was shown.
+    bool enviarNotificacoes();
 
     // The statements of the pickers: the other addresses of the current recipient's entity (empty when
     // the row has no entity code) and the message templates of the process.
@@ -88,6 +94,12 @@ class NotifyLogic {
     QString tipoEmailProcesso(const QString& outro) const;
     // Writes one message and its attachments in one transaction; throws what failed.
     void gravaMensagem(TNotificacoes& mensagem);
+    // Writes the messages as notificar does, adding to `gravadas`, message by message, whether it was
+    // written (so that what went in before a failure to take an id is known).
+    void gravaNotificacoes(TListaObjetos<TNotificacoes>& lista, std::vector<bool>& gravadas);
+    void desmarcaGravadas(const std::vector<bool>& gravadas);
+    // Gives each recipient row the mark novaMarca makes of its current one.
+    void percorreDestinatarios(const std::function<int(int)>& novaMarca);
 };
 
 // A code pasted into a statement: its integer digits only (the value rounded to a whole number).

@@ -39,6 +39,8 @@ void acrescentarEscape(QString& resultado, char16_t c) {
 
 }  // namespace
 
+bool EhControle(QChar c) { return !semControle(c); }
+
 QString TextoSemControles(const QString& texto) {
     // Nearly every text is clean already: hand it back without a copy.
     if (std::all_of(texto.begin(), texto.end(), semControle)) return texto;

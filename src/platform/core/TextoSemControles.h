@@ -24,4 +24,8 @@ QString TrechoVisivel(const QString& texto, qsizetype maximo);
 // The characters TextoSemControles turns into blanks: line and paragraph breaks and tabs.
 bool EhQuebraOuTabulacao(QChar c);
 
+// Every character TextoSemControles changes or leaves out: those above, the other control characters
+// and the bidirectional controls.
+bool EhControle(QChar c);
+
 }  // namespace zeldu

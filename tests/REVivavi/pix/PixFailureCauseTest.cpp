@@ -2,9 +2,14 @@
 // connection or TLS failure, an answer that is not HTTP or was cut short, or the HTTP status and the
 // start of the answer, with control characters escaped and credentials masked. Each failure is
 // served for real by a TLS server on 127.0.0.1.
+#include <arpa/inet.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <QRegularExpression>
+#include <stdexcept>
 
 #include "support/ItauHttpsFixture.h"
 #include "support/PixHttpsFixture.h"
@@ -17,16 +22,21 @@ namespace {
 
 const std::string kTokenValido = R"({"access_token":"tok-emitido-0042","expires_in":300})";
 
+// The time-out of a call that something other than the clock ends (an answer, a refusal, a limit of
+// size): no machine is that slow, so only the case of the time-out itself depends on speed.
+constexpr int kSemPressaMs = 120000;
+
 struct CausaCase {
     const char* name;
     RawHttpsServer::Handler answer;
     const char* cause;  // a regular expression the whole cause matches
+    int timeOutMs = kSemPressaMs;
 };
 
 // The hostile answers, each as a server would send it.
 const CausaCase kFalhasDeTransporte[] = {
     {"a server that never answers", [](RawConnection& c) { c.waitForClientToLeave(); },
-     R"(Tempo limite de \d+ ms esgotado sem a resposta completa do servidor)"},
+     R"(Tempo limite de \d+ ms esgotado sem a resposta completa do servidor)", 1000},
     {"an endless chunked body",
      [](RawConnection& c) {
          if (!c.send("HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n")) return;
@@ -59,12 +69,35 @@ const CausaCase kFalhasDeTransporte[] = {
      R"(O servidor fechou a conexão sem responder)"},
 };
 
+// A port of 127.0.0.1 held bound, without listening, for as long as the object lives.
+class PortaSemServidor {
+  public:
+    PortaSemServidor() : fd_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        if (fd_ < 0 || ::bind(fd_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &size) != 0)
+            throw std::runtime_error("no port for the test");
+        numero_ = ntohs(address.sin_port);
+    }
+    ~PortaSemServidor() { ::close(fd_); }
+    PortaSemServidor(const PortaSemServidor&) = delete;
+    PortaSemServidor& operator=(const PortaSemServidor&) = delete;
+    int numero() const { return numero_; }
+
+  private:
+    int fd_;
+    int numero_ = 0;
+};
+
 }  // namespace
 
 class PixFailureCause : public PixHttps {
   protected:
     // The token request of a provider whose token service is the raw server; the message it raised.
-    QString tokenFailure(const QString& tokenUrl, int timeOutMs = 1000) {
+    QString tokenFailure(const QString& tokenUrl, int timeOutMs = kSemPressaMs) {
         provider.TokenUrl = tokenUrl;
         pix.SetTimeOut(timeOutMs);
         try {
@@ -82,7 +115,7 @@ TEST_F(PixFailureCause, EveryTransportFailureOfTheTokenRequestNamesItsCause) {
         SCOPED_TRACE(c.name);
         RawHttpsServer raw(*pki_, c.answer);
         const QString url = raw.baseUrl() + QStringLiteral("/token");
-        const QString message = tokenFailure(url);
+        const QString message = tokenFailure(url, c.timeOutMs);
         const QString prefix = QStringLiteral("Erro HTTP: 0, Metodo: POST, URL: %1 - Causa: ").arg(url);
         ASSERT_TRUE(message.startsWith(prefix)) << message.toStdString();
         EXPECT_TRUE(QRegularExpression(QStringLiteral("^(%1)$").arg(QString::fromUtf8(c.cause)))
@@ -93,12 +126,9 @@ TEST_F(PixFailureCause, EveryTransportFailureOfTheTokenRequestNamesItsCause) {
 }
 
 TEST_F(PixFailureCause, ConnectionAndTlsFailuresNameTheirCause) {
-    // A port nobody listens on: the one a server had before it stopped.
-    QString fechado;
-    {
-        RawHttpsServer raw(*pki_, [](RawConnection&) {});
-        fechado = raw.baseUrl() + QStringLiteral("/token");
-    }
+    // A port bound but not listened on: refused, and no other program can take it meanwhile.
+    const PortaSemServidor porta;
+    const QString fechado = QStringLiteral("https://127.0.0.1:%1/token").arg(porta.numero());
     EXPECT_EQ(
         tokenFailure(fechado),
         QStringLiteral("Erro HTTP: 0, Metodo: POST, URL: %1 - Causa: Não foi possível conectar ao servidor: "
@@ -151,6 +181,37 @@ TEST_F(PixFailureCause, ARefusedTokenRequestQuotesTheStatusAndTheAnswer) {
         EXPECT_EQ(message,
                   QStringLiteral("Erro HTTP: %1, Metodo: POST, URL: %2 - Causa: ").arg(c.status).arg(url) +
                       c.cause);
+        EXPECT_FALSE(message.contains(QString::fromStdString(segredo)));
+    }
+}
+
+// A redirect that is not followed says so, with where it led (escaped, bounded and masked).
+TEST_F(PixFailureCause, ARefusedRedirectOfTheTokenRequestSaysWhy) {
+    const std::string segredo = kClientSecret;
+    const struct {
+        std::string location;
+        QString shown;
+        const char* why;
+    } cases[] = {
+        {"http://127.0.0.1:9/token", QStringLiteral("http://127.0.0.1:9/token"), "somente https"},
+        {"ftp://127.0.0.1/token", QStringLiteral("ftp://127.0.0.1/token"), "somente https"},
+        {"https:///token", QStringLiteral("https:///token"), "endereço inválido"},
+        {"HTTP://outro.example/t?s=" + segredo, QStringLiteral("HTTP://outro.example/t?s=***"),
+         "somente https"},
+        {"http://outro.example/\x1b[31m", QStringLiteral("http://outro.example/\\x1b[31m"), "somente https"},
+        {"http://outro.example/" + std::string(300, 'a'),
+         QStringLiteral("http://outro.example/") + QString(99, u'a') + QStringLiteral("…"), "somente https"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.location);
+        RawHttpsServer raw(*pki_, [&](RawConnection& conexao) {
+            conexao.send(RawAnswer(302, "Found", "", "Location: " + c.location + "\r\n"));
+        });
+        const QString url = raw.baseUrl() + QStringLiteral("/token");
+        const QString message = tokenFailure(url);
+        EXPECT_EQ(message, QStringLiteral("Erro HTTP: 302, Metodo: POST, URL: %1 - Causa: HTTP 302 Found: "
+                                          "redirecionamento para %2 recusado (%3)")
+                               .arg(url, c.shown, QString::fromUtf8(c.why)));
         EXPECT_FALSE(message.contains(QString::fromStdString(segredo)));
     }
 }
@@ -211,6 +272,11 @@ TEST_F(ItauHttps, AChargeThatFailsSaysWhyInItsEmptyResult) {
          },
          "O servidor encerrou a conexão antes do fim da resposta (11 de 400 bytes recebidos): "
          "{\"txid\":\"X\""},
+        {"a redirect to plain http",
+         [](RawConnection& c) {
+             c.send(RawAnswer(302, "Found", "", "Location: http://127.0.0.1:9/cobv\r\n"));
+         },
+         "HTTP 302 Found: redirecionamento para http://127.0.0.1:9/cobv recusado (somente https)"},
         {"a server that never answers", [](RawConnection& c) { c.waitForClientToLeave(); }, nullptr},
     };
     for (const auto& c : cases) {

@@ -32,10 +32,10 @@ TEST(TEntidade, CopiesItsTagsAndKeepsThemUnderTheirPlaceholder) {
     EXPECT_EQ(copia.ListaTags.Objects(0)->valor.toString(), "1,5");
 }
 
-// The address rule, case by case.
+// The address rule, case by case, on a piece of a recipient list as typed.
 TEST(EmailNotificacaoValido, FollowsTheOutboxAddressRule) {
     const struct {
-        const char* email;
+        QString email;
         bool valido;
     } casos[] = {
         {"fretes@transp.com.br", true},
@@ -55,24 +55,33 @@ TEST(EmailNotificacaoValido, FollowsTheOutboxAddressRule) {
         {"fretesção@transp.com", false},  // an accented letter
         {"fretes(1)@transp.com", false},  // a bracket
         {"fretes@transp.com;", false},    // a separator
-        // the domain: labels of letters, digits and hyphens, not at a label's ends, joined by dots
-        {"fre-tes@trans-p1.com.br", true},
-        {"-.-@-----.--", false},
-        {"fretes@-transp.com", false},
-        {"fretes@transp-.com", false},
-        {"fretes@trans_p.com", false},
-        {"fretes@transp..com", false},
-        {"fretes.transp@combr", false},  // the only dot is in the local part
-        {"fretes@transp.com\r\n", false},
+        // Nothing more is asked of the domain: delivering is the sender's business.
+        {"fretes@transp_sul.com.br", true},
+        {"ana.maria@empresa", true},  // the dot may be in the local part
+        {"ana@-bbb.com.br", true},
+        {"ana@bbb..com.br", true},
+        {"-.-@-----.--", true},
+        // Line breaks and blanks around the address, as a memo cell leaves them, pass.
+        {"fretes@transp.com\r\n", true},
+        {" \r\nfretes@transp.com\t ", true},
+        // A control character inside the address does not.
+        {"fretes@transp\r\n.com", false},
+        {"fre\ntes@transp.com", false},
+        {"fretes\t@transp.com", false},
+        {QStringLiteral("fretes@trans\u0001p.com"), false},
+        {QStringLiteral("fretes\u0085@transp.com"), false},
+        {QStringLiteral("fretes@\u202Etransp.com"), false},
+        {QStringLiteral("fretes@transp\u2028.com"), false},
+        {QStringLiteral("fre\u2066tes\u2069@transp.com"), false},
     };
     for (const auto& caso : casos)
-        EXPECT_EQ(EmailNotificacaoValido(QString::fromUtf8(caso.email)), caso.valido) << caso.email;
+        EXPECT_EQ(EmailNotificacaoValido(caso.email), caso.valido) << caso.email.toStdString();
 }
 
-// What the outbox stores of a recipient list: control characters and direction overrides gone, blank
-// entries dropped, blanks inside an address kept; an address that is not well formed or was typed over
-// two lines (or none at all) is refused by name.
-TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
+// What the outbox stores of a recipient list: the address of each piece without what stands around
+// it, pieces without one dropped, blanks inside kept; an address the rule refuses (or none at all) is
+// refused by name, with its control characters shown as escapes.
+TEST(DestinatariosParaGravar, KeepsTheAddressesAndRefusesTheOnesTheRuleRefuses) {
     const struct {
         QString lista;
         const char* gravada;  // nullptr: refused
@@ -80,22 +89,23 @@ TEST(DestinatariosParaGravar, CleansDropsBlanksAndRefusesMalformedAddresses) {
     } casos[] = {
         {"ana@bbb.com.br;\r\n", "ana@bbb.com.br", nullptr},
         {" ana@bbb.com.br ; ;\t; bia@ccc.com ", "ana@bbb.com.br;bia@ccc.com", nullptr},
-        {QStringLiteral("an\u0001a@bbb.com.br;\u202Ebia@ccc.com\u202C"), "ana@bbb.com.br;bia@ccc.com",
+        {QStringLiteral("\u0001ana@bbb.com.br;\u202Ebia@ccc.com\u202C"), "ana@bbb.com.br;bia@ccc.com",
          nullptr},
-        {QStringLiteral("ana@\u2066bbb.com.br\u2069;\u200Fbia@ccc.com"), "ana@bbb.com.br;bia@ccc.com",
-         nullptr},
+        {QStringLiteral("\u200Fbia@ccc.com\r\n"), "bia@ccc.com", nullptr},
         // A blank inside an address passes when the rest holds, and stays.
         {" ana maria@bbb.com.br ;bia@ccc .com", "ana maria@bbb.com.br;bia@ccc .com", nullptr},
-        {"ana maria@bbb .com .br", "ana maria@bbb .com .br", nullptr},
-        {"ana maria@bbb.com_br", nullptr, "E-mail inválido: \"ana maria@bbb.com_br\""},
-        // A line break or a tab inside an address refuses it instead of joining its halves into
-        // another address.
-        {"ana\r\n@bbb.com.br", nullptr, "E-mail inválido: \"ana  @bbb.com.br\""},
-        {"an\r\na@bbb.com.br", nullptr, "E-mail inválido: \"an  a@bbb.com.br\""},
-        {"ana\t@bbb.com.br", nullptr, "E-mail inválido: \"ana @bbb.com.br\""},
-        {QStringLiteral("ana@bbb\u2028.com.br"), nullptr, "E-mail inválido: \"ana@bbb .com.br\""},
-        {"ana@bbb.com.br;-.-@-----.--", nullptr, "E-mail inválido: \"-.-@-----.--\""},
+        {"fretes@transp_sul.com.br;ana@bbb..com.br", "fretes@transp_sul.com.br;ana@bbb..com.br", nullptr},
+        {"ana@bbb.com.br;frete(s)@bbb.com.br", nullptr, "E-mail inválido: \"frete(s)@bbb.com.br\""},
+        {"a@c.com", nullptr, "E-mail inválido: \"a@c.com\""},
         {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
+        // A control character inside an address refuses it instead of joining its halves into
+        // another address.
+        {"ana\r\n@bbb.com.br", nullptr, "E-mail inválido: \"ana\\r\\n@bbb.com.br\""},
+        {"an\r\na@bbb.com.br", nullptr, "E-mail inválido: \"an\\r\\na@bbb.com.br\""},
+        {"ana\t@bbb.com.br", nullptr, "E-mail inválido: \"ana\\t@bbb.com.br\""},
+        {QStringLiteral("an\u0001a@bbb.com.br"), nullptr, "E-mail inválido: \"an\\x01a@bbb.com.br\""},
+        {QStringLiteral("ana@\u2066bbb.com.br\u2069"), nullptr, "E-mail inválido: \"ana@\\u2066bbb.com.br\""},
+        {QStringLiteral("ana@bbb\u2028.com.br"), nullptr, "E-mail inválido: \"ana@bbb\\u2028.com.br\""},
         {" ;\r\n; ", nullptr, "Nenhum e-mail de destinatário"},
         {"", nullptr, "Nenhum e-mail de destinatário"},
     };

@@ -103,25 +103,28 @@ TEST_F(OutboxTest, AMessageWhoseAttachmentCannotBeWrittenIsNotQueuedAtAll) {
 }
 
 // Whoever built the message (the freight statements build theirs without the window's check), the
-// outbox stores clean, well-formed addresses only; a message with a malformed one is not queued.
-TEST_F(OutboxTest, OnlyCleanWellFormedAddressesAreQueued) {
+// outbox stores only addresses the address rule takes, without what stands around them; a message
+// with another is not queued.
+TEST_F(OutboxTest, OnlyAddressesTheRuleTakesAreQueued) {
     NotifyLogic notify;
     TListaObjetos<TNotificacoes> lista;
     TNotificacoes* limpa =
         lista.AddObject("1", mensagem(QStringLiteral("ana@bbb.com.br;\r\n; ;\u202Ebia@ccc.com")));
     limpa->remetente = Variant(QStringLiteral("fretes@zeldu.com.br\u202E\r\n"));
-    lista.AddObject("2", mensagem("ana@bbb.com.br;-.-@-----.--"));
+    lista.AddObject("2", mensagem("ana@bbb.com.br;frete(s)@rapido.com.br"));
     lista.AddObject("3", mensagem(" \r\n"));
     lista.AddObject("4", mensagem("an\r\na@bbb.com.br"));
     lista.AddObject("5", mensagem("ana maria@bbb.com.br"));  // a blank passes, as the window's check lets it
+    lista.AddObject("6", mensagem("fretes@transp_sul.com.br;ana.maria@empresa"));
     EXPECT_TRUE(notify.notificar(lista));
     EXPECT_EQ(errorMessages(),
-              (QStringList{"Erro ao gerar Notificação. Erro: E-mail inválido: \"-.-@-----.--\"",
+              (QStringList{"Erro ao gerar Notificação. Erro: E-mail inválido: \"frete(s)@rapido.com.br\"",
                            "Erro ao gerar Notificação. Erro: Nenhum e-mail de destinatário",
-                           "Erro ao gerar Notificação. Erro: E-mail inválido: \"an  a@bbb.com.br\""}));
+                           "Erro ao gerar Notificação. Erro: E-mail inválido: \"an\\r\\na@bbb.com.br\""}));
     EXPECT_EQ(rows("SELECT REMETENTE, DESTINATARIO FROM ZELDU.NOTIFICACAO ORDER BY ID_NOTIFICACAO"),
               (QStringList{"fretes@zeldu.com.br|ana@bbb.com.br;bia@ccc.com",
-                           "fretes@zeldu.com.br|ana maria@bbb.com.br"}));
+                           "fretes@zeldu.com.br|ana maria@bbb.com.br",
+                           "fretes@zeldu.com.br|fretes@transp_sul.com.br;ana.maria@empresa"}));
 }
 
 TEST_F(OutboxTest, TheRecipientsOfAProcessComeWithTheirAddressesOfTheProcessType) {
@@ -170,6 +173,8 @@ TEST_F(OutboxTest, TheListIsCheckedBeforeSending) {
     } casos[] = {
         {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes@rapido.com.br;conta@rapido.com.br", ""},
         {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes rapido@rapido .com.br", ""},  // blanks pass
+        {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes@transp_sul.com.br;ana.maria@empresa", ""},
+        {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes@rapido.com.br\r\n", ""},  // as a memo cell ends
         {"Assunto", "  \r\n ", "eu@zeldu.com.br", "fretes@rapido.com.br",
          "É Necessário Informar uma Mensagem"},
         {"Assunto", "Corpo", "", "fretes@rapido.com.br", "É Necessário Informar o Remetente"},
@@ -177,6 +182,7 @@ TEST_F(OutboxTest, TheListIsCheckedBeforeSending) {
         {"Assunto", "Corpo", "eu@zeldu.com.br", "", "É Necessário informar o Email"},
         {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes@rapido.com.br;", "Email Inválido"},
         {"Assunto", "Corpo", "eu@zeldu.com.br", "frete(s)@rapido.com.br", "Email Inválido"},
+        {"Assunto", "Corpo", "eu@zeldu.com.br", "fretes@rapido.com.br;an\r\na@bbb.com.br", "Email Inválido"},
     };
     for (const auto& caso : casos) {
         dialogs->clear();
@@ -208,8 +214,10 @@ TEST_F(OutboxTest, TheAddressesUsedAreRegisteredOnceInLowerCaseUnderTheProcessTy
     q.Append();
     q.FieldByName("SELECIONADO").SetValue(Variant(1));
     q.FieldByName("ID_ENTIDADE").SetValue(Variant(501));
-    // contas@ is already there as "FI" (written in another case here); Novo@ is not.
-    q.FieldByName("EMAIL").SetValue(Variant(" CONTAS@rapidocerrado.com.br;Novo@Rapido.com.br;\r\n"));
+    // contas@ is already there as "FI" (written in another case here); Novo@ is not; the halves of an
+    // address broken over two lines are not joined into another one.
+    q.FieldByName("EMAIL").SetValue(
+        Variant(" CONTAS@rapidocerrado.com.br;Novo@Rapido.com.br\r\n;an\r\na@bbb.com.br;\r\n"));
     q.Post();
     notify.alimentarListaNotificacoes("A", "B", "C");
     notify.RegistraEmailsNotificacoes();
@@ -217,6 +225,41 @@ TEST_F(OutboxTest, TheAddressesUsedAreRegisteredOnceInLowerCaseUnderTheProcessTy
                    "TIPO_MAIL = 'FI' "
                    "ORDER BY ID_ENTIDADE_EMAIL"),
               (QStringList{"FI|contas@rapidocerrado.com.br", "FI|novo@rapido.com.br"}));
+}
+
+// A send where one message cannot be written is no success, and the recipients it reached are
+// unmarked: sending again reaches the others and nobody twice.
+TEST_F(OutboxTest, ASendThatFailsForOneRecipientUnmarksOnlyTheOnesReached) {
+    sql("INSERT INTO ZELDU.NOTIFICACAO (ID_NOTIFICACAO, TIPO, ENVIADO) VALUES (2, 'E', 1)");
+    NotifyLogic notify;
+    notify.gerenciarNotificacoes(5, "T", {}, 1);
+    TQuery& q = notify.qryDestinatario;
+    for (int entidade : {501, 502}) {
+        q.Append();
+        q.FieldByName("SELECIONADO").SetValue(Variant(1));
+        q.FieldByName("ID_ENTIDADE").SetValue(Variant(entidade));
+        q.FieldByName("EMAIL").SetValue(Variant(QStringLiteral("fretes%1@rapido.com.br").arg(entidade)));
+        q.Post();
+    }
+    const auto marcas = [&] {
+        QStringList out;
+        for (q.First(); !q.Eof(); q.Next())
+            out << q.FieldByName("ID_ENTIDADE").AsString() + '=' + q.FieldByName("SELECIONADO").AsString();
+        return out;
+    };
+    notify.alimentarListaNotificacoes("Assunto", "Corpo", "eu@zeldu.com.br");
+    EXPECT_FALSE(notify.enviarNotificacoes());  // 502 takes the id already in the outbox
+    ASSERT_EQ(errorMessages().size(), 1);
+    EXPECT_TRUE(errorMessages()[0].startsWith("Erro ao gerar Notificação. Erro: "));
+    EXPECT_EQ(marcas(), (QStringList{"501=0", "502=1"}));
+
+    dialogs->clear();
+    notify.alimentarListaNotificacoes("Assunto", "Corpo", "eu@zeldu.com.br");
+    EXPECT_TRUE(notify.enviarNotificacoes());
+    EXPECT_TRUE(dialogs->messages().empty());
+    EXPECT_EQ(marcas(), (QStringList{"501=0", "502=0"}));
+    EXPECT_EQ(rows("SELECT ID_NOTIFICACAO, CHAVE, DESTINATARIO FROM ZELDU.NOTIFICACAO ORDER BY 1"),
+              (QStringList{"1|501|fretes501@rapido.com.br", "2||", "3|502|fretes502@rapido.com.br"}));
 }
 
 TEST_F(OutboxTest, AnAttachmentOfTheSameNameIsRefused) {

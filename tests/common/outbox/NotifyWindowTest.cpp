@@ -1,7 +1,9 @@
 // The notification window driven headless through its widgets.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTest>
+#include <functional>
 
 #include "common/outbox/C_Notify.h"
 #include "common/outbox/OutboxFixture.h"
@@ -82,6 +84,56 @@ TEST_F(NotifyWindowTest, NothingIsSentWithoutAYesOrWithoutAMarkedRecipient) {
     EXPECT_EQ(dialogs->messages()[2].text.toStdString(),
               "ATENÇÃO! Não existe(m) destinatário(s) selecionado(s). Por favor verifique.");
     EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "0");
+}
+
+// A send that fails says why and never that it succeeded. An address broken over two lines is
+// refused by the check, before any address is registered or any message written (the window then
+// closes, as after any failed check); a message that cannot be written leaves the window open.
+TEST_F(NotifyWindowTest, ASendThatFailsIsNeverReportedAsASuccess) {
+    const struct {
+        const char* nome;
+        std::function<void(TF_Notify&)> prepara;
+        const char* aviso;  // how the last message starts
+        bool aberta;
+    } casos[] = {
+        {"an address broken over two lines",
+         [](TF_Notify& w) {
+             auto* model = w.grdDestinatario->model();
+             model->setData(model->index(0, 3),
+                            QStringLiteral("contas@rapidocerrado.com.br;an\r\na@bbb.com.br"), Qt::EditRole);
+         },
+         "Email Inválido para a Entidade: 501 - ", false},
+        {"an attachment gone before the send",
+         [this](TF_Notify& w) {
+             const QString anexo = file("tabela.pdf", "pdf");
+             dialogs->answerFile(anexo);
+             w.component<QToolButton>("btnAnexarArquivo")->click();
+             QFile::remove(anexo);
+         },
+         "Erro ao gerar Notificação. Erro: ", true},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        dialogs->clear();
+        TF_Notify w;
+        w.gerenciarNotificacoes(1, "ZELDU_VEN.TRANSPORTADORA", entidades, 1, true);
+        w.show();
+        w.edtAssunto->setText("Tabela de fretes");
+        w.meMensagens->setPlainText("Segue a tabela.");
+        desmarca(w, 1);
+        caso.prepara(w);
+        dialogs->answerMessage(ui::mrYes);
+        w.component<QToolButton>("btnEnviar")->click();
+        const auto shown = dialogs->messages();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].text, "Deseja Enviar as Notificações?");
+        EXPECT_TRUE(shown[1].text.startsWith(QString::fromUtf8(caso.aviso))) << shown[1].text.toStdString();
+        EXPECT_EQ(single("SELECT COUNT(*) FROM ZELDU.NOTIFICACAO"), "0");
+        EXPECT_EQ(
+            single("SELECT COUNT(*) FROM ZELDU_VEN.ENTIDADE_EMAIL WHERE LOWER(EMAIL) LIKE '%bbb.com.br'"),
+            "0");
+        EXPECT_EQ(w.isVisible(), caso.aberta);
+    }
 }
 
 // The pickers: a template of the process fills the subject and adds its text to the message; another
