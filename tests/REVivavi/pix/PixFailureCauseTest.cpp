@@ -289,8 +289,10 @@ TEST_F(ItauHttps, AChargeThatFailsSaysWhyInItsEmptyResult) {
         });
         for (const char* key : {kHostPortalItau, kHostApiItau, kHostSegurancaItau})
             zeldu::Settings::set(QString::fromLatin1(key), raw.hostPort());
+        // Only the server that never answers is ended by the clock; a slow machine must not turn the
+        // other causes into a time-out.
         TConfiguracaoPix configuracao = config();
-        configuracao.TimeOut = 1000;
+        configuracao.TimeOut = c.cause ? 120000 : 1000;
         const TDadosQrCode r = CriarCobrancaPixVencimento(configuracao, TCobranca{});
         EXPECT_TRUE(r.QrCode.isEmpty() && r.IdTX.isEmpty());
         if (c.cause)
