@@ -6,6 +6,7 @@
 #include "common/ToolCommandLine.h"
 #include "platform/core/FormatSettings.h"
 #include "platform/core/SystemFiles.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/core/TypedDate.h"
 #include "platform/core/WholeFile.h"
 #include "platform/oracle/DemoDatabase.h"
@@ -39,6 +40,9 @@ const char* const kUsage =
 
 [[noreturn]] void bad(const QString& message) { tools::usageError(message); }
 
+// A typed value as a message quotes it: bounded, its control characters shown.
+QString quoted(const QString& value) { return TrechoVisivel(value, 60); }
+
 QString takeValue(const QStringList& args, qsizetype& i) { return tools::optionValue(args, i); }
 
 QString takeFileName(const QStringList& args, qsizetype& i) { return tools::fileOptionValue(args, i); }
@@ -55,14 +59,14 @@ Variant parseBind(const QString& typeAndValue) {
     if (type == QLatin1String("int")) {
         bool ok = false;
         const qlonglong n = value.toLongLong(&ok);
-        if (!ok) bad(QStringLiteral("inteiro inválido: \"%1\"").arg(value));
+        if (!ok) bad(QStringLiteral("inteiro inválido: \"%1\"").arg(quoted(value)));
         return Variant(int64_t(n));
     }
     if (type == QLatin1String("float")) {
         QString text = value;
         bool ok = false;
         const double d = text.replace(u',', u'.').toDouble(&ok);
-        if (!ok) bad(QStringLiteral("número inválido: \"%1\"").arg(value));
+        if (!ok) bad(QStringLiteral("número inválido: \"%1\"").arg(quoted(value)));
         return Variant(d);
     }
     if (type == QLatin1String("date")) {
@@ -72,9 +76,9 @@ Variant parseBind(const QString& typeAndValue) {
                 "data inválida: \"%1\" (D/M/AAAA, D-M-AAAA ou D.M.AAAA, com h:m ou h:m:s depois de "
                 "um espaço, o ano de 4 dígitos; ou AAAA-MM-DD, AAAA-MM-DDThh:mm ou "
                 "AAAA-MM-DDThh:mm:ss)")
-                .arg(value));
+                .arg(quoted(value)));
     }
-    bad(QStringLiteral("tipo de bind desconhecido: \"%1\" (int, float, text, date, null)").arg(type));
+    bad(QStringLiteral("tipo de bind desconhecido: \"%1\" (int, float, text, date, null)").arg(quoted(type)));
 }
 
 Options parseArguments(const QStringList& args) {

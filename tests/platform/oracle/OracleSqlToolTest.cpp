@@ -65,6 +65,15 @@ TEST(OracleSqlTool, ADateBindIsReadWholeOrRefused) {
             r.err.startsWith(QStringLiteral("oraclesql: data inválida: \"%1\" (D/M/AAAA, ").arg(valor)))
             << r.err.toStdString();
     }
+    // What the message quotes of a typed value shows its control characters and stays short.
+    const Result r =
+        runTool({"--database", ":memory:", "--bind",
+                 QStringLiteral("d=date:07/03/2025\x1b[2J") + QString(200, u'9'), "select 1 from dual"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.err.startsWith(QStringLiteral("oraclesql: data inválida: \"07/03/2025\\x1b[2J999")))
+        << r.err.toStdString();
+    EXPECT_FALSE(r.err.contains(QChar(0x1b)));
+    EXPECT_LT(r.err.size(), 400);
 }
 
 TEST(OracleSqlTool, ReadsTheStatementFromInputAndAppliesTheFixture) {
@@ -105,8 +114,9 @@ TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
 TEST(OracleSqlTool, SqlitesOwnStatementsAreRefusedAndTheDatabaseStaysWhole) {
     QTemporaryDir dir;
     const QString database = dir.filePath("zeldu.db");
-    const Result made = runTool({"--database", database, "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql",
-                                 "SELECT COUNT(*) N FROM ZELDU.PESSOA"});
+    const Result made =
+        runTool({"--database", database, "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql",
+                 "SELECT COUNT(*) N FROM ZELDU.PESSOA"});
     ASSERT_EQ(made.code, 0) << made.err.toStdString();
     const std::pair<const char*, const char*> refused[] = {
         {"PRAGMA writable_schema = 1", "ORA-00900: instrução SQL inválida (PRAGMA)\n"},
