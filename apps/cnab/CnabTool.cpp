@@ -40,6 +40,7 @@ const char* const kUso =
     "  --titles   o arquivo JSON dos títulos, com as chaves das propriedades dos títulos\n"
     "  --out      o arquivo remessa; um arquivo já existente só é trocado quando o novo está completo\n"
     "  --report   mostra o relatório do arquivo retorno em vez dos títulos em JSON\n"
+    "  --         termina as opções: o que vem depois é o ARQUIVO, mesmo que comece com -\n"
     "  -h, --help mostra este texto\n";
 
 struct Opcoes {
@@ -61,7 +62,9 @@ QString codigoDoBanco(const QString& banco) {
     return FormatarCampo(banco, 3, false, u'0');
 }
 
-Opcoes lerOpcoes(const QStringList& args) {
+Opcoes lerOpcoes(const QStringList& linha) {
+    const tools::ArgumentsAndOperands partes = tools::splitAtEndOfOptions(linha);
+    const QStringList& args = partes.arguments;
     if (args.isEmpty()) usageError(QStringLiteral("falta o comando (write ou read)"));
     Opcoes opcoes;
     if (args[0] == QStringLiteral("write")) {
@@ -72,6 +75,12 @@ Opcoes lerOpcoes(const QStringList& args) {
     if (args.size() < 2 || args[1].startsWith(u'-'))
         usageError(QStringLiteral("falta o BANCO depois de %1").arg(args[0]));
     opcoes.banco = codigoDoBanco(args[1]);
+    // The file `read` reads; "-" is no file (the standard input is not read).
+    const auto operando = [&](const QString& arg) {
+        if (opcoes.gravar || !opcoes.arquivo.isEmpty())
+            usageError(QStringLiteral("argumento a mais: %1").arg(arg));
+        opcoes.arquivo = tools::fileName(QStringLiteral("ARQUIVO"), arg);
+    };
     for (qsizetype i = 2; i < args.size(); ++i) {
         const QString& arg = args[i];
         if (arg == QStringLiteral("--layout")) {
@@ -89,15 +98,13 @@ Opcoes lerOpcoes(const QStringList& args) {
             opcoes.arquivo = tools::fileOptionValue(args, i);
         } else if (!opcoes.gravar && arg == QStringLiteral("--report")) {
             opcoes.relatorio = true;
-        } else if (!opcoes.gravar && !arg.startsWith(u'-') && opcoes.arquivo.isEmpty()) {
-            opcoes.arquivo = arg;
-        } else if (!opcoes.gravar && arg == QStringLiteral("-")) {
-            opcoes.arquivo = tools::fileName(QStringLiteral("ARQUIVO"), arg);
+        } else if (!arg.startsWith(u'-') || arg == QStringLiteral("-")) {
+            operando(arg);
         } else {
-            usageError(arg.startsWith(u'-') ? QStringLiteral("opção desconhecida: %1").arg(arg)
-                                            : QStringLiteral("argumento a mais: %1").arg(arg));
+            usageError(QStringLiteral("opção desconhecida: %1").arg(arg));
         }
     }
+    for (const QString& arg : partes.operands) operando(arg);
     if (opcoes.layout == laOutro) usageError(QStringLiteral("falta --layout"));
     if (opcoes.gravar && opcoes.titulos.isEmpty()) usageError(QStringLiteral("falta --titles"));
     if (opcoes.arquivo.isEmpty())

@@ -14,12 +14,15 @@ namespace zeldu::tools {
 
 void usageError(const QString& message) { throw UsageError(message); }
 
+ArgumentsAndOperands splitAtEndOfOptions(const QStringList& arguments) {
+    const qsizetype end = arguments.indexOf(QStringLiteral("--"));
+    if (end < 0) return {arguments, {}};
+    return {arguments.first(end), arguments.sliced(end + 1)};
+}
+
 bool asksForHelp(const QStringList& arguments) {
-    for (const QString& argument : arguments) {
-        if (argument == QLatin1String("--")) return false;
-        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) return true;
-    }
-    return false;
+    const QStringList options = splitAtEndOfOptions(arguments).arguments;
+    return options.contains(QStringLiteral("--help")) || options.contains(QStringLiteral("-h"));
 }
 
 void reportUsageError(const QString& name, const QString& message, QTextStream& err) {

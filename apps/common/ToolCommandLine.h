@@ -21,6 +21,15 @@ class UsageError : public Exception {
 
 [[noreturn]] void usageError(const QString& message);
 
+// The command line cut where "--" ends the options: the arguments before it, and the operands after it,
+// which are operands whatever they start with ("cnab read 341 --layout 400 -- -r.ret"). The "--" is in
+// neither.
+struct ArgumentsAndOperands {
+    QStringList arguments;
+    QStringList operands;
+};
+ArgumentsAndOperands splitAtEndOfOptions(const QStringList& arguments);
+
 // Whether the arguments ask for help: --help or -h anywhere before a "--".
 bool asksForHelp(const QStringList& arguments);
 

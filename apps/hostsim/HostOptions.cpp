@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "common/ToolCommandLine.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/core/TypedDate.h"
 
 namespace zeldu::hostsim {
@@ -135,12 +136,15 @@ QString hostUsage() {
         "             [--screenshot PASTA] [--today DD/MM/AAAA] [bind | print EXPORTAÇÃO ... | freight ...]\n"
         "     hostsim print --list\n"
         "     hostsim --help\n"
-        "  --database   banco de dados embutido (criado com dados de demonstração quando não existe)\n"
-        "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/)\n"
+        "  --database   banco de dados embutido (criado com dados de demonstração quando não existe); o\n"
+        "               nome vai nos parâmetros da conexão e não pode ter quebra de linha\n"
+        "  --library    a biblioteca a carregar (padrão: lib/libzeldu_ext.so ao lado de bin/); um nome\n"
+        "               sem pasta é o arquivo da pasta atual\n"
         "  --language   parâmetro LANGUAGE da conexão: 1 português (padrão), 2 espanhol, 3 inglês\n"
         "  --company    parâmetro DEFAULT COMPANY da conexão: o código de uma empresa do banco (padrão 1)\n"
         "  --screenshot PASTA onde salvar uma imagem PNG de cada janela da biblioteca exibida (criada\n"
-        "               quando falta, numa pasta que existe)\n"
+        "               quando falta, numa pasta que existe); uma imagem que não pode ser gravada faz a\n"
+        "               execução falhar\n"
         "  --today      o dia em que o hospedeiro e o banco trabalham (a semana de demonstração vai de\n"
         "               03/03/2025 a 07/03/2025); a hora é a do relógio\n"
         "  bind         carrega a biblioteca, chama DBSync, mostra os parâmetros e o idioma, chama LibExit\n"
@@ -284,6 +288,14 @@ ParsedOptions parseHostOptions(const QStringList& arguments) {
         return {options, QString()};
     }
     if (options.databasePath.isEmpty()) return {std::nullopt, QStringLiteral("Falta a opção --database.")};
+    // The database's name goes to the library as a line of its connection's parameters: a line break
+    // in it would end the line and start a parameter of the name's choosing.
+    if (std::any_of(options.databasePath.begin(), options.databasePath.end(),
+                    [](QChar c) { return c.category() == QChar::Other_Control; }))
+        return {std::nullopt,
+                QStringLiteral("--database: o nome do banco de dados não pode ter quebra de linha nem outro "
+                               "caractere de controle: %1")
+                    .arg(ControlesVisiveis(options.databasePath))};
     if (!kLanguages.contains(options.language))
         return {std::nullopt,
                 QStringLiteral("--language deve ser 1 (português), 2 (espanhol) ou 3 (inglês): %1")

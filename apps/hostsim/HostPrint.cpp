@@ -136,15 +136,14 @@ QString reportFile(const QString& output, int index, const char* name) {
 // anything is stamped.
 struct ReportOutputs {
     std::vector<std::pair<const char*, TRDprint*>> reports;
-    std::vector<std::unique_ptr<FileDraft>> drafts;
+    std::unique_ptr<DraftSet> drafts = std::make_unique<DraftSet>();
 };
 
 ReportOutputs prepareOutputs(std::vector<std::pair<const char*, TRDprint*>> reports, const QString& output) {
-    ReportOutputs outputs{std::move(reports), {}};
+    ReportOutputs outputs{std::move(reports)};
     for (const auto& [name, report] : outputs.reports) {
         try {
-            outputs.drafts.push_back(
-                std::make_unique<FileDraft>(reportFile(output, int(outputs.drafts.size()), name)));
+            outputs.drafts->add(reportFile(output, int(outputs.drafts->drafts().size()), name));
         } catch (const FileWriteError& error) {
             throw HostError(QStringLiteral("Nada foi impresso. %1.").arg(error.Message()));
         }
@@ -194,11 +193,13 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
     checkReportErrors(outputs, request, lots);
     try {
         for (size_t i = 0; i < printed.size(); ++i) {
-            FileDraft& draft = *outputs.drafts[i];
+            FileDraft& draft = *outputs.drafts->drafts()[i];
             draft.write(
                 [&](QIODevice& file) { return escreveRelatorio(*printed[i].second, draft.target(), file); });
         }
-        for (size_t i = 0; i < printed.size(); ++i) outputs.drafts[i]->commit();
+        // A report that printed nothing keeps its place's file as it was.
+        outputs.drafts->keepFirst(printed.size());
+        outputs.drafts->commit();
     } catch (const FileWriteError& error) {
         throw HostError(
             QStringLiteral("%1. A impressão %2 já foi feita.").arg(error.Message(), request.exportName) +
@@ -206,7 +207,7 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
     }
     for (size_t i = 0; i < printed.size(); ++i) {
         out << printed[i].first << ": " << printed[i].second->quantidadePaginas() << " página(s) em "
-            << outputs.drafts[i]->target() << '\n';
+            << outputs.drafts->drafts()[i]->target() << '\n';
     }
     out << "Páginas impressas: " << pages << '\n';
 }

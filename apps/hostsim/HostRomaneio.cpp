@@ -5,7 +5,6 @@
 #include <QDateEdit>
 #include <QDialog>
 #include <QDir>
-#include <QImage>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTimer>
@@ -13,9 +12,9 @@
 
 #include "HeadlessDialogs.h"
 #include "HostFreight.h"
-#include "platform/core/SystemFiles.h"
-#include "platform/core/WholeFile.h"
+#include "platform/core/Exception.h"
 #include "platform/db/TDataSet.h"
+#include "platform/image/PngFile.h"
 #include "platform/ui/DBGrid.h"
 
 namespace zeldu::hostsim {
@@ -59,8 +58,7 @@ void fotografaAbas(QWidget& janela, int romaneio, const QString& pasta, QTextStr
         QApplication::processEvents();
         const QString nome = abas.widget(i)->objectName().section(u'_', 1);
         const QString arquivo = QDir(pasta).filePath(QStringLiteral("romaneio-%1-%2.png").arg(romaneio).arg(nome));
-        const QImage imagem = janela.grab().toImage();
-        writeWholeFile(arquivo, [&](QIODevice& destino) { return imagem.save(&destino, "PNG"); });
+        writePngFile(arquivo, janela.grab().toImage());
         out << "Imagem da aba \"" << abas.tabText(i) << "\": " << arquivo << '\n';
     }
     abas.setCurrentIndex(0);

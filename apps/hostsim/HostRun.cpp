@@ -32,10 +32,11 @@ QString languageName(zeldu::Language language) {
     return QString();
 }
 
-// The parameters a host's database connection carries; the password stays out of the table.
+// The parameters a host's database connection carries; the password stays out of the table. They are
+// text: a byte of the database's name that is not UTF-8 is shown as an escape.
 QStringList hostConnectionParameters(const HostOptions& options, const oracle::Connection& connection) {
     return {
-        QStringLiteral("SERVER NAME=") + absolutePath(options.databasePath),
+        QStringLiteral("SERVER NAME=") + withSystemBytesEscaped(absolutePath(options.databasePath)),
         QStringLiteral("USER NAME=") + connection.user(),
         QStringLiteral("NET PROTOCOL=TNS"),
         QStringLiteral("OPEN MODE=READ/WRITE"),

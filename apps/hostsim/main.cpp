@@ -48,9 +48,13 @@ int main(int argc, char** argv) {
         const qint64 days = QDate::currentDate().daysTo(*options.today);
         zeldu::Clock::setSource([days] { return QDateTime::currentDateTime().addDays(days); });
     }
-    if (!options.screenshotDir.isEmpty()) zeldu::ui::installWindowScreenshots(options.screenshotDir);
+    const zeldu::ui::WindowScreenshots* pictures =
+        options.screenshotDir.isEmpty() ? nullptr
+                                        : zeldu::ui::installWindowScreenshots(options.screenshotDir);
     try {
         zeldu::hostsim::runHost(options, out);
+        // A picture asked for and not kept fails the run, as a folder that cannot hold them does.
+        if (pictures && !pictures->failure().isEmpty()) throw zeldu::hostsim::HostError(pictures->failure());
     } catch (const std::exception& error) {
         out.flush();
         err << "hostsim: " << zeldu::messageOf(error) << '\n';

@@ -1,8 +1,6 @@
 #include "SlipsTool.h"
 
-#include <QBuffer>
-#include <memory>
-#include <vector>
+#include <QImage>
 
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
@@ -11,6 +9,7 @@
 #include "common/TitulosJson.h"
 #include "common/ToolCommandLine.h"
 #include "platform/core/WholeFile.h"
+#include "platform/image/PngFile.h"
 
 namespace zeldu::slipstool {
 namespace {
@@ -82,40 +81,26 @@ QString nomePagina(const QString& saida, int pagina, int total) {
     return saida.left(ponto) + u'-' + QString::number(pagina) + saida.mid(ponto);
 }
 
-// A page's PNG, made in memory: a write the disk refuses is told once, in the draft's words, and never
-// by the image library on the standard error.
-QByteArray pngDaPagina(const slips::TJanelaBoleto& boleto, int pagina, int dpi) {
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    if (!slips::PageImage(boleto, pagina, dpi)
-             .convertToFormat(QImage::Format_Grayscale8)
-             .save(&buffer, "PNG"))
-        throw Exception(QStringLiteral("a imagem da página não pôde ser gerada"));
-    return png;
-}
-
 void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out, const slips::Avisar& avisar) {
     slips::JanelasBoleto janelas;
     int total = 0;
     for (int i = 0; i < titulos.Count(); ++i) total += janelas.Paginas(titulos.GetItem(i));
     // Each page is drawn, written to a draft of its own and let go before the next title is filled, so
     // the images of any number of titles take the memory of one page. The drafts replace the files of
-    // their names only once every page is written: a title or a page that fails leaves no image.
-    std::vector<std::unique_ptr<zeldu::FileDraft>> rascunhos;
+    // their names together, once every page is written: a title or a page that fails leaves no image.
+    zeldu::DraftSet rascunhos;
     for (int i = 0; i < titulos.Count(); ++i) {
         const slips::TJanelaBoleto& boleto = janelas.DaLista(titulos, i);
         for (const QString& aviso : slips::AvisosDaLista(titulos, i, boleto)) avisar(aviso);
         for (int pagina = 0; pagina < boleto.PageCount(); ++pagina) {
-            auto rascunho =
-                std::make_unique<zeldu::FileDraft>(nomePagina(o.saida, int(rascunhos.size()) + 1, total));
-            const QByteArray png = pngDaPagina(boleto, pagina, o.dpi);
-            rascunho->write([&](QIODevice& arquivo) { return arquivo.write(png) == png.size(); });
-            rascunhos.push_back(std::move(rascunho));
+            zeldu::FileDraft& rascunho =
+                rascunhos.add(nomePagina(o.saida, int(rascunhos.drafts().size()) + 1, total));
+            rascunho.write(zeldu::pngOf(
+                slips::PageImage(boleto, pagina, o.dpi).convertToFormat(QImage::Format_Grayscale8)));
         }
     }
-    for (const auto& rascunho : rascunhos) rascunho->commit();
-    for (const auto& rascunho : rascunhos) out << rascunho->target() << '\n';
+    rascunhos.commit();
+    for (const auto& rascunho : rascunhos.drafts()) out << rascunho->target() << '\n';
 }
 
 }  // namespace

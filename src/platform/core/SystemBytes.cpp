@@ -93,6 +93,19 @@ QByteArray toSystemBytes(QStringView text) {
     return bytes;
 }
 
+QString withSystemBytesEscaped(QStringView text) {
+    QString escaped;
+    escaped.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        if (unit >= kEscapedByte + 0x80 && unit <= kEscapedByte + 0xFF)
+            escaped += QStringLiteral("\\x%1").arg(unit - kEscapedByte, 2, 16, QChar(u'0'));
+        else
+            escaped += c;
+    }
+    return escaped;
+}
+
 QStringList argumentsFromSystem(int argc, const char* const* argv) {
     QStringList arguments;
     for (int i = 1; i < argc; ++i) arguments << fromSystemBytes(argv[i]);

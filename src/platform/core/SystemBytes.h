@@ -22,6 +22,11 @@ QString fromSystemBytes(QByteArrayView bytes);
 // the system as. A surrogate that fromSystemBytes never makes goes out as U+FFFD.
 QByteArray toSystemBytes(QStringView text);
 
+// The text with each byte kept from a name that is not UTF-8 written as an escape ("\xe9"): for a
+// place that holds text only (a text parameter, a database's text column), where the byte itself
+// cannot go and would become "?".
+QString withSystemBytesEscaped(QStringView text);
+
 // argv[1] to argv[argc - 1].
 QStringList argumentsFromSystem(int argc, const char* const* argv);
 

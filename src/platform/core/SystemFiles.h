@@ -2,7 +2,9 @@
 // What the tools ask of the file system about a name the user gave, by the name's own bytes (see
 // SystemBytes.h). Qt's file classes would hand the system the name's UTF-8 instead, which is another
 // name when the user's was not UTF-8: a folder "that does not exist", a file opened that is not the
-// one meant. Names are taken relative to the current folder, as the system takes them.
+// one meant. Names are taken relative to the current folder, as the system takes them, and never
+// resolved by their text: "link/.." is the folder above the one the link points to, as the system
+// goes there, not the current folder.
 #include <QString>
 
 class QFile;
@@ -14,10 +16,17 @@ bool isFolder(const QString& path);
 // The folder and every missing folder above it; false (errno says why) when one cannot be made or the
 // name is taken by something that is not a folder.
 bool makeFolders(const QString& path);
-// The name from the root, with "." and ".." of its text resolved (a final "/" stays); the current
-// folder's name is taken with its own bytes too.
+// The text of the folder a name is in: what comes before its last "/" ("." for a bare name, "/" for a
+// name right under the root), unresolved.
+QString folderPartOf(const QString& path);
+// The folder `path` names, from the root, as the system resolves it (links and ".." followed); empty
+// (errno says why) when it is no folder.
+QString resolvedFolder(const QString& path);
+// The name from the root: the folder it is in as the system resolves it, and its last name as given
+// (a final "/" stays); a name whose folder does not exist is put after the current folder's name as
+// it was given. The current folder's name is taken with its own bytes too.
 QString absolutePath(const QString& path);
-// The folder a file of that name is in, from the root.
+// The folder a file of that name is in, from the root, resolved as absolutePath resolves it.
 QString absoluteFolderOf(const QString& path);
 // Opens `file` for reading on the file of that name; false (errno says why) when it cannot be opened.
 bool openForReading(QFile& file, const QString& path);

@@ -2,16 +2,19 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <QDir>
+#include <QCryptographicHash>
+#include <QHash>
 #include <QIODevice>
 #include <QRandomGenerator>
 #include <QSet>
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
 #include <mutex>
 #include <utility>
@@ -85,9 +88,36 @@ class DraftDevice : public QIODevice {
 };
 
 constexpr const char* kDraftSuffix = ".partial";
+constexpr const char* kDraftJournals[] = {"-wal", "-shm", "-journal"};
 
-// ".NAME." : what every draft of the target starts with; the writer's process number follows.
-QString draftPrefix(const QString& targetName) { return u'.' + targetName + u'.'; }
+// The longest suffix a database built in a draft gives the journal beside it.
+qsizetype longestJournal() {
+    qsizetype longest = 0;
+    for (const char* journal : kDraftJournals) longest = std::max(longest, qsizetype(qstrlen(journal)));
+    return longest;
+}
+
+// The longest name the folder takes.
+qsizetype longestName(const QString& folder) {
+    const long longest = ::pathconf(toSystemBytes(folder).constData(), _PC_NAME_MAX);
+    return longest > 0 ? qsizetype(longest) : qsizetype(NAME_MAX);
+}
+
+constexpr qsizetype kDigestLength = 16;
+
+// The draft's name: ".NAME.PID.TAG.partial". A target's name so long that this, with a journal after
+// it, would not fit in the folder keeps its start, cut where a character begins, and then "~" and a
+// digest of the whole name, so the drafts of long names differing only at their end stay apart.
+QByteArray draftName(const QByteArray& targetName, const QByteArray& writer, qsizetype longest) {
+    const QByteArray tail = '.' + writer + kDraftSuffix;
+    const qsizetype room = longest - 1 - tail.size() - longestJournal();
+    if (targetName.size() <= room) return '.' + targetName + tail;
+    qsizetype kept = std::max<qsizetype>(0, room - 1 - kDigestLength);
+    while (kept > 0 && (uchar(targetName[kept]) & 0xC0) == 0x80) --kept;
+    const QByteArray digest =
+        QCryptographicHash::hash(targetName, QCryptographicHash::Sha256).toHex().left(kDigestLength);
+    return '.' + targetName.left(kept) + '~' + digest + tail;
+}
 
 // Whether the process that made a draft still runs. A process of another user counts as running
 // (EPERM), and a number reused by a later process keeps the draft: only what surely has no writer goes.
@@ -95,8 +125,6 @@ bool writerAlive(qint64 pid) {
     if (pid <= 0 || pid == ::getpid()) return true;
     return ::kill(pid_t(pid), 0) == 0 || errno != ESRCH;
 }
-
-constexpr const char* kDraftJournals[] = {"-wal", "-shm", "-journal"};
 
 // Whether a writer still holds the draft: a live writer keeps a lock on it whatever process numbers it
 // and the sweeper see. A draft already gone is held by nobody.
@@ -108,21 +136,25 @@ bool draftHeld(const QByteArray& path) {
     return held;
 }
 
-// The process that wrote a draft, from its name without a journal's suffix: ".NAME.PID.XXXXXXXX.partial",
-// where NAME may hold dots, PID is digits and the tag eight small letters or digits; 0 when the name is
-// not a draft's.
-qint64 draftWriter(const QString& draftName) {
-    if (!draftName.startsWith(u'.') || !draftName.endsWith(QLatin1String(kDraftSuffix))) return 0;
+// Who wrote a draft, from its name without a journal's suffix: ".NAME.PID.XXXXXXXX.partial", where
+// NAME may hold dots, PID is digits and the tag eight small letters or digits.
+struct DraftWriter {
+    qint64 pid = 0;  // 0 when the name is not a draft's
+    QString group;   // "PID.TAG": the drafts of one set share it
+};
+
+DraftWriter draftWriter(const QString& draftName) {
+    if (!draftName.startsWith(u'.') || !draftName.endsWith(QLatin1String(kDraftSuffix))) return {};
     const QStringList parts = draftName.chopped(qsizetype(qstrlen(kDraftSuffix))).split(u'.');
     // "", the name's pieces, PID, tag
-    if (parts.size() < 4) return 0;
+    if (parts.size() < 4) return {};
     const QString& pid = parts[parts.size() - 2];
     const QString& tag = parts.back();
     const auto digit = [](QChar c) { return c >= u'0' && c <= u'9'; };
     const auto tagLetter = [&](QChar c) { return digit(c) || (c >= u'a' && c <= u'z'); };
-    if (tag.size() != 8 || !std::all_of(tag.begin(), tag.end(), tagLetter)) return 0;
-    if (pid.isEmpty() || pid.size() > 18 || !std::all_of(pid.begin(), pid.end(), digit)) return 0;
-    return pid.toLongLong();
+    if (tag.size() != 8 || !std::all_of(tag.begin(), tag.end(), tagLetter)) return {};
+    if (pid.isEmpty() || pid.size() > 18 || !std::all_of(pid.begin(), pid.end(), digit)) return {};
+    return {pid.toLongLong(), pid + u'.' + tag};
 }
 
 // The hidden names of a folder, as the system spells them.
@@ -138,15 +170,37 @@ QStringList hiddenNames(const QString& folder) {
     return names;
 }
 
+QString withoutJournal(const QString& name) {
+    for (const char* journal : kDraftJournals)
+        if (name.endsWith(QLatin1String(journal))) return name.chopped(qsizetype(qstrlen(journal)));
+    return name;
+}
+
 // The drafts that runs killed before their commit left in the folder, whatever their target, with a
-// database draft's journal beside it, and only those whose writer is surely gone.
+// database draft's journal beside it, and only those whose writer is surely gone: its process is not
+// running here and no draft of its set holds the lock.
 void removeDraftsOfGoneWriters(const QString& folder) {
-    for (const QString& name : hiddenNames(folder)) {
-        QString draftName = name;
-        for (const char* journal : kDraftJournals)
-            if (draftName.endsWith(QLatin1String(journal))) draftName.chop(qsizetype(qstrlen(journal)));
-        const qint64 pid = draftWriter(draftName);
-        if (pid <= 0 || writerAlive(pid) || draftHeld(toSystemBytes(folder + u'/' + draftName))) continue;
+    const QStringList names = hiddenNames(folder);
+    QHash<QString, QStringList> drafts;  // of each gone writer's set
+    for (const QString& name : names) {
+        const DraftWriter writer = draftWriter(name);
+        if (writer.pid > 0 && !writerAlive(writer.pid)) drafts[writer.group] << name;
+    }
+    QHash<QString, bool> held;
+    const auto setHeld = [&](const QString& group) {
+        const auto known = held.constFind(group);
+        if (known != held.constEnd()) return *known;
+        const QStringList& members = drafts[group];
+        const bool locked = std::any_of(members.begin(), members.end(), [&](const QString& draft) {
+            return draftHeld(toSystemBytes(folder + u'/' + draft));
+        });
+        held.insert(group, locked);
+        return locked;
+    };
+    for (const QString& name : names) {
+        const DraftWriter writer = draftWriter(withoutJournal(name));
+        if (writer.pid <= 0 || writerAlive(writer.pid)) continue;
+        if (setHeld(writer.group)) continue;
         const QByteArray path = toSystemBytes(folder + u'/' + name);
         struct stat draft {};
         if (::lstat(path.constData(), &draft) == 0 && S_ISREG(draft.st_mode)) ::unlink(path.constData());
@@ -187,11 +241,11 @@ bool isRunInput(const struct stat& file) {
 
 }  // namespace
 
-FileDraft::FileDraft(const QString& target) : target_(target), absoluteTarget_(absolutePath(target)) {
-    const qsizetype slash = absoluteTarget_.lastIndexOf(u'/');
-    const QString folder = slash == 0 ? QStringLiteral("/") : absoluteTarget_.left(slash);
-    const QString fileName = absoluteTarget_.mid(slash + 1);
-    const QByteArray targetName = toSystemBytes(absoluteTarget_);
+FileDraft::FileDraft(const QString& target) : FileDraft(target, nullptr) {}
+
+FileDraft::FileDraft(const QString& target, DraftSet* set) : target_(target) {
+    // The target as the system reaches it by the name given, from the current folder.
+    const QByteArray targetName = toSystemBytes(target);
     struct stat existing {};
     const bool replaces = ::stat(targetName.constData(), &existing) == 0;
     if (!replaces && errno != ENOENT) fail(systemReason());
@@ -205,12 +259,27 @@ FileDraft::FileDraft(const QString& target) : target_(target), absoluteTarget_(a
         if ((existing.st_mode & 0222) == 0) fail(QStringLiteral("o arquivo é somente leitura"));
         if (::access(targetName.constData(), W_OK) != 0) fail(systemReason());
     }
-    if (!isFolder(folder)) fail(QStringLiteral("a pasta %1 não existe").arg(folder));
-    sweepFolderOnce(folder);
+    folder_ = resolvedFolder(folderPartOf(target));
+    if (folder_.isEmpty()) fail(QStringLiteral("a pasta %1 não existe").arg(absoluteFolderOf(target)));
+    const QString fileName = target.mid(target.lastIndexOf(u'/') + 1);
+    absoluteTarget_ = (folder_ == u'/' ? QString() : folder_) + u'/' + fileName;
+    sweepFolderOnce(folder_);
     // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
-    const QString prefix = draftPrefix(fileName) + QString::number(::getpid()) + u'.';
+    create(set, replaces ? int(existing.st_mode & 07777) : -1);
+}
+
+// Makes the draft on disk. A draft of a set takes the set's tag, and the first of the set in a folder
+// keeps its lock for them all; a draft alone, or one whose name the set's tag cannot give (the same
+// target twice), has a tag and a lock of its own.
+void FileDraft::create(DraftSet* set, int mode) {
+    const QByteArray targetName = toSystemBytes(absoluteTarget_.mid(absoluteTarget_.lastIndexOf(u'/') + 1));
+    const qsizetype longest = longestName(folder_);
+    const QByteArray pid = QByteArray::number(::getpid());
+    bool setsTag = set && !set->tag_.isEmpty();
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QString candidate = QDir(folder).filePath(prefix + randomTag() + QLatin1String(kDraftSuffix));
+        const QString tag = setsTag ? set->tag_ : randomTag();
+        const QString candidate =
+            folder_ + u'/' + fromSystemBytes(draftName(targetName, pid + '.' + tag.toLatin1(), longest));
         const QByteArray candidateName = toSystemBytes(candidate);
         int fd = -1;
         int openError = 0;
@@ -221,12 +290,28 @@ FileDraft::FileDraft(const QString& target) : target_(target), absoluteTarget_(a
             openError = errno;
             if (fd >= 0) note_ = noteDraft(candidateName);
         }
-        if (fd < 0 && openError == EEXIST) continue;
+        if (fd < 0 && openError == EEXIST) {
+            setsTag = false;
+            continue;
+        }
         if (fd < 0) fail(systemErrorText(openError));
-        (void)::flock(fd, LOCK_EX | LOCK_NB);
-        if (replaces) (void)::fchmod(fd, existing.st_mode & 07777);
-        lock_ = fd;
         path_ = candidate;
+        if (mode >= 0) (void)::fchmod(fd, mode_t(mode));
+        if (set && set->tag_.isEmpty()) {
+            set->tag_ = tag;
+            setsTag = true;
+        }
+        const bool keepsTheLock = !setsTag || !set->lockedFolders_.contains(folder_);
+        if (!keepsTheLock) {
+            ::close(fd);
+            return;
+        }
+        (void)::flock(fd, LOCK_EX | LOCK_NB);
+        lock_ = fd;
+        if (setsTag) {
+            set->lockedFolders_ << folder_;
+            keepsSetLock_ = true;
+        }
         return;
     }
     fail(QStringLiteral("nenhum nome livre para o rascunho"));
@@ -263,6 +348,10 @@ void FileDraft::write(const std::function<bool(QIODevice& device)>& write) {
     if (!produced) fail(QStringLiteral("o conteúdo não pôde ser gerado"));
 }
 
+void FileDraft::write(const QByteArray& content) {
+    write([&](QIODevice& device) { return device.write(content) == content.size(); });
+}
+
 void FileDraft::syncToDisk() const {
     const int fd = ::open(toSystemBytes(path_).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) fail(systemReason());
@@ -275,12 +364,98 @@ void FileDraft::syncToDisk() const {
     }
 }
 
-void FileDraft::commit() {
-    syncToDisk();
-    if (::rename(toSystemBytes(path_).constData(), toSystemBytes(absoluteTarget_).constData()) != 0)
-        fail(systemReason());
-    committed_ = true;
+namespace {
+
+// How a draft took its target's place, so that the set's commit can be undone up to the last rename.
+enum class Placed {
+    Exchanged,  // with the file it replaces, which now has the draft's name
+    Moved,      // to a name no file had
+    Replaced,   // over the file, on a file system that cannot exchange two names
+};
+
+bool renameWith(const QByteArray& from, const QByteArray& to, unsigned flags) {
+    return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags) == 0;
 }
+
+// Puts a draft in place; false (errno says why) when it cannot be.
+bool place(const QByteArray& draft, const QByteArray& target, Placed& placed) {
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (renameWith(draft, target, RENAME_EXCHANGE)) {
+            // A folder or a device that took the target's name since the draft was made stays where it is.
+            struct stat replaced {};
+            if (::lstat(draft.constData(), &replaced) == 0 && !S_ISREG(replaced.st_mode) &&
+                !S_ISLNK(replaced.st_mode)) {
+                renameWith(draft, target, RENAME_EXCHANGE);
+                errno = S_ISDIR(replaced.st_mode) ? EISDIR : EEXIST;
+                return false;
+            }
+            placed = Placed::Exchanged;
+            return true;
+        }
+        if (errno == EINVAL) break;
+        if (errno != ENOENT) return false;
+        if (renameWith(draft, target, RENAME_NOREPLACE)) {
+            placed = Placed::Moved;
+            return true;
+        }
+        if (errno != EEXIST) return false;  // made meanwhile: exchanged with it on the next turn
+    }
+    placed = Placed::Replaced;
+    return ::rename(draft.constData(), target.constData()) == 0;
+}
+
+void undo(const QByteArray& draft, const QByteArray& target, Placed placed) {
+    if (placed == Placed::Exchanged)
+        renameWith(draft, target, RENAME_EXCHANGE);
+    else if (placed == Placed::Moved)
+        renameWith(target, draft, RENAME_NOREPLACE);
+}
+
+void syncFolder(const QString& folder) {
+    const int fd = ::open(toSystemBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    (void)::fsync(fd);  // some file systems sync no folder; the renames are made all the same
+    ::close(fd);
+}
+
+}  // namespace
+
+void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts) {
+    for (const FileDraft* draft : drafts) draft->syncToDisk();
+    // The drafts that keep their set's lock go last: until then the lock keeps the others from a
+    // sweep on another machine.
+    std::vector<FileDraft*> order(drafts);
+    std::stable_partition(order.begin(), order.end(),
+                          [](const FileDraft* draft) { return draft->lock_ < 0; });
+    std::vector<Placed> placed;
+    {
+        // A signal now waits until every draft is in place, or none.
+        const SignalsHeld held;
+        for (const FileDraft* draft : order) {
+            Placed how = Placed::Replaced;
+            if (!place(toSystemBytes(draft->path_), toSystemBytes(draft->absoluteTarget_), how)) {
+                const int error = errno;
+                for (size_t i = placed.size(); i-- > 0;)
+                    undo(toSystemBytes(order[i]->path_), toSystemBytes(order[i]->absoluteTarget_), placed[i]);
+                errno = error;
+                draft->fail(systemReason());
+            }
+            placed.push_back(how);
+        }
+        for (size_t i = 0; i < order.size(); ++i) {
+            // What the draft's name holds now is the file it replaced.
+            if (placed[i] == Placed::Exchanged) ::unlink(toSystemBytes(order[i]->path_).constData());
+            order[i]->committed_ = true;
+            forgetDraft(std::exchange(order[i]->note_, nullptr));
+        }
+    }
+    QStringList folders;
+    for (const FileDraft* draft : order)
+        if (!folders.contains(draft->folder_)) folders << draft->folder_;
+    for (const QString& folder : folders) syncFolder(folder);
+}
+
+void FileDraft::commit() { commitTogether({this}); }
 
 bool FileDraft::commitIfAbsent() {
     syncToDisk();
@@ -296,6 +471,28 @@ bool FileDraft::commitIfAbsent() {
     return true;
 }
 
+DraftSet::DraftSet() = default;
+DraftSet::~DraftSet() = default;
+
+FileDraft& DraftSet::add(const QString& target) {
+    drafts_.push_back(std::unique_ptr<FileDraft>(new FileDraft(target, this)));
+    return *drafts_.back();
+}
+
+void DraftSet::keepFirst(size_t count) {
+    // From the last: the draft that keeps a folder's lock is the set's first there, and goes last.
+    while (drafts_.size() > count) {
+        if (drafts_.back()->keepsSetLock_) lockedFolders_.removeOne(drafts_.back()->folder_);
+        drafts_.pop_back();
+    }
+}
+
+void DraftSet::commit() {
+    std::vector<FileDraft*> drafts;
+    for (const auto& draft : drafts_) drafts.push_back(draft.get());
+    FileDraft::commitTogether(drafts);
+}
+
 void FileDraft::fail(const QString& reason) const {
     throw FileWriteError(QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(target_, reason));
 }
@@ -306,6 +503,12 @@ FileReadError::FileReadError(const QString& path, const QString& reason)
 void writeWholeFile(const QString& target, const std::function<bool(QIODevice& device)>& write) {
     FileDraft draft(target);
     draft.write(write);
+    draft.commit();
+}
+
+void writeWholeFile(const QString& target, const QByteArray& content) {
+    FileDraft draft(target);
+    draft.write(content);
     draft.commit();
 }
 

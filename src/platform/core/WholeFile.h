@@ -11,15 +11,22 @@
 // bits are checked as such and not only through access(), which lets root write anything: a file
 // made read-only stays as it is whoever runs the tool.
 //
-// A draft is named after its target and the process that writes it (".NAME.PID.XXXXXXXX.partial"), and
-// its writer holds a lock on it while it lives, so the first draft a run makes in a folder removes the
-// drafts that killed runs left there, and only those whose writer is surely gone: a process of that
-// number no longer runs here and nobody holds the draft's lock (a writer in another container or on
-// another machine sharing the folder keeps its draft).
+// A draft is named after its target and the process that writes it (".NAME.PID.XXXXXXXX.partial"; a
+// name too long for that keeps its start and a digest of the whole), and its writer holds a lock on
+// it while it lives, so the first draft a run makes in a folder removes the drafts that killed runs
+// left there, and only those whose writer is surely gone: a process of that number no longer runs here
+// and nobody holds the draft's lock (a writer in another container or on another machine sharing the
+// folder keeps its draft). The drafts of a set (DraftSet) share their number and tag, and one lock per
+// folder keeps them all: a set of thousands of files holds a descriptor or two, not one a file.
+//
+// The target is the file the system reaches by the name given, relative to the current folder when
+// the draft is made: its folder is resolved as the system resolves it (links, then ".."), never by the
+// name's text, so the draft lands beside the file it replaces.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -30,6 +37,7 @@ class QIODevice;
 namespace zeldu {
 
 struct DraftNote;
+class DraftSet;
 
 class FileWriteError : public Exception {
   public:
@@ -63,6 +71,7 @@ class FileDraft {
     // FileWriteError when it returned false or a byte did not reach the file (then with the file's
     // reason, even when `write` gave up with an exception of its own).
     void write(const std::function<bool(QIODevice& device)>& write);
+    void write(const QByteArray& content);  // the draft's whole content, made beforehand
     // Flushes the draft to the disk and moves it over the target; FileWriteError when that fails.
     void commit();
     // Flushes the draft and puts it in place only while no file has the target's name: false (the draft
@@ -70,19 +79,55 @@ class FileDraft {
     bool commitIfAbsent();
 
   private:
+    friend class DraftSet;
+    FileDraft(const QString& target, DraftSet* set);
+    void create(DraftSet* set, int mode);  // mode: the target's permissions, or -1 for a new file's
     [[noreturn]] void fail(const QString& reason) const;
     void syncToDisk() const;
+    // Puts the drafts in place: every target replaced, or (FileWriteError) none.
+    static void commitTogether(const std::vector<FileDraft*>& drafts);
 
     QString target_;
+    QString folder_;          // the folder the system puts the target in, from the root
     QString absoluteTarget_;  // where the draft goes, whatever the current folder becomes
     QString path_;
-    int lock_ = -1;              // held while the draft is being written
+    int lock_ = -1;              // held while the draft lives, by a draft alone or the first of a set
+    bool keepsSetLock_ = false;  // the lock keeps the set's drafts in this folder
     DraftNote* note_ = nullptr;  // removes the draft if a signal ends the run
     bool committed_ = false;
 };
 
+// Drafts of several targets that replace them together (the pages of a set of slips): no target is
+// replaced unless every one is, whether a rename fails or a signal ends the run meanwhile. The set
+// keeps no descriptor open for each draft: a set of thousands of files takes a descriptor or two.
+class DraftSet {
+  public:
+    DraftSet();
+    ~DraftSet();
+    DraftSet(const DraftSet&) = delete;
+    DraftSet& operator=(const DraftSet&) = delete;
+
+    // A draft of one more target; FileWriteError when the target cannot be written (see FileDraft).
+    FileDraft& add(const QString& target);
+    const std::vector<std::unique_ptr<FileDraft>>& drafts() const { return drafts_; }
+    // Lets the drafts after the first `count` go: their targets stay as they are.
+    void keepFirst(size_t count);
+    // Flushes every draft to the disk, then moves them all over their targets with the ending signals
+    // held (FatalSignals.h), then flushes the folders: FileWriteError, naming the file and the reason,
+    // when one cannot be put in place, and then every target is as it was (but on a file system that
+    // cannot exchange two names, where a target already replaced stays replaced).
+    void commit();
+
+  private:
+    friend class FileDraft;
+    QString tag_;                // shared by the set's drafts, once the first is made
+    QStringList lockedFolders_;  // the folders where one of the set's drafts holds their lock
+    std::vector<std::unique_ptr<FileDraft>> drafts_;
+};
+
 // One draft, written through a device, then committed.
 void writeWholeFile(const QString& target, const std::function<bool(QIODevice& device)>& write);
+void writeWholeFile(const QString& target, const QByteArray& content);
 
 // The files a run reads. While a RunInputs lives no draft replaces one of them, whatever name, link
 // or second hard link the target reaches it by: an output given an input's name would destroy what

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "platform/core/SystemFiles.h"
-#include "platform/core/WholeFile.h"
+#include "platform/core/Exception.h"
+#include "platform/image/PngFile.h"
 #include "platform/ui/Form.h"
 
 namespace zeldu::ui {
@@ -35,49 +35,39 @@ void letLayoutSettle(QWidget& window) {
     }
 }
 
-class ScreenshotRecorder : public QObject {
-  public:
-    ScreenshotRecorder(const QString& folder, QObject* parent) : QObject(parent), folder_(folder) {}
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show) {
-            if (auto* form = qobject_cast<TForm*>(watched); form && form->isWindow()) {
-                // Once the window has opened, laid itself out and painted.
-                QPointer<TForm> window(form);
-                QTimer::singleShot(0, this, [this, window] {
-                    if (window) letLayoutSettle(*window);
-                    if (window && window->isVisible()) save(*window);
-                });
-            }
-        }
-        return false;
-    }
-
-  private:
-    void save(TForm& window) {
-        const QString name = window.objectName().isEmpty()
-                                 ? QString::fromLatin1(window.metaObject()->className())
-                                 : window.objectName();
-        const QString file =
-            QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar(u'0')).arg(name));
-        const QImage picture = window.grab().toImage();
-        try {
-            writeWholeFile(file, [&](QIODevice& device) { return picture.save(&device, "PNG"); });
-        } catch (const FileWriteError& error) {
-            // A picture that cannot be kept must not stop the window it shows.
-            qWarning().noquote() << error.Message();
-        }
-    }
-
-    QString folder_;
-    int count_ = 0;
-};
-
 }  // namespace
 
-QObject* installWindowScreenshots(const QString& folder) {
-    auto* recorder = new ScreenshotRecorder(folder, qApp);
+WindowScreenshots::WindowScreenshots(const QString& folder, QObject* parent)
+    : QObject(parent), folder_(folder) {}
+
+bool WindowScreenshots::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && failure_.isEmpty()) {
+        if (auto* form = qobject_cast<TForm*>(watched); form && form->isWindow()) {
+            // Once the window has opened, laid itself out and painted.
+            QPointer<TForm> window(form);
+            QTimer::singleShot(0, this, [this, window] {
+                if (window) letLayoutSettle(*window);
+                if (window && window->isVisible() && failure_.isEmpty()) save(*window);
+            });
+        }
+    }
+    return false;
+}
+
+void WindowScreenshots::save(TForm& window) {
+    const QString name = window.objectName().isEmpty() ? QString::fromLatin1(window.metaObject()->className())
+                                                       : window.objectName();
+    const QString file =
+        QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar(u'0')).arg(name));
+    try {
+        writePngFile(file, window.grab().toImage());
+    } catch (const std::exception& error) {
+        failure_ = messageOf(error);
+    }
+}
+
+WindowScreenshots* installWindowScreenshots(const QString& folder) {
+    auto* recorder = new WindowScreenshots(folder, qApp);
     qApp->installEventFilter(recorder);
     return recorder;
 }

@@ -16,6 +16,7 @@
 #include "common/TitulosJson.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "support/CurrentFolder.h"
 
 namespace zeldu::cnabtool {
 namespace {
@@ -312,6 +313,42 @@ TEST_F(CnabTool, ReadsAReturnIntoTheReport) {
     EXPECT_TRUE(saida.out.contains("\nLayout do arquivo: CNAB240\n"));
     EXPECT_TRUE(saida.out.contains("\nTipo ocorrência  : O título foi liquidado\n"));
     EXPECT_TRUE(saida.out.contains("\nValor do crédito : 1.232,00\n"));
+}
+
+// "--" ends the options: what follows is the file, whatever it starts with.
+TEST_F(CnabTool, AFileAfterTheEndOfTheOptionsIsReadWhateverItStartsWith) {
+    gravar(caminho("-r.ret"), retornoCaixa());
+    gravar(caminho("--report"), retornoCaixa());
+    const CurrentFolder dentro(QFile::encodeName(caminho("")));
+    ASSERT_TRUE(dentro.entered());
+    const struct {
+        QStringList args;
+        int codigo;
+        const char*
+            dito;  // on the standard output when the run succeeds, at the start of the error otherwise
+    } casos[] = {
+        {{"read", "104", "--layout", "240", "--", "-r.ret"}, 0, "\"tmRetorno\""},
+        {{"read", "104", "--layout", "240", "--report", "--", "--report"},
+         0,
+         "\nLayout do arquivo: CNAB240\n"},
+        {{"read", "104", "--", "--layout", "240"}, 2, "argumento a mais: 240"},
+        {{"read", "104", "--layout", "240", "--", "-r.ret", "x.ret"}, 2, "argumento a mais: x.ret"},
+        {{"read", "104", "--layout", "240", "--", "-"}, 2, "ARQUIVO: \"-\" não vale como arquivo"},
+        {{"read", "104", "--layout", "240", "--"}, 2, "falta o ARQUIVO"},
+        {{"write", "104", "--layout", "240", "--titles", "t.json", "--out", "x.rem", "--", "-r.ret"},
+         2,
+         "argumento a mais: -r.ret"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.args.join(' ').toStdString());
+        const Saida saida = executar(caso.args);
+        EXPECT_EQ(saida.codigo, caso.codigo) << saida.err.toStdString();
+        if (caso.codigo == 0)
+            EXPECT_TRUE(saida.out.contains(QString::fromUtf8(caso.dito))) << saida.out.toStdString();
+        else
+            EXPECT_TRUE(saida.err.startsWith("cnab: " + QString::fromUtf8(caso.dito)))
+                << saida.err.toStdString();
+    }
 }
 
 TEST_F(CnabTool, ReadRefusals) {

@@ -113,6 +113,53 @@ TEST_F(ToolFileNames, EachToolWritesAndNamesTheFilesOfTheBytesGiven) {
     expectNoReplacementNames();
 }
 
+// A parameter of the host's connection is text: a byte of the database's name that is not UTF-8 is
+// shown there as an escape, not as "?".
+TEST_F(ToolFileNames, TheHostsConnectionShowsAByteOfTheDatabasesNameEscaped) {
+    expectRun({"hostsim",
+               {"--database", "h\xe9.db"},
+               0,
+               "  SERVER NAME=" + dir.path() + "/h\\xe9.db\n",
+               {"h\xe9.db"}});
+}
+
+// Names as long as a folder takes (255 bytes), and names through a link, whose ".." the system takes
+// from where the link points: each tool writes the file the system reaches by the name, and nothing
+// beside it.
+TEST_F(ToolFileNames, NamesAsLongAsTheFolderTakesAndNamesThroughALink) {
+    const QByteArray longPdf = QByteArray(251, 'p') + ".pdf";
+    const QByteArray longRem = QByteArray(251, 'r') + ".rem";
+    const QByteArray longDb = QByteArray(252, 'd') + ".db";
+    ASSERT_EQ(::mkdir(dir.file("far").constData(), 0777), 0);
+    ASSERT_EQ(::mkdir(dir.file("far/deep").constData(), 0777), 0);
+    ASSERT_EQ(::symlink("far/deep", dir.file("lnk").constData()), 0);
+    ASSERT_TRUE(dir.put("x.pdf", "kept"));
+    const NamedRun runs[] = {
+        {"slips", {"pdf", "--titles", "t\xe9.json", "--out", longPdf}, 0, longPdf + " (2 boletos", {longPdf}},
+        {"cnab",
+         {"write", "341", "--layout", "400", "--titles", "c\xe9.json", "--out", longRem},
+         0,
+         "1 títulos gravados em " + longRem + "\n",
+         {longRem}},
+        {"oraclesql", {"--database", longDb, "--demo"}, 0, "TABELA\tLINHAS\n", {longDb}},
+        {"slips",
+         {"pdf", "--titles", "t\xe9.json", "--out", "lnk/../x.pdf"},
+         0,
+         "lnk/../x.pdf (2 boletos",
+         {"far/x.pdf"}},
+        {"hostsim",
+         {"--database", "h.db", "--screenshot", "lnk/../shots", "freight"},
+         0,
+         "imagens em lnk/../shots\n",
+         {"far/shots/01-F_FechamentoFreteVendas.png"}},
+    };
+    for (const NamedRun& run : runs) expectRun(run);
+    EXPECT_EQ(dir.read("x.pdf"), "kept");
+    EXPECT_FALSE(exists(dir.file("shots")));
+    EXPECT_EQ(dir.names("far"), (QByteArrayList{"deep", "shots", "x.pdf"}));
+    for (const QByteArray& name : dir.names()) EXPECT_FALSE(name.endsWith(".partial")) << name.toStdString();
+}
+
 // A file that is missing or refused is named with the bytes it was given, in one line.
 TEST_F(ToolFileNames, RefusalsNameTheFileAsGiven) {
     const NamedRun runs[] = {

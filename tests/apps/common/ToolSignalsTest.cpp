@@ -79,6 +79,29 @@ TEST(ToolSignals, AWritePastTheFileSizeLimitNamesTheOutputAndTheLimitAndLeavesNo
     }
 }
 
+// As a shell does under "ulimit -n 64".
+void fewOpenFiles() {
+    rlimit limit{};
+    ::getrlimit(RLIMIT_NOFILE, &limit);
+    limit.rlim_cur = 64;
+    ::setrlimit(RLIMIT_NOFILE, &limit);
+}
+
+// The pages wait in their drafts until every one is written, and hold no open file meanwhile: a run of
+// hundreds of pages needs no more open files than a run of one.
+TEST(ToolSignals, PagesByTheHundredNeedNoMoreOpenFilesThanOnePage) {
+    const ByteNamedFolder dir;
+    ASSERT_TRUE(dir.put("titulos.json", titles(200)));
+    const ToolResult result =
+        runToTheEnd("slips", {"png", "--titles", "titulos.json", "--out", "b.png", "--dpi", "30"}, dir.path(),
+                    fewOpenFiles);
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArrayList names = dir.names();
+    EXPECT_GE(names.size(), 201);
+    EXPECT_EQ(result.out.count('\n'), names.size() - 1);
+    EXPECT_TRUE(names.contains("b-200.png"));
+}
+
 // Waits until the run has a draft with something in it; false when the run never made one.
 bool draftBeingWritten(const ByteNamedFolder& dir, const QByteArray& subfolder = {}) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);

@@ -159,6 +159,12 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{}, "--database"},
         {{"--database"}, "--database"},
         {{"--database", "z.db", "--language"}, "--language"},
+        // The name goes to the library as one line of its connection's parameters.
+        {{"--database", "x\nLANGUAGE=3\n.db"},
+         "--database: o nome do banco de dados não pode ter quebra de linha nem outro caractere de controle: "
+         "x\\nLANGUAGE=3\\n.db"},
+        {{"--database", "x\r.db"}, "caractere de controle: x\\r.db"},
+        {{"--database", "x\x1b[2J.db"}, "caractere de controle: x\\x1b[2J.db"},
         {{"--database", "z.db", "--frobnicate"}, "--frobnicate"},
         {{"--database", "z.db", "print"}, "print"},
         {{"--database", "z.db", "bind", "bind"}, "bind"},

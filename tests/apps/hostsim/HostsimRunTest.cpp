@@ -139,6 +139,7 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
         {{"--database", folder.filePath("other.db"), "--screenshot", database(), "freight"},
          1,
          "Não foi possível criar a pasta das imagens"},
+        {{"--database", folder.filePath("x\nLANGUAGE=3\n.db")}, 2, "caractere de controle"},
     };
     for (const auto& c : cases) {
         const HostRun run = runHostsim(c.arguments);
@@ -148,6 +149,62 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     ASSERT_TRUE(notADatabase.open(QIODevice::ReadOnly));
     EXPECT_EQ(notADatabase.readAll(), QByteArray("this is not a database file, keep it"));
     EXPECT_FALSE(QFile::exists(folder.filePath("other.db")));
+    EXPECT_FALSE(QFile::exists(folder.filePath("x\nLANGUAGE=3\n.db")));
+}
+
+// A library named without a folder is the file of that name in the current folder, as every other file
+// the host is given, never one the loader finds in the system's library folders; a file the loader
+// refuses is told in the host's words.
+TEST_F(Hostsim, ALibraryNamedWithoutAFolderIsTheFileInTheCurrentFolder) {
+    ASSERT_TRUE(
+        QFile::link(QStringLiteral(ZELDU_BINARY_DIR "/lib/libzeldu_ext.so"), folder.filePath("ext.so")));
+    QFile junk(folder.filePath("junk.so"));
+    ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+    junk.write("not a library");
+    junk.close();
+    const QByteArray here = QFile::encodeName(folder.path());
+    const auto inTheFolder = [here] { (void)::chdir(here.constData()); };
+    const struct {
+        const char* library;
+        int exitCode;
+        const char* said;  // on the standard output when the run succeeds, on the standard error otherwise
+    } cases[] = {
+        {"ext.so", 0, "Biblioteca carregada: ext.so\n"},
+        {"junk.so", 1,
+         "hostsim: Não foi possível carregar a biblioteca junk.so: o arquivo não é uma biblioteca "
+         "compartilhada (carregador: "},
+    };
+    for (const auto& c : cases) {
+        const HostRun run = runHostsim({"--database", "h.db", "--library", c.library}, inTheFolder);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
+        EXPECT_TRUE((c.exitCode == 0 ? run.out : run.err).contains(QString::fromUtf8(c.said)))
+            << run.out.toStdString() << run.err.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("cannot open shared object file")))
+            << run.err.toStdString();
+    }
+}
+
+// A picture the disk refuses fails the run, naming the picture and the reason once, as a folder that
+// cannot take the pictures does; the image library says nothing of its own. The database lives in
+// memory, so only the pictures meet the full disk.
+TEST_F(Hostsim, APictureThatCannotBeKeptFailsTheRun) {
+    const QStringList commands[] = {{"freight"}, {"freight", "--open-romaneio", "1001"}};
+    for (const QStringList& command : commands) {
+        SCOPED_TRACE(command.join(u' ').toStdString());
+        QTemporaryDir pictures;
+        const HostRun run = runHostsim(
+            QStringList{"--database", ":memory:", "--today", "07/03/2025", "--screenshot", pictures.path()} +
+                command,
+            zeldu::FullDisk::applyInChild);
+        EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
+        EXPECT_TRUE(run.err.startsWith(
+            QStringLiteral("hostsim: Não foi possível gravar o arquivo %1/").arg(pictures.path())))
+            << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral(".png: o arquivo passou do tamanho permitido")))
+            << run.err.toStdString();
+        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(QDir(pictures.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    }
 }
 
 // The folders given to --screenshot and --keep-pdf are made when missing, as an output file is; the

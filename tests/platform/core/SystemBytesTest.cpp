@@ -3,10 +3,13 @@
 #include <unistd.h>
 
 #include <QFile>
+#include <climits>
+#include <cstdlib>
 
 #include "platform/core/SystemBytes.h"
 #include "platform/core/SystemFiles.h"
 #include "support/ByteNamedFolder.h"
+#include "support/CurrentFolder.h"
 
 using namespace zeldu;
 
@@ -71,14 +74,51 @@ TEST(SystemFiles, NamesAreAskedAboutByTheirOwnBytes) {
 
     QFile file;
     EXPECT_FALSE(openForReading(file, latin1 + QStringLiteral("/nada")));
-    char before[4096];
-    ASSERT_TRUE(::getcwd(before, sizeof before));
-    ASSERT_EQ(::chdir(dir.file("\xe9").constData()), 0);
-    const QString absolute = absolutePath(QStringLiteral("x/../y.pdf"));
-    const QString folderOfFile = absolutePath(QStringLiteral("out/"));
-    ASSERT_EQ(::chdir(before), 0);
+    QString absolute;
+    QString folderOfFile;
+    {
+        const CurrentFolder inside(dir.file("\xe9"));
+        ASSERT_TRUE(inside.entered());
+        absolute = absolutePath(QStringLiteral("y.pdf"));
+        folderOfFile = absolutePath(QStringLiteral("out/"));
+    }
     EXPECT_EQ(toSystemBytes(absolute), dir.file("\xe9/y.pdf")) << "the current folder by its bytes";
     EXPECT_EQ(toSystemBytes(folderOfFile), dir.file("\xe9/out/")) << "a final slash names a folder";
+}
+
+// "lnk/.." is the folder above the one the link points to, as the system goes there: a name is never
+// resolved by its text, and a folder that does not exist is left as it was written.
+TEST(SystemFiles, NamesAreResolvedAsTheSystemResolvesThem) {
+    const ByteNamedFolder dir;
+    char* real = ::realpath(dir.path().constData(), nullptr);
+    ASSERT_TRUE(real);
+    const QByteArray root(real);
+    std::free(real);
+    ASSERT_EQ(::mkdir(dir.file("far").constData(), 0777), 0);
+    ASSERT_EQ(::mkdir(dir.file("far/deep").constData(), 0777), 0);
+    ASSERT_EQ(::symlink("far/deep", dir.file("lnk").constData()), 0);
+    const CurrentFolder inside(dir.path());
+    ASSERT_TRUE(inside.entered());
+    const struct {
+        const char* path;
+        QByteArray absolute;
+        QByteArray folder;  // absoluteFolderOf
+    } cases[] = {
+        {"lnk/../x.pdf", root + "/far/x.pdf", root + "/far"},
+        {"lnk/x.pdf", root + "/far/deep/x.pdf", root + "/far/deep"},
+        {"lnk/..", root + "/far", root + "/far/deep"},
+        {"x.pdf", root + "/x.pdf", root},
+        {"falta/../x.pdf", root + "/falta/../x.pdf", root + "/falta/.."},
+    };
+    for (const auto& c : cases) {
+        const QString path = fromSystemBytes(c.path);
+        EXPECT_EQ(toSystemBytes(absolutePath(path)), c.absolute) << c.path;
+        EXPECT_EQ(toSystemBytes(absoluteFolderOf(path)), c.folder) << c.path;
+    }
+    ASSERT_TRUE(makeFolders(QStringLiteral("lnk/../feita/sub")));
+    EXPECT_EQ(dir.names("far"), (QByteArrayList{"deep", "feita"}));
+    EXPECT_EQ(dir.names("far/feita"), QByteArrayList{"sub"});
+    EXPECT_EQ(dir.names(), (QByteArrayList{"far", "lnk"}));
 }
 
 }  // namespace

@@ -1,20 +1,25 @@
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <csignal>
 #include <functional>
 #include <stdexcept>
 
 #include "platform/core/Exception.h"
+#include "platform/core/FatalSignals.h"
 #include "platform/core/SystemBytes.h"
 #include "platform/core/WholeFile.h"
 #include "support/ByteNamedFolder.h"
+#include "support/CurrentFolder.h"
 #include "support/Files.h"
 #include "support/FullDisk.h"
 
@@ -202,20 +207,26 @@ TEST(WholeFile, AWriteRemovesTheDraftsThatAKilledWriterLeft) {
     // A writer whose process this one cannot see (another container, another machine on the share)
     // still holds its draft's lock.
     const QString heldElsewhere = QStringLiteral(".outro.pdf.%1.zzzzzzzz.partial").arg(killed);
-    for (const QString& name :
-         {running, runningJournal, otherTarget, notADraft, noWritersTag, signedNumber, heldElsewhere})
+    // A set's drafts share their writer's number and tag; the first holds the lock for them all.
+    const QString setHeldElsewhere = QStringLiteral(".p-1.png.%1.conjunto.partial").arg(killed);
+    const QString setMember = QStringLiteral(".p-2.png.%1.conjunto.partial").arg(killed);
+    for (const QString& name : {running, runningJournal, otherTarget, notADraft, noWritersTag, signedNumber,
+                                heldElsewhere, setHeldElsewhere, setMember})
         ASSERT_TRUE(writeFile(folder.filePath(name), "x"));
     QFile held(folder.filePath(heldElsewhere));
     ASSERT_TRUE(held.open(QIODevice::ReadOnly));
     ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+    QFile setHeld(folder.filePath(setHeldElsewhere));
+    ASSERT_TRUE(setHeld.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(setHeld.handle(), LOCK_EX | LOCK_NB), 0);
     // A database built in a draft leaves its journal beside it when its builder is killed.
     for (const char* journal : {"-wal", "-shm", "-journal"})
         ASSERT_TRUE(writeFile(folder.filePath(left[0] + QString::fromLatin1(journal)), "x"));
 
     writeWholeFile(target, [](QIODevice& d) { return d.write("novo") == 4; });
     EXPECT_EQ(readFile(target), "novo");
-    QStringList expected{"relatorio.pdf", running,      runningJournal, notADraft,
-                         noWritersTag,    signedNumber, heldElsewhere};
+    QStringList expected{"relatorio.pdf", running,       runningJournal,   notADraft, noWritersTag,
+                         signedNumber,    heldElsewhere, setHeldElsewhere, setMember};
     expected.sort();
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden, QDir::Name), expected);
 }
@@ -315,6 +326,172 @@ TEST(WholeFile, AWriterThatThrowsOrADraftNeverCommittedLeavesNothing) {
     }
     EXPECT_EQ(readFile(target), "earlier");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"a.txt"});
+}
+
+// "lnk/../x.pdf" is where the system puts it, beside the folder the link points to: the draft goes
+// there too, and the file of that name in the current folder stays as it is.
+TEST(WholeFile, ATargetBehindALinkIsWrittenWhereTheSystemPutsIt) {
+    const ByteNamedFolder dir;
+    ASSERT_EQ(::mkdir(dir.file("far").constData(), 0777), 0);
+    ASSERT_EQ(::mkdir(dir.file("far/deep").constData(), 0777), 0);
+    ASSERT_EQ(::symlink("far/deep", dir.file("lnk").constData()), 0);
+    ASSERT_TRUE(dir.put("x.pdf", "kept here"));
+    const CurrentFolder inside(dir.path());
+    ASSERT_TRUE(inside.entered());
+    writeWholeFile(QStringLiteral("lnk/../x.pdf"), QByteArray("through the link"));
+    EXPECT_EQ(dir.read("far/x.pdf"), "through the link");
+    EXPECT_EQ(dir.read("x.pdf"), "kept here");
+    EXPECT_EQ(dir.names("far"), (QByteArrayList{"deep", "x.pdf"}));
+    EXPECT_EQ(dir.names(), (QByteArrayList{"far", "lnk", "x.pdf"}));
+}
+
+TEST(WholeFile, ASetOfFilesReplacesItsTargetsAllOrNone) {
+    QTemporaryDir dir;
+    const QStringList targets{dir.filePath("p-1.png"), dir.filePath("p-2.png"), dir.filePath("p-3.png")};
+    ASSERT_TRUE(writeFile(targets[0], "old 1"));
+    ASSERT_TRUE(writeFile(targets[1], "old 2"));
+    {
+        DraftSet set;
+        for (const QString& target : targets)
+            set.add(target).write(QByteArray("new ") + target.right(5).toLatin1());
+        // A folder takes the first page's name meanwhile. Its draft, the one that keeps the set's lock,
+        // is put in place last: the two before it were already, and go back.
+        ASSERT_TRUE(QFile::remove(targets[0]));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("p-1.png"));
+        try {
+            set.commit();
+            ADD_FAILURE() << "committed";
+        } catch (const FileWriteError& error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("Não foi possível gravar o arquivo %1: é uma pasta").arg(targets[0]));
+        }
+    }
+    EXPECT_TRUE(QFileInfo(targets[0]).isDir());
+    EXPECT_EQ(readFile(targets[1]), "old 2");
+    EXPECT_FALSE(QFile::exists(targets[2]));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{"p-1.png", "p-2.png"}));
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir("p-1.png"));
+    {
+        DraftSet set;
+        for (const QString& target : targets)
+            set.add(target).write(QByteArray("new ") + target.right(5).toLatin1());
+        set.commit();
+    }
+    for (const QString& target : targets) EXPECT_EQ(readFile(target), "new " + target.right(5).toLatin1());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"p-1.png", "p-2.png", "p-3.png"}));
+}
+
+// "p-1.png" to "p-N.png" in the folder, as one set.
+void writePages(const QTemporaryDir& dir, int pages) {
+    DraftSet set;
+    for (int i = 1; i <= pages; ++i)
+        set.add(dir.filePath(QStringLiteral("p-%1.png").arg(i))).write(QByteArray::number(i));
+    set.commit();
+}
+
+// A signal that would end the run while a set is being put in place waits until every file is: the
+// writer is killed once the first file landed, and then finds every file there, or (killed before)
+// none, and no draft.
+TEST(WholeFile, ASignalWhileASetIsPutInPlaceLeavesEveryFileOrNone) {
+    QTemporaryDir dir;
+    constexpr int kFiles = 3000;
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        removeDraftsOnFatalSignals();
+        writePages(dir, kFiles);
+        ::_exit(0);
+    }
+    const QDir folder(dir.path());
+    int status = 0;
+    while (::waitpid(writer, &status, WNOHANG) == 0) {
+        if (!folder.entryList(QDir::Files).isEmpty()) {
+            ::kill(writer, SIGTERM);
+            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+            break;
+        }
+    }
+    const qsizetype landed = folder.entryList(QDir::Files).size();
+    EXPECT_TRUE(landed == 0 || landed == kFiles) << landed << " of " << kFiles;
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), landed) << "no draft is left";
+}
+
+// The drafts of a set keep no descriptor open each: a set of many more files than a process may open
+// at once is written and put in place.
+TEST(WholeFile, ASetOfMoreFilesThanAProcessMayOpenIsWritten) {
+    QTemporaryDir dir;
+    constexpr int kFiles = 500;
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        rlimit few{};
+        ::getrlimit(RLIMIT_NOFILE, &few);
+        few.rlim_cur = 64;
+        ::setrlimit(RLIMIT_NOFILE, &few);
+        try {
+            writePages(dir, kFiles);
+        } catch (const FileWriteError&) {
+            ::_exit(1);
+        }
+        ::_exit(0);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), kFiles);
+}
+
+// A name as long as the folder takes leaves no room for the draft's additions: the draft keeps the
+// name's start, cut where a character begins, and a digest of the whole, so it fits, stays apart from
+// the drafts of names that differ only at their end, and is swept like any other draft.
+TEST(WholeFile, ANameAsLongAsTheFolderTakesIsWritten) {
+    const ByteNamedFolder dir;
+    QByteArray accents;
+    for (int i = 0; i < 127; ++i) accents += "\xc3\xa9";
+    const struct {
+        const char* name;
+        QByteArrayList files;  // written as one set
+    } cases[] = {
+        {"255 letters", {QByteArray(255, 'a')}},
+        {"255 bytes of two-byte letters", {accents + 'p'}},
+        {"pages differing at their end", {QByteArray(249, 'b') + "-1.png", QByteArray(249, 'b') + "-2.png"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        DraftSet set;
+        for (const QByteArray& file : c.files) {
+            FileDraft& draft = set.add(fromSystemBytes(dir.file(file)));
+            const QByteArray draftName = toSystemBytes(draft.path()).mid(dir.path().size() + 1);
+            EXPECT_LE(draftName.size(), 255 - 8) << "room for a journal's suffix";
+            EXPECT_TRUE(draftName.startsWith('.' + file.left(100)));
+            EXPECT_EQ(fromSystemBytes(draftName), QString::fromUtf8(draftName)) << "whole characters";
+            draft.write(file.right(6));
+        }
+        set.commit();
+        for (const QByteArray& file : c.files) EXPECT_EQ(dir.read(file), file.right(6));
+        QByteArrayList expected = c.files;
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(dir.names(), expected);
+        for (const QByteArray& file : c.files) ::unlink(dir.file(file).constData());
+    }
+
+    // A folder is swept at the run's first draft there.
+    ASSERT_EQ(::mkdir(dir.file("killed").constData(), 0777), 0);
+    const QString longName = fromSystemBytes(dir.file("killed/" + QByteArray(255, 'c')));
+    const pid_t killed = ::fork();
+    ASSERT_GE(killed, 0);
+    if (killed == 0) {
+        FileDraft draft(longName);
+        ::kill(::getpid(), SIGKILL);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(killed, &status, 0), killed);
+    ASSERT_EQ(dir.names("killed").size(), 1) << "the killed writer's draft";
+    writeWholeFile(longName, QByteArray("whole"));
+    EXPECT_EQ(dir.names("killed"), QByteArrayList{QByteArray(255, 'c')}) << "the draft is swept";
 }
 
 }  // namespace
