@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <optional>
 
 #include "platform/oracle/ExpressionTypes.h"
 #include "platform/oracle/RewritePasses.h"
@@ -48,7 +48,7 @@ bool isListItem(const Token& t) {
 // Where the run of list items (binds, literals, commas) that ends at a token begins. Every bind of
 // "IN (:a, :b, ...)" looks back to the list's parenthesis; walking back over the list for each of
 // them would take quadratic time on a list of thousands of binds, so runs are measured once, from
-// the start of the text, and again only past a token an edit changed.
+// the start of the text (the pass edits the tokens only after every bind has been looked at).
 class ListRuns {
   public:
     explicit ListRuns(const Tokens& tokens) : tokens_(tokens) {}
@@ -59,9 +59,6 @@ class ListRuns {
             start_.push_back(!item ? j + 1 : j > 0 && isListItem(tokens_[j - 1]) ? start_[j - 1] : j);
         }
         return start_[i];
-    }
-    void editedFrom(int first) {
-        if (first < int(start_.size())) start_.resize(std::max(first, 0));
     }
 
   private:
@@ -141,20 +138,18 @@ std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
 // "col op :b" where the column's type is not known here (a column of a UNION or of a computed
 // inline view has none in SQLite): compare as Oracle does, converting the text side to a number
 // when the other side holds one.
-void compareByValue(Tokens& tokens, int bind, std::pair<int, int> column) {
+std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pair<int, int> column) {
     const int prev = previousSignificant(tokens, bind - 1);
     const int next = nextSignificant(tokens, bind + 1);
-    if (prev >= 0 && isComparison(tokens[prev]) && prev > column.first) {
-        const QString op = tokens[prev].text;
-        replaceRange(tokens, column.first, bind,
-                     QStringLiteral("ora_compare(%1, %2) %3 0")
-                         .arg(textOf(tokens, column.first, column.second), tokens[bind].text, op));
-    } else if (next < int(tokens.size()) && isComparison(tokens[next]) && column.first > bind) {
-        const QString op = tokens[next].text;
-        replaceRange(tokens, bind, column.second - 1,
-                     QStringLiteral("ora_compare(%1, %2) %3 0")
-                         .arg(tokens[bind].text, textOf(tokens, column.first, column.second), op));
-    }
+    if (prev >= 0 && isComparison(tokens[prev]) && prev > column.first)
+        return TokenEdit{column.first, bind,
+                         QStringLiteral("ora_compare(%1, %2) %3 0")
+                             .arg(textOf(tokens, column.first, column.second), tokens[bind].text, tokens[prev].text)};
+    if (next < int(tokens.size()) && isComparison(tokens[next]) && column.first > bind)
+        return TokenEdit{bind, column.second - 1,
+                         QStringLiteral("ora_compare(%1, %2) %3 0")
+                             .arg(tokens[bind].text, textOf(tokens, column.first, column.second), tokens[next].text)};
+    return std::nullopt;
 }
 
 void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Translation& out) {
@@ -204,7 +199,9 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     hintResultColumns(tokens, types, ctx.out);
     const auto inserts = insertTargets(tokens);
     ListRuns runs(tokens);
-    // Edits go from the end backwards so the indexes the analysis gave stay valid.
+    // Every bind is looked at on the text as written, from the end backwards, and the changes are
+    // made at the end in one pass: an IN list of thousands of binds over a column changes each one.
+    std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
         if (t.isWord("TO_CHAR")) {
@@ -215,6 +212,7 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
             if (arguments.empty() || arguments.size() > 3) continue;
             // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
+            // The name keeps its place and kind, so the tokens still to be looked at do not move.
             if (types.kindOf(arguments[0].first, arguments[0].second) == ColumnKind::Date)
                 tokens[i].text = QStringLiteral("ora_to_char_date");
             continue;
@@ -222,18 +220,19 @@ void rewriteTypedConversions(RewriteContext& ctx) {
         if (t.kind != TokenKind::Bind) continue;
         auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i, runs);
         if (target.first < 0) continue;
-        runs.editedFrom(std::min(i, target.first));
         const ColumnKind kind = types.kindOf(target.first, target.second);
         const bool assigned = i > setList.first && i < setList.second;
-        if (kind == ColumnKind::Unknown && !inserts.count(i) && !assigned) {
-            compareByValue(tokens, i, target);
-            continue;
-        }
-        if (kind == ColumnKind::Date)
-            replaceRange(tokens, i, i, QStringLiteral("ora_bind_date(%1)").arg(t.text));
+        std::optional<TokenEdit> edit;
+        if (kind == ColumnKind::Unknown && !inserts.count(i) && !assigned)
+            edit = compareByValue(tokens, i, target);
+        else if (kind == ColumnKind::Date)
+            edit = TokenEdit{i, i, QStringLiteral("ora_bind_date(%1)").arg(t.text)};
         else if (kind == ColumnKind::Integer || kind == ColumnKind::Float)
-            replaceRange(tokens, i, i, QStringLiteral("ora_bind_number(%1)").arg(t.text));
+            edit = TokenEdit{i, i, QStringLiteral("ora_bind_number(%1)").arg(t.text)};
+        // Comparisons never share a token in SQL Oracle takes ("a = :x = b" is not one of them).
+        if (edit && (edits.empty() || edit->last < edits.back().first)) edits.push_back(std::move(*edit));
     }
+    replaceRanges(tokens, std::move(edits));
 }
 
 }  // namespace zeldu::oracle

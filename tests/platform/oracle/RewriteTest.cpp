@@ -293,6 +293,12 @@ TEST_F(RewriteTest, TypedConversions) {
          "INSERT INTO \"ZELDU_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES "
          "(ORA_BIND_NUMBER(:A), "
          "ORA_BIND_DATE(:B), :C)"},
+        // every bind of a list takes the column's type, list after list
+        {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.PESO IN (:A, 2, :B) AND R.PLACA IN (:C, :D) AND "
+         "R.DATA_SAIDA NOT IN (:E, :F) AND R.PESO = :G",
+         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.PESO IN (ORA_BIND_NUMBER(:A), 2, ORA_BIND_NUMBER(:B)) "
+         "AND R.PLACA IN (:C, :D) AND R.DATA_SAIDA NOT IN (ORA_BIND_DATE(:E), ORA_BIND_DATE(:F)) AND R.PESO = "
+         "ORA_BIND_NUMBER(:G)"},
         // a column whose type is unknown here (a UNION's literal column) compares by value
         {"SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM ZELDU_FRO.TIPO) WHERE C = :C",
          "SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM \"ZELDU_FRO.TIPO\" AS TIPO) "
