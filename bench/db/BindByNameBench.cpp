@@ -28,9 +28,7 @@ QString inListOfBinds(int binds, int over) {
 }
 
 // The value of the bind number i for a list over `over`.
-Variant bindValue(int i, int over) {
-    return over == kTextColumn ? Variant(QString::number(i)) : Variant(i);
-}
+Variant bindValue(int i, int over) { return over == kTextColumn ? Variant(QString::number(i)) : Variant(i); }
 
 void labelList(benchmark::State& state) {
     const char* labels[] = {"literal", "NUMBER column", "VARCHAR2 column"};
@@ -92,7 +90,8 @@ void BM_QueryParamByName(benchmark::State& state) {
         TQuery q;
         q.SetDatabaseName(QStringLiteral("Data_Base"));
         q.SQL().Add(sql);
-        for (int i = 1; i <= binds; ++i) q.ParamByName(QStringLiteral("p%1").arg(i)).SetValue(bindValue(i, over));
+        for (int i = 1; i <= binds; ++i)
+            q.ParamByName(QStringLiteral("p%1").arg(i)).SetValue(bindValue(i, over));
         q.Open();
         benchmark::DoNotOptimize(q.Fields()[0]->AsInteger());
     };

@@ -1,5 +1,7 @@
 #include "platform/oracle/OracleFunctions.h"
 
+#include <strings.h>
+
 #include <cmath>
 #include <vector>
 
@@ -401,6 +403,12 @@ const Registration kFunctions[] = {
 };
 
 }  // namespace
+
+bool isAdapterFunction(const char* name) {
+    for (const Registration& r : kFunctions)
+        if (strcasecmp(name, r.name) == 0) return true;
+    return false;
+}
 
 void registerOracleFunctions(sqlite3* db, SqliteConnection& session) {
     for (const Registration& r : kFunctions) {

@@ -142,13 +142,15 @@ std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pai
     const int prev = previousSignificant(tokens, bind - 1);
     const int next = nextSignificant(tokens, bind + 1);
     if (prev >= 0 && isComparison(tokens[prev]) && prev > column.first)
-        return TokenEdit{column.first, bind,
-                         QStringLiteral("ora_compare(%1, %2) %3 0")
-                             .arg(textOf(tokens, column.first, column.second), tokens[bind].text, tokens[prev].text)};
+        return TokenEdit{
+            column.first, bind,
+            QStringLiteral("ora_compare(%1, %2) %3 0")
+                .arg(textOf(tokens, column.first, column.second), tokens[bind].text, tokens[prev].text)};
     if (next < int(tokens.size()) && isComparison(tokens[next]) && column.first > bind)
-        return TokenEdit{bind, column.second - 1,
-                         QStringLiteral("ora_compare(%1, %2) %3 0")
-                             .arg(tokens[bind].text, textOf(tokens, column.first, column.second), tokens[next].text)};
+        return TokenEdit{
+            bind, column.second - 1,
+            QStringLiteral("ora_compare(%1, %2) %3 0")
+                .arg(tokens[bind].text, textOf(tokens, column.first, column.second), tokens[next].text)};
     return std::nullopt;
 }
 

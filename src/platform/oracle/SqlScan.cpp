@@ -62,7 +62,8 @@ void replaceRange(Tokens& tokens, int first, int last, const QString& text) {
 
 void replaceRanges(Tokens& tokens, std::vector<TokenEdit> edits) {
     if (edits.empty()) return;
-    std::sort(edits.begin(), edits.end(), [](const TokenEdit& a, const TokenEdit& b) { return a.first < b.first; });
+    std::sort(edits.begin(), edits.end(),
+              [](const TokenEdit& a, const TokenEdit& b) { return a.first < b.first; });
     Tokens out;
     out.reserve(tokens.size() + edits.size() * 3);
     int next = 0;  // the first token not yet copied

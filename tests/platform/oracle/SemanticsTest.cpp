@@ -302,9 +302,12 @@ TEST_F(SemanticsTest, RowidIsTheRowsTextThatFindsItAgain) {
          {{"P", "AN%"}}},
         {"SELECT NOME FROM ZELDU.T WHERE ROWID = :R", {"Ana"}, {{"R", "2"}}},
     });
-    const QStringList kinds =
-        testing::rows(*db, QStringLiteral("SELECT TYPEOF(ROWID) FROM (SELECT ROWID FROM ZELDU.T)"));
-    EXPECT_EQ(kinds, QStringList({"text", "text", "text"}));
+    // The value itself is a text: read through a view that gives its column no type, it stays one.
+    auto statement = db->prepare(QStringLiteral("SELECT ROWID FROM (SELECT ROWID FROM ZELDU.T)"));
+    statement->execute();
+    int read = 0;
+    for (; statement->next(); ++read) EXPECT_TRUE(statement->value(0).isString()) << read;
+    EXPECT_EQ(read, 3);
 }
 
 }  // namespace
