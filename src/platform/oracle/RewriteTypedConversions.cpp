@@ -154,6 +154,37 @@ std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pai
     return std::nullopt;
 }
 
+// A number written in the text, signed or not: a NUMBER however the analysis of columns sees it.
+ColumnKind literalKind(const Tokens& tokens, int first, int last) {
+    int head = nextSignificant(tokens, first);
+    if (head < last && (tokens[head].isSymbol("-") || tokens[head].isSymbol("+")))
+        head = nextSignificant(tokens, head + 1);
+    if (head >= last || tokens[head].kind != TokenKind::Number || nextSignificant(tokens, head + 1) < last)
+        return ColumnKind::Unknown;
+    return ColumnKind::Float;
+}
+
+// TO_CHAR or TO_DATE at i, of an argument whose type the adapter knows: the function that reads it
+// as that type, or nullptr. The engine holds a DATE as a number, so only the analysis can tell
+// TO_CHAR(date, 'DD') from TO_CHAR(number, 'DD') (a day; ORA-01481), and TO_DATE(20250307, 'YYYYMMDD')
+// (its digits read as a date) from TO_DATE(date, model).
+const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& types) {
+    const int open = nextSignificant(tokens, i + 1);
+    if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return nullptr;
+    const int close = matchingParen(tokens, open);
+    if (close < 0) return nullptr;
+    const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
+    if (arguments.empty() || arguments.size() > 3) return nullptr;
+    const auto [first, last] = arguments[0];
+    ColumnKind kind = literalKind(tokens, first, last);
+    if (kind == ColumnKind::Unknown) kind = types.kindOf(first, last);
+    const bool number = kind == ColumnKind::Integer || kind == ColumnKind::Float;
+    if (tokens[i].isWord("TO_DATE")) return number ? "ora_to_date_number" : nullptr;
+    // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
+    if (kind == ColumnKind::Date) return "ora_to_char_date";
+    return number ? "ora_to_char_number" : nullptr;
+}
+
 void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Translation& out) {
     const auto& blocks = types.blocks();
     if (blocks.empty() || nextSignificant(tokens, 0) != blocks.front().select) return;
@@ -206,17 +237,9 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
-        if (t.isWord("TO_CHAR")) {
-            const int open = nextSignificant(tokens, i + 1);
-            if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) continue;
-            const int close = matchingParen(tokens, open);
-            if (close < 0) continue;
-            const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
-            if (arguments.empty() || arguments.size() > 3) continue;
-            // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
+        if (t.isWord("TO_CHAR") || t.isWord("TO_DATE")) {
             // The name keeps its place and kind, so the tokens still to be looked at do not move.
-            if (types.kindOf(arguments[0].first, arguments[0].second) == ColumnKind::Date)
-                tokens[i].text = QStringLiteral("ora_to_char_date");
+            if (const char* typed = typedConversion(tokens, i, types)) tokens[i].text = QLatin1String(typed);
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;

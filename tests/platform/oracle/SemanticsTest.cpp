@@ -219,6 +219,53 @@ TEST_F(SemanticsTest, DateFormatModelsOfEveryKindThroughTheAdapter) {
     }
 }
 
+// A NUMBER and a DATE are both numbers to the engine, so the adapter tells them apart by what it
+// knows of the argument: a NUMBER's model is a number's (a date's model is ORA-01481, never a day of
+// the serial), and TO_DATE reads a NUMBER's digits, or a DATE's text in the session's format, with
+// its model. A bind's type is not known: a number there is read as a date when the model is one.
+// Every model is checked.
+TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR) VALUES (20250307, 255)");
+    expectAll({
+        {"SELECT TO_CHAR(TO_DATE(ID, 'YYYYMMDD'), 'DD/MM/YYYY'), TO_DATE(ID, 'YYYYMMDD') FROM ZELDU.T WHERE "
+         "ID = 20250307",
+         {"07/03/2025|2025-03-07 00:00:00"}},
+        {"SELECT TO_CHAR(TO_DATE(20250307, 'YYYYMMDD'), 'DD/MM/YYYY') FROM DUAL", {"07/03/2025"}},
+        {"SELECT TO_CHAR(255, 'XX'), TO_CHAR(255, 'FMxx'), TO_CHAR(10, '0XXX'), TO_CHAR(VALOR, 'XXXX'), "
+         "TO_CHAR(4096, 'XX') FROM ZELDU.T WHERE ID = 20250307",
+         {" FF|ff|000A|   FF|###"}},
+        {"SELECT TO_CHAR(ID, '99999999'), TO_CHAR(ID), TO_CHAR(VALOR, 'FM9G990D00') FROM ZELDU.T WHERE ID = "
+         "1",
+         {"        1|1|1.500,00"}},
+        {"SELECT TO_DATE(DATA, 'DD/MM/YYYY') FROM ZELDU.T WHERE ID = 1", {"2025-03-05 00:00:00"}},
+        {"SELECT TO_DATE(SYSDATE, 'DD/MM/YYYY HH24:MI') FROM DUAL", {"2025-03-07 00:00:00"}},
+        {"SELECT TO_CHAR(ID, NULL), TO_DATE(ID, NULL) FROM ZELDU.T WHERE ID = 1", {"<null>|<null>"}},
+        {"SELECT TO_CHAR(:D, 'DD/MM/YYYY'), TO_CHAR(:N, '09') FROM DUAL",
+         {"06/03/2025| 07"},
+         {{"D", Variant::fromDate(QDate(2025, 3, 6))}, {"N", Variant(7)}}},
+    });
+    const std::pair<const char*, int> refused[] = {
+        {"SELECT TO_CHAR(ID, 'DD/MM/YYYY') FROM ZELDU.T WHERE ID = 1", 1481},
+        {"SELECT TO_CHAR(VALOR, 'DD') FROM ZELDU.T WHERE ID = 1", 1481},
+        {"SELECT TO_CHAR(20250307, 'DD/MM/YYYY') FROM DUAL", 1481},
+        {"SELECT TO_CHAR(255, '9X') FROM DUAL", 1481},
+        {"SELECT TO_CHAR(5, 'S999') FROM DUAL", 1481},
+        {"SELECT TO_DATE(1, 'DD MOM') FROM DUAL", 1821},
+        {"SELECT TO_DATE(ID, 'DD MOM') FROM ZELDU.T WHERE ID = 1", 1821},
+        {"SELECT TO_DATE(SYSDATE, 'FF') FROM DUAL", 1821},
+        {"SELECT TO_DATE(20251307, 'YYYYMMDD') FROM DUAL", 1843},
+    };
+    for (const auto& [sql, code] : refused) {
+        try {
+            testing::rows(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
+        }
+    }
+}
+
 TEST_F(SemanticsTest, TextBoundIntoNumberAndDateColumnsConvertsWithSessionSettings) {
     testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR, DATA) VALUES (:I, :V, :D)",
                      {{"I", "4"}, {"V", "1,5"}, {"D", "02/01/2026 10:00:00"}});
