@@ -45,24 +45,32 @@ constexpr const char* kNumberElementsNotCarried[] = {"EEEE", "MI", "PR", "RN", "
                                                      "B",    "C",  "L",  "S",  "U",  "V"};
 
 // A model of decimal digits: 9 and 0, the group separators G and ",", one decimal character D or
-// ".". Anything else is refused, naming the element when it is one of Oracle's.
+// ".". Anything else is refused, naming the element when it is one of Oracle's that the stand-in
+// does not print; a model that is no number's at all ('DD/MM/YYYY') is refused as it stands.
 void checkDecimalModel(const QString& model, const QString& written) {
-    bool digits = false, decimal = false;
+    const QString elements = QStringLiteral("90G,D.");
+    QString notCarried;
     for (int i = 0; i < model.size(); ++i) {
-        const QChar e = model[i];
+        if (elements.contains(model[i])) continue;
+        const char* element = nullptr;
+        for (const char* known : kNumberElementsNotCarried)
+            if (QStringView(model).mid(i).startsWith(QLatin1String(known))) element = known;
+        if (!element) invalidNumberModel(written);
+        if (notCarried.isEmpty()) notCarried = QLatin1String(element);
+        i += int(qstrlen(element)) - 1;
+    }
+    if (!notCarried.isEmpty())
+        invalidNumberModel(written,
+                           QStringLiteral("o banco substituto não tem o elemento %1").arg(notCarried));
+    bool digits = false, decimal = false;
+    for (const QChar e : model) {
         if (e == u'9' || e == u'0') {
             digits = true;
         } else if (e == u'G' || e == u',') {
             if (decimal) invalidNumberModel(written, QStringLiteral("separador de grupo depois do decimal"));
-        } else if (e == u'D' || e == u'.') {
+        } else {  // D or "."
             if (decimal) invalidNumberModel(written, QStringLiteral("dois caracteres decimais"));
             decimal = true;
-        } else {
-            for (const char* element : kNumberElementsNotCarried)
-                if (QStringView(model).mid(i).startsWith(QLatin1String(element)))
-                    invalidNumberModel(
-                        written, QStringLiteral("o banco substituto não tem o elemento %1").arg(element));
-            invalidNumberModel(written);
         }
     }
     if (!digits) invalidNumberModel(written);

@@ -94,10 +94,18 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 }
 
 // What the adapter knows the first argument of TO_CHAR or TO_DATE to be (see
-// RewriteTypedConversions.cpp): a DATE and a NUMBER are both numbers to the engine.
-enum class Argument { Unknown, Date, Number };
+// RewriteTypedConversions.cpp): a DATE and a NUMBER are both numbers to the engine. A bind's type is
+// known only by its value: a DATE is bound as a fraction of days, so a whole number bound there is a
+// NUMBER (a value read from a column may be a date kept as a whole number).
+enum class Argument { Unknown, Date, Number, Bind };
 
-QString toCharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, Argument argument) {
+Argument argumentOf(Argument known, sqlite3_value* v) {
+    if (known != Argument::Bind) return known;
+    return sqlite3_value_type(v) == SQLITE_INTEGER ? Argument::Number : Argument::Unknown;
+}
+
+QString toCharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, Argument known) {
+    const Argument argument = argumentOf(known, argv[0]);
     const NlsSettings& nls = sessionOf(ctx).nls();
     const QString model = argc > 1 ? textOf(argv[1]) : QString();
     const QString nlsParameter = argc > 2 ? textOf(argv[2]) : QString();
@@ -155,7 +163,7 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
     const NlsSettings& nls = sessionOf(ctx).nls();
     try {
-        const QString text = isNumber(argv[0]) && Of != Argument::Number
+        const QString text = isNumber(argv[0]) && argumentOf(Of, argv[0]) != Argument::Number
                                  ? formatDate(sqlite3_value_double(argv[0]), nls.dateFormat, nls)
                                  : oracleText(ctx, argv[0]);
         sqlite3_result_double(
@@ -392,6 +400,9 @@ const Registration kFunctions[] = {
     {"ora_to_char_number", 1, toChar<Argument::Number>, true},
     {"ora_to_char_number", 2, toChar<Argument::Number>, true},
     {"ora_to_char_number", 3, toChar<Argument::Number>, true},
+    {"ora_to_char_bind", 1, toChar<Argument::Bind>, true},
+    {"ora_to_char_bind", 2, toChar<Argument::Bind>, true},
+    {"ora_to_char_bind", 3, toChar<Argument::Bind>, true},
     {"to_number", 1, toNumber, true},
     {"to_date", 1, toDate<Argument::Unknown>, true},
     {"to_date", 2, toDate<Argument::Unknown>, true},
@@ -399,6 +410,9 @@ const Registration kFunctions[] = {
     {"ora_to_date_number", 1, toDate<Argument::Number>, true},
     {"ora_to_date_number", 2, toDate<Argument::Number>, true},
     {"ora_to_date_number", 3, toDate<Argument::Number>, true},
+    {"ora_to_date_bind", 1, toDate<Argument::Bind>, true},
+    {"ora_to_date_bind", 2, toDate<Argument::Bind>, true},
+    {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
     {"trunc", 1, trunc, true},
     {"trunc", 2, trunc, true},
     {"substr", 2, substr, true},

@@ -164,10 +164,16 @@ ColumnKind literalKind(const Tokens& tokens, int first, int last) {
     return ColumnKind::Float;
 }
 
+// A bind alone, whose type is known only by the value bound.
+bool isBareBind(const Tokens& tokens, int first, int last) {
+    const int head = nextSignificant(tokens, first);
+    return head < last && tokens[head].kind == TokenKind::Bind && nextSignificant(tokens, head + 1) >= last;
+}
+
 // TO_CHAR or TO_DATE at i, of an argument whose type the adapter knows: the function that reads it
 // as that type, or nullptr. The engine holds a DATE as a number, so only the analysis can tell
 // TO_CHAR(date, 'DD') from TO_CHAR(number, 'DD') (a day; ORA-01481), and TO_DATE(20250307, 'YYYYMMDD')
-// (its digits read as a date) from TO_DATE(date, model).
+// (its digits read as a date) from TO_DATE(date, model). A bind's value tells it when it runs.
 const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& types) {
     const int open = nextSignificant(tokens, i + 1);
     if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return nullptr;
@@ -176,10 +182,12 @@ const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& 
     const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
     if (arguments.empty() || arguments.size() > 3) return nullptr;
     const auto [first, last] = arguments[0];
+    const bool date = tokens[i].isWord("TO_DATE");
+    if (isBareBind(tokens, first, last)) return date ? "ora_to_date_bind" : "ora_to_char_bind";
     ColumnKind kind = literalKind(tokens, first, last);
     if (kind == ColumnKind::Unknown) kind = types.kindOf(first, last);
     const bool number = kind == ColumnKind::Integer || kind == ColumnKind::Float;
-    if (tokens[i].isWord("TO_DATE")) return number ? "ora_to_date_number" : nullptr;
+    if (date) return number ? "ora_to_date_number" : nullptr;
     // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
     if (kind == ColumnKind::Date) return "ora_to_char_date";
     return number ? "ora_to_char_number" : nullptr;

@@ -280,14 +280,15 @@ TEST_F(RewriteTest, TypedConversions) {
          "ZELDU_VEN.ROMANEIO R",
          "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(TRUNC(R.DATA_SAIDA)) T, "
          "ORA_TO_CHAR_NUMBER(R.PESO) P FROM \"ZELDU_VEN.ROMANEIO\" R"},
-        // a NUMBER's conversions, to text and to a date, whatever the model holds; an argument of
-        // unknown type keeps Oracle's own name
+        // a NUMBER's conversions, to text and to a date, whatever the model holds; a bind's, by its
+        // value when it runs; an expression of unknown type keeps Oracle's own name
         {"SELECT TO_CHAR(255, 'XX'), TO_CHAR(-1.5, 'DD'), TO_DATE(R.PESO, 'YYYYMMDD'), "
-         "TO_CHAR(TO_DATE(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), TO_CHAR(:B, 'DD'), TO_DATE(:B, 'DD') "
-         "FROM ZELDU_VEN.ROMANEIO R",
+         "TO_CHAR(TO_DATE(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), TO_CHAR(:B, 'DD'), TO_DATE(:B, 'DD'), "
+         "TO_CHAR(R.PESO * 2, 'DD') FROM ZELDU_VEN.ROMANEIO R",
          "SELECT ORA_TO_CHAR_NUMBER(255, 'XX'), ORA_TO_CHAR_NUMBER(-1.5, 'DD'), ORA_TO_DATE_NUMBER(R.PESO, "
-         "'YYYYMMDD'), ORA_TO_CHAR_DATE(ORA_TO_DATE_NUMBER(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), TO_CHAR(:B, "
-         "'DD'), TO_DATE(:B, 'DD') FROM \"ZELDU_VEN.ROMANEIO\" R"},
+         "'YYYYMMDD'), ORA_TO_CHAR_DATE(ORA_TO_DATE_NUMBER(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), "
+         "ORA_TO_CHAR_BIND(:B, 'DD'), ORA_TO_DATE_BIND(:B, 'DD'), TO_CHAR(R.PESO * 2, 'DD') FROM "
+         "\"ZELDU_VEN.ROMANEIO\" R"},
         {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.DATA_SAIDA BETWEEN :DI AND :DF + 0.99999 AND R.PESO = "
          ":P "
          "AND :C = R.CODIGO_VEICULO AND R.PLACA = :PL AND R.SEQUENCIAL_ROMANEIO NOT IN (:S)",

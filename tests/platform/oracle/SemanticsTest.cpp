@@ -222,8 +222,8 @@ TEST_F(SemanticsTest, DateFormatModelsOfEveryKindThroughTheAdapter) {
 // A NUMBER and a DATE are both numbers to the engine, so the adapter tells them apart by what it
 // knows of the argument: a NUMBER's model is a number's (a date's model is ORA-01481, never a day of
 // the serial), and TO_DATE reads a NUMBER's digits, or a DATE's text in the session's format, with
-// its model. A bind's type is not known: a number there is read as a date when the model is one.
-// Every model is checked.
+// its model. A bind's type shows in its value: a whole number is a NUMBER, a date is bound as a
+// fraction of days. Every model is checked.
 TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
     const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
     testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR) VALUES (20250307, 255)");
@@ -241,11 +241,18 @@ TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
         {"SELECT TO_DATE(DATA, 'DD/MM/YYYY') FROM ZELDU.T WHERE ID = 1", {"2025-03-05 00:00:00"}},
         {"SELECT TO_DATE(SYSDATE, 'DD/MM/YYYY HH24:MI') FROM DUAL", {"2025-03-07 00:00:00"}},
         {"SELECT TO_CHAR(ID, NULL), TO_DATE(ID, NULL) FROM ZELDU.T WHERE ID = 1", {"<null>|<null>"}},
-        {"SELECT TO_CHAR(:D, 'DD/MM/YYYY'), TO_CHAR(:N, '09') FROM DUAL",
-         {"06/03/2025| 07"},
-         {{"D", Variant::fromDate(QDate(2025, 3, 6))}, {"N", Variant(7)}}},
+        {"SELECT TO_CHAR(:D, 'DD/MM/YYYY'), TO_CHAR(:N, '99999999'), TO_DATE(:D, 'DD/MM/YYYY'), "
+         "TO_CHAR(TO_DATE(:N, 'YYYYMMDD'), 'DD/MM/YYYY') FROM DUAL",
+         {"06/03/2025| 20250307|2025-03-06 00:00:00|07/03/2025"},
+         {{"D", Variant::fromDateTime(QDateTime(QDate(2025, 3, 6), QTime(10, 30)))},
+          {"N", Variant(20250307)}}},
     });
-    const std::pair<const char*, int> refused[] = {
+    struct Refused {
+        const char* sql;
+        int code;
+        Binds binds = {};
+    };
+    const Refused refused[] = {
         {"SELECT TO_CHAR(ID, 'DD/MM/YYYY') FROM ZELDU.T WHERE ID = 1", 1481},
         {"SELECT TO_CHAR(VALOR, 'DD') FROM ZELDU.T WHERE ID = 1", 1481},
         {"SELECT TO_CHAR(20250307, 'DD/MM/YYYY') FROM DUAL", 1481},
@@ -255,13 +262,15 @@ TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
         {"SELECT TO_DATE(ID, 'DD MOM') FROM ZELDU.T WHERE ID = 1", 1821},
         {"SELECT TO_DATE(SYSDATE, 'FF') FROM DUAL", 1821},
         {"SELECT TO_DATE(20251307, 'YYYYMMDD') FROM DUAL", 1843},
+        {"SELECT TO_CHAR(:N, 'DD/MM/YYYY') FROM DUAL", 1481, {{"N", Variant(20250307)}}},
+        {"SELECT TO_DATE(:D, 'FF') FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 6))}}},
     };
-    for (const auto& [sql, code] : refused) {
+    for (const Refused& r : refused) {
         try {
-            testing::rows(*db, QString::fromUtf8(sql));
-            ADD_FAILURE() << "accepted: " << sql;
+            testing::rows(*db, QString::fromUtf8(r.sql), r.binds);
+            ADD_FAILURE() << "accepted: " << r.sql;
         } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
+            EXPECT_EQ(e.code(), r.code) << r.sql << "\n" << e.text().toStdString();
         }
     }
 }
