@@ -1,8 +1,8 @@
 #include "platform/oracle/OracleFunctions.h"
 
-#include <strings.h>
-
 #include <cmath>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -442,9 +442,13 @@ const Registration kFunctions[] = {
 }  // namespace
 
 bool isAdapterFunction(const char* name) {
-    for (const Registration& r : kFunctions)
-        if (strcasecmp(name, r.name) == 0) return true;
-    return false;
+    // Asked for each call of every statement prepared, thousands in a generated one.
+    static const std::unordered_set<std::string> names = [] {
+        std::unordered_set<std::string> out;
+        for (const Registration& r : kFunctions) out.insert(r.name);
+        return out;
+    }();
+    return name && names.count(QByteArray(name).toLower().toStdString()) > 0;
 }
 
 void registerOracleFunctions(sqlite3* db, SqliteConnection& session) {

@@ -3,6 +3,9 @@
 #include <strings.h>
 
 #include <cstring>
+#include <iterator>
+#include <string>
+#include <unordered_set>
 #include <utility>
 
 #include "platform/oracle/OracleFunctions.h"
@@ -80,8 +83,10 @@ bool changesSchema(int action) {
 }  // namespace
 
 bool isAllowedFunction(const char* name) {
-    if (!name) return false;
-    return isOneOf(name, kOracleBuiltinsOfTheEngine) || isAdapterFunction(name);
+    // Asked for each call of every statement prepared, thousands in a generated one.
+    static const std::unordered_set<std::string> builtins(std::begin(kOracleBuiltinsOfTheEngine),
+                                                          std::end(kOracleBuiltinsOfTheEngine));
+    return name && (builtins.count(QByteArray(name).toLower().toStdString()) > 0 || isAdapterFunction(name));
 }
 
 StatementAuthorizer::StatementAuthorizer(sqlite3* db) : db_(db) {

@@ -43,6 +43,22 @@ INSERT INTO ZELDU.F VALUES (10, 'f-a');
             }
         }
     }
+    struct Refused {
+        const char* sql;
+        int code;
+        Binds binds = {};
+    };
+    // Each statement fails with Oracle's code.
+    void expectRefused(const std::vector<Refused>& cases) {
+        for (const Refused& r : cases) {
+            try {
+                testing::rows(*db, QString::fromUtf8(r.sql), r.binds);
+                ADD_FAILURE() << "accepted: " << r.sql;
+            } catch (const OracleError& e) {
+                EXPECT_EQ(e.code(), r.code) << r.sql << "\n" << e.text().toStdString();
+            }
+        }
+    }
     std::unique_ptr<Connection> db;
 };
 
@@ -203,20 +219,12 @@ TEST_F(SemanticsTest, DateFormatModelsOfEveryKindThroughTheAdapter) {
         {"SELECT TO_CHAR(TO_DATE('07-MAR-2025', 'DD-MON-YYYY'), 'DD/MM/YYYY') FROM DUAL", {"07/03/2025"}},
         {"SELECT ID FROM ZELDU.T WHERE DATA < TO_DATE('06-mar-2025', 'DD-MON-YYYY')", {"1"}},
     });
-    const std::pair<const char*, int> refused[] = {
+    expectRefused({
         {"SELECT TO_CHAR(SYSDATE, 'DD MOM YYYY') FROM DUAL", 1821},
         {"SELECT TO_CHAR(DATA, 'HH24:MI:SS.FF') FROM ZELDU.T", 1821},
         {"SELECT TO_DATE('07-XYZ-2025', 'DD-MON-YYYY') FROM DUAL", 1843},
         {"SELECT TO_DATE('07/03/2025 10:00', 'DD/MM/YYYY') FROM DUAL", 1830},
-    };
-    for (const auto& [sql, code] : refused) {
-        try {
-            testing::rows(*db, QString::fromUtf8(sql));
-            ADD_FAILURE() << "accepted: " << sql;
-        } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
-        }
-    }
+    });
 }
 
 // A NUMBER and a DATE are both numbers to the engine, so the adapter tells them apart by what it
@@ -247,12 +255,7 @@ TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
          {{"D", Variant::fromDateTime(QDateTime(QDate(2025, 3, 6), QTime(10, 30)))},
           {"N", Variant(20250307)}}},
     });
-    struct Refused {
-        const char* sql;
-        int code;
-        Binds binds = {};
-    };
-    const Refused refused[] = {
+    expectRefused({
         {"SELECT TO_CHAR(ID, 'DD/MM/YYYY') FROM ZELDU.T WHERE ID = 1", 1481},
         {"SELECT TO_CHAR(VALOR, 'DD') FROM ZELDU.T WHERE ID = 1", 1481},
         {"SELECT TO_CHAR(20250307, 'DD/MM/YYYY') FROM DUAL", 1481},
@@ -264,15 +267,7 @@ TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
         {"SELECT TO_DATE(20251307, 'YYYYMMDD') FROM DUAL", 1843},
         {"SELECT TO_CHAR(:N, 'DD/MM/YYYY') FROM DUAL", 1481, {{"N", Variant(20250307)}}},
         {"SELECT TO_DATE(:D, 'FF') FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 6))}}},
-    };
-    for (const Refused& r : refused) {
-        try {
-            testing::rows(*db, QString::fromUtf8(r.sql), r.binds);
-            ADD_FAILURE() << "accepted: " << r.sql;
-        } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), r.code) << r.sql << "\n" << e.text().toStdString();
-        }
-    }
+    });
 }
 
 TEST_F(SemanticsTest, TextBoundIntoNumberAndDateColumnsConvertsWithSessionSettings) {
