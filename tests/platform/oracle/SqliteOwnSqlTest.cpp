@@ -10,6 +10,7 @@
 #include "platform/db/TDatabase.h"
 #include "platform/db/TQuery.h"
 #include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/PreparedStatements.h"
 #include "platform/oracle/SqliteConnection.h"
 
 namespace zeldu::oracle {
@@ -232,6 +233,36 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         }
     }
     expectIntact();
+}
+
+// The engine's own check holds for SQLite text that reached the prepare of a translation without
+// the dialect's checks: what a statement may ask of the engine is checked again there.
+TEST_F(SqliteOwnSql, TheEngineRefusesWhatTheTextChecksDidNotSee) {
+    auto& session = static_cast<SqliteConnection&>(*db);
+    PreparedStatements& statements = *session.preparedStatements();
+    struct Case {
+        QString sql;
+        int code;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"PRAGMA writable_schema = 1", 900, "PRAGMA"},
+        {"ATTACH DATABASE '" + dir.filePath("outro.db") + "' AS outro", 900, "ATTACH"},
+        {"DETACH DATABASE temp", 900, "DETACH"},
+        {"SELECT name FROM sqlite_master", 942, "sqlite_master"},
+        {"SELECT name FROM pragma_table_info('DUAL')", 942, "pragma_table_info"},
+        {"SELECT fts3_tokenizer('simple')", 904, "FTS3_TOKENIZER"},
+        {"INSERT OR REPLACE INTO \"ZELDU.PESSOA\" (CODIGO) VALUES (json('1'))", 904, "JSON"},
+    };
+    for (const Case& c : cases) expectRefused([&] { statements.take(c.sql, c.sql); }, c.sql, c.code, c.named);
+    // What the adapter itself writes still prepares.
+    for (const char* sql : {"SELECT ora_concat(NOME, 'x'), upper(NOME), count(*) FROM \"ZELDU.PESSOA\"",
+                            "ALTER TABLE \"ZELDU.PESSOA\" ADD IDADE NUMBER"}) {
+        const QString text = QString::fromUtf8(sql);
+        sqlite3_stmt* statement = statements.take(text, text);
+        EXPECT_NE(statement, nullptr) << sql;
+        sqlite3_finalize(statement);
+    }
 }
 
 // SQLite's defensive mode: even SQLite text that reaches the handle past the dialect cannot
