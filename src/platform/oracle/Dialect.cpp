@@ -216,6 +216,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
         return out;
     }
     refuseSqliteOnlyStatement(tokens);
+    refuseSqliteOnlySyntax(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
     if (translateSequenceDdl(tokens, *out)) {

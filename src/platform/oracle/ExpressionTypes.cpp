@@ -261,7 +261,8 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
     if (t.kind != TokenKind::Word || !tokens_[second].isSymbol("(") || partnerOf(second) != tail)
         return ColumnKind::Unknown;
     const QString f = t.name();
-    if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") || f == QLatin1String("ORA_BIND_DATE"))
+    if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") ||
+        f == QLatin1String("ORA_BIND_DATE") || f == QLatin1String("ORA_TO_DATE_NUMBER"))
         return ColumnKind::Date;
     if (f == QLatin1String("TRUNC") || f == QLatin1String("NVL") || f == QLatin1String("MIN") ||
         f == QLatin1String("MAX")) {

@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/oracle/Connection.h"
+
 namespace zeldu::oracle {
 
 QString numberToText(double value, const NlsSettings& nls) {
@@ -31,14 +33,81 @@ NlsSettings withParameter(const NlsSettings& nls, const QString& parameter) {
     return out;
 }
 
+[[noreturn]] void invalidNumberModel(const QString& model, const QString& why = QString()) {
+    QString text =
+        QStringLiteral("ORA-01481: modelo de formato de número inválido ('%1')").arg(model.left(60));
+    if (!why.isEmpty()) text += QStringLiteral(": ") + why;
+    throw OracleError(text, 1481);
+}
+
+// Elements of Oracle's number models that the stand-in does not print.
+constexpr const char* kNumberElementsNotCarried[] = {"EEEE", "MI", "PR", "RN", "TM", "$",
+                                                     "B",    "C",  "L",  "S",  "U",  "V"};
+
+// A model of decimal digits: 9 and 0, the group separators G and ",", one decimal character D or
+// ".". Anything else is refused, naming the element when it is one of Oracle's that the stand-in
+// does not print; a model that is no number's at all ('DD/MM/YYYY') is refused as it stands.
+void checkDecimalModel(const QString& model, const QString& written) {
+    const QString elements = QStringLiteral("90G,D.");
+    QString notCarried;
+    for (int i = 0; i < model.size(); ++i) {
+        if (elements.contains(model[i])) continue;
+        const char* element = nullptr;
+        for (const char* known : kNumberElementsNotCarried)
+            if (QStringView(model).mid(i).startsWith(QLatin1String(known))) element = known;
+        if (!element) invalidNumberModel(written);
+        if (notCarried.isEmpty()) notCarried = QLatin1String(element);
+        i += int(qstrlen(element)) - 1;
+    }
+    if (!notCarried.isEmpty())
+        invalidNumberModel(written,
+                           QStringLiteral("o banco substituto não tem o elemento %1").arg(notCarried));
+    bool digits = false, decimal = false;
+    for (const QChar e : model) {
+        if (e == u'9' || e == u'0') {
+            digits = true;
+        } else if (e == u'G' || e == u',') {
+            if (decimal) invalidNumberModel(written, QStringLiteral("separador de grupo depois do decimal"));
+        } else {  // D or "."
+            if (decimal) invalidNumberModel(written, QStringLiteral("dois caracteres decimais"));
+            decimal = true;
+        }
+    }
+    if (!digits) invalidNumberModel(written);
+}
+
+// TO_CHAR(n, 'XX'): the hexadecimal digits of n rounded to a whole number, in the case of the
+// model's X. Leading 0s of the model give leading zeros; otherwise the digits stand right-aligned
+// after one blank, which FM drops with the padding. Digits the model has no room for, or a negative
+// number, give '#' across the width.
+QString formatHex(double value, const QString& model, bool fillMode) {
+    const qsizetype zeros = model.count(u'0');
+    const qsizetype width = model.size();
+    const double rounded = std::round(value);
+    if (rounded < 0 || rounded >= 9.2e18) return QString(width + 1, u'#');
+    QString digits = QString::number(qulonglong(rounded), 16);
+    if (model.back().isUpper()) digits = digits.toUpper();
+    if (digits.size() > width) return QString(width + 1, u'#');
+    if (zeros > 0) return digits.rightJustified(width, u'0');
+    return fillMode ? digits : QStringLiteral(" ") + digits.rightJustified(width, u' ');
+}
+
+bool isHexModel(const QString& model) {
+    static const QRegularExpression hex(QStringLiteral("^0*[Xx]+$"));
+    return hex.match(model).hasMatch();
+}
+
 }  // namespace
 
 QString formatNumber(double value, const QString& modelIn, const NlsSettings& sessionNls,
                      const QString& nlsParameter) {
     const NlsSettings nls = withParameter(sessionNls, nlsParameter);
-    QString model = modelIn.toUpper();
-    const bool fillMode = model.startsWith(QLatin1String("FM"));
-    if (fillMode) model.remove(0, 2);
+    QString written = modelIn;
+    const bool fillMode = written.startsWith(QLatin1String("FM"), Qt::CaseInsensitive);
+    if (fillMode) written.remove(0, 2);
+    if (isHexModel(written)) return formatHex(value, written, fillMode);
+    QString model = written.toUpper();
+    checkDecimalModel(model, modelIn);
     int point = model.indexOf(u'D');
     if (point < 0) point = model.indexOf(u'.');
     const QString integerModel = point < 0 ? model : model.left(point);
@@ -63,11 +132,9 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
                 out.prepend(u'0');
             else
                 out.prepend(u' ');
-        } else if (e == u'G' || e == u',') {
+        } else {  // G or ","
             const bool more = digitIndex >= 0 || (firstZero >= 0 && m > firstZero);
             out.prepend(more ? (e == u'G' ? nls.group : QChar(u',')) : QChar(u' '));
-        } else {
-            out.prepend(e);
         }
     }
     if (decimals == 0 && out.trimmed().isEmpty() && !out.isEmpty()) out[out.size() - 1] = u'0';
@@ -84,7 +151,7 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
 
 bool isDateModel(const QString& model) {
     static const QRegularExpression numberModel(
-        QStringLiteral("^(FM)?([$BCDEGLMIPRSTUVX90,.]*[90][$BCDEGLMIPRSTUVX90,.]*|TM[9E]?|RN)$"),
+        QStringLiteral("^(FM)?(0*X+|[$BCDEGLMIPRSTUVX90,.]*[90][$BCDEGLMIPRSTUVX90,.]*|TM[9E]?|RN)$"),
         QRegularExpression::CaseInsensitiveOption);
     return !numberModel.match(model).hasMatch();
 }

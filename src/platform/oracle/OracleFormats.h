@@ -18,8 +18,10 @@ struct NlsSettings {
 
 // TO_CHAR(n) without a format: "1500", "12,5", ",5" (no leading zero), "-3".
 QString numberToText(double value, const NlsSettings& nls);
-// TO_CHAR(n, model) for the models 9 0 G D , . FM: TO_CHAR(1,'09') = " 01" (sign position),
-// overflow gives '#' across the width. nlsParameter is the third argument, e.g.
+// TO_CHAR(n, model) for the models of 9 0 G D , . and FM: TO_CHAR(1,'09') = " 01" (sign position),
+// overflow gives '#' across the width; and the hexadecimal models [FM]0*X+: TO_CHAR(255,'XX') = " FF".
+// Any other model raises ORA-01481, naming an element of Oracle's that the stand-in does not print
+// (S, MI, $, EEEE, ...): a date's model is no number's. nlsParameter is the third argument, e.g.
 // "NLS_NUMERIC_CHARACTERS = ',.'" (empty: the session's).
 QString formatNumber(double value, const QString& model, const NlsSettings& nls,
                      const QString& nlsParameter = {});
@@ -41,7 +43,8 @@ double parseDate(const QString& text, const QString& model, const NlsSettings& n
 // a date-only format ("05/03/2025 14:30"), as texts bound for DATE columns carry one.
 double parseSessionDate(const QString& text, const NlsSettings& nls);
 // For TO_CHAR of a value whose type the adapter does not know: false for a number model (digits 9
-// and 0 with Oracle's number elements), true for anything else, which is then read as a date model.
+// and 0 with Oracle's number elements, or the hexadecimal X), true for anything else, which is then
+// read as a date model.
 bool isDateModel(const QString& model);
 
 }  // namespace zeldu::oracle

@@ -1,6 +1,8 @@
 #include "platform/oracle/OracleFunctions.h"
 
 #include <cmath>
+#include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -91,38 +93,50 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
 }
 
-QString toCharText(SqliteConnection& session, int argc, sqlite3_value** argv, bool isDate) {
-    const NlsSettings& nls = session.nls();
+// What the adapter knows the first argument of TO_CHAR or TO_DATE to be (see
+// RewriteTypedConversions.cpp): a DATE and a NUMBER are both numbers to the engine. A bind's type is
+// known only by its value: a DATE is bound as a fraction of days, so a whole number bound there is a
+// NUMBER (a value read from a column may be a date kept as a whole number).
+enum class Argument { Unknown, Date, Number, Bind };
+
+Argument argumentOf(Argument known, sqlite3_value* v) {
+    if (known != Argument::Bind) return known;
+    return sqlite3_value_type(v) == SQLITE_INTEGER ? Argument::Number : Argument::Unknown;
+}
+
+QString toCharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, Argument known) {
+    const Argument argument = argumentOf(known, argv[0]);
+    const NlsSettings& nls = sessionOf(ctx).nls();
     const QString model = argc > 1 ? textOf(argv[1]) : QString();
     const QString nlsParameter = argc > 2 ? textOf(argv[2]) : QString();
     if (!isNumber(argv[0])) {
         if (argc == 1) return textOf(argv[0]);
         // A text where a date is expected reads with the session's date format, as Oracle converts it.
-        if (isDate) return formatDate(parseSessionDate(textOf(argv[0]), nls), model, nls, nlsParameter);
+        if (argument == Argument::Date)
+            return formatDate(parseSessionDate(textOf(argv[0]), nls), model, nls, nlsParameter);
         const auto n = parseNumber(textOf(argv[0]), nls);
         if (!n) throw OracleError(QStringLiteral("ORA-01722: número inválido"), 1722);
         return formatNumber(*n, model, nls, nlsParameter);
     }
     const double value = sqlite3_value_double(argv[0]);
-    if (argc == 1 && isDate) return formatDate(value, nls.dateFormat, nls);
-    if (argc == 1 && sqlite3_value_type(argv[0]) == SQLITE_INTEGER)
-        return QString::number(sqlite3_value_int64(argv[0]));
-    if (argc == 1) return numberToText(value, nls);
-    if (isDate || isDateModel(model)) return formatDate(value, model, nls, nlsParameter);
+    if (argc == 1 && argument == Argument::Date) return formatDate(value, nls.dateFormat, nls);
+    if (argc == 1) return oracleText(ctx, argv[0]);
+    // A number whose type is unknown is read as a date when its model is one: the engine holds dates
+    // as numbers, and a NUMBER's model always has its digits.
+    if (argument == Argument::Date || (argument == Argument::Unknown && isDateModel(model)))
+        return formatDate(value, model, nls, nlsParameter);
     return formatNumber(value, model, nls, nlsParameter);
 }
 
-void toCharWith(sqlite3_context* ctx, int argc, sqlite3_value** argv, bool isDate) {
-    if (isNull(argv[0])) return sqlite3_result_null(ctx);
+template <Argument Of>
+void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
     try {
-        resultText(ctx, toCharText(sessionOf(ctx), argc, argv, isDate));
+        resultText(ctx, toCharText(ctx, argc, argv, Of));
     } catch (const OracleError& e) {
         resultError(ctx, e.text());
     }
 }
-
-void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toCharWith(ctx, argc, argv, false); }
-void toCharDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toCharWith(ctx, argc, argv, true); }
 
 void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNumber(argv[0])) {
@@ -140,16 +154,21 @@ void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
         sqlite3_result_double(ctx, *n);
 }
 
+// TO_DATE reads a text with the model, or with the session's format without one. Oracle reads any
+// other value as the text TO_CHAR gives it: a NUMBER as its digits (TO_DATE(20250307, 'YYYYMMDD')),
+// a DATE in the session's date format, which drops what that format does not show. A number whose
+// type is unknown is taken for a date, as the engine holds dates as numbers.
+template <Argument Of>
 void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNull(argv[0]) || isNumber(argv[0])) {
-        sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
     const NlsSettings& nls = sessionOf(ctx).nls();
     try {
-        sqlite3_result_double(ctx, argc > 1 ? parseDate(textOf(argv[0]), textOf(argv[1]), nls,
-                                                        argc > 2 ? textOf(argv[2]) : QString())
-                                            : parseSessionDate(textOf(argv[0]), nls));
+        const QString text = isNumber(argv[0]) && argumentOf(Of, argv[0]) != Argument::Number
+                                 ? formatDate(sqlite3_value_double(argv[0]), nls.dateFormat, nls)
+                                 : oracleText(ctx, argv[0]);
+        sqlite3_result_double(
+            ctx, argc > 1 ? parseDate(text, textOf(argv[1]), nls, argc > 2 ? textOf(argv[2]) : QString())
+                          : parseSessionDate(text, nls));
     } catch (const OracleError& e) {
         resultError(ctx, e.text());
     }
@@ -351,7 +370,15 @@ void compare(sqlite3_context* ctx, int, sqlite3_value** argv) {
 
 // A text bound where Oracle expects a number or a date converts with the session's settings.
 void bindAsNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toNumber(ctx, argc, argv); }
-void bindAsDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toDate(ctx, 1, argv); }
+// A DATE bound as one is already the engine's number, kept to the second.
+void bindAsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+    try {
+        sqlite3_result_double(ctx, parseSessionDate(textOf(argv[0]), sessionOf(ctx).nls()));
+    } catch (const OracleError& e) {
+        resultError(ctx, e.text());
+    }
+}
 
 struct Registration {
     const char* name;
@@ -364,16 +391,28 @@ const Registration kFunctions[] = {
     {"nvl", 2, nvl, true},
     {"nvl2", 3, nvl2, true},
     {"decode", -1, decode, true},
-    {"to_char", 1, toChar, true},
-    {"to_char", 2, toChar, true},
-    {"to_char", 3, toChar, true},
-    {"ora_to_char_date", 1, toCharDate, true},
-    {"ora_to_char_date", 2, toCharDate, true},
-    {"ora_to_char_date", 3, toCharDate, true},
+    {"to_char", 1, toChar<Argument::Unknown>, true},
+    {"to_char", 2, toChar<Argument::Unknown>, true},
+    {"to_char", 3, toChar<Argument::Unknown>, true},
+    {"ora_to_char_date", 1, toChar<Argument::Date>, true},
+    {"ora_to_char_date", 2, toChar<Argument::Date>, true},
+    {"ora_to_char_date", 3, toChar<Argument::Date>, true},
+    {"ora_to_char_number", 1, toChar<Argument::Number>, true},
+    {"ora_to_char_number", 2, toChar<Argument::Number>, true},
+    {"ora_to_char_number", 3, toChar<Argument::Number>, true},
+    {"ora_to_char_bind", 1, toChar<Argument::Bind>, true},
+    {"ora_to_char_bind", 2, toChar<Argument::Bind>, true},
+    {"ora_to_char_bind", 3, toChar<Argument::Bind>, true},
     {"to_number", 1, toNumber, true},
-    {"to_date", 1, toDate, true},
-    {"to_date", 2, toDate, true},
-    {"to_date", 3, toDate, true},
+    {"to_date", 1, toDate<Argument::Unknown>, true},
+    {"to_date", 2, toDate<Argument::Unknown>, true},
+    {"to_date", 3, toDate<Argument::Unknown>, true},
+    {"ora_to_date_number", 1, toDate<Argument::Number>, true},
+    {"ora_to_date_number", 2, toDate<Argument::Number>, true},
+    {"ora_to_date_number", 3, toDate<Argument::Number>, true},
+    {"ora_to_date_bind", 1, toDate<Argument::Bind>, true},
+    {"ora_to_date_bind", 2, toDate<Argument::Bind>, true},
+    {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
     {"trunc", 1, trunc, true},
     {"trunc", 2, trunc, true},
     {"substr", 2, substr, true},
@@ -401,6 +440,16 @@ const Registration kFunctions[] = {
 };
 
 }  // namespace
+
+bool isAdapterFunction(const char* name) {
+    // Asked for each call of every statement prepared, thousands in a generated one.
+    static const std::unordered_set<std::string> names = [] {
+        std::unordered_set<std::string> out;
+        for (const Registration& r : kFunctions) out.insert(r.name);
+        return out;
+    }();
+    return name && names.count(QByteArray(name).toLower().toStdString()) > 0;
+}
 
 void registerOracleFunctions(sqlite3* db, SqliteConnection& session) {
     for (const Registration& r : kFunctions) {

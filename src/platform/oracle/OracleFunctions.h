@@ -10,5 +10,7 @@ namespace zeldu::oracle {
 class SqliteConnection;
 
 void registerOracleFunctions(sqlite3* db, SqliteConnection& session);
+// True for the name of a function registerOracleFunctions registers (case-insensitive).
+bool isAdapterFunction(const char* name);
 
 }  // namespace zeldu::oracle

@@ -24,7 +24,7 @@ sqlite3_stmt* PreparedStatements::take(const QString& sql, const QString& shownS
     const QByteArray utf8 = sql.toUtf8();
     sqlite3_stmt* stmt = nullptr;
     const char* tail = nullptr;
-    const int rc = sqlite3_prepare_v2(db_, utf8.constData(), int(utf8.size()), &stmt, &tail);
+    const int rc = authorizer_.prepare(utf8, &stmt, &tail);
     if (rc != SQLITE_OK) {
         QString message = QString::fromUtf8(sqlite3_errmsg(db_));
         if (!message.startsWith(QLatin1String("ORA-")))

@@ -10,17 +10,20 @@
 #include <QString>
 #include <vector>
 
+#include "platform/oracle/StatementAuthorizer.h"
+
 namespace zeldu::oracle {
 
 class PreparedStatements {
   public:
-    explicit PreparedStatements(sqlite3* db) : db_(db) {}
+    explicit PreparedStatements(sqlite3* db) : db_(db), authorizer_(db) {}
     ~PreparedStatements() { close(); }
     PreparedStatements(const PreparedStatements&) = delete;
     PreparedStatements& operator=(const PreparedStatements&) = delete;
 
     // An idle statement for the text, or a fresh one; throws OracleError when the text does not
-    // prepare (or holds more than one statement), quoting shownSql (the text with its binds by name).
+    // prepare (or holds more than one statement), quoting shownSql (the text with its binds by name),
+    // or asks the engine for what a statement of Oracle's may not (see StatementAuthorizer).
     sqlite3_stmt* take(const QString& sql, const QString& shownSql);
     // Back from its holder: reset and kept for the next taker, or finalized when enough are kept.
     void giveBack(const QString& sql, sqlite3_stmt* stmt);
@@ -31,6 +34,7 @@ class PreparedStatements {
 
   private:
     sqlite3* db_;
+    StatementAuthorizer authorizer_;
     bool closed_ = false;
     QHash<QString, std::vector<sqlite3_stmt*>> idle_;
     int idleCount_ = 0;

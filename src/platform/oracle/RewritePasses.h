@@ -21,12 +21,21 @@ void keepSessionTriggersInSession(Tokens& tokens);
 // What SQLite understands and Oracle does not, refused with Oracle's errors: through it a statement
 // could reach other files (ATTACH, VACUUM INTO) or change the schema behind the adapter (PRAGMA
 // writable_schema, sqlite_master). refuseSqliteOnlyNames looks at every token of a statement or
-// block: the engine's own tables and functions (ORA-00942, ORA-00904) and its parameter markers
+// block: the engine's own tables and its sqlite_ functions (ORA-00942, ORA-00904; the engine refuses
+// every other function that is not Oracle's, see StatementAuthorizer.h) and its parameter markers
 // ("?", "@x", "$x": ORA-00911). refuseSqliteOnlyStatement looks at a plain statement's first word:
 // ORA-00900 for one Oracle does not have (PRAGMA, ATTACH, VACUUM, ...), ORA-03001 for an Oracle
 // statement the adapter does not carry (SAVEPOINT, MERGE, COMMIT other than COMMIT [WORK], ...).
 void refuseSqliteOnlyNames(const Tokens& tokens);
 void refuseSqliteOnlyStatement(const Tokens& tokens);
+// SQLite's own syntax in a plain statement (a block's statements are each one), refused with the
+// error Oracle's parser gives there: INSERT OR REPLACE and its kin (ORA-00925; UPDATE OR ...:
+// ORA-00903), REPLACE INTO (ORA-00900), ON CONFLICT (ORA-00933, ORA-00907 in a column's definition),
+// RETURNING without INTO (ORA-00925), LIMIT, COLLATE and X'..' blob literals (ORA-00933), GLOB
+// (ORA-00920), "==" (ORA-00936), IS [NOT] DISTINCT FROM (ORA-00908), WITH RECURSIVE (ORA-00905) and
+// a partial index's WHERE (ORA-02158). The adapter's own translations may use some of these (ROWNUM
+// becomes LIMIT): only the text as written is checked.
+void refuseSqliteOnlySyntax(const Tokens& tokens);
 
 struct RewriteContext {
     Tokens& tokens;

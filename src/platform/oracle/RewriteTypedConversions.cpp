@@ -1,4 +1,4 @@
-#include <algorithm>
+#include <optional>
 
 #include "platform/oracle/ExpressionTypes.h"
 #include "platform/oracle/RewritePasses.h"
@@ -48,7 +48,7 @@ bool isListItem(const Token& t) {
 // Where the run of list items (binds, literals, commas) that ends at a token begins. Every bind of
 // "IN (:a, :b, ...)" looks back to the list's parenthesis; walking back over the list for each of
 // them would take quadratic time on a list of thousands of binds, so runs are measured once, from
-// the start of the text, and again only past a token an edit changed.
+// the start of the text (the pass edits the tokens only after every bind has been looked at).
 class ListRuns {
   public:
     explicit ListRuns(const Tokens& tokens) : tokens_(tokens) {}
@@ -59,9 +59,6 @@ class ListRuns {
             start_.push_back(!item ? j + 1 : j > 0 && isListItem(tokens_[j - 1]) ? start_[j - 1] : j);
         }
         return start_[i];
-    }
-    void editedFrom(int first) {
-        if (first < int(start_.size())) start_.resize(std::max(first, 0));
     }
 
   private:
@@ -141,20 +138,59 @@ std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
 // "col op :b" where the column's type is not known here (a column of a UNION or of a computed
 // inline view has none in SQLite): compare as Oracle does, converting the text side to a number
 // when the other side holds one.
-void compareByValue(Tokens& tokens, int bind, std::pair<int, int> column) {
+std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pair<int, int> column) {
     const int prev = previousSignificant(tokens, bind - 1);
     const int next = nextSignificant(tokens, bind + 1);
-    if (prev >= 0 && isComparison(tokens[prev]) && prev > column.first) {
-        const QString op = tokens[prev].text;
-        replaceRange(tokens, column.first, bind,
-                     QStringLiteral("ora_compare(%1, %2) %3 0")
-                         .arg(textOf(tokens, column.first, column.second), tokens[bind].text, op));
-    } else if (next < int(tokens.size()) && isComparison(tokens[next]) && column.first > bind) {
-        const QString op = tokens[next].text;
-        replaceRange(tokens, bind, column.second - 1,
-                     QStringLiteral("ora_compare(%1, %2) %3 0")
-                         .arg(tokens[bind].text, textOf(tokens, column.first, column.second), op));
-    }
+    if (prev >= 0 && isComparison(tokens[prev]) && prev > column.first)
+        return TokenEdit{
+            column.first, bind,
+            QStringLiteral("ora_compare(%1, %2) %3 0")
+                .arg(textOf(tokens, column.first, column.second), tokens[bind].text, tokens[prev].text)};
+    if (next < int(tokens.size()) && isComparison(tokens[next]) && column.first > bind)
+        return TokenEdit{
+            bind, column.second - 1,
+            QStringLiteral("ora_compare(%1, %2) %3 0")
+                .arg(tokens[bind].text, textOf(tokens, column.first, column.second), tokens[next].text)};
+    return std::nullopt;
+}
+
+// A number written in the text, signed or not: a NUMBER however the analysis of columns sees it.
+ColumnKind literalKind(const Tokens& tokens, int first, int last) {
+    int head = nextSignificant(tokens, first);
+    if (head < last && (tokens[head].isSymbol("-") || tokens[head].isSymbol("+")))
+        head = nextSignificant(tokens, head + 1);
+    if (head >= last || tokens[head].kind != TokenKind::Number || nextSignificant(tokens, head + 1) < last)
+        return ColumnKind::Unknown;
+    return ColumnKind::Float;
+}
+
+// A bind alone, whose type is known only by the value bound.
+bool isBareBind(const Tokens& tokens, int first, int last) {
+    const int head = nextSignificant(tokens, first);
+    return head < last && tokens[head].kind == TokenKind::Bind && nextSignificant(tokens, head + 1) >= last;
+}
+
+// TO_CHAR or TO_DATE at i, of an argument whose type the adapter knows: the function that reads it
+// as that type, or nullptr. The engine holds a DATE as a number, so only the analysis can tell
+// TO_CHAR(date, 'DD') from TO_CHAR(number, 'DD') (a day; ORA-01481), and TO_DATE(20250307, 'YYYYMMDD')
+// (its digits read as a date) from TO_DATE(date, model). A bind's value tells it when it runs.
+const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& types) {
+    const int open = nextSignificant(tokens, i + 1);
+    if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return nullptr;
+    const int close = matchingParen(tokens, open);
+    if (close < 0) return nullptr;
+    const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
+    if (arguments.empty() || arguments.size() > 3) return nullptr;
+    const auto [first, last] = arguments[0];
+    const bool date = tokens[i].isWord("TO_DATE");
+    if (isBareBind(tokens, first, last)) return date ? "ora_to_date_bind" : "ora_to_char_bind";
+    ColumnKind kind = literalKind(tokens, first, last);
+    if (kind == ColumnKind::Unknown) kind = types.kindOf(first, last);
+    const bool number = kind == ColumnKind::Integer || kind == ColumnKind::Float;
+    if (date) return number ? "ora_to_date_number" : nullptr;
+    // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
+    if (kind == ColumnKind::Date) return "ora_to_char_date";
+    return number ? "ora_to_char_number" : nullptr;
 }
 
 void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Translation& out) {
@@ -204,36 +240,32 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     hintResultColumns(tokens, types, ctx.out);
     const auto inserts = insertTargets(tokens);
     ListRuns runs(tokens);
-    // Edits go from the end backwards so the indexes the analysis gave stay valid.
+    // Every bind is looked at on the text as written, from the end backwards, and the changes are
+    // made at the end in one pass: an IN list of thousands of binds over a column changes each one.
+    std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
-        if (t.isWord("TO_CHAR")) {
-            const int open = nextSignificant(tokens, i + 1);
-            if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) continue;
-            const int close = matchingParen(tokens, open);
-            if (close < 0) continue;
-            const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
-            if (arguments.empty() || arguments.size() > 3) continue;
-            // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
-            if (types.kindOf(arguments[0].first, arguments[0].second) == ColumnKind::Date)
-                tokens[i].text = QStringLiteral("ora_to_char_date");
+        if (t.isWord("TO_CHAR") || t.isWord("TO_DATE")) {
+            // The name keeps its place and kind, so the tokens still to be looked at do not move.
+            if (const char* typed = typedConversion(tokens, i, types)) tokens[i].text = QLatin1String(typed);
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;
         auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i, runs);
         if (target.first < 0) continue;
-        runs.editedFrom(std::min(i, target.first));
         const ColumnKind kind = types.kindOf(target.first, target.second);
         const bool assigned = i > setList.first && i < setList.second;
-        if (kind == ColumnKind::Unknown && !inserts.count(i) && !assigned) {
-            compareByValue(tokens, i, target);
-            continue;
-        }
-        if (kind == ColumnKind::Date)
-            replaceRange(tokens, i, i, QStringLiteral("ora_bind_date(%1)").arg(t.text));
+        std::optional<TokenEdit> edit;
+        if (kind == ColumnKind::Unknown && !inserts.count(i) && !assigned)
+            edit = compareByValue(tokens, i, target);
+        else if (kind == ColumnKind::Date)
+            edit = TokenEdit{i, i, QStringLiteral("ora_bind_date(%1)").arg(t.text)};
         else if (kind == ColumnKind::Integer || kind == ColumnKind::Float)
-            replaceRange(tokens, i, i, QStringLiteral("ora_bind_number(%1)").arg(t.text));
+            edit = TokenEdit{i, i, QStringLiteral("ora_bind_number(%1)").arg(t.text)};
+        // Comparisons never share a token in SQL Oracle takes ("a = :x = b" is not one of them).
+        if (edit && (edits.empty() || edit->last < edits.back().first)) edits.push_back(std::move(*edit));
     }
+    replaceRanges(tokens, std::move(edits));
 }
 
 }  // namespace zeldu::oracle

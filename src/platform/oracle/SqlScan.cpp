@@ -1,6 +1,8 @@
 #include "platform/oracle/SqlScan.h"
 
 #include <QSet>
+#include <algorithm>
+#include <iterator>
 
 namespace zeldu::oracle {
 
@@ -56,6 +58,23 @@ Token symbol(const QString& text) { return Token{TokenKind::Symbol, text}; }
 void replaceRange(Tokens& tokens, int first, int last, const QString& text) {
     tokens.erase(tokens.begin() + first, tokens.begin() + last + 1);
     insertText(tokens, first, text);
+}
+
+void replaceRanges(Tokens& tokens, std::vector<TokenEdit> edits) {
+    if (edits.empty()) return;
+    std::sort(edits.begin(), edits.end(),
+              [](const TokenEdit& a, const TokenEdit& b) { return a.first < b.first; });
+    Tokens out;
+    out.reserve(tokens.size() + edits.size() * 3);
+    int next = 0;  // the first token not yet copied
+    for (const TokenEdit& edit : edits) {
+        std::move(tokens.begin() + next, tokens.begin() + edit.first, std::back_inserter(out));
+        const Tokens replacement = tokenize(edit.text);
+        out.insert(out.end(), replacement.begin(), replacement.end());
+        next = edit.last + 1;
+    }
+    std::move(tokens.begin() + next, tokens.end(), std::back_inserter(out));
+    tokens = std::move(out);
 }
 
 int insertText(Tokens& tokens, int at, const QString& text) {

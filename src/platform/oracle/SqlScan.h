@@ -1,6 +1,7 @@
 #pragma once
 // Small helpers the rewrite passes share: paren matching, clause keywords, token edits.
 #include <functional>
+#include <vector>
 
 #include "platform/oracle/SqlTokenizer.h"
 
@@ -16,6 +17,15 @@ int matchingCaseEnd(const Tokens& tokens, int caseAt);
 bool isReservedWord(const Token& token);
 // Replaces tokens [first, last] by the tokens of text.
 void replaceRange(Tokens& tokens, int first, int last, const QString& text);
+// One replacement of a pass: tokens [first, last] give way to the tokens of text.
+struct TokenEdit {
+    int first;
+    int last;
+    QString text;
+};
+// Applies edits whose ranges do not overlap, in one pass over the tokens: a pass that changes each
+// item of a list of thousands one replaceRange at a time moves the rest of the text for every item.
+void replaceRanges(Tokens& tokens, std::vector<TokenEdit> edits);
 // Inserts the tokens of text before index at; returns how many were inserted.
 int insertText(Tokens& tokens, int at, const QString& text);
 Token symbol(const QString& text);

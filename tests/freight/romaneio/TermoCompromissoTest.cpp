@@ -81,8 +81,11 @@ TEST_F(TermoCompromissoTest, StoredNameCannotLeaveTheTemporaryFolder) {
     for (const auto& c : casos)
         EXPECT_EQ(NomeSeguroArquivo(QString::fromLatin1(c.guardado)), QString::fromLatin1(c.escrito)) << c.guardado;
 
-    sql(u"UPDATE ZELDU_VEN.ROMANEIO SET NOME_ARQUIVO_TERMO_COMPROMISSO = '../../fora.txt', "
-        u"ARQUIVO_TERMO_COMPROMISSO = X'6F6C61' WHERE SEQUENCIAL_ROMANEIO = 1001"_s);
+    auto grava = connection->prepare(
+        u"UPDATE ZELDU_VEN.ROMANEIO SET NOME_ARQUIVO_TERMO_COMPROMISSO = "
+        u"'../../fora.txt', ARQUIVO_TERMO_COMPROMISSO = :A WHERE SEQUENCIAL_ROMANEIO = 1001"_s);
+    grava->bind(u"A"_s, Variant::fromBytes("ola"));
+    grava->execute();
     lista.Q_Romaneio.Cancel();
     lista.Q_Romaneio.Close();
     lista.Q_Romaneio.Open();

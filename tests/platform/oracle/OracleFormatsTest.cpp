@@ -33,15 +33,48 @@ TEST(OracleFormats, NumberModels) {
         {1234.5, "9G999D99", "", " 1.234,50"},
         {12000, "999G999G999D999", "NLS_NUMERIC_CHARACTERS = ',.'", "      12.000,000"},
         {12000, "FM999G999G999D999", "NLS_NUMERIC_CHARACTERS = '.,'", "12,000.000"},
+        // hexadecimal: one leading blank, or the model's zeros, or neither with FM; rounded; '#' when
+        // the digits do not fit or the number is negative
+        {255, "XX", "", " FF"},
+        {255, "xx", "", " ff"},
+        {255, "XXXX", "", "   FF"},
+        {255, "FMXXXX", "", "FF"},
+        {10, "0XXX", "", "000A"},
+        {10, "FM0XX", "", "00A"},
+        {2.5, "XX", "", "  3"},
+        {0, "X", "", " 0"},
+        {4096, "XX", "", "###"},
+        {-1, "XX", "", "###"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(formatNumber(c.value, c.model, kBrazil, c.nls), QString::fromUtf8(c.text))
             << c.value << " " << c.model;
 }
 
+// A model that is no number's, or holds an element of Oracle's that the stand-in does not print, is
+// refused naming it, never printed as text.
+TEST(OracleFormats, NumberModelsThatAreNotOnesAreRefused) {
+    const std::pair<const char*, const char*> refused[] = {
+        {"DD/MM/YYYY", ""},   {"9X", ""},     {"X9", ""},    {"9D9D9", "dois"}, {"9D9G9", "grupo"},
+        {"FM", ""},           {"FMFM99", ""}, {"S999", "S"}, {"999MI", "MI"},   {"$999", "$"},
+        {"9.99EEEE", "EEEE"}, {"RN", "RN"},   {"L999", "L"}, {"99V9", "V"},     {"TM9", "TM"},
+    };
+    for (const auto& [model, named] : refused) {
+        try {
+            formatNumber(5, QString::fromUtf8(model), kBrazil);
+            ADD_FAILURE() << "printed with " << model;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 1481) << model;
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(model))) << e.what();
+            EXPECT_TRUE(e.text().contains(QString::fromUtf8(named))) << e.what();
+        }
+    }
+}
+
 // A model of numbers is read as one where the value's type is unknown; anything else as a date's.
 TEST(OracleFormats, TellsNumberModelsFromDateModels) {
-    for (const char* model : {"09", "999G999G999D999", "FM990D00", "9,999.99", "TM9", "RN"})
+    for (const char* model :
+         {"09", "999G999G999D999", "FM990D00", "9,999.99", "TM9", "RN", "XX", "0XXX", "FMxx"})
         EXPECT_FALSE(isDateModel(QString::fromUtf8(model))) << model;
     for (const char* model : {"D", "DD/MM/YYYY", "HH24:MI", "Q", "WW", "AM", "J", "MI", "SS", "\"de\"", "RM"})
         EXPECT_TRUE(isDateModel(QString::fromUtf8(model))) << model;

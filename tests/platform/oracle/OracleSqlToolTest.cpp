@@ -123,6 +123,11 @@ TEST(OracleSqlTool, SqlitesOwnStatementsAreRefusedAndTheDatabaseStaysWhole) {
         {"UPDATE sqlite_master SET sql = 'CREATE TABLE x(' WHERE name = 'ZELDU.PESSOA'",
          "ORA-00942: a tabela ou view não existe (SQLITE_MASTER)\n"},
         {"SELECT sqlite_version() FROM DUAL", "ORA-00904: \"SQLITE_VERSION\": identificador inválido\n"},
+        {"SELECT fts3_tokenizer('simple') FROM DUAL", "ORA-00904: \"FTS3_TOKENIZER\": identificador inválido\n"},
+        {"INSERT OR REPLACE INTO ZELDU.PESSOA (CODIGO) VALUES (1)",
+         "ORA-00925: palavra-chave INTO não encontrada (INSERT OR REPLACE)\n"},
+        {"BEGIN UPDATE ZELDU.PESSOA SET NOME = printf('%s', NOME); END;",
+         "ORA-00904: \"PRINTF\": identificador inválido\n"},
     };
     for (const auto& [sql, error] : refused) {
         const Result r = runTool({"--database", database, sql});

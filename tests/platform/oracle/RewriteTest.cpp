@@ -278,8 +278,16 @@ TEST_F(RewriteTest, TypedConversions) {
     expectAll({
         {"SELECT TO_CHAR(R.DATA_SAIDA) D, TO_CHAR(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) P FROM "
          "ZELDU_VEN.ROMANEIO R",
-         "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) "
-         "P FROM "
+         "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(TRUNC(R.DATA_SAIDA)) T, "
+         "ORA_TO_CHAR_NUMBER(R.PESO) P FROM \"ZELDU_VEN.ROMANEIO\" R"},
+        // a NUMBER's conversions, to text and to a date, whatever the model holds; a bind's, by its
+        // value when it runs; an expression of unknown type keeps Oracle's own name
+        {"SELECT TO_CHAR(255, 'XX'), TO_CHAR(-1.5, 'DD'), TO_DATE(R.PESO, 'YYYYMMDD'), "
+         "TO_CHAR(TO_DATE(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), TO_CHAR(:B, 'DD'), TO_DATE(:B, 'DD'), "
+         "TO_CHAR(R.PESO * 2, 'DD') FROM ZELDU_VEN.ROMANEIO R",
+         "SELECT ORA_TO_CHAR_NUMBER(255, 'XX'), ORA_TO_CHAR_NUMBER(-1.5, 'DD'), ORA_TO_DATE_NUMBER(R.PESO, "
+         "'YYYYMMDD'), ORA_TO_CHAR_DATE(ORA_TO_DATE_NUMBER(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), "
+         "ORA_TO_CHAR_BIND(:B, 'DD'), ORA_TO_DATE_BIND(:B, 'DD'), TO_CHAR(R.PESO * 2, 'DD') FROM "
          "\"ZELDU_VEN.ROMANEIO\" R"},
         {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.DATA_SAIDA BETWEEN :DI AND :DF + 0.99999 AND R.PESO = "
          ":P "
@@ -293,6 +301,12 @@ TEST_F(RewriteTest, TypedConversions) {
          "INSERT INTO \"ZELDU_VEN.ROMANEIO\" (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES "
          "(ORA_BIND_NUMBER(:A), "
          "ORA_BIND_DATE(:B), :C)"},
+        // every bind of a list takes the column's type, list after list
+        {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.PESO IN (:A, 2, :B) AND R.PLACA IN (:C, :D) AND "
+         "R.DATA_SAIDA NOT IN (:E, :F) AND R.PESO = :G",
+         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.PESO IN (ORA_BIND_NUMBER(:A), 2, ORA_BIND_NUMBER(:B)) "
+         "AND R.PLACA IN (:C, :D) AND R.DATA_SAIDA NOT IN (ORA_BIND_DATE(:E), ORA_BIND_DATE(:F)) AND R.PESO = "
+         "ORA_BIND_NUMBER(:G)"},
         // a column whose type is unknown here (a UNION's literal column) compares by value
         {"SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM ZELDU_FRO.TIPO) WHERE C = :C",
          "SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM \"ZELDU_FRO.TIPO\" AS TIPO) "

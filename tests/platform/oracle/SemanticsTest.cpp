@@ -43,6 +43,22 @@ INSERT INTO ZELDU.F VALUES (10, 'f-a');
             }
         }
     }
+    struct Refused {
+        const char* sql;
+        int code;
+        Binds binds = {};
+    };
+    // Each statement fails with Oracle's code.
+    void expectRefused(const std::vector<Refused>& cases) {
+        for (const Refused& r : cases) {
+            try {
+                testing::rows(*db, QString::fromUtf8(r.sql), r.binds);
+                ADD_FAILURE() << "accepted: " << r.sql;
+            } catch (const OracleError& e) {
+                EXPECT_EQ(e.code(), r.code) << r.sql << "\n" << e.text().toStdString();
+            }
+        }
+    }
     std::unique_ptr<Connection> db;
 };
 
@@ -203,20 +219,55 @@ TEST_F(SemanticsTest, DateFormatModelsOfEveryKindThroughTheAdapter) {
         {"SELECT TO_CHAR(TO_DATE('07-MAR-2025', 'DD-MON-YYYY'), 'DD/MM/YYYY') FROM DUAL", {"07/03/2025"}},
         {"SELECT ID FROM ZELDU.T WHERE DATA < TO_DATE('06-mar-2025', 'DD-MON-YYYY')", {"1"}},
     });
-    const std::pair<const char*, int> refused[] = {
+    expectRefused({
         {"SELECT TO_CHAR(SYSDATE, 'DD MOM YYYY') FROM DUAL", 1821},
         {"SELECT TO_CHAR(DATA, 'HH24:MI:SS.FF') FROM ZELDU.T", 1821},
         {"SELECT TO_DATE('07-XYZ-2025', 'DD-MON-YYYY') FROM DUAL", 1843},
         {"SELECT TO_DATE('07/03/2025 10:00', 'DD/MM/YYYY') FROM DUAL", 1830},
-    };
-    for (const auto& [sql, code] : refused) {
-        try {
-            testing::rows(*db, QString::fromUtf8(sql));
-            ADD_FAILURE() << "accepted: " << sql;
-        } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), code) << sql << "\n" << e.text().toStdString();
-        }
-    }
+    });
+}
+
+// A NUMBER and a DATE are both numbers to the engine, so the adapter tells them apart by what it
+// knows of the argument: a NUMBER's model is a number's (a date's model is ORA-01481, never a day of
+// the serial), and TO_DATE reads a NUMBER's digits, or a DATE's text in the session's format, with
+// its model. A bind's type shows in its value: a whole number is a NUMBER, a date is bound as a
+// fraction of days. Every model is checked.
+TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR) VALUES (20250307, 255)");
+    expectAll({
+        {"SELECT TO_CHAR(TO_DATE(ID, 'YYYYMMDD'), 'DD/MM/YYYY'), TO_DATE(ID, 'YYYYMMDD') FROM ZELDU.T WHERE "
+         "ID = 20250307",
+         {"07/03/2025|2025-03-07 00:00:00"}},
+        {"SELECT TO_CHAR(TO_DATE(20250307, 'YYYYMMDD'), 'DD/MM/YYYY') FROM DUAL", {"07/03/2025"}},
+        {"SELECT TO_CHAR(255, 'XX'), TO_CHAR(255, 'FMxx'), TO_CHAR(10, '0XXX'), TO_CHAR(VALOR, 'XXXX'), "
+         "TO_CHAR(4096, 'XX') FROM ZELDU.T WHERE ID = 20250307",
+         {" FF|ff|000A|   FF|###"}},
+        {"SELECT TO_CHAR(ID, '99999999'), TO_CHAR(ID), TO_CHAR(VALOR, 'FM9G990D00') FROM ZELDU.T WHERE ID = "
+         "1",
+         {"        1|1|1.500,00"}},
+        {"SELECT TO_DATE(DATA, 'DD/MM/YYYY') FROM ZELDU.T WHERE ID = 1", {"2025-03-05 00:00:00"}},
+        {"SELECT TO_DATE(SYSDATE, 'DD/MM/YYYY HH24:MI') FROM DUAL", {"2025-03-07 00:00:00"}},
+        {"SELECT TO_CHAR(ID, NULL), TO_DATE(ID, NULL) FROM ZELDU.T WHERE ID = 1", {"<null>|<null>"}},
+        {"SELECT TO_CHAR(:D, 'DD/MM/YYYY'), TO_CHAR(:N, '99999999'), TO_DATE(:D, 'DD/MM/YYYY'), "
+         "TO_CHAR(TO_DATE(:N, 'YYYYMMDD'), 'DD/MM/YYYY') FROM DUAL",
+         {"06/03/2025| 20250307|2025-03-06 00:00:00|07/03/2025"},
+         {{"D", Variant::fromDateTime(QDateTime(QDate(2025, 3, 6), QTime(10, 30)))},
+          {"N", Variant(20250307)}}},
+    });
+    expectRefused({
+        {"SELECT TO_CHAR(ID, 'DD/MM/YYYY') FROM ZELDU.T WHERE ID = 1", 1481},
+        {"SELECT TO_CHAR(VALOR, 'DD') FROM ZELDU.T WHERE ID = 1", 1481},
+        {"SELECT TO_CHAR(20250307, 'DD/MM/YYYY') FROM DUAL", 1481},
+        {"SELECT TO_CHAR(255, '9X') FROM DUAL", 1481},
+        {"SELECT TO_CHAR(5, 'S999') FROM DUAL", 1481},
+        {"SELECT TO_DATE(1, 'DD MOM') FROM DUAL", 1821},
+        {"SELECT TO_DATE(ID, 'DD MOM') FROM ZELDU.T WHERE ID = 1", 1821},
+        {"SELECT TO_DATE(SYSDATE, 'FF') FROM DUAL", 1821},
+        {"SELECT TO_DATE(20251307, 'YYYYMMDD') FROM DUAL", 1843},
+        {"SELECT TO_CHAR(:N, 'DD/MM/YYYY') FROM DUAL", 1481, {{"N", Variant(20250307)}}},
+        {"SELECT TO_DATE(:D, 'FF') FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 6))}}},
+    });
 }
 
 TEST_F(SemanticsTest, TextBoundIntoNumberAndDateColumnsConvertsWithSessionSettings) {
@@ -302,9 +353,12 @@ TEST_F(SemanticsTest, RowidIsTheRowsTextThatFindsItAgain) {
          {{"P", "AN%"}}},
         {"SELECT NOME FROM ZELDU.T WHERE ROWID = :R", {"Ana"}, {{"R", "2"}}},
     });
-    const QStringList kinds =
-        testing::rows(*db, QStringLiteral("SELECT TYPEOF(ROWID) FROM (SELECT ROWID FROM ZELDU.T)"));
-    EXPECT_EQ(kinds, QStringList({"text", "text", "text"}));
+    // The value itself is a text: read through a view that gives its column no type, it stays one.
+    auto statement = db->prepare(QStringLiteral("SELECT ROWID FROM (SELECT ROWID FROM ZELDU.T)"));
+    statement->execute();
+    int read = 0;
+    for (; statement->next(); ++read) EXPECT_TRUE(statement->value(0).isString()) << read;
+    EXPECT_EQ(read, 3);
 }
 
 }  // namespace

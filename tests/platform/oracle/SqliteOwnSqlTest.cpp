@@ -1,12 +1,16 @@
 // What only SQLite understands never runs through the Oracle dialect: its own statements, tables,
-// functions and parameter markers are refused with Oracle's errors, and the file stays whole.
+// functions, syntax and parameter markers are refused with Oracle's errors, and the file stays whole.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 
 #include "OracleTestSupport.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
 #include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/PreparedStatements.h"
 #include "platform/oracle/SqliteConnection.h"
 
 namespace zeldu::oracle {
@@ -19,6 +23,29 @@ class SqliteOwnSql : public ::testing::Test {
         testing::runScript(*db,
                            "CREATE TABLE ZELDU.PESSOA (CODIGO NUMBER(10) PRIMARY KEY, NOME VARCHAR2(60));\n"
                            "INSERT INTO ZELDU.PESSOA VALUES (1, 'Ana');\n");
+    }
+    // The statement is refused with Oracle's code, naming what it refused, and nothing changed.
+    void expectRefused(const std::function<void()>& run, const QString& sql, int code, const char* named) {
+        try {
+            run();
+            ADD_FAILURE() << sql.toStdString() << " ran";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), code) << sql.toStdString() << ": " << e.what();
+            EXPECT_TRUE(e.text().contains(QLatin1String(named))) << e.what();
+        }
+        expectIntact();
+    }
+    void expectRefused(const QString& sql, int code, const char* named) {
+        expectRefused([&] { testing::execute(*db, sql); }, sql, code, named);
+    }
+    // The same through the dataset layer, as the application's windows run their statements.
+    void expectRefusedByQuery(const QString& sql, int code, const char* named) {
+        TDatabase database(QStringLiteral("Data_Base"));
+        database.SetHandle(db.get());
+        TQuery query;
+        query.SetDatabaseName(QStringLiteral("Data_Base"));
+        query.SQL().Add(sql);
+        expectRefused([&] { query.ExecSQL(); }, sql, code, named);
     }
     // The file answers as before, to this session and to a new one.
     void expectIntact() {
@@ -62,15 +89,179 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO = $C", 911, "$"},
         {"BEGIN UPDATE sqlite_master SET sql = NULL WHERE name = 'ZELDU.PESSOA'; END;", 942, "SQLITE_MASTER"},
     };
+    for (const Case& c : cases) expectRefused(c.sql, c.code, c.named);
+}
+
+// SQLite's own syntax is refused with the error Oracle's parser gives there, as a statement, through
+// the dataset layer and inside a block, before anything is written: INSERT OR REPLACE and ON
+// CONFLICT would have emptied the columns the statement does not name.
+TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
+    struct Case {
+        const char* sql;
+        int code;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"INSERT OR REPLACE INTO ZELDU.PESSOA (CODIGO) VALUES (1)", 925, "INSERT OR REPLACE"},
+        {"INSERT OR IGNORE INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (2, 'Bia')", 925, "INSERT OR IGNORE"},
+        {"INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1) ON CONFLICT (CODIGO) DO UPDATE SET NOME = NULL", 933,
+         "ON CONFLICT"},
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (2, 'Bia') ON CONFLICT DO NOTHING", 933,
+         "ON CONFLICT"},
+        {"UPDATE OR REPLACE ZELDU.PESSOA SET NOME = NULL", 903, "UPDATE OR REPLACE"},
+        {"REPLACE INTO ZELDU.PESSOA (CODIGO) VALUES (1)", 900, "REPLACE"},
+        {"DELETE FROM ZELDU.PESSOA RETURNING NOME", 925, "RETURNING"},
+        {"UPDATE ZELDU.PESSOA SET NOME = NULL RETURNING CODIGO", 925, "RETURNING"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT CODIGO FROM ZELDU.PESSOA LIMIT 1)", 933, "LIMIT"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT CODIGO FROM ZELDU.PESSOA LIMIT :N OFFSET 0)", 933,
+         "LIMIT"},
+        {"UPDATE ZELDU.PESSOA SET NOME = X'00' WHERE CODIGO = 1", 933, "X'00'"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO == 1", 936, "=="},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME IS DISTINCT FROM NULL", 908, "IS DISTINCT FROM"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME IS NOT DISTINCT FROM 'Ana'", 908, "IS NOT DISTINCT FROM"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME GLOB 'A*'", 920, "GLOB"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME NOT GLOB 'B*'", 920, "GLOB"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME = 'ANA' COLLATE NOCASE", 933, "COLLATE"},
+        {"SELECT NOME FROM ZELDU.PESSOA ORDER BY NOME DESC LIMIT 1", 933, "LIMIT"},
+        {"WITH RECURSIVE N(X) AS (SELECT 1 FROM DUAL) SELECT X FROM N", 905, "WITH RECURSIVE"},
+        {"CREATE INDEX ZELDU.PESSOA_NOME ON ZELDU.PESSOA (NOME) WHERE NOME IS NOT NULL", 2158, "WHERE"},
+        {"CREATE UNIQUE INDEX ZELDU.PESSOA_NOME ON ZELDU.PESSOA (NOME) WHERE CODIGO > 0", 2158, "WHERE"},
+        {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY ON CONFLICT REPLACE)", 907, "ON CONFLICT"},
+    };
+    for (const Case& c : cases) {
+        const QString sql = QString::fromUtf8(c.sql);
+        expectRefused(sql, c.code, c.named);
+        expectRefusedByQuery(sql, c.code, c.named);
+        if (sql.startsWith(QLatin1String("INSERT")) || sql.startsWith(QLatin1String("UPDATE")) ||
+            sql.startsWith(QLatin1String("DELETE")))
+            expectRefused(QStringLiteral("BEGIN %1; END;").arg(sql), c.code, c.named);
+    }
+}
+
+// The engine itself refuses a function that is not Oracle's, however the statement reaches it: a
+// statement, a query of the dataset layer, a block, a view or a trigger that calls it. Among them
+// fts3_tokenizer, which hands out a code address and takes one to call.
+TEST_F(SqliteOwnSql, SqliteFunctionsAreRefusedByTheEngineWhateverTheWay) {
+    const char* functions[] = {"JSON('[]')",
+                               "JSON_EXTRACT('[1]', '$[0]')",
+                               "PRINTF('%d', 1)",
+                               "TYPEOF(1)",
+                               "RANDOMBLOB(4)",
+                               "ZEROBLOB(2)",
+                               "IIF(1, 2, 3)",
+                               "DATE('now')",
+                               "STRFTIME('%Y')",
+                               "JULIANDAY('now')",
+                               "CHANGES()",
+                               "LAST_INSERT_ROWID()",
+                               "LIKELY(1)",
+                               "HEX('a')",
+                               "IFNULL(NULL, 1)",
+                               "GROUP_CONCAT(NOME)",
+                               "FTS3_TOKENIZER('simple')"};
+    for (const char* call : functions) {
+        const QString function = QString::fromUtf8(call).section(u'(', 0, 0);
+        const QByteArray named = QStringLiteral("\"%1\"").arg(function).toUtf8();
+        const QString select = QStringLiteral("SELECT %1 FROM ZELDU.PESSOA").arg(QString::fromUtf8(call));
+        expectRefused(select, 904, named.constData());
+        expectRefusedByQuery(select, 904, named.constData());
+        expectRefused(QStringLiteral("BEGIN UPDATE ZELDU.PESSOA SET NOME = (%1); END;").arg(select), 904,
+                      named.constData());
+    }
+    // The two-argument form installs the pointer it is given as a tokenizer.
+    expectRefused(
+        [&] {
+            testing::execute(*db, QStringLiteral("SELECT FTS3_TOKENIZER('simple', :P) FROM DUAL"),
+                             {{QStringLiteral("P"), Variant::fromBytes(QByteArray(8, '\x41'))}});
+        },
+        QStringLiteral("FTS3_TOKENIZER('simple', :P)"), 904, "\"FTS3_TOKENIZER\"");
+    // A view or a trigger keeps the call in the file, and each use of it is refused.
+    testing::execute(*db,
+                     QStringLiteral("CREATE VIEW ZELDU.V_PESSOA AS SELECT TYPEOF(NOME) T FROM ZELDU.PESSOA"));
+    expectRefused(QStringLiteral("SELECT T FROM ZELDU.V_PESSOA"), 904, "\"TYPEOF\"");
+    testing::execute(*db, QStringLiteral("CREATE TABLE ZELDU.REGISTRO (TEXTO VARCHAR2(60))"));
+    testing::execute(
+        *db, QStringLiteral("CREATE TRIGGER ZELDU.TG_PESSOA AFTER UPDATE ON ZELDU.PESSOA FOR EACH ROW "
+                            "BEGIN INSERT INTO ZELDU.REGISTRO VALUES (PRINTF('%s', :NEW.NOME)); END;"));
+    expectRefused(QStringLiteral("UPDATE ZELDU.PESSOA SET NOME = 'Ana' WHERE CODIGO = 1"), 904, "\"PRINTF\"");
+    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.REGISTRO"), QStringList{"0"});
+}
+
+// What is close to SQLite's own and is Oracle's still runs: the adapter's own translations (ROWNUM
+// becomes LIMIT), Oracle's built-ins the engine computes, names that are SQLite's keywords, and DDL,
+// whose bookkeeping the engine does with functions and tables of its own.
+TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
+    struct Case {
+        const char* sql;
+        QStringList rows;
+    };
+    const Case cases[] = {
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE ROWNUM = 1", {"Ana"}},
+        {"SELECT COUNT(*), MAX(NOME), MIN(CODIGO), SUM(CODIGO), AVG(CODIGO) FROM ZELDU.PESSOA",
+         {"1|Ana|1|1|1"}},
+        {"SELECT ROW_NUMBER() OVER (ORDER BY CODIGO), RANK() OVER (ORDER BY NOME) FROM ZELDU.PESSOA",
+         {"1|1"}},
+        {"SELECT NVL(NOME, '-'), DECODE(CODIGO, 1, 'um', 'outro'), SUBSTR(NOME, 1, 2), UPPER(NOME), "
+         "LOWER(NOME), "
+         "TRIM(' a '), REPLACE(NOME, 'A', 'a'), INSTR(NOME, 'n'), LENGTH(NOME), COALESCE(NULL, NOME), "
+         "NULLIF(1, 2), ROUND(2.5), ABS(-1), MOD(5, 2), TRUNC(2.7), TO_CHAR(CODIGO), TO_NUMBER('7') "
+         "FROM ZELDU.PESSOA",
+         {"Ana|um|An|ANA|ana|a|ana|2|3|Ana|1|3|1|1|2|1|7"}},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' AND NOME IS NOT NULL AND CODIGO = 1", {"Ana"}},
+        {"SELECT 'x' || NOME || 1 FROM ZELDU.PESSOA", {"xAna1"}},
+        {"WITH P AS (SELECT NOME FROM ZELDU.PESSOA) SELECT NOME FROM P", {"Ana"}},
+        {"CREATE TABLE ZELDU.Q (GLOB VARCHAR2(5), RECURSIVE NUMBER, CONFLICT NUMBER, X VARCHAR2(5))", {}},
+        {"INSERT INTO ZELDU.Q (GLOB, RECURSIVE, CONFLICT, X) VALUES ('g', 1, 2, 'x')", {}},
+        {"SELECT Q.GLOB, RECURSIVE, CONFLICT, X FROM ZELDU.Q Q WHERE Q.GLOB = 'g' AND X = 'x' ORDER BY GLOB",
+         {"g|1|2|x"}},
+        {"ALTER TABLE ZELDU.Q ADD OUTRO NUMBER", {}},
+        {"ALTER TABLE ZELDU.Q RENAME COLUMN OUTRO TO MAIS", {}},
+        {"CREATE UNIQUE INDEX ZELDU.Q_GLOB ON ZELDU.Q (GLOB)", {}},
+        {"CREATE VIEW ZELDU.V_Q AS SELECT UPPER(GLOB) G FROM ZELDU.Q", {}},
+        {"SELECT G FROM ZELDU.V_Q", {"G"}},
+        {"CREATE SEQUENCE ZELDU.SQ_Q START WITH 5", {}},
+        {"SELECT ZELDU.SQ_Q.NEXTVAL FROM DUAL", {"5"}},
+        {"DROP VIEW ZELDU.V_Q", {}},
+        {"DROP INDEX ZELDU.Q_GLOB", {}},
+        {"DROP TABLE ZELDU.Q", {}},
+    };
     for (const Case& c : cases) {
         try {
-            testing::execute(*db, c.sql);
-            ADD_FAILURE() << c.sql.toStdString() << " ran";
+            EXPECT_EQ(testing::rows(*db, QString::fromUtf8(c.sql)), c.rows) << c.sql;
         } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), c.code) << e.what();
-            EXPECT_TRUE(e.text().contains(QLatin1String(c.named))) << e.what();
+            ADD_FAILURE() << c.sql << ": " << e.what();
         }
-        expectIntact();
+    }
+    expectIntact();
+}
+
+// The engine's own check holds for SQLite text that reached the prepare of a translation without
+// the dialect's checks: what a statement may ask of the engine is checked again there.
+TEST_F(SqliteOwnSql, TheEngineRefusesWhatTheTextChecksDidNotSee) {
+    auto& session = static_cast<SqliteConnection&>(*db);
+    PreparedStatements& statements = *session.preparedStatements();
+    struct Case {
+        QString sql;
+        int code;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"PRAGMA writable_schema = 1", 900, "PRAGMA"},
+        {"ATTACH DATABASE '" + dir.filePath("outro.db") + "' AS outro", 900, "ATTACH"},
+        {"DETACH DATABASE temp", 900, "DETACH"},
+        {"SELECT name FROM sqlite_master", 942, "sqlite_master"},
+        {"SELECT name FROM pragma_table_info('DUAL')", 942, "pragma_table_info"},
+        {"SELECT fts3_tokenizer('simple')", 904, "FTS3_TOKENIZER"},
+        {"INSERT OR REPLACE INTO \"ZELDU.PESSOA\" (CODIGO) VALUES (json('1'))", 904, "JSON"},
+    };
+    for (const Case& c : cases) expectRefused([&] { statements.take(c.sql, c.sql); }, c.sql, c.code, c.named);
+    // What the adapter itself writes still prepares.
+    for (const char* sql : {"SELECT ora_concat(NOME, 'x'), upper(NOME), count(*) FROM \"ZELDU.PESSOA\"",
+                            "ALTER TABLE \"ZELDU.PESSOA\" ADD IDADE NUMBER"}) {
+        const QString text = QString::fromUtf8(sql);
+        sqlite3_stmt* statement = statements.take(text, text);
+        EXPECT_NE(statement, nullptr) << sql;
+        sqlite3_finalize(statement);
     }
 }
 
