@@ -16,6 +16,15 @@ QString TextoSemControles(const QString& texto);
 // and whoever reads the message still sees that the character was there.
 QString ControlesVisiveis(const QString& texto);
 
+// How many characters of a value a message quotes: enough to tell which value it is.
+inline constexpr qsizetype kTrechoCitado = 40;
+
+// A value from a file or a title as a message shows it, through ControlesVisiveis: whole when short; a
+// longer one by its first `maximo` characters, "..." and its length ("abc..." (1234 caracteres)), so a
+// huge value cannot flood the message. TrechoVisivel writes it as it stands, ValorCitado in quotes.
+QString TrechoVisivel(const QString& valor, qsizetype maximo = kTrechoCitado);
+QString ValorCitado(const QString& valor, qsizetype maximo = kTrechoCitado);
+
 // The characters TextoSemControles turns into blanks: line and paragraph breaks and tabs.
 bool EhQuebraOuTabulacao(QChar c);
 

@@ -30,5 +30,30 @@ TEST(ControlesVisiveis, EachControlOrDirectionCharacterBecomesAnEscape) {
     }
 }
 
+// A value a message quotes is shown whole when short and by its start and length when long, with no
+// character cut in half at the start's end.
+TEST(ValorCitado, ShortValuesWholeLongOnesByTheirStart) {
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");  // two UTF-16 units
+    const struct {
+        QString valor;
+        QString trecho;
+        QString citado;
+    } casos[] = {
+        {"12A45", "12A45", "\"12A45\""},
+        {QString("1\x1b[31mA") + QChar(u'\0'), "1\\x1b[31mA\\x00", "\"1\\x1b[31mA\\x00\""},
+        {QString(40, u'9'), QString(40, u'9'), "\"" + QString(40, u'9') + "\""},
+        {QString(41, u'9'), QString(40, u'9') + "... (41 caracteres)",
+         "\"" + QString(40, u'9') + "...\" (41 caracteres)"},
+        {QString(39, u'9') + emoji, QString(39, u'9') + "... (41 caracteres)",
+         "\"" + QString(39, u'9') + "...\" (41 caracteres)"},
+        {QString(39, u'\x1b') + "ab", QString("\\x1b").repeated(39) + "a... (41 caracteres)",
+         "\"" + QString("\\x1b").repeated(39) + "a...\" (41 caracteres)"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(TrechoVisivel(caso.valor), caso.trecho) << caso.trecho.toStdString();
+        EXPECT_EQ(ValorCitado(caso.valor), caso.citado) << caso.citado.toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace zeldu
