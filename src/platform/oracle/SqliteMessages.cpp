@@ -127,9 +127,10 @@ const std::vector<CompiledForm>& compiledForms() {
     static const std::vector<CompiledForm> forms = [] {
         std::vector<CompiledForm> compiled;
         for (const Form& form : kForms) {
-            compiled.push_back({QRegularExpression(QRegularExpression::anchoredPattern(
-                                    QString::fromUtf8(form.sqlite)), QRegularExpression::DotMatchesEverythingOption),
-                                QString::fromUtf8(form.portuguese)});
+            compiled.push_back(
+                {QRegularExpression(QRegularExpression::anchoredPattern(QString::fromUtf8(form.sqlite)),
+                                    QRegularExpression::DotMatchesEverythingOption),
+                 QString::fromUtf8(form.portuguese)});
         }
         return compiled;
     }();
@@ -203,7 +204,8 @@ QString sqliteCodeText(int sqliteCode) {
 
 QString sqliteTextInPortuguese(const QString& sqliteText, int sqliteCode) {
     if (std::optional<QString> known = knownSqliteText(sqliteText, sqliteCode)) return *known;
-    return QStringLiteral("%1, código %2 do SQLite").arg(sqliteCodeText(sqliteCode), QString::number(sqliteCode));
+    return QStringLiteral("%1, código %2 do SQLite")
+        .arg(sqliteCodeText(sqliteCode), QString::number(sqliteCode));
 }
 
 }  // namespace zeldu::oracle

@@ -237,18 +237,16 @@ TEST_F(CnabTool, ATitleOfAnotherBankIsRefusedNamingBoth) {
     EXPECT_EQ(mesmo.codigo, 0) << mesmo.err.toStdString();
 }
 
-// The refusal quotes the title's document and bank as the titles file holds them: control characters
-// as escapes, a long document by its start and length.
-TEST_F(CnabTool, ATitleOfAnotherBankIsNamedWithItsTextsShown) {
+// The refusal quotes the title's document as the titles file holds it: control characters as escapes,
+// a long document by its start and length.
+TEST_F(CnabTool, ATitleOfAnotherBankIsNamedWithItsDocumentShown) {
     const struct {
         const char* documento;
-        const char* banco;
         QString titulo;
-        QString doBanco;
     } casos[] = {
-        {R"(NF\u001b[31m1\u0000X)", "237", R"(O título 1 (documento NF\x1b[31m1\x00X))", "237"},
-        {"NF12345678901234567890123456789012345678901234567890", "237",
-         "O título 1 (documento NF12345678901234567890123456789012345678... (52 caracteres))", "237"},
+        {R"(NF\u001b[31m1\u0000X)", R"(O título 1 (documento NF\x1b[31m1\x00X))"},
+        {"NF12345678901234567890123456789012345678901234567890",
+         "O título 1 (documento NF12345678901234567890123456789012345678... (52 caracteres))"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.documento);
@@ -256,14 +254,13 @@ TEST_F(CnabTool, ATitleOfAnotherBankIsNamedWithItsTextsShown) {
         titulos.replace(
             R"("NossoNumero": "123456",)",
             QByteArray(R"("NossoNumero": "123456", "NumeroDocumento": ")") + caso.documento + "\",");
-        titulos.replace(R"("ContaBancaria": {)",
-                        QByteArray(R"("ContaBancaria": {"Banco": ")") + caso.banco + "\", ");
+        titulos.replace(R"("ContaBancaria": {)", R"("ContaBancaria": {"Banco": "237", )");
         gravar(caminho("outro.json"), titulos);
         const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("outro.json"),
                                       "--out", caminho("saida.rem")});
         EXPECT_EQ(saida.codigo, 1);
-        EXPECT_EQ(saida.err, QStringLiteral("cnab: %1 é do banco %2, não do banco 341 da linha de comando\n")
-                                 .arg(caso.titulo, caso.doBanco));
+        EXPECT_EQ(saida.err,
+                  "cnab: " + caso.titulo + " é do banco 237, não do banco 341 da linha de comando\n");
         EXPECT_FALSE(QFile::exists(caminho("saida.rem")));
     }
 }

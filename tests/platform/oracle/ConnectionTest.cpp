@@ -400,17 +400,20 @@ TEST_F(ConnectionTest, PreparedStatementsAreReusedButNeverUnderAnOpenCursor) {
     EXPECT_EQ(st->columnName(5), "APELIDO");
 }
 
+// A database file made by a script, closed again.
+void fileDatabase(const QString& path, const char* script) {
+    auto db = openConnection(path);
+    testing::runScript(*db, script);
+}
+
 // The file under the session: a read-only file is read without writing, and the failures of the
 // file itself each have their own message instead of an internal error.
 TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
     QTemporaryDir dir;
     const QString path = dir.filePath("zeldu.db");
-    {
-        auto db = openConnection(path);
-        testing::runScript(*db,
-                           "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
-                           "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
-    }
+    fileDatabase(path,
+                 "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
+                 "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     std::unique_ptr<SqliteConnection> db;
@@ -457,12 +460,9 @@ TEST(ConnectionFile, FileThatIsNotADatabaseIsNamedAsSuch) {
 TEST(ConnectionFile, AFolderOrADamagedFileIsToldInPortuguese) {
     QTemporaryDir dir;
     const QString cortado = dir.filePath("cortado.db");
-    {
-        auto db = openConnection(cortado);
-        testing::runScript(*db,
-                           "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
-                           "CREATE TABLE ZELDU.OUTRA (NOME VARCHAR2(60));");
-    }
+    fileDatabase(cortado,
+                 "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
+                 "CREATE TABLE ZELDU.OUTRA (NOME VARCHAR2(60));");
     ASSERT_TRUE(QFile::resize(cortado, 4096));
     const struct {
         QString caminho;
