@@ -123,10 +123,11 @@ void conferirBancos(TBolCobranca& cobranca, const QString& banco) {
         if (doTitulo.Codigo().isEmpty()) {
             doTitulo.setCodigo(banco);
         } else if (FormatarCampo(doTitulo.Codigo(), 3, false, u'0') != banco) {
-            const QString qual =
-                titulo.NumeroDocumento.isEmpty()
-                    ? QStringLiteral("O título %1").arg(i + 1)
-                    : QStringLiteral("O título %1 (documento %2)").arg(i + 1).arg(titulo.NumeroDocumento);
+            const QString qual = titulo.NumeroDocumento.isEmpty()
+                                     ? QStringLiteral("O título %1").arg(i + 1)
+                                     : QStringLiteral("O título %1 (documento %2)")
+                                           .arg(i + 1)
+                                           .arg(TrechoVisivel(titulo.NumeroDocumento));
             throw Exception(QStringLiteral("%1 é do banco %2, não do banco %3 da linha de comando")
                                 .arg(qual, doTitulo.Codigo(), banco));
         }

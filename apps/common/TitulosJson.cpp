@@ -18,6 +18,7 @@
 #include "common/NomesEnumeracoes.h"
 #include "common/TextoJson.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/core/TypedDate.h"
 #include "platform/core/UniqueKeyJson.h"
 
@@ -539,8 +540,11 @@ int linhaDoCaminho(const QByteArray& json, const std::string& caminho) {
 }
 
 // "Titulos[1].Cedente.Nome" as a person counts: "título 2, Cedente.Nome"; a list inside a title
-// counts its items from 1 too ("Instrucoes, item 3").
+// counts its items from 1 too ("Instrucoes, item 3"). The keys are the file's: a key nobody knows is
+// shown with its control characters as escapes, and by its start when it is longer than any path of
+// known keys.
 QString caminhoLegivel(const std::string& caminho) {
+    constexpr qsizetype kMostrado = 120;
     static const QRegularExpression titulo(QStringLiteral(R"(^Titulos\[(\d+)\]\.?)"));
     static const QRegularExpression item(QStringLiteral(R"(\[(\d+)\])"));
     QString texto = QString::fromStdString(caminho);
@@ -553,7 +557,7 @@ QString caminhoLegivel(const std::string& caminho) {
         texto.replace(achado.capturedStart(), achado.capturedLength(),
                       QStringLiteral(", item %1").arg(achado.captured(1).toLongLong() + 1));
     }
-    if (!texto.isEmpty()) partes << texto;
+    if (!texto.isEmpty()) partes << TrechoVisivel(texto, kMostrado);
     return partes.join(QStringLiteral(", "));
 }
 

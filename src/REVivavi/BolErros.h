@@ -17,12 +17,11 @@ class EConvertError : public Exception {
     using Exception::Exception;
     static EConvertError InvalidInteger(const QString& text) {
         return EConvertError(
-            QStringLiteral("'%1' não é um número inteiro válido").arg(zeldu::ControlesVisiveis(text)));
+            QStringLiteral("'%1' não é um número inteiro válido").arg(zeldu::TrechoVisivel(text)));
     }
     // `campo`, when given, names what the text is ("Nosso Número").
     static EConvertError InvalidFloat(const QString& text, const QString& campo = QString()) {
-        const QString motivo =
-            QStringLiteral("'%1' não é um número válido").arg(zeldu::ControlesVisiveis(text));
+        const QString motivo = QStringLiteral("'%1' não é um número válido").arg(zeldu::TrechoVisivel(text));
         return EConvertError(campo.isEmpty() ? motivo : campo + QStringLiteral(": ") + motivo);
     }
 };

@@ -7,6 +7,7 @@
 #include "REVivavi/BolFormatacao.h"
 #include "REVivavi/BolTitulo.h"
 #include "platform/core/Clock.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::banks {
 
@@ -143,18 +144,18 @@ QStringView CamposTitulo::digitosDe(QStringView valor, QStringView campo) const 
     const QStringView digitos = aparado(valor);
     for (QChar c : digitos) {
         if (c < u'0' || c > u'9') {
-            throw ECampoBanco(QStringLiteral("O campo %1 do banco %2 aceita apenas dígitos: \"%3\"")
-                                  .arg(campo, codigoBanco_, valor));
+            throw ECampoBanco(QStringLiteral("O campo %1 do banco %2 aceita apenas dígitos: %3")
+                                  .arg(campo, codigoBanco_, zeldu::ValorCitado(valor.toString())));
         }
     }
     return digitos;
 }
 
 void CamposTitulo::naoCabe(QStringView valor, QStringView campo, int n) const {
-    throw ECampoBanco(QStringLiteral("O campo %1 do banco %2 não cabe em %3 dígitos: \"%4\"")
+    throw ECampoBanco(QStringLiteral("O campo %1 do banco %2 não cabe em %3 dígitos: %4")
                           .arg(campo, codigoBanco_)
                           .arg(n)
-                          .arg(valor));
+                          .arg(zeldu::ValorCitado(valor.toString())));
 }
 
 CampoNumerico CamposTitulo::numero(QStringView valor, QStringView campo, int n) const {

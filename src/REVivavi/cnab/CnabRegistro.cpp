@@ -19,7 +19,7 @@ const TBolPessoa& Escrita::sacado() const { return titulo.Sacado(); }
 
 QString IdentificacaoTitulo(const TBolTitulo& titulo) {
     return QStringLiteral("Nosso número: %1 / Seu número: %2")
-        .arg(zeldu::ControlesVisiveis(titulo.NossoNumero), zeldu::ControlesVisiveis(titulo.SeuNumero));
+        .arg(zeldu::TrechoVisivel(titulo.NossoNumero), zeldu::TrechoVisivel(titulo.SeuNumero));
 }
 
 QString CodigoBancoDoTitulo(const TBolTitulo& titulo) {
@@ -32,21 +32,13 @@ QString TituloDeOutroBanco(const TBolTitulo& titulo, int indice) {
         .arg(indice + 1)
         .arg(IdentificacaoTitulo(titulo),
              codigo.isEmpty() ? QStringLiteral("sem banco")
-                              : QStringLiteral("do banco %1").arg(zeldu::ControlesVisiveis(codigo)));
+                              : QStringLiteral("do banco %1").arg(zeldu::TrechoVisivel(codigo)));
 }
 
 namespace {
 
 QString nomeDoCampo(const Campo& campo) {
     return QString::fromLatin1(campo.nome.data(), qsizetype(campo.nome.size()));
-}
-
-// A value as a message quotes it: whole when short, its start and its length when it would not be read.
-QString citado(const QString& valor) {
-    constexpr qsizetype kMaximo = 40;
-    if (valor.size() <= kMaximo) return u'"' + zeldu::ControlesVisiveis(valor) + u'"';
-    return QStringLiteral("\"%1...\" (%2 caracteres)")
-        .arg(zeldu::ControlesVisiveis(valor.left(kMaximo)), QString::number(valor.size()));
 }
 
 [[noreturn]] void recusarValor(const Campo& campo, const Escrita& escrita, const QString& motivo) {
@@ -93,7 +85,8 @@ void numerico(QString& registro, const Campo& campo, const Escrita& escrita, con
     QStringView digitos = QStringView(valor).trimmed();
     for (QChar c : digitos) {
         if (c < u'0' || c > u'9')
-            recusarValor(campo, escrita, QStringLiteral("aceita apenas dígitos: ") + citado(valor));
+            recusarValor(campo, escrita,
+                         QStringLiteral("aceita apenas dígitos: ") + zeldu::ValorCitado(valor));
     }
     const bool semModalidadeCaixa = campo.tipo == Tipo::NSemModalidade;
     if (semModalidadeCaixa) digitos = semModalidade(digitos);
@@ -101,9 +94,9 @@ void numerico(QString& registro, const Campo& campo, const Escrita& escrita, con
     for (qsizetype i = 0; i < excesso; ++i) {
         if (digitos[i] != u'0') {
             const QString alem = semModalidadeCaixa ? QStringLiteral(" além dos 2 da modalidade") : QString();
-            recusarValor(
-                campo, escrita,
-                QStringLiteral("não cabe em %1 dígitos%2: ").arg(campo.Largura()).arg(alem) + citado(valor));
+            recusarValor(campo, escrita,
+                         QStringLiteral("não cabe em %1 dígitos%2: ").arg(campo.Largura()).arg(alem) +
+                             zeldu::ValorCitado(valor));
         }
     }
     if (excesso >= 0) {

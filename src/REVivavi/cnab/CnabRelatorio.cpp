@@ -8,6 +8,7 @@
 #include "REVivavi/BolTitulo.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi {
 namespace {
@@ -95,13 +96,15 @@ QString numeroInscricao(const QString& numero, const QString& mascara) {
     return valor.size() > kPosicoes ? numero : AplicarMascara(mascara, valor.toString());
 }
 
-// The report's lines of one title.
+// The report's lines of one title. A person reads them on a terminal or in a file: a control character
+// of a value read from a return file shows as its escape, so it can neither drive the terminal nor cut
+// the line short.
 class BlocoTitulo {
   public:
     explicit BlocoTitulo(QStringList& linhas) : linhas_(linhas) {}
 
     void Linha(const char16_t* rotulo, const QString& valor) {
-        linhas_ << QString::fromUtf16(rotulo) + valor;
+        linhas_ << QString::fromUtf16(rotulo) + zeldu::ControlesVisiveis(valor);
     }
     void TextoSeHouver(const char16_t* rotulo, const QString& valor) {
         if (!valor.trimmed().isEmpty()) Linha(rotulo, valor);
@@ -209,7 +212,7 @@ class BlocoTitulo {
         Pessoa(t.Sacado());
 
         QString instrucoes;
-        for (const QString& linha : t.Instrucoes) instrucoes += linha + u'\n';
+        for (const QString& linha : t.Instrucoes) instrucoes += zeldu::ControlesVisiveis(linha) + u'\n';
         if (!instrucoes.trimmed().isEmpty()) {
             linhas_ << QStringLiteral("<INSTRUÇÕES>     :") << instrucoes;
         }
@@ -255,7 +258,7 @@ namespace cnab {
 QStringList RelatorioDoArquivo(const TBolCobranca& cobranca) {
     QStringList linhas;
     linhas << QString(80, u'=') << QString();
-    linhas << QStringLiteral("Nome do arquivo  : ") + cobranca.NomeArquivo;
+    linhas << QStringLiteral("Nome do arquivo  : ") + zeldu::ControlesVisiveis(cobranca.NomeArquivo);
     linhas << QStringLiteral("Número do arquivo: ") + QString::number(cobranca.NumeroArquivo);
     linhas << QStringLiteral("Data do arquivo  : ") +
                   zeldu::DateTimeToStr(zeldu::fromDateSerial(cobranca.DataArquivo));

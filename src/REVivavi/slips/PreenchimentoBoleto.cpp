@@ -9,6 +9,7 @@
 #include "platform/core/DateSerial.h"
 #include "platform/core/DisplayFormat.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::slips {
 namespace {
@@ -121,7 +122,8 @@ void VerificarNossoNumero(const TBolTitulo& titulo) {
         if (!numero) throw EConvertError::InvalidFloat(nossoNumero, QStringLiteral("Nosso Número"));
         if (*numero != 0) return;
     }
-    throw Exception(QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(nossoNumero));
+    throw Exception(
+        QStringLiteral("Nosso Número em branco ou Inválido (%1)!").arg(zeldu::TrechoVisivel(nossoNumero)));
 }
 
 ValoresBoleto CalcularValores(const TBolTitulo& titulo, const RegrasValores& regras) {

@@ -70,7 +70,7 @@ decltype(auto) comPosicaoNaLista(TBolTituloList& titulos, int indice, Passo pass
     try {
         return passo(titulo);
     } catch (const std::exception& e) {
-        throw Exception(doTituloDaLista(titulos, indice, QString::fromUtf8(e.what())));
+        throw Exception(doTituloDaLista(titulos, indice, zeldu::messageOf(e)));
     }
 }
 
@@ -194,7 +194,7 @@ QString GravarPDFNovo(const SlipReport& boleto, const QString& pasta, const QStr
         arquivo.close();
         QFile::remove(arquivo.fileName());
         throw Exception(QStringLiteral("Não foi possível gravar o arquivo PDF %1: %2")
-                            .arg(arquivo.fileName(), QString::fromUtf8(e.what())));
+                            .arg(arquivo.fileName(), zeldu::messageOf(e)));
     }
     return arquivo.fileName();
 }

@@ -68,12 +68,26 @@ QString ControlesVisiveis(const QString& texto) {
     return resultado;
 }
 
-QString TrechoVisivel(const QString& texto, qsizetype maximo) {
-    qsizetype fim = std::min(texto.size(), maximo);
-    if (fim < texto.size() && fim > 0 && texto.at(fim - 1).isHighSurrogate()) --fim;
-    QString out = ControlesVisiveis(texto.left(fim));
-    if (fim < texto.size()) out += u'…';
-    return out;
+namespace {
+
+// A long value's first `maximo` characters, with no pair of surrogates cut in half.
+QString inicio(const QString& valor, qsizetype maximo) {
+    const qsizetype fim = maximo > 1 && valor[maximo - 1].isHighSurrogate() ? maximo - 1 : maximo;
+    return valor.first(fim);
+}
+
+QString tamanho(const QString& valor) { return QStringLiteral(" (%1 caracteres)").arg(valor.size()); }
+
+}  // namespace
+
+QString TrechoVisivel(const QString& valor, qsizetype maximo) {
+    if (valor.size() <= maximo) return ControlesVisiveis(valor);
+    return ControlesVisiveis(inicio(valor, maximo)) + QStringLiteral("...") + tamanho(valor);
+}
+
+QString ValorCitado(const QString& valor, qsizetype maximo) {
+    if (valor.size() <= maximo) return u'"' + ControlesVisiveis(valor) + u'"';
+    return u'"' + ControlesVisiveis(inicio(valor, maximo)) + QStringLiteral("...\"") + tamanho(valor);
 }
 
 }  // namespace zeldu

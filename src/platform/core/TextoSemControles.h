@@ -16,10 +16,14 @@ QString TextoSemControles(const QString& texto);
 // and whoever reads the message still sees that the character was there.
 QString ControlesVisiveis(const QString& texto);
 
-// The start of a text from outside as a message may quote it: ControlesVisiveis of its first `maximo`
-// characters (never cutting a character outside the basic plane in two), followed by "…" when
-// anything was left out, so one value cannot stretch the message line without end.
-QString TrechoVisivel(const QString& texto, qsizetype maximo);
+// How many characters of a value a message quotes: enough to tell which value it is.
+inline constexpr qsizetype kTrechoCitado = 40;
+
+// A value from a file or a title as a message shows it, through ControlesVisiveis: whole when short; a
+// longer one by its first `maximo` characters, "..." and its length ("abc..." (1234 caracteres)), so a
+// huge value cannot flood the message. TrechoVisivel writes it as it stands, ValorCitado in quotes.
+QString TrechoVisivel(const QString& valor, qsizetype maximo = kTrechoCitado);
+QString ValorCitado(const QString& valor, qsizetype maximo = kTrechoCitado);
 
 // The characters TextoSemControles turns into blanks: line and paragraph breaks and tabs.
 bool EhQuebraOuTabulacao(QChar c);

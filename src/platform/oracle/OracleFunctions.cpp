@@ -7,6 +7,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/OracleFormats.h"
 #include "platform/oracle/ServerPackages.h"
 #include "platform/oracle/SqliteConnection.h"
@@ -36,8 +37,10 @@ void resultText(sqlite3_context* ctx, const QString& text) {
     sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
 }
 
+// SQLite hands the text back as a C string: a NUL in it would end the message there, so control
+// characters go as escapes.
 void resultError(sqlite3_context* ctx, const QString& message) {
-    const QByteArray utf8 = message.toUtf8();
+    const QByteArray utf8 = ControlesVisiveis(message).toUtf8();
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 

@@ -26,10 +26,7 @@ sqlite3_stmt* PreparedStatements::take(const QString& sql, const QString& shownS
     const char* tail = nullptr;
     const int rc = authorizer_.prepare(utf8, &stmt, &tail);
     if (rc != SQLITE_OK) {
-        QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-        if (!message.startsWith(QLatin1String("ORA-")))
-            message += QStringLiteral(" em: ") + excerpt(shownSql);
-        throw translateSqliteError(message, rc);
+        throw translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), rc, 0, shownSql);
     }
     if (tail && !QByteArray(tail).trimmed().isEmpty()) {
         sqlite3_finalize(stmt);

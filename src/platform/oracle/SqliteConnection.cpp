@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <optional>
 
+#include "platform/core/Exception.h"
 #include "platform/core/Settings.h"
 #include "platform/core/SystemBytes.h"
 #include "platform/core/SystemError.h"
@@ -12,6 +13,7 @@
 #include "platform/oracle/OracleFunctions.h"
 #include "platform/oracle/PreparedStatements.h"
 #include "platform/oracle/SessionTables.h"
+#include "platform/oracle/SqliteMessages.h"
 #include "platform/oracle/SqliteStatement.h"
 
 namespace zeldu::oracle {
@@ -19,7 +21,7 @@ namespace zeldu::oracle {
 namespace {
 
 // An INSERT whose values do not match its columns: Oracle tells too many values from too few.
-std::optional<OracleError> valueCountError(const QString& message) {
+std::optional<std::pair<int, const char*>> valueCountError(const QString& message) {
     static const QRegularExpression tableColumns(QStringLiteral("has (\\d+) columns but (\\d+) values"));
     static const QRegularExpression listedColumns(QStringLiteral("(\\d+) values for (\\d+) columns"));
     int values = 0, columns = 0;
@@ -32,9 +34,8 @@ std::optional<OracleError> valueCountError(const QString& message) {
     } else {
         return std::nullopt;
     }
-    if (values > columns)
-        return OracleError(QStringLiteral("ORA-00913: valores demais (%1)").arg(message), 913);
-    return OracleError(QStringLiteral("ORA-00947: não há valores suficientes (%1)").arg(message), 947);
+    if (values > columns) return std::pair{913, "ORA-00913: valores demais"};
+    return std::pair{947, "ORA-00947: não há valores suficientes"};
 }
 
 }  // namespace
@@ -51,12 +52,19 @@ int lastSystemError(sqlite3* db) {
     return error;
 }
 
-OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, int systemError) {
+OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, int systemError,
+                                 const QString& statement) {
     // SQLite quotes the statement's own characters ("unrecognized token"), and so do the errors the
     // registered functions raise: a control character among them is shown, not sent to the reader.
     const QString message = ControlesVisiveis(sqliteMessage);
     if (message.startsWith(QLatin1String("ORA-"))) return OracleError(message, message.mid(4, 5).toInt());
-    if (auto error = valueCountError(message)) return *error;
+    // SQLite's English is told in Portuguese; the Oracle error is still chosen by SQLite's own words.
+    const QString where = statement.isEmpty() ? QString() : QStringLiteral(" em: ") + excerpt(statement);
+    const QString said = sqliteTextInPortuguese(message, sqliteCode) + where;
+    const auto withReason = [&](const char* oracle, const QString& reason, int code) {
+        return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(oracle), reason), code);
+    };
+    if (const auto error = valueCountError(message)) return withReason(error->second, said, error->first);
     struct Rule {
         const char* sqlite;
         int code;
@@ -96,15 +104,23 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
     };
     for (const StorageRule& r : storage) {
         if ((sqliteCode & 0xff) != r.sqlite) continue;
-        const QString why =
-            systemError == 0 ? message : message + QStringLiteral(": ") + systemErrorText(systemError);
-        return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), why), r.code);
+        // SQLite's usual text for the code says what the Oracle text says already; the system's reason
+        // and anything else SQLite says are told.
+        QStringList why;
+        if (const QString text = sqliteTextInPortuguese(message, sqliteCode);
+            text != sqliteCodeText(sqliteCode))
+            why << text;
+        if (systemError != 0) why << systemErrorText(systemError);
+        const QString reason = (why.join(QStringLiteral(": ")) + where).trimmed();
+        if (reason.isEmpty()) return OracleError(QString::fromUtf8(r.oracle), r.code);
+        return withReason(r.oracle, reason, r.code);
     }
     for (const Rule& r : rules)
-        if (message.contains(QLatin1String(r.sqlite)))
-            return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(r.oracle), message), r.code);
+        if (message.contains(QLatin1String(r.sqlite))) return withReason(r.oracle, said, r.code);
+    const QString internal =
+        knownSqliteText(message, sqliteCode).value_or(sqliteCodeText(sqliteCode)) + where;
     return OracleError(
-        QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(message, QString::number(sqliteCode)),
+        QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(internal, QString::number(sqliteCode)),
         600);
 }
 
@@ -127,7 +143,9 @@ OracleError conversionError(const EVariantTypeCast& cast, const QString& where) 
         text = QStringLiteral("ORA-01858: data inválida");
     }
     if (!where.isEmpty()) text += QStringLiteral(" em ") + where;
-    return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(cast.what())), code);
+    return OracleError(text + QStringLiteral(" (não é possível converter um valor %1 em %2)")
+                                  .arg(Variant::typeName(cast.from()), Variant::typeName(cast.to())),
+                       code);
 }
 
 }  // namespace
@@ -138,7 +156,7 @@ OracleError asOracleError(const std::exception& error, const QString& where) {
         return conversionError(*cast, where);
     QString text = QStringLiteral("ORA-00600: erro interno");
     if (!where.isEmpty()) text += QStringLiteral(" em ") + where;
-    return OracleError(text + QStringLiteral(" (%1)").arg(QString::fromUtf8(error.what())), 600);
+    return OracleError(text + QStringLiteral(" (%1)").arg(ControlesVisiveis(messageOf(error))), 600);
 }
 
 namespace {
@@ -398,10 +416,7 @@ void SqliteConnection::execControl(const char* sqliteSql) {
 }
 
 void SqliteConnection::raise(int code, const QString& context) const {
-    QString message = QString::fromUtf8(sqlite3_errmsg(db_));
-    if (!context.isEmpty() && !message.startsWith(QLatin1String("ORA-")))
-        message += QStringLiteral(" em: ") + excerpt(context);
-    throw translateSqliteError(message, code, lastSystemError(db_));
+    throw translateSqliteError(QString::fromUtf8(sqlite3_errmsg(db_)), code, lastSystemError(db_), context);
 }
 
 std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode, const QString& shownAs) {
@@ -410,11 +425,14 @@ std::unique_ptr<Connection> openConnection(const QString& path, OpenMode mode, c
     const int flags = SQLITE_OPEN_READWRITE | (mode == OpenMode::CreateIfMissing ? SQLITE_OPEN_CREATE : 0);
     const int rc = sqlite3_open_v2(toSystemBytes(path).constData(), &db, flags, nullptr);
     if (rc != SQLITE_OK) {
-        const QString message =
-            db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+        QString reason = sqliteTextInPortuguese(ControlesVisiveis(db ? QString::fromUtf8(sqlite3_errmsg(db))
+                                                                     : QString::fromUtf8(sqlite3_errstr(rc))),
+                                                rc);
+        if (const int systemError = db ? lastSystemError(db) : 0; systemError != 0)
+            reason += QStringLiteral(": ") + systemErrorText(systemError);
         if (db) sqlite3_close_v2(db);
         throw OracleError(
-            QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(named, message), 12154);
+            QStringLiteral("ORA-12154: não foi possível abrir o banco '%1' (%2)").arg(named, reason), 12154);
     }
     try {
         // closes the handle when it throws

@@ -130,11 +130,13 @@ class SqliteConnection : public Connection {
 // The start of a statement as an error message quotes it: a generated statement can be megabytes, and
 // its control characters are shown as escapes.
 QString excerpt(const QString& sql);
-// Maps a SQLite error text to Oracle's wording; texts that already carry an ORA- code pass through.
-// Either way a control character in the text is shown as an escape. systemError is the operating
-// system's error behind a failure of the file (sqlite3_system_errno), 0 when there is none: a full disk
-// or the file-size limit is told as such.
-OracleError translateSqliteError(const QString& message, int sqliteCode, int systemError = 0);
+// Maps a SQLite error text to Oracle's wording, with SQLite's own text told in Portuguese after it;
+// texts that already carry an ORA- code pass through. Either way a control character in the text is
+// shown as an escape. systemError is the operating system's error behind a failure of the file
+// (sqlite3_system_errno), 0 when there is none: a full disk or the file-size limit is told as such.
+// statement, when given, is the statement that failed, quoted by its start.
+OracleError translateSqliteError(const QString& message, int sqliteCode, int systemError = 0,
+                                 const QString& statement = QString());
 // The operating system's error behind the session's last failure of a file; 0 when none is known.
 int lastSystemError(sqlite3* db);
 // Any failure of the session's own C++ code (a server routine, a value conversion) as the session's

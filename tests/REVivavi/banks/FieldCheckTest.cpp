@@ -93,6 +93,15 @@ TEST(FieldChecks, RefusedValuesNameBankAndField) {
              t.DataJuliana = "12345";
          },
          "O campo DataJuliana do banco 399 não cabe em 4 dígitos: \"12345\""},
+        // A value is quoted with its control characters as escapes, so that a NUL cannot cut the message
+        // short nor an escape sequence drive the terminal; a long one by its start and length.
+        {"a wallet with an escape sequence and a NUL", "237",
+         [](TBolTitulo& t) { t.Carteira = QString("1\x1b[31mA") + QChar(u'\0') + "Z"; },
+         "O campo Carteira do banco 237 aceita apenas dígitos: \"1\\x1b[31mA\\x00Z\""},
+        {"an agency of a thousand digits", "001",
+         [](TBolTitulo& t) { t.Cedente().ContaBancaria().CodigoAgencia = QString(1000, u'1'); },
+         "O campo CodigoAgencia do banco 001 não cabe em 4 dígitos: \"" + QString(40, u'1') +
+             "...\" (1000 caracteres)"},
     };
     for (const CampoRecusado& caso : casos) {
         SCOPED_TRACE(caso.nome);

@@ -75,13 +75,14 @@ TEST(RemessaRecusas, EveryWriterRefusesWhatWouldReachTheBankAsAnotherValue) {
              QString("O campo NossoNumero (posições %1 do arquivo remessa aceita apenas dígitos: \"-123\"")
                      .arg(e.nossoNumero) +
                  fim.arg("-123")},
-            // A long value is quoted by its start and length, as typed, placeholders and all.
+            // A long value is quoted by its start and length, as typed, placeholders and all; so is the
+            // title it names.
             {[](TBolCobranca& c) { titulo(c).NossoNumero = QString("%1").repeated(30); },
              QString(
                  "O campo NossoNumero (posições %1 do arquivo remessa aceita apenas dígitos: \"%2...\" (60 "
                  "caracteres)")
                      .arg(e.nossoNumero, QString("%1").repeated(20)) +
-                 fim.arg(QString("%1").repeated(30))},
+                 fim.arg(QString("%1").repeated(20) + "... (60 caracteres)")},
             {[](TBolCobranca& c) { titulo(c).Sacado().NumeroCPFCGC = "abc"; },
              QString(
                  "O campo NumeroCPFCGCSacado (posições %1 do arquivo remessa aceita apenas dígitos: \"abc\"")

@@ -170,7 +170,7 @@ TEST_F(PixFailureCause, ARefusedTokenRequestQuotesTheStatusAndTheAnswer) {
          QStringLiteral("HTTP 503 Service Unavailable; resposta vazia")},
         {"a long answer", 502, "Bad Gateway", std::string(300, 'z'),
          QStringLiteral("HTTP 502 Bad Gateway; resposta (300 bytes): \"") + QString(200, u'z') +
-             QStringLiteral("…\"")},
+             QStringLiteral("... (300 caracteres)\"")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -200,7 +200,8 @@ TEST_F(PixFailureCause, ARefusedRedirectOfTheTokenRequestSaysWhy) {
          "somente https"},
         {"http://outro.example/\x1b[31m", QStringLiteral("http://outro.example/\\x1b[31m"), "somente https"},
         {"http://outro.example/" + std::string(300, 'a'),
-         QStringLiteral("http://outro.example/") + QString(99, u'a') + QStringLiteral("…"), "somente https"},
+         QStringLiteral("http://outro.example/") + QString(99, u'a') + QStringLiteral("... (321 caracteres)"),
+         "somente https"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.location);

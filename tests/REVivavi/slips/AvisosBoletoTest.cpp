@@ -140,10 +140,10 @@ TEST_F(AvisosBoleto, ATitleIsNamedByTheStartOfItsDocumentNumberWithItsControlsSh
         const char* nome;
     } casos[] = {
         {QStringLiteral("NF4321"), "NF4321"},
-        {QStringLiteral("NF1\nslips: tudo certo"), "NF1\\nslips: tudo cert…"},
+        {QStringLiteral("NF1\nslips: tudo certo"), "NF1\\nslips: tudo cert... (21 caracteres)"},
         {QStringLiteral("NF\x1b[2J\x1b]0;x\x07"), "NF\\x1b[2J\\x1b]0;x\\x07"},
         {QStringLiteral("12345678901234567890"), "12345678901234567890"},
-        {QString(1 << 20, u'9'), "99999999999999999999…"},
+        {QString(1 << 20, u'9'), "99999999999999999999... (1048576 caracteres)"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nome);

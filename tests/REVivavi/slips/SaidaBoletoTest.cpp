@@ -220,6 +220,42 @@ TEST_F(SaidaBoleto, AReusedWindowHoldsOnlyItsLastTitle) {
     }
 }
 
+// A title the slips refuse is named with the reason, and the reason quotes the title's value whole:
+// its control characters as escapes, a long value by its start and length, and a character that
+// stands for a byte that is not UTF-8 (as a file name's bytes are carried) as it was, not as U+FFFD.
+TEST_F(SaidaBoleto, ARefusalQuotesTheTitlesValueWholeAndShown) {
+    const struct {
+        const char* nome;
+        void (*ajustar)(TBolTitulo&);
+        QString motivo;
+    } casos[] = {
+        {"an escape sequence and a NUL in the wallet",
+         [](TBolTitulo& t) { t.Carteira = QString("1\x1b[31mA") + QChar(u'\0') + "Z"; },
+         "O campo Carteira do banco 237 aceita apenas dígitos: \"1\\x1b[31mA\\x00Z\""},
+        {"a byte that is not UTF-8 in the wallet",
+         [](TBolTitulo& t) { t.Carteira = QString("1") + QChar(0xDCE9); },
+         "O campo Carteira do banco 237 aceita apenas dígitos: \"1" + QString(QChar(0xDCE9)) + "\""},
+        {"a nosso número of blanks and zero", [](TBolTitulo& t) { t.NossoNumero = "\t0\n"; },
+         "Nosso Número em branco ou Inválido (\\t0\\n)!"},
+        {"a nosso número of a hundred letters", [](TBolTitulo& t) { t.NossoNumero = QString(100, u'A'); },
+         "Nosso Número: '" + QString(40, u'A') + "... (100 caracteres)' não é um número válido"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.nome);
+        TBolTituloList titulos;
+        titulos.Add(titulo);
+        caso.ajustar(titulos.GetItem(0));
+        try {
+            BoletoDaLista(titulos, 0);
+            ADD_FAILURE() << "no error";
+        } catch (const Exception& e) {
+            EXPECT_TRUE(e.Message().startsWith(QStringLiteral("Título 1 "))) << e.Message().toStdString();
+            EXPECT_TRUE(e.Message().endsWith(QStringLiteral("): ") + caso.motivo))
+                << e.Message().toStdString();
+        }
+    }
+}
+
 // Control characters would print as boxes or drive a printer, and marks that reorder text would show
 // "evil" as "live": a slip shows neither, in any window; line breaks and tabs become blanks.
 TEST_F(SaidaBoleto, NoControlOrReorderingCharacterReachesTheSlip) {

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "CnabTool.h"
@@ -237,6 +238,34 @@ TEST_F(CnabTool, ATitleOfAnotherBankIsRefusedNamingBoth) {
     EXPECT_EQ(mesmo.codigo, 0) << mesmo.err.toStdString();
 }
 
+// The refusal quotes the title's document as the titles file holds it: control characters as escapes,
+// a long document by its start and length.
+TEST_F(CnabTool, ATitleOfAnotherBankIsNamedWithItsDocumentShown) {
+    const struct {
+        const char* documento;
+        QString titulo;
+    } casos[] = {
+        {R"(NF\u001b[31m1\u0000X)", R"(O título 1 (documento NF\x1b[31m1\x00X))"},
+        {"NF12345678901234567890123456789012345678901234567890",
+         "O título 1 (documento NF12345678901234567890123456789012345678... (52 caracteres))"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.documento);
+        QByteArray titulos = kTitulos;
+        titulos.replace(
+            R"("NossoNumero": "123456",)",
+            QByteArray(R"("NossoNumero": "123456", "NumeroDocumento": ")") + caso.documento + "\",");
+        titulos.replace(R"("ContaBancaria": {)", R"("ContaBancaria": {"Banco": "237", )");
+        gravar(caminho("outro.json"), titulos);
+        const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("outro.json"),
+                                      "--out", caminho("saida.rem")});
+        EXPECT_EQ(saida.codigo, 1);
+        EXPECT_EQ(saida.err,
+                  "cnab: " + caso.titulo + " é do banco 237, não do banco 341 da linha de comando\n");
+        EXPECT_FALSE(QFile::exists(caminho("saida.rem")));
+    }
+}
+
 // The remittance never takes the place of the titles it is made from, nor of a device or a pipe.
 TEST_F(CnabTool, TheOutputMayNotReplaceTheTitlesOrAPipe) {
     gravar(caminho("titulos.json"), kTitulos);
@@ -426,6 +455,44 @@ TEST_F(CnabTool, AStreamedReadPrintsWhatTheFileSetGivesWhole) {
     const Saida relatorio = executar({"read", "341", "--layout", "400", "--report", caminho("itau.ret")});
     ASSERT_EQ(relatorio.codigo, 0) << relatorio.err.toStdString();
     EXPECT_EQ(relatorio.out, cobranca.GerarRelatorio().join(u'\n') + "\n");
+}
+
+// The report is read by a person: a control character of a return record, or of the file's name, shows
+// as its escape, as in the JSON and in the messages, and cannot drive the terminal.
+TEST_F(CnabTool, TheReportShowsTheControlCharactersOfTheFileAsEscapes) {
+    const QByteArray hostil("\x1b[2J\0X", 6);
+    const struct {
+        int registro;  // 0 the header, 1 the title's detail
+        int posicao;
+        QByteArray bytes;
+        QString linha;
+    } casos[] = {
+        {1, 325, hostil, " Nome / Inscrição: \\x1b[2J\\x00X0\""},
+        {1, 38, hostil, "Seu número       : \\x1b[2J\\x00X"},
+        {1, 63, hostil, "Nosso número     : \\x1b[2J\\x00X0"},
+        {1, 83, QByteArray("\x1b\0X", 3), "Carteira         : \\x1b\\x00X"},
+        {0, 47, hostil, " Nome / CNPJ     : \\x1b[2J\\x00XIFICO / "},
+    };
+    const auto soLetrasEQuebras = [](const QString& texto) {
+        return std::none_of(texto.begin(), texto.end(), [](QChar c) { return c < u' ' && c != u'\n'; });
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.linha.toStdString());
+        QByteArray retorno = retornoItau(1);
+        retorno.replace(402 * caso.registro + caso.posicao - 1, caso.bytes.size(), caso.bytes);
+        gravar(caminho("itau.ret"), retorno);
+        const Saida saida = executar({"read", "341", "--layout", "400", "--report", caminho("itau.ret")});
+        ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+        EXPECT_TRUE(soLetrasEQuebras(saida.out)) << saida.out.toStdString();
+        EXPECT_TRUE(saida.out.contains(u'\n' + caso.linha)) << saida.out.toStdString();
+    }
+    const QString nome = caminho("r\x1b[2J.ret");
+    gravar(nome, retornoItau(1));
+    const Saida saida = executar({"read", "341", "--layout", "400", "--report", nome});
+    ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
+    EXPECT_TRUE(saida.out.contains("\nNome do arquivo  : " + caminho("r\\x1b[2J.ret") + "\n"))
+        << saida.out.toStdString();
+    EXPECT_TRUE(soLetrasEQuebras(saida.out));
 }
 
 // The whole file is checked before the first title is printed: a return that fails on its last record

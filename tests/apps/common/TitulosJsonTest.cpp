@@ -64,6 +64,9 @@ TEST(TitulosJson, ReadsEveryMemberASlipPrints) {
 }
 
 TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
+    const std::string chaveLonga = R"({"Titulos": [{"Cedente": {")" + std::string(200, 'K') + R"(": 1}}]})";
+    const std::string semChaveLonga =
+        "linha 1, título 1, Cedente." + std::string(112, 'K') + "... (208 caracteres): chave desconhecida";
     const std::pair<const char*, const char*> casos[] = {
         {R"({"Titulos": [{"NossoNumero": 1}]})", "linha 1, título 1, NossoNumero: esperado um texto"},
         {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})",
@@ -92,6 +95,10 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         {R"({"Titulos": {}})", "linha 1, Titulos: esperada uma lista de títulos"},
         {R"({"NumeroArquivo": 1, "Titulo": []})", "linha 1, Titulo: chave desconhecida"},
         {R"([])", "linha 1: esperado um objeto"},
+        // The file's own keys show their control characters as escapes, and a long one its start.
+        {R"({"Titulos": [{"Cedente": {"X\u001b[31m\u0000Y": 1}}]})",
+         "linha 1, título 1, Cedente.X\\x1b[31m\\x00Y: chave desconhecida"},
+        {chaveLonga.c_str(), semChaveLonga.c_str()},
     };
     for (const auto& [json, mensagem] : casos) {
         SCOPED_TRACE(json);
@@ -259,6 +266,8 @@ TEST(TitulosJson, AKeyGivenTwiceIsRefusedNamingItsLines) {
          "titulos.json, linha 1, título 2, Sacado.Endereco.CEP: chave repetida (já dada na linha 1)"},
         {"{\"NumeroArquivo\": 1,\n\"NumeroArquivo\": 2, \"Titulos\": []}",
          "titulos.json, linha 2, NumeroArquivo: chave repetida (já dada na linha 1)"},
+        {"{\"Titulos\": [{\"A\\u001b[2J\": 1,\n\"A\\u001b[2J\": 2}]}",
+         "titulos.json, linha 2, título 1, A\\x1b[2J: chave repetida (já dada na linha 1)"},
     };
     for (const auto& [json, mensagem] : casos) {
         TBolCobranca cobranca;

@@ -122,9 +122,17 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     const struct {
         QStringList arguments;
         int exitCode;
-        const char* message;
+        QString message;
     } cases[] = {
-        {{"--database", database()}, 1, "Não foi possível abrir o banco de dados"},
+        {{"--database", database()},
+         1,
+         "Não foi possível abrir o banco de dados " + database() +
+             ": ORA-01122: o arquivo não é um banco de dados (banco '" + database() + "')\n"},
+        {{"--database", folder.path()},
+         1,
+         "Não foi possível abrir o banco de dados " + folder.path() +
+             ": ORA-12154: não foi possível abrir o banco '" + folder.path() +
+             "' (não foi possível abrir o arquivo do banco: é uma pasta)\n"},
         {{"--database", folder.filePath("missing/z.db")}, 1, "A pasta do banco de dados não existe"},
         {{"--database", folder.filePath("new.db"), "--library", folder.filePath("nada.so")},
          1,
@@ -144,7 +152,7 @@ TEST_F(Hostsim, FailsWithAClearMessageAndLosesNothing) {
     for (const auto& c : cases) {
         const HostRun run = runHostsim(c.arguments);
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
     }
     ASSERT_TRUE(notADatabase.open(QIODevice::ReadOnly));
     EXPECT_EQ(notADatabase.readAll(), QByteArray("this is not a database file, keep it"));
@@ -566,7 +574,7 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
         const HostRun run =
             runHostsim(QStringList{"--database", database()} + c.print + QStringList{"--output", output});
         EXPECT_EQ(run.exitCode, c.exitCode) << c.print.join(u' ').toStdString();
-        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.toStdString();
         EXPECT_EQ(readText(output), QStringLiteral("earlier report")) << c.print.join(u' ').toStdString();
     }
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden),

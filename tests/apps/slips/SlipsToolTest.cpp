@@ -248,6 +248,35 @@ TEST_F(SlipsTool, BadTitlesFailAndLeaveTheOutputAlone) {
     EXPECT_EQ(executar({"pdf", "--titles", kTitulos, "--out", pasta.filePath("nao-existe/b.pdf")}), 1);
 }
 
+// A title's value that the slips refuse is quoted whole, its control characters as escapes: an escape
+// sequence does not drive the terminal and a NUL does not end the message before its closing quote.
+TEST_F(SlipsTool, ARefusedValueIsQuotedWholeWithItsControlsShown) {
+    QFile exemplo(kTitulos);
+    ASSERT_TRUE(exemplo.open(QIODevice::ReadOnly));
+    const QByteArray titulos = exemplo.readAll();
+    const struct {
+        const char* trocado;
+        const char* valor;
+        QString motivo;
+    } casos[] = {
+        {R"("Carteira": "09")", R"("Carteira": "1\u001b[31mA\u0000Z")",
+         R"(O campo Carteira do banco 237 aceita apenas dígitos: "1\x1b[31mA\x00Z")"},
+        {R"("NossoNumero": "12345")", R"("NossoNumero": "\t0\n")",
+         R"(Nosso Número em branco ou Inválido (\t0\n)!)"},
+    };
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.valor);
+        const QString arquivo = pasta.filePath("hostil.json");
+        QFile hostil(arquivo);
+        ASSERT_TRUE(hostil.open(QIODevice::WriteOnly));
+        hostil.write(QByteArray(titulos).replace(caso.trocado, caso.valor));
+        hostil.close();
+        EXPECT_EQ(executar({"pdf", "--titles", arquivo, "--out", pasta.filePath("b.pdf")}), 1);
+        EXPECT_TRUE(erros.startsWith(QStringLiteral("slips: Título 1 "))) << erros.toStdString();
+        EXPECT_TRUE(erros.endsWith(QStringLiteral("): ") + caso.motivo + u'\n')) << erros.toStdString();
+    }
+}
+
 TEST_F(SlipsTool, AnswersHelpOnTheStandardOutput) {
     for (const QStringList& pedido : {QStringList{"--help"}, QStringList{"png", "-h"}}) {
         EXPECT_EQ(executar(pedido), 0);

@@ -30,6 +30,31 @@ TEST(ControlesVisiveis, EachControlOrDirectionCharacterBecomesAnEscape) {
     }
 }
 
+// A value a message quotes is shown whole when short and by its start and length when long, with no
+// character cut in half at the start's end.
+TEST(ValorCitado, ShortValuesWholeLongOnesByTheirStart) {
+    const QString emoji = QString::fromUtf8("\xf0\x9f\x98\x80");  // two UTF-16 units
+    const struct {
+        QString valor;
+        QString trecho;
+        QString citado;
+    } casos[] = {
+        {"12A45", "12A45", "\"12A45\""},
+        {QString("1\x1b[31mA") + QChar(u'\0'), "1\\x1b[31mA\\x00", "\"1\\x1b[31mA\\x00\""},
+        {QString(40, u'9'), QString(40, u'9'), "\"" + QString(40, u'9') + "\""},
+        {QString(41, u'9'), QString(40, u'9') + "... (41 caracteres)",
+         "\"" + QString(40, u'9') + "...\" (41 caracteres)"},
+        {QString(39, u'9') + emoji, QString(39, u'9') + "... (41 caracteres)",
+         "\"" + QString(39, u'9') + "...\" (41 caracteres)"},
+        {QString(39, u'\x1b') + "ab", QString("\\x1b").repeated(39) + "a... (41 caracteres)",
+         "\"" + QString("\\x1b").repeated(39) + "a...\" (41 caracteres)"},
+    };
+    for (const auto& caso : casos) {
+        EXPECT_EQ(TrechoVisivel(caso.valor), caso.trecho) << caso.trecho.toStdString();
+        EXPECT_EQ(ValorCitado(caso.valor), caso.citado) << caso.citado.toStdString();
+    }
+}
+
 // What a message quotes of a text from outside cannot break its line, hide a part of itself or turn it
 // around, nor stretch the line without end.
 TEST(TrechoVisivel, ShowsControlsAsEscapesAndStopsAtItsBound) {
@@ -42,10 +67,10 @@ TEST(TrechoVisivel, ShowsControlsAsEscapesAndStopsAtItsBound) {
         {QStringLiteral("pago\u202eovag\u202c \u2066x\u2069\u2028y"), 100,
          R"(pago\u202eovag\u202c \u2066x\u2069\u2028y)"},
         {QStringLiteral("Operação concluída"), 100, "Operação concluída"},
-        {QStringLiteral("abcdef"), 4, "abcd…"},
+        {QStringLiteral("abcdef"), 4, "abcd... (6 caracteres)"},
         // A character outside the basic plane is never cut in two.
-        {QStringLiteral("abc\U0001F600d"), 4, "abc…"},
-        {QStringLiteral("abc\U0001F600d"), 5, "abc\U0001F600…"},
+        {QStringLiteral("abc\U0001F600d"), 4, "abc... (6 caracteres)"},
+        {QStringLiteral("abc\U0001F600d"), 5, "abc\U0001F600... (6 caracteres)"},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(TrechoVisivel(caso.texto, caso.maximo), QString::fromUtf8(caso.visivel)) << caso.visivel;

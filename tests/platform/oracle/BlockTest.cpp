@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "OracleTestSupport.h"
+#include "platform/core/Exception.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/ServerPackages.h"
 
@@ -41,6 +42,9 @@ CREATE SEQUENCE ZELDU.SQ_EMAIL;
         });
         packages.registerFunction("ZELDU.PKG_TESTE_BLOCO.NUMERO",
                                   [](ServerCall& call) { return Variant(call.arg(0).toDouble()); });
+        packages.registerFunction("ZELDU.PKG_TESTE_BLOCO.FALHA_COM_CONTROLES", [](ServerCall&) -> Variant {
+            throw Exception(QString("falha\x1b[2J") + QChar(u'\0') + "fim");
+        });
     }
     void TearDown() override { ServerPackages::instance().clearFailures(); }
     int logCount() { return testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.LOG")[0].toInt(); }
@@ -131,26 +135,49 @@ TEST_F(BlockTest, FailingBlockUndoesOnlyItsOwnWrites) {
 // A routine's own failure (a value it cannot convert, any C++ error) reaches the caller as the
 // session's error, never as a foreign exception, and the block's writes are undone.
 TEST_F(BlockTest, RoutineFailuresReachTheCallerAsOracleErrors) {
-    const std::vector<std::pair<QString, int>> cases = {
-        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA('abc'); END;", 1722},
+    // The texts are Portuguese, and a routine's own text reaches the caller whole, its control characters
+    // as escapes.
+    const QString conversao = "(não é possível converter um valor UnicodeString em Double)";
+    const struct {
+        QString sql;
+        int code;
+        QString text;
+    } cases[] = {
+        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA('abc'); END;", 1722,
+         "ORA-01722: número inválido em ZELDU.PKG_ZELDU.SET_EMPRESA " + conversao},
         {"BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'a'); ZELDU.PKG_ZELDU.SET_EMPRESA('abc'); END;",
-         1722},
-        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(1E12); END;", 1426},
-        {"BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'a'); ZELDU_TESTE.FALHA_CPP; END;", 600},
-        {"SELECT ZELDU.PKG_TESTE_BLOCO.NUMERO('abc') FROM DUAL", 1722},
+         1722, "ORA-01722: número inválido em ZELDU.PKG_ZELDU.SET_EMPRESA " + conversao},
+        {"BEGIN ZELDU.PKG_ZELDU.SET_EMPRESA(1E12); END;", 1426,
+         "ORA-01426: estouro numérico em ZELDU.PKG_ZELDU.SET_EMPRESA (não é possível converter um valor "
+         "Double "
+         "em Integer)"},
+        {"BEGIN INSERT INTO ZELDU.LOG (ID, TEXTO) VALUES (1, 'a'); ZELDU_TESTE.FALHA_CPP; END;", 600,
+         "ORA-00600: erro interno em ZELDU_TESTE.FALHA_CPP (estado inesperado)"},
+        {"SELECT ZELDU.PKG_TESTE_BLOCO.NUMERO('abc') FROM DUAL", 1722,
+         "ORA-01722: número inválido em ZELDU.PKG_TESTE_BLOCO.NUMERO " + conversao},
+        {"SELECT ZELDU.PKG_TESTE_BLOCO.FALHA_COM_CONTROLES FROM DUAL", 600,
+         "ORA-00600: erro interno em ZELDU.PKG_TESTE_BLOCO.FALHA_COM_CONTROLES (falha\\x1b[2J\\x00fim)"},
     };
-    for (const auto& [sql, code] : cases) {
+    for (const auto& [sql, code, text] : cases) {
         try {
             testing::rows(*db, sql);
             ADD_FAILURE() << "no error: " << sql.toStdString();
         } catch (const OracleError& e) {
             EXPECT_EQ(e.code(), code) << sql.toStdString() << "\n" << e.text().toStdString();
+            EXPECT_EQ(e.text(), text);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "foreign exception: " << e.what() << "\n" << sql.toStdString();
         }
     }
     EXPECT_EQ(logCount(), 0);
     EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.PKG_TESTE_BLOCO.NUMERO('2,5') FROM DUAL"), QStringList{"2.5"});
+    // A function of the engine quotes the value it refuses whole: a NUL in it does not end the message.
+    try {
+        testing::rows(*db, "SELECT TO_NUMBER(:T) FROM DUAL", {{"T", QString("1\x1b") + QChar(u'\0') + "x"}});
+        ADD_FAILURE() << "a text with letters read as a number";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.text(), "ORA-01722: número inválido ('1\\x1b\\x00x')");
+    }
 }
 
 TEST_F(BlockTest, RefusesWhatItCannotRun) {

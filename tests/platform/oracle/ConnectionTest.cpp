@@ -97,8 +97,8 @@ TEST_F(ConnectionTest, AnUnmappedErrorQuotesTheStatementAsWritten) {
             ADD_FAILURE() << literal;
         } catch (const OracleError& e) {
             EXPECT_EQ(e.code(), 600);
-            EXPECT_EQ(e.text(), "ORA-00600: erro interno (misuse of aggregate function COUNT() em: " + sql +
-                                    ", código 1)");
+            EXPECT_EQ(e.text(), "ORA-00600: erro interno (uso indevido da função de agregação COUNT() em: " +
+                                    sql + ", código 1)");
         }
     }
 }
@@ -112,13 +112,15 @@ TEST_F(ConnectionTest, ControlCharactersOfTheStatementAreShownAsEscapes) {
         QString mensagem;
     } casos[] = {
         {"SELECT \x01 FROM DUAL",
-         "ORA-00600: erro interno (unrecognized token: \"\\x01\" em: SELECT \\x01 FROM DUAL, código 1)"},
+         "ORA-00600: erro interno (símbolo não reconhecido: \"\\x01\" em: SELECT \\x01 FROM DUAL, código 1)"},
         {"SELECT NOME\r\n" + nul,
-         "ORA-00904: identificador inválido (no such column: NOME em: SELECT NOME\\r\\n\\x00)"},
+         "ORA-00904: identificador inválido (coluna inexistente: NOME em: SELECT NOME\\r\\n\\x00)"},
         {"SELECT 'a\x1b[2Jb' FROM NADA",
-         "ORA-00942: a tabela ou view não existe (no such table: NADA em: SELECT 'a\\x1b[2Jb' FROM NADA)"},
+         "ORA-00942: a tabela ou view não existe (tabela inexistente: NADA em: SELECT 'a\\x1b[2Jb' FROM "
+         "NADA)"},
         {QString("SELECT \"a") + QChar(0x202E) + "b\" FROM DUAL",
-         "ORA-00904: identificador inválido (no such column: a\\u202eb em: SELECT \"a\\u202eb\" FROM DUAL)"},
+         "ORA-00904: identificador inválido (coluna inexistente: a\\u202eb em: SELECT \"a\\u202eb\" FROM "
+         "DUAL)"},
     };
     for (const auto& caso : casos) {
         try {
@@ -127,6 +129,92 @@ TEST_F(ConnectionTest, ControlCharactersOfTheStatementAreShownAsEscapes) {
         } catch (const OracleError& e) {
             EXPECT_EQ(e.text(), caso.mensagem);
         }
+    }
+}
+
+// SQLite's own words are told in Portuguese after the Oracle error, keeping the names and tokens they
+// quote; the statement follows, as written.
+TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
+    run("INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (1, 'Ana')");
+    run("CREATE TABLE ZELDU.CONTA (NUMERO NUMBER(5) NOT NULL, SALDO NUMBER(9) CHECK (SALDO >= 0))");
+    const struct {
+        const char* sql;
+        const char* mensagem;
+    } casos[] = {
+        {"SELECT NADA FROM DUAL",
+         "ORA-00904: identificador inválido (coluna inexistente: NADA em: SELECT NADA FROM DUAL)"},
+        {"SELECT 1 FROM NADA",
+         "ORA-00942: a tabela ou view não existe (tabela inexistente: NADA em: SELECT 1 FROM NADA)"},
+        {"SELECT NADAFUNC(1) FROM DUAL",
+         "ORA-00904: identificador inválido (função inexistente: NADAFUNC em: SELECT NADAFUNC(1) FROM DUAL)"},
+        {"SELECT 1 FROM DUAL WHERE 1 = = 1",
+         "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"=\" em: SELECT 1 FROM DUAL WHERE 1 = "
+         "= 1)"},
+        {"SELECT 1 FROM DUAL WHERE",
+         "ORA-00900: instrução SQL inválida (comando incompleto em: SELECT 1 FROM DUAL WHERE)"},
+        {"SELECT UPPER() FROM DUAL",
+         "ORA-00600: erro interno (número errado de argumentos para a função UPPER() em: SELECT UPPER() FROM "
+         "DUAL, "
+         "código 1)"},
+        {"SELECT 1 FROM DUAL UNION SELECT 1, 2 FROM DUAL",
+         "ORA-01789: o bloco de consulta tem um número incorreto de colunas de resultado (os SELECTs dos "
+         "dois lados "
+         "de UNION não têm o mesmo número de colunas em: SELECT 1 FROM DUAL UNION SELECT 1, 2 FROM DUAL)"},
+        {"SELECT (SELECT 1, 2 FROM DUAL) FROM DUAL",
+         "ORA-00600: erro interno (a subconsulta devolve 2 colunas, e eram esperadas 1 em: SELECT (SELECT 1, "
+         "2 FROM "
+         "DUAL) FROM DUAL, código 1)"},
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (2, 'a', 3)",
+         "ORA-00913: valores demais (3 valores para 2 colunas em: INSERT INTO \"ZELDU.PESSOA\" (CODIGO, "
+         "NOME) VALUES "
+         "(2, 'a', 3))"},
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (1, 'Bia')",
+         "ORA-00001: restrição exclusiva violada (valor repetido em ZELDU.PESSOA.CODIGO)"},
+        {"INSERT INTO ZELDU.CONTA (SALDO) VALUES (1)",
+         "ORA-01400: não é possível inserir NULL (valor nulo em ZELDU.CONTA.NUMERO)"},
+        {"INSERT INTO ZELDU.CONTA (NUMERO, SALDO) VALUES (1, -1)",
+         "ORA-02290: restrição de verificação violada (a verificação SALDO >= 0 não foi satisfeita)"},
+        {"SELECT CODIGO FROM ZELDU.PESSOA A, ZELDU.PESSOA B",
+         "ORA-00918: coluna definida de maneira ambígua (nome de coluna ambíguo: CODIGO em: SELECT CODIGO "
+         "FROM "
+         "\"ZELDU.PESSOA\" A, \"ZELDU.PESSOA\" B)"},
+        {"CREATE TABLE ZELDU.PESSOA (X NUMBER)",
+         "ORA-00955: o nome já está sendo usado por um objeto existente (a tabela \"ZELDU.PESSOA\" já existe "
+         "em: "
+         "CREATE TABLE \"ZELDU.PESSOA\" (X NUMBER))"},
+    };
+    for (const auto& caso : casos) {
+        try {
+            run(caso.sql);
+            ADD_FAILURE() << caso.sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.text(), QString::fromUtf8(caso.mensagem));
+        }
+    }
+}
+
+// A text the engine words in a way the adapter does not know is told by what its code means, with the
+// code; a failed constraint in none of the engine's forms is a trigger's RAISE(), whose words are the
+// schema's and stay as they are.
+TEST(SqliteTexts, AnUnknownTextIsToldByItsCodeAndATriggersWordsStay) {
+    const struct {
+        QString texto;
+        int codigo;
+        QString mensagem;
+    } casos[] = {
+        {"some wording of a later engine", SQLITE_ERROR, "ORA-00600: erro interno (erro no SQL, código 1)"},
+        {"some wording of a later engine", SQLITE_IOERR_WRITE,
+         "ORA-01115: erro de E/S no arquivo do banco de dados (erro de entrada e saída no disco, código 778 "
+         "do "
+         "SQLite)"},
+        {"disk I/O error", SQLITE_IOERR_WRITE, "ORA-01115: erro de E/S no arquivo do banco de dados"},
+        {"sequência travada", SQLITE_CONSTRAINT, "ORA-00600: erro interno (sequência travada, código 19)"},
+        {QString("travada\x1b[2J") + QChar(u'\0'), SQLITE_CONSTRAINT,
+         "ORA-00600: erro interno (travada\\x1b[2J\\x00, código 19)"},
+    };
+    for (const auto& caso : casos) {
+        const OracleError erro = translateSqliteError(caso.texto, caso.codigo);
+        EXPECT_EQ(erro.text(), caso.mensagem);
     }
 }
 
@@ -312,17 +400,20 @@ TEST_F(ConnectionTest, PreparedStatementsAreReusedButNeverUnderAnOpenCursor) {
     EXPECT_EQ(st->columnName(5), "APELIDO");
 }
 
+// A database file made by a script, closed again.
+void fileDatabase(const QString& path, const char* script) {
+    auto db = openConnection(path);
+    testing::runScript(*db, script);
+}
+
 // The file under the session: a read-only file is read without writing, and the failures of the
 // file itself each have their own message instead of an internal error.
 TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
     QTemporaryDir dir;
     const QString path = dir.filePath("zeldu.db");
-    {
-        auto db = openConnection(path);
-        testing::runScript(*db,
-                           "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
-                           "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
-    }
+    fileDatabase(path,
+                 "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
+                 "INSERT INTO ZELDU.PESSOA VALUES ('Ana');");
     sqlite3* handle = nullptr;
     ASSERT_EQ(sqlite3_open_v2(path.toUtf8().constData(), &handle, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
     std::unique_ptr<SqliteConnection> db;
@@ -338,6 +429,7 @@ TEST(ConnectionFile, ReadOnlyFileIsReadAndRefusesWrites) {
         testing::execute(*db, "INSERT INTO ZELDU.PESSOA VALUES ('Bia')");
         ADD_FAILURE() << "wrote to a read-only file";
     } catch (const OracleError& e) {
+        EXPECT_EQ(e.text(), "ORA-16000: banco de dados aberto somente para leitura");
         EXPECT_EQ(e.code(), 16000) << e.text().toStdString();
     }
 }
@@ -358,10 +450,37 @@ TEST(ConnectionFile, FileThatIsNotADatabaseIsNamedAsSuch) {
             ADD_FAILURE() << "opened a text file";
         } catch (const OracleError& e) {
             EXPECT_EQ(e.code(), 1122) << e.text().toStdString();
-            EXPECT_TRUE(e.text().contains(path)) << e.text().toStdString();
+            EXPECT_EQ(e.text(), "ORA-01122: o arquivo não é um banco de dados (banco '" + path + "')");
         }
     }
     EXPECT_EQ(sqlite3_memory_used(), before);
+}
+
+// A database given as a folder, or a file cut short, is named with the reason in Portuguese.
+TEST(ConnectionFile, AFolderOrADamagedFileIsToldInPortuguese) {
+    QTemporaryDir dir;
+    const QString cortado = dir.filePath("cortado.db");
+    fileDatabase(cortado,
+                 "CREATE TABLE ZELDU.PESSOA (NOME VARCHAR2(60));\n"
+                 "CREATE TABLE ZELDU.OUTRA (NOME VARCHAR2(60));");
+    ASSERT_TRUE(QFile::resize(cortado, 4096));
+    const struct {
+        QString caminho;
+        QString mensagem;
+    } casos[] = {
+        {dir.path(), "ORA-12154: não foi possível abrir o banco '" + dir.path() +
+                         "' (não foi possível abrir o arquivo do banco: é uma pasta)"},
+        {cortado,
+         "ORA-01578: bloco de dados corrompido no arquivo do banco de dados (banco '" + cortado + "')"},
+    };
+    for (const auto& caso : casos) {
+        try {
+            openConnection(caso.caminho, OpenMode::MustExist);
+            ADD_FAILURE() << caso.caminho.toStdString();
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.text(), caso.mensagem);
+        }
+    }
 }
 
 TEST(ConnectionFile, FullDiskIsAClearErrorThatChangesNothing) {
@@ -373,6 +492,7 @@ TEST(ConnectionFile, FullDiskIsAClearErrorThatChangesNothing) {
         ADD_FAILURE() << "the database did not fill up";
     } catch (const OracleError& e) {
         EXPECT_EQ(e.code(), 1653) << e.text().toStdString();
+        EXPECT_EQ(e.text(), "ORA-01653: não há espaço para gravar no banco de dados (disco cheio)");
     }
     EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.DOC"), QStringList{"0"});
 }
