@@ -259,9 +259,13 @@ FileDraft::FileDraft(const QString& target, DraftSet* set) : target_(target) {
         if ((existing.st_mode & 0222) == 0) fail(QStringLiteral("o arquivo é somente leitura"));
         if (::access(targetName.constData(), W_OK) != 0) fail(systemReason());
     }
-    folder_ = resolvedFolder(folderPartOf(target));
-    if (folder_.isEmpty()) fail(QStringLiteral("a pasta %1 não existe").arg(absoluteFolderOf(target)));
-    const QString fileName = target.mid(target.lastIndexOf(u'/') + 1);
+    // A link is written through, as a shell's ">" writes: the file at its end is replaced, or made when
+    // no file has that name yet, and the link stays a link.
+    const QString written = nameThroughLinks(target);
+    if (written.isEmpty()) fail(systemReason());
+    folder_ = resolvedFolder(folderPartOf(written));
+    if (folder_.isEmpty()) fail(QStringLiteral("a pasta %1 não existe").arg(absoluteFolderOf(written)));
+    const QString fileName = written.mid(written.lastIndexOf(u'/') + 1);
     absoluteTarget_ = (folder_ == u'/' ? QString() : folder_) + u'/' + fileName;
     sweepFolderOnce(folder_);
     // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
