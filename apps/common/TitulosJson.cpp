@@ -104,8 +104,9 @@ Chave<Dono> textoDe(const char* nome, QString Base::*m) {
 template <int N>
 ShortText<N> textoCurto(const QString& valor, const std::string& caminho, const QString& exemplo) {
     if (valor.size() > N)
-        falha(caminho,
-              QStringLiteral("%1 não cabe em %2 caracteres (%3)").arg(ValorCitado(valor)).arg(N).arg(exemplo));
+        falha(
+            caminho,
+            QStringLiteral("%1 não cabe em %2 caracteres (%3)").arg(ValorCitado(valor)).arg(N).arg(exemplo));
     if (std::any_of(valor.begin(), valor.end(), [](QChar c) { return c.unicode() > 0xff; }))
         falha(caminho, QStringLiteral("%1 tem caracteres que o campo não guarda: só os de um byte (Latin-1)")
                            .arg(ValorCitado(valor)));
@@ -289,7 +290,8 @@ QString codigoDoBanco(const Json& j, const std::string& caminho) {
     QStringView significativo = QStringView(codigo).trimmed();
     while (significativo.startsWith(u'0')) significativo = significativo.sliced(1);
     if (significativo.size() > 3)
-        falha(caminho, QStringLiteral("%1 não cabe nos 3 dígitos do código do banco").arg(ValorCitado(codigo)));
+        falha(caminho,
+              QStringLiteral("%1 não cabe nos 3 dígitos do código do banco").arg(ValorCitado(codigo)));
     return codigo;
 }
 
