@@ -99,24 +99,17 @@ Chave<Dono> textoDe(const char* nome, QString Base::*m) {
     return membro<Dono, QString>(nome, m, textoQ, [](TextoJson& s, const QString& v) { s.Texto(v); });
 }
 
-// How a value a person wrote shows in a message: quoted as JSON writes it (a control character as its
-// escape) and cut short, so that neither a huge nor a binary value floods the terminal.
-QString amostra(const QString& valor) {
-    constexpr qsizetype kMostrado = 40;
-    const QString trecho = valor.size() > kMostrado ? valor.left(kMostrado) + QStringLiteral("...") : valor;
-    return QString::fromStdString(Json(trecho.toStdString()).dump());
-}
-
 // Estado and CEP are texts of a few one-byte characters. A text that does not fit is refused rather
 // than cut: "Paraná" cut to "Pa" would be another state.
 template <int N>
 ShortText<N> textoCurto(const QString& valor, const std::string& caminho, const QString& exemplo) {
     if (valor.size() > N)
-        falha(caminho,
-              QStringLiteral("%1 não cabe em %2 caracteres (%3)").arg(amostra(valor)).arg(N).arg(exemplo));
+        falha(
+            caminho,
+            QStringLiteral("%1 não cabe em %2 caracteres (%3)").arg(ValorCitado(valor)).arg(N).arg(exemplo));
     if (std::any_of(valor.begin(), valor.end(), [](QChar c) { return c.unicode() > 0xff; }))
         falha(caminho, QStringLiteral("%1 tem caracteres que o campo não guarda: só os de um byte (Latin-1)")
-                           .arg(amostra(valor)));
+                           .arg(ValorCitado(valor)));
     return ShortText<N>(valor);
 }
 
@@ -137,7 +130,7 @@ TCEP cepDoTexto(const Json& j, const std::string& caminho) {
     if (valor.isEmpty() || digitos.match(valor).hasMatch()) return TCEP(valor);
     falha(caminho, QStringLiteral("%1 não é um CEP: 8 dígitos, como 85900123, 85900-123 ou 85.900-123 "
                                   "(ou 7 dígitos, que a remessa completa com um 0 à direita)")
-                       .arg(amostra(valor)));
+                       .arg(ValorCitado(valor)));
 }
 
 template <class Dono, class Valor, class Base>
@@ -182,7 +175,7 @@ Chave<Dono> enumeracaoDe(const char* nome, Enumeracao Base::*m, std::span<const 
         nome, m,
         [nomes](const Json& j, const std::string& c) {
             const auto valor = ValorDoNome(nomes, texto(j, c));
-            if (!valor) falha(c, QStringLiteral("nome desconhecido %1").arg(amostra(textoQ(j, c))));
+            if (!valor) falha(c, QStringLiteral("nome desconhecido %1").arg(ValorCitado(textoQ(j, c))));
             return Enumeracao(*valor);
         },
         [nomes](TextoJson& s, const Enumeracao& v) { s.Ascii(nomes[std::size_t(v)]); });
@@ -194,7 +187,7 @@ TDateTime dataDoTexto(const Json& j, const std::string& caminho) {
     const std::optional<QDateTime> momento = readTypedDateTime(t, kTypedIsoDateTimes);
     if (!momento)
         falha(caminho,
-              QStringLiteral("%1 não é uma data %2").arg(amostra(t), typedFormsText(kTypedIsoDateTimes)));
+              QStringLiteral("%1 não é uma data %2").arg(ValorCitado(t), typedFormsText(kTypedIsoDateTimes)));
     return toDateSerial(*momento);
 }
 
@@ -297,7 +290,8 @@ QString codigoDoBanco(const Json& j, const std::string& caminho) {
     QStringView significativo = QStringView(codigo).trimmed();
     while (significativo.startsWith(u'0')) significativo = significativo.sliced(1);
     if (significativo.size() > 3)
-        falha(caminho, QStringLiteral("%1 não cabe nos 3 dígitos do código do banco").arg(amostra(codigo)));
+        falha(caminho,
+              QStringLiteral("%1 não cabe nos 3 dígitos do código do banco").arg(ValorCitado(codigo)));
     return codigo;
 }
 

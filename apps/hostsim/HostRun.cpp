@@ -107,13 +107,16 @@ void checkInputFiles(const HostOptions& options) {
 void makeOutputFolder(const QString& path, const char* failure) {
     if (path.isEmpty()) return;
     if (isFolder(path)) return;
+    // "imagens/" names the folder "imagens": the folder above is the one it goes in.
+    QString folder = path;
+    while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
     QString reason;
-    const QString above = absoluteFolderOf(path);
-    if (pathExists(path))
+    const QString above = absoluteFolderOf(folder);
+    if (pathExists(folder))
         reason = QStringLiteral("já existe um arquivo com esse nome");
     else if (!isFolder(above))
         reason = QStringLiteral("a pasta %1 não existe").arg(above);
-    else if (::mkdir(toSystemBytes(path).constData(), 0777) != 0)
+    else if (::mkdir(toSystemBytes(folder).constData(), 0777) != 0)
         reason = systemErrorText(errno);
     if (!reason.isEmpty()) throw HostError(QString::fromUtf8(failure).arg(path, reason));
 }

@@ -28,8 +28,8 @@ const char* const kUsage =
     "  --fixture   um script de tabelas e linhas aplicado antes do comando\n"
     "  --bind      o valor de :NOME; TIPO: int, float, text, date, null; uma data é D/M/AAAA, D-M-AAAA\n"
     "              ou D.M.AAAA, com hora h:m ou h:m:s depois de um espaço (dia, mês, hora, minuto e\n"
-    "              segundo de 1 ou 2 dígitos, o ano de 4), ou AAAA-MM-DD, AAAA-MM-DDThh:mm ou\n"
-    "              AAAA-MM-DDThh:mm:ss\n"
+    "              segundo de 1 ou 2 dígitos, o ano de 4), ou AAAA-MM-DD com hh:mm ou hh:mm:ss\n"
+    "              depois de um T ou de um espaço\n"
     "  --script    comandos e blocos separados por uma linha com / (ou por ; no fim do comando), numa só\n"
     "              sessão; COMMIT e ROLLBACK valem como no Oracle, o pendente é gravado no fim, e um erro\n"
     "              desfaz o pendente e para o script\n"
@@ -74,8 +74,8 @@ Variant parseBind(const QString& typeAndValue) {
             return Variant::fromDateTime(*moment);
         bad(QStringLiteral(
                 "data inválida: \"%1\" (D/M/AAAA, D-M-AAAA ou D.M.AAAA, com h:m ou h:m:s depois de "
-                "um espaço, o ano de 4 dígitos; ou AAAA-MM-DD, AAAA-MM-DDThh:mm ou "
-                "AAAA-MM-DDThh:mm:ss)")
+                "um espaço, o ano de 4 dígitos; ou AAAA-MM-DD com hh:mm ou hh:mm:ss depois de um T ou "
+                "de um espaço)")
                 .arg(quoted(value)));
     }
     bad(QStringLiteral("tipo de bind desconhecido: \"%1\" (int, float, text, date, null)").arg(quoted(type)));

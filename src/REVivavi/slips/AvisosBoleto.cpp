@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "REVivavi/slips/page/SlipText.h"
+#include "platform/core/TextoSemControles.h"
 
 namespace revivavi::slips {
 namespace {
@@ -11,24 +12,12 @@ namespace {
 const char* const kSecoes[] = {"comprovante de entrega", "recibo do pagador", "ficha de registro",
                                "ficha de compensação"};
 
-// How much of a text a message quotes: enough to tell which it is.
-constexpr qsizetype kTrecho = 40;
-
 // The bank's name and code are the system's texts, not the title's: a bank name longer than its box is
 // nothing the title could change.
 bool textoDoTitulo(const SlipComponent& campo) {
     const QString& chave = campo.key();
     return chave.startsWith(QStringLiteral("txt")) && chave != QStringLiteral("txtNomeBanco") &&
            chave != QStringLiteral("txtCodigoBanco");
-}
-
-// The text in quotes; a long one by its start, with its length.
-QString trecho(const QString& texto, qsizetype caracteres) {
-    if (caracteres <= kTrecho) return u'"' + texto + u'"';
-    qsizetype fim = 0;
-    for (qsizetype n = 0; n < kTrecho && fim < texto.size(); ++n)
-        fim += texto[fim].isHighSurrogate() && fim + 1 < texto.size() ? 2 : 1;
-    return QStringLiteral("\"%1…\" (%2 caracteres)").arg(texto.left(fim), QString::number(caracteres));
 }
 
 QString linhasDeFora(int primeira, int total) {
@@ -47,7 +36,7 @@ QString faltantes(const QString& caracteres) {
 }
 
 QString descricao(const UnshownText& t) {
-    const QString citado = trecho(t.text, t.length);
+    const QString citado = zeldu::ValorCitado(t.text);
     switch (t.why) {
         case UnshownText::Why::TooWide:
             return QStringLiteral("o texto não coube na largura do campo: ") + citado;

@@ -2,9 +2,9 @@
 
 #include <QDir>
 #include <QHash>
-#include <QRegularExpression>
 #include <mutex>
 
+#include "platform/core/IniText.h"
 #include "platform/core/SystemBytes.h"
 #include "platform/core/WholeFile.h"
 
@@ -26,67 +26,6 @@ QString settingsFile() {
     const QByteArray home = qgetenv("HOME");
     return (home.isEmpty() ? QDir::homePath() : fromSystemBytes(home)) +
            QStringLiteral("/.config/zeldu/zeldu.ini");
-}
-
-QChar unescaped(QChar c) {
-    switch (c.unicode()) {
-        case u'n':
-            return u'\n';
-        case u't':
-            return u'\t';
-        case u'r':
-            return u'\r';
-        default:
-            return c;
-    }
-}
-
-// A value as the INI format writes it: blanks around it dropped, a ';' outside double quotes starting
-// a comment, and within quotes or outside them a backslash escaping the character after it ("\n",
-// "\t", "\r", "\"", "\\", "\;"). A backslash before any other character stays, as in a Windows path.
-QString iniValue(QStringView text) {
-    text = text.trimmed();
-    QString value;
-    qsizetype kept = 0;  // the value up to its last character that is not a blank outside quotes
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c == u'"') {
-            quoted = !quoted;
-        } else if (c == u';' && !quoted) {
-            break;
-        } else if (c == u'\\' && i + 1 < text.size() && QStringView(u"ntr\"\\;,'").contains(text[i + 1])) {
-            value += unescaped(text[++i]);
-        } else {
-            value += c;
-            if (!quoted && c.isSpace()) continue;
-        }
-        kept = value.size();
-    }
-    return value.left(kept);
-}
-
-// The values of an INI file by "section/key" ("key" alone in [General] and before any section). A later
-// value of a key replaces an earlier one; a line that is no section and no "key=value" is skipped.
-QHash<QString, QString> iniValues(const QString& text) {
-    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\n|\r"));
-    QHash<QString, QString> values;
-    QString section;
-    for (const QString& line : text.split(lineBreak)) {
-        const QString trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';')) continue;
-        if (trimmed.startsWith(u'[')) {
-            section = trimmed.mid(1).section(u']', 0, 0).trimmed();
-            if (section.compare(QLatin1String("General"), Qt::CaseInsensitive) == 0) section.clear();
-            continue;
-        }
-        const qsizetype equals = trimmed.indexOf(u'=');
-        const QString key = trimmed.left(equals).trimmed();
-        if (equals <= 0 || key.isEmpty()) continue;
-        values.insert(section.isEmpty() ? key : section + u'/' + key,
-                      iniValue(QStringView(trimmed).mid(equals + 1)));
-    }
-    return values;
 }
 
 // The settings file, read by its name's bytes (Qt's settings class would open the file its UTF-8 names);

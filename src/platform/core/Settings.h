@@ -3,8 +3,7 @@
 // design-time server, user and password, PIX credentials. Looked up, in order, in values set by the
 // program (tests), the environment (ZELDU_ + upper-case key, "." and "-" as "_"), and the INI file
 // named by ZELDU_SETTINGS (by its bytes, which need not be UTF-8) or else ~/.config/zeldu/zeldu.ini
-// ([zeldu] section, or "section/key"; "key = value" lines, ';' starting a comment, a value in double
-// quotes keeping its blanks and semicolons).
+// ([zeldu] section, or "section/key"), read as Qt's settings class reads an INI file (IniText.h).
 // Values are never logged by this class; callers must not log secret ones either.
 #include <QString>
 #include <optional>

@@ -42,27 +42,32 @@ bool isFolder(const QString& path) {
     return statOf(path, info) && S_ISDIR(info.st_mode);
 }
 
-bool makeFolders(const QString& path) {
-    if (isFolder(path)) return true;
-    QString folder = path;
-    while (folder.size() > 1 && folder.endsWith(u'/')) folder.chop(1);
-    // The folder above as the text names it: the system resolves a ".." in it as it resolves it in the
-    // folder itself.
-    const qsizetype slash = folder.lastIndexOf(u'/');
-    if (slash > 0 && !makeFolders(folder.left(slash))) return false;
-    if (::mkdir(toSystemBytes(folder).constData(), 0777) == 0) return true;
-    // Made meanwhile by another program is as good as made here.
-    if (errno == EEXIST) {
-        if (isFolder(folder)) return true;
-        errno = ENOTDIR;
-    }
-    return false;
-}
-
 QString folderPartOf(const QString& path) {
     const qsizetype slash = path.lastIndexOf(u'/');
     if (slash < 0) return QStringLiteral(".");
     return slash == 0 ? QStringLiteral("/") : path.left(slash);
+}
+
+QString nameThroughLinks(const QString& path) {
+    QString name = path;
+    // As many links as the system follows in one name.
+    for (int link = 0; link < 40; ++link) {
+        const QByteArray bytes = toSystemBytes(name);
+        struct stat info {};
+        if (::lstat(bytes.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return name;
+        char text[PATH_MAX];
+        const ssize_t size = ::readlink(bytes.constData(), text, sizeof text);
+        if (size < 0) return QString();
+        if (size == ssize_t(sizeof text)) {
+            errno = ENAMETOOLONG;
+            return QString();
+        }
+        const QString to = fromSystemBytes(QByteArrayView(text, size));
+        const QString folder = folderPartOf(name);
+        name = to.startsWith(u'/') ? to : (folder == u'/' ? QString() : folder) + u'/' + to;
+    }
+    errno = ELOOP;
+    return QString();
 }
 
 QString resolvedFolder(const QString& path) {

@@ -13,9 +13,11 @@ namespace zeldu {
 
 bool pathExists(const QString& path);  // through symbolic links, as QFileInfo::exists
 bool isFolder(const QString& path);
-// The folder and every missing folder above it; false (errno says why) when one cannot be made or the
-// name is taken by something that is not a folder.
-bool makeFolders(const QString& path);
+// The name a writer reaches when it opens `path`, as a shell's ">" reaches it: the name itself, or the
+// name at the end of the symbolic links it starts, whether a file has that name or not (a link's
+// relative text taken from the link's folder). Empty (errno says why) when the links go round or one
+// cannot be read.
+QString nameThroughLinks(const QString& path);
 // The text of the folder a name is in: what comes before its last "/" ("." for a bare name, "/" for a
 // name right under the root), unresolved.
 QString folderPartOf(const QString& path);

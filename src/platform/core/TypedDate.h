@@ -24,13 +24,14 @@ inline constexpr std::array<std::string_view, 3> kTypedIsoDateTimes{"AAAA-MM-DD"
                                                                     "AAAA-MM-DDThh:mm:ss"};
 inline constexpr std::array<std::string_view, 2> kTypedTimes{"hh:mm", "hh:mm:ss"};
 // A date as people write it by hand: the day and month, and the time's fields, of one or two digits, the
-// day, month and year apart by the same "/", "-" or "."; or the ISO forms. Never a two-digit year: which
-// century it meant is a guess.
-inline constexpr std::array<std::string_view, 12> kTypedLooseDateTimes{
-    "D/M/AAAA",   "D/M/AAAA h:m",     "D/M/AAAA h:m:s",  //
-    "D-M-AAAA",   "D-M-AAAA h:m",     "D-M-AAAA h:m:s",  //
-    "D.M.AAAA",   "D.M.AAAA h:m",     "D.M.AAAA h:m:s",  //
-    "AAAA-MM-DD", "AAAA-MM-DDThh:mm", "AAAA-MM-DDThh:mm:ss"};
+// day, month and year apart by the same "/", "-" or "."; or the ISO forms, the time after a "T" or a
+// blank. Never a two-digit year: which century it meant is a guess.
+inline constexpr std::array<std::string_view, 14> kTypedLooseDateTimes{
+    "D/M/AAAA",         "D/M/AAAA h:m",       "D/M/AAAA h:m:s",       //
+    "D-M-AAAA",         "D-M-AAAA h:m",       "D-M-AAAA h:m:s",       //
+    "D.M.AAAA",         "D.M.AAAA h:m",       "D.M.AAAA h:m:s",       //
+    "AAAA-MM-DD",       "AAAA-MM-DDThh:mm",   "AAAA-MM-DDThh:mm:ss",  //
+    "AAAA-MM-DD hh:mm", "AAAA-MM-DD hh:mm:ss"};
 
 // The date and time of the first form the text has the shape of (00:00 when the form has no time),
 // as written: no time zone moves it, so it is given in UTC. None when no form takes the text.

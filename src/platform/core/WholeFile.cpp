@@ -259,9 +259,13 @@ FileDraft::FileDraft(const QString& target, DraftSet* set) : target_(target) {
         if ((existing.st_mode & 0222) == 0) fail(QStringLiteral("o arquivo é somente leitura"));
         if (::access(targetName.constData(), W_OK) != 0) fail(systemReason());
     }
-    folder_ = resolvedFolder(folderPartOf(target));
-    if (folder_.isEmpty()) fail(QStringLiteral("a pasta %1 não existe").arg(absoluteFolderOf(target)));
-    const QString fileName = target.mid(target.lastIndexOf(u'/') + 1);
+    // A link is written through, as a shell's ">" writes: the file at its end is replaced, or made when
+    // no file has that name yet, and the link stays a link.
+    const QString written = nameThroughLinks(target);
+    if (written.isEmpty()) fail(systemReason());
+    folder_ = resolvedFolder(folderPartOf(written));
+    if (folder_.isEmpty()) fail(QStringLiteral("a pasta %1 não existe").arg(absoluteFolderOf(written)));
+    const QString fileName = written.mid(written.lastIndexOf(u'/') + 1);
     absoluteTarget_ = (folder_ == u'/' ? QString() : folder_) + u'/' + fileName;
     sweepFolderOnce(folder_);
     // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
@@ -377,6 +381,12 @@ bool renameWith(const QByteArray& from, const QByteArray& to, unsigned flags) {
     return ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), flags) == 0;
 }
 
+// Whether a rename failed only because it was asked with a flag: a file system that takes none (NFS,
+// 9p, a FUSE mount without it) answers EINVAL, a kernel without renameat2 ENOSYS, a seccomp filter that
+// refuses the call EPERM. A plain rename is then the way left; where the failure had another cause, it
+// fails too and tells it.
+bool flagUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EPERM; }
+
 // Puts a draft in place; false (errno says why) when it cannot be.
 bool place(const QByteArray& draft, const QByteArray& target, Placed& placed) {
     for (int attempt = 0; attempt < 2; ++attempt) {
@@ -392,23 +402,30 @@ bool place(const QByteArray& draft, const QByteArray& target, Placed& placed) {
             placed = Placed::Exchanged;
             return true;
         }
-        if (errno == EINVAL) break;
+        if (flagUnsupported(errno)) break;
         if (errno != ENOENT) return false;
         if (renameWith(draft, target, RENAME_NOREPLACE)) {
             placed = Placed::Moved;
             return true;
         }
+        if (flagUnsupported(errno)) break;
         if (errno != EEXIST) return false;  // made meanwhile: exchanged with it on the next turn
     }
-    placed = Placed::Replaced;
+    // A plain rename. A draft that took a name no file had gives it back should another draft of the
+    // set fail; a file it replaced stays replaced.
+    struct stat existing {};
+    placed = ::lstat(target.constData(), &existing) == 0 ? Placed::Replaced : Placed::Moved;
     return ::rename(draft.constData(), target.constData()) == 0;
 }
 
 void undo(const QByteArray& draft, const QByteArray& target, Placed placed) {
-    if (placed == Placed::Exchanged)
+    if (placed == Placed::Exchanged) {
         renameWith(draft, target, RENAME_EXCHANGE);
-    else if (placed == Placed::Moved)
-        renameWith(target, draft, RENAME_NOREPLACE);
+    } else if (placed == Placed::Moved) {
+        // The draft's name is this run's own: nothing else takes it meanwhile.
+        if (!renameWith(target, draft, RENAME_NOREPLACE) && flagUnsupported(errno))
+            ::rename(target.constData(), draft.constData());
+    }
 }
 
 void syncFolder(const QString& folder) {

@@ -21,7 +21,9 @@
 //
 // The target is the file the system reaches by the name given, relative to the current folder when
 // the draft is made: its folder is resolved as the system resolves it (links, then ".."), never by the
-// name's text, so the draft lands beside the file it replaces.
+// name's text, so the draft lands beside the file it replaces. A symbolic link is written through, as
+// a shell's ">" writes: the file at the end of its links is replaced, or made when no file has that
+// name yet (in a folder that exists), and the link stays a link.
 #include <QByteArray>
 #include <QString>
 #include <QStringList>

@@ -24,7 +24,7 @@ class AvisosBoleto : public TesteBoleto {};
 
 TEST_F(AvisosBoleto, EachTextThatDoesNotPrintWholeOnceWithItsSections) {
     const QString ns = QStringLiteral("N").repeated(300);
-    const QString cortado = QStringLiteral("\"%1…\" (300 caracteres)").arg(ns.left(40));
+    const QString cortado = QStringLiteral("\"%1...\" (300 caracteres)").arg(ns.left(40));
     const QString xs = QStringLiteral("x").repeated(2000);
     struct Caso {
         const char* nome;
@@ -70,7 +70,7 @@ TEST_F(AvisosBoleto, EachTextThatDoesNotPrintWholeOnceWithItsSections) {
          },
          {"txtInstrucoes (recibo do pagador, ficha de compensação): a linha 1 de 2 coube só até o caractere "
           "963 de 2000, e ficou de fora a linha 2: \"" +
-          xs.left(40) + "…\" (2000 caracteres)"}},
+          xs.left(40) + "...\" (2000 caracteres)"}},
         {"characters the font lacks",
          "237",
          [](TBolTitulo& t) {

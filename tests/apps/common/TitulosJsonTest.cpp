@@ -81,7 +81,10 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         {R"({"Titulos": [{"AceiteDocumento": "sim"}]})",
          "linha 1, título 1, AceiteDocumento: nome desconhecido \"sim\""},
         {R"({"Titulos": [{"AceiteDocumento": "\u0007sim"}]})",
-         "linha 1, título 1, AceiteDocumento: nome desconhecido \"\\u0007sim\""},
+         "linha 1, título 1, AceiteDocumento: nome desconhecido \"\\x07sim\""},
+        {R"({"Titulos": [{"AceiteDocumento": "simsimsimsimsimsimsimsimsimsimsimsimsimsim\n"}]})",
+         "linha 1, título 1, AceiteDocumento: nome desconhecido \"simsimsimsimsimsimsimsimsimsimsimsimsims...\" "
+         "(43 caracteres)"},
         {R"({"Titulos": [{"CobrancaRegistrada": "0"}]})",
          "linha 1, título 1, CobrancaRegistrada: esperado um número inteiro"},
         {R"({"Titulos": [{"CobrancaRegistrada": 4294967297}]})",

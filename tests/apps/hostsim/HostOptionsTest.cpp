@@ -221,6 +221,7 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
         {{"--database", "z.db", "print", kCertificadoAvulso, "--output", "c.txt", "--fields", "-"},
          "--fields: \"-\""},
         {{"--database", "z.db", "-x"}, "Opção desconhecida: -x"},
+        {{"--database", "z.db", "--", "print", "--list"}, "Opção desconhecida: --"},
         {{"--database", "z.db", "bind", "--list"}, "--list"},
         {{"print", "--list", "ex_x"}, "print --list"},
         {{"print", "--list", "--output", "c.txt"}, "print --list"},

@@ -231,10 +231,19 @@ TEST_F(Hostsim, MakesTheFolderItIsGivenButNoFolderAboveIt) {
          "Não foi possível criar a pasta dos extratos %1/falta/extratos: a pasta %1/falta não existe"},
         {{"--screenshot", database(), "freight"},
          "Não foi possível criar a pasta das imagens %1/zeldu.db: já existe um arquivo com esse nome"},
+        {{"--screenshot", folder.filePath("falta/imagens/"), "freight"},
+         "Não foi possível criar a pasta das imagens %1/falta/imagens/: a pasta %1/falta não existe"},
+        {{"--screenshot", database() + u'/', "freight"},
+         "Não foi possível criar a pasta das imagens %1/zeldu.db/: já existe um arquivo com esse nome"},
         {{"--screenshot", folder.filePath("imagens"), "freight"}, "", folder.filePath("imagens")},
         {{"freight", "--send-statements", "1007", "--keep-pdf", folder.filePath("extratos")},
          "",
          folder.filePath("extratos")},
+        // A final slash names the folder itself.
+        {{"--screenshot", folder.filePath("novas/"), "freight"}, "", folder.filePath("novas")},
+        {{"freight", "--send-statements", "1007", "--keep-pdf", folder.filePath("copias//")},
+         "",
+         folder.filePath("copias")},
     };
     ASSERT_EQ(runHostsim({"--database", database()}).exitCode, 0);
     for (const auto& c : cases) {

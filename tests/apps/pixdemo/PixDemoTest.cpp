@@ -40,6 +40,7 @@ TEST(PixDemo, ArgumentsOtherThanHelpAreRefused) {
     const std::pair<const char*, const char*> wrong[] = {
         {"--banco", "pixdemo: opção desconhecida: --banco\n"},
         {"341", "pixdemo: o pixdemo não recebe argumentos: 341\n"},
+        {"--", "pixdemo: opção desconhecida: --\n"},
     };
     for (const auto& [argument, message] : wrong) {
         QString out, err;

@@ -295,6 +295,7 @@ TEST_F(SlipsTool, BadArguments) {
         {{"pdf", "--titles", "a"}, "falta --out"},
         {{"pdf", "--titles", "a", "--out"}, "a opção --out precisa de um valor"},
         {{"pdf", "--titles", "a", "--out", "b", "--dpi", "100"}, "opção desconhecida: --dpi"},
+        {{"pdf", "--titles", "a", "--out", "b", "--"}, "opção desconhecida: --"},
         {{"png", "--titles", "a", "--out", "b", "--dpi", "10"}, "--dpi vai de 30 a 600"},
         {{"png", "--titles", "a", "--out", "b", "--dpi", "x"}, "--dpi vai de 30 a 600"},
         {{"pdf", "--titles", "a", "--out", "b", "c"}, "argumento a mais: c"},

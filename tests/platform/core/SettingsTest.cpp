@@ -6,6 +6,7 @@
 #include <QTemporaryDir>
 #include <optional>
 
+#include "platform/core/IniText.h"
 #include "platform/core/Settings.h"
 #include "support/ByteNamedFolder.h"
 #include "support/Files.h"
@@ -76,6 +77,36 @@ TEST(Settings, TheFileIsReadAsQtReadsAnIniFile) {
         {"letters of UTF-8", "[zeldu]\nteste.chave = S\xc3\xa3o Jo\xc3\xa3o\n", "teste.chave"},
         {"a key missing", "[zeldu]\noutra = x\n", "teste.chave"},
         {"a key outside the section", "teste.chave = fora\n[zeldu]\n", "teste.chave"},
+        {"escapes of one letter", "[zeldu]\nteste.chave = a\\a\\b\\f\\v\\?\\'\\n\\r\\t\\\"\\\\z\n",
+         "teste.chave"},
+        {"a hex escape takes every hex digit after it", "[zeldu]\nteste.chave = a\\x41b \\x00e3o\n",
+         "teste.chave"},
+        {"a hex escape keeps the last four digits", "[zeldu]\nteste.chave = \\x1234567\n", "teste.chave"},
+        {"octal escapes", "[zeldu]\nteste.chave = \\0101x \\08 \\400\n", "teste.chave"},
+        {"blanks an escape wrote stay", "[zeldu]\nteste.chave = a\\t \\x20  \n", "teste.chave"},
+        {"a backslash at the line end goes on", "[zeldu]\nteste.chave = um \\\n   dois  \nx = 1\n",
+         "teste.chave"},
+        {"the same over a Windows line end", "[zeldu]\r\nteste.chave = um \\\r\n   dois\r\nx = 1\r\n",
+         "teste.chave"},
+        {"a continued line's semicolon is a comment", "[zeldu]\nteste.chave = a\\\n;b\nx = 1\n",
+         "teste.chave"},
+        {"quotes span lines", "[zeldu]\nteste.chave = \"um\n dois\"  \nx = 1\n", "teste.chave"},
+        {"quotes span Windows lines", "[zeldu]\r\nteste.chave = \"um\r\ndois\"\r\n", "teste.chave"},
+        {"a continued line within quotes", "[zeldu]\nteste.chave = \"um\\\n dois\"\n", "teste.chave"},
+        {"blanks after a quoted part stay", "[zeldu]\nteste.chave = \"a\" b  \n", "teste.chave"},
+        {"quoted parts join", "[zeldu]\nteste.chave = \"a\"\"b\" c\n", "teste.chave"},
+        {"an equals sign in the value", "[zeldu]\nteste.chave = a=b\n", "teste.chave"},
+        {"a hash is no comment", "[zeldu]\nteste.chave = a # b\n", "teste.chave"},
+        {"two at signs stand for one", "[zeldu]\nteste.chave = @@x\n", "teste.chave"},
+        {"two at signs before a type", "[zeldu]\nteste.chave = @@ByteArray(x)\n", "teste.chave"},
+        {"an at sign alone", "[zeldu]\nteste.chave = @x\n", "teste.chave"},
+        {"a text marked as text", "[zeldu]\nteste.chave = @String(a b)\n", "teste.chave"},
+        {"a text mark left open", "[zeldu]\nteste.chave = @String(a b\n", "teste.chave"},
+        {"bytes of UTF-8", "[zeldu]\nteste.chave = @ByteArray(S\\xc3\\xa3o)\n", "teste.chave"},
+        {"bytes that are no UTF-8", "[zeldu]\nteste.chave = @ByteArray(\\xe9)\n", "teste.chave"},
+        {"bytes in quotes", "[zeldu]\nteste.chave = \"@ByteArray(a;b)\"\n", "teste.chave"},
+        {"a section named General", "[%General]\nteste.chave = a\n", "General/teste.chave"},
+        {"the General section is no section", "[General]\nteste.chave = a\n[zeldu]\n", "teste.chave"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -89,6 +120,74 @@ TEST(Settings, TheFileIsReadAsQtReadsAnIniFile) {
         const std::optional<QString> expected =
             qt.contains(path) ? std::optional<QString>(qt.value(path).toString()) : std::nullopt;
         EXPECT_EQ(Settings::value(key), expected);
+    }
+}
+
+// Whatever text Qt's settings class writes reads back as that text.
+TEST(Settings, WhatQtWritesReadsBack) {
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("escrito.ini"));
+    const SettingsFileNamed named(QFile::encodeName(file));
+    const struct {
+        const char* key;
+        QString text;
+    } texts[] = {
+        {"simples", QStringLiteral("valor")},
+        {"vazio", QString()},
+        {"brancos", QStringLiteral("  antes e depois  ")},
+        {"separadores", QStringLiteral("a;b,c=d")},
+        {"aspas", QStringLiteral("diz \"sim\" e C:\\dados\\")},
+        {"controles", QStringLiteral("linha\nnova\r\ttab\a\b\f\v")},
+        {"nulo.antes.de.digito",
+         QString(QChar(0)) + QStringLiteral("12") + QChar(0x01) + QStringLiteral("f")},
+        {"arroba", QStringLiteral("@inicio")},
+        {"duas.arrobas", QStringLiteral("@@inicio")},
+        {"parece.bytes", QStringLiteral("@ByteArray(x)")},
+        {"letras", QStringLiteral("S\u00e3o Jo\u00e3o \u20ac \U0001F600")},
+        {"fim.em.barra", QStringLiteral("C:\\dados\\")},
+    };
+    const struct {
+        const char* key;
+        QByteArray bytes;
+    } byteValues[] = {
+        {"bytes.utf8", QByteArray("S\xc3\xa3o ; \x01 \x7f fim")},
+        {"bytes.nulo", QByteArray("a\0"
+                                  "1b",
+                                  4)},
+    };
+    {
+        QSettings qt(file, QSettings::IniFormat);
+        qt.beginGroup(QStringLiteral("zeldu"));
+        for (const auto& t : texts) qt.setValue(QString::fromLatin1(t.key), t.text);
+        for (const auto& b : byteValues) qt.setValue(QString::fromLatin1(b.key), b.bytes);
+        qt.endGroup();
+        qt.sync();
+        ASSERT_EQ(qt.status(), QSettings::NoError);
+    }
+    for (const auto& t : texts) {
+        SCOPED_TRACE(t.key);
+        EXPECT_EQ(Settings::value(QString::fromLatin1(t.key)), t.text);
+    }
+    for (const auto& b : byteValues) {
+        SCOPED_TRACE(b.key);
+        EXPECT_EQ(Settings::value(QString::fromLatin1(b.key)), QString::fromUtf8(b.bytes));
+    }
+}
+
+// Where Qt's settings class would lose what was written, the text is read as written.
+TEST(Settings, ACommaAndAnUnknownEscapeAreReadAsWritten) {
+    const struct {
+        const char* written;
+        const char* value;
+    } cases[] = {
+        {"a,b", "a,b"},           {"a , b  ", "a , b"},
+        {"\"a\", \"b\"", "a, b"}, {"C:\\dados\\zeldu", "C:\\dados\\zeldu"},
+        {"\\xml", "\\xml"},       {"fim\\x", "fim\\x"},
+        {"fim\\", "fim\\"},       {"a\\;b\\,c", "a;b,c"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        EXPECT_EQ(iniValue(QString::fromUtf8(c.written)), QString::fromUtf8(c.value));
     }
 }
 

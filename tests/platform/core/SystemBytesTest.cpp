@@ -63,14 +63,9 @@ TEST(SystemFiles, NamesAreAskedAboutByTheirOwnBytes) {
     const QString latin1 = fromSystemBytes(dir.file("\xe9"));
     EXPECT_FALSE(pathExists(latin1));
     EXPECT_FALSE(isFolder(latin1));
-    ASSERT_TRUE(makeFolders(latin1 + fromSystemBytes("/sub\xe9")));
-    EXPECT_EQ(dir.names("\xe9"), QByteArrayList{"sub\xe9"});
+    ASSERT_EQ(::mkdir(dir.file("\xe9").constData(), 0777), 0);
+    EXPECT_TRUE(pathExists(latin1));
     EXPECT_TRUE(isFolder(latin1));
-
-    // A file of the name is no folder, and none is made under it.
-    ASSERT_TRUE(QFile(QFile::decodeName(dir.file("arquivo"))).open(QIODevice::WriteOnly));
-    EXPECT_FALSE(makeFolders(QFile::decodeName(dir.file("arquivo/sub"))));
-    EXPECT_EQ(errno, ENOTDIR);
 
     QFile file;
     EXPECT_FALSE(openForReading(file, latin1 + QStringLiteral("/nada")));
@@ -115,10 +110,6 @@ TEST(SystemFiles, NamesAreResolvedAsTheSystemResolvesThem) {
         EXPECT_EQ(toSystemBytes(absolutePath(path)), c.absolute) << c.path;
         EXPECT_EQ(toSystemBytes(absoluteFolderOf(path)), c.folder) << c.path;
     }
-    ASSERT_TRUE(makeFolders(QStringLiteral("lnk/../feita/sub")));
-    EXPECT_EQ(dir.names("far"), (QByteArrayList{"deep", "feita"}));
-    EXPECT_EQ(dir.names("far/feita"), QByteArrayList{"sub"});
-    EXPECT_EQ(dir.names(), (QByteArrayList{"far", "lnk"}));
 }
 
 }  // namespace

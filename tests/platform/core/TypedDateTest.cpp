@@ -30,6 +30,12 @@ TEST(TypedDate, ReadsEachFormOffered) {
         {"7-3-2025 9:05:3", kTypedLooseDateTimes, naHora(QDate(2025, 3, 7), QTime(9, 5, 3))},
         {"29.02.2024 23:59:59", kTypedLooseDateTimes, naHora(QDate(2024, 2, 29), QTime(23, 59, 59))},
         {"2025-03-07T18:05:09", kTypedLooseDateTimes, naHora(QDate(2025, 3, 7), QTime(18, 5, 9))},
+        {"2025-03-07T18:05", kTypedLooseDateTimes, naHora(QDate(2025, 3, 7), QTime(18, 5))},
+        {"2025-03-07", kTypedLooseDateTimes, naHora(QDate(2025, 3, 7))},
+        // ISO's date with the time after a blank.
+        {"2025-03-07 10:30", kTypedLooseDateTimes, naHora(QDate(2025, 3, 7), QTime(10, 30))},
+        {"2025-03-07 00:00:59", kTypedLooseDateTimes, naHora(QDate(2025, 3, 7), QTime(0, 0, 59))},
+        {"2024-02-29 23:59:59", kTypedLooseDateTimes, naHora(QDate(2024, 2, 29), QTime(23, 59, 59))},
     };
     for (const auto& [texto, formas, momento] : lidas)
         EXPECT_EQ(readTypedDateTime(QString::fromUtf8(texto), formas), momento) << texto;
@@ -49,7 +55,19 @@ TEST(TypedDate, RefusesWhatTheFormDoesNotAccountFor) {
                               "2025-03-07T10:20:30Z",
                               "2025-03-07T10:20:30+03:00",
                               "2025-03-07T10:20:30.5",
-                              "2025-03-07 10:20:30",
+                              "2025-03-07 10:20:30 ",
+                              "2025-03-07 10:20x",
+                              "2025-03-07 10:20:30Z",
+                              "2025-03-07 10:20:30.5",
+                              "2025-03-07 10:20:30-03:00",
+                              "2025-03-07  10:20",
+                              "2025-03-07 6:30",
+                              "2025-03-07 10:2",
+                              "2025-03-07 10",
+                              "2025-03-07 24:00",
+                              "2025-02-29 10:00",
+                              "2025-03-07\t10:20",
+                              "2025-03-07 T10:20",
                               " 2025-03-07",
                               "2025-03-07 ",
                               "2025-03-07\n",
@@ -89,6 +107,11 @@ TEST(TypedDate, RefusesWhatTheFormDoesNotAccountFor) {
     // The strict forms take two digits of day and month, "/" between them, and nothing but the day.
     for (const char* texto : {"7/3/2025", "07-03-2025", "07.03.2025", "2025-03-07", "07/03/2025 06:30"})
         EXPECT_EQ(readTypedDateTime(QString::fromUtf8(texto), kTypedDay), std::nullopt) << texto;
+    // ISO's strict forms put a "T" before the time.
+    for (const char* texto : {"2025-03-07 10:20", "2025-03-07 10:20:30"}) {
+        EXPECT_EQ(readTypedDateTime(QString::fromUtf8(texto), kTypedIsoDateTimes), std::nullopt) << texto;
+        EXPECT_EQ(readTypedDateTime(QString::fromUtf8(texto), kTypedDay), std::nullopt) << texto;
+    }
     for (const char16_t* texto :
          {u"24:00", u"6:30", u"06:30 ", u"06:60", u"06:30:60", u"06h30", u"07/03/2025"})
         EXPECT_EQ(readTypedTime(texto), std::nullopt) << QString::fromUtf16(texto).toStdString();

@@ -345,6 +345,58 @@ TEST(WholeFile, ATargetBehindALinkIsWrittenWhereTheSystemPutsIt) {
     EXPECT_EQ(dir.names(), (QByteArrayList{"far", "lnk", "x.pdf"}));
 }
 
+// A link given as the output is written through, as a shell's ">" writes: the file at the end of its
+// links gets the content (made when the link names no file yet, in a folder that exists), and the link
+// stays as it was.
+TEST(WholeFile, ALinkIsWrittenThroughAndStaysALink) {
+    const ByteNamedFolder dir;
+    ASSERT_EQ(::mkdir(dir.file("c").constData(), 0777), 0);
+    ASSERT_TRUE(dir.put("c/real.pdf", "old"));
+    ASSERT_EQ(::chmod(dir.file("c/real.pdf").constData(), 0640), 0);
+    const struct {
+        const char* link;
+        QByteArray to;        // the link's text
+        const char* written;  // where the content lands; empty: the write is refused
+        const char* reason = "";
+    } cases[] = {
+        {"out.pdf", "c/real.pdf", "c/real.pdf"},
+        {"de-longe.pdf", dir.file("c/real.pdf"), "c/real.pdf"},
+        {"cadeia.pdf", "out.pdf", "c/real.pdf"},
+        {"novo.pdf", "c/ainda-nao.pdf", "c/ainda-nao.pdf"},
+        {"c/vizinho.pdf", "irmao.pdf", "c/irmao.pdf"},
+        {"perdido.pdf", "falta/x.pdf", "", "a pasta"},
+        {"roda.pdf", "roda.pdf", "", "ligações simbólicas demais no caminho"},
+    };
+    for (const auto& c : cases)
+        ASSERT_EQ(::symlink(c.to.constData(), dir.file(c.link).constData()), 0) << c.link;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.link);
+        const QString target = fromSystemBytes(dir.file(c.link));
+        const QByteArray content = QByteArray("through ") + c.link;
+        if (!*c.written) {
+            try {
+                writeWholeFile(target, content);
+                ADD_FAILURE() << "written";
+            } catch (const FileWriteError& error) {
+                EXPECT_TRUE(error.Message().contains(QString::fromUtf8(c.reason))) << error.what();
+            }
+        } else {
+            writeWholeFile(target, content);
+            EXPECT_EQ(dir.read(c.written), content);
+        }
+        struct stat link {};
+        ASSERT_EQ(::lstat(dir.file(c.link).constData(), &link), 0);
+        EXPECT_TRUE(S_ISLNK(link.st_mode)) << "the link stays a link";
+    }
+    struct stat real {};
+    ASSERT_EQ(::stat(dir.file("c/real.pdf").constData(), &real), 0);
+    EXPECT_EQ(real.st_mode & 0777, 0640u) << "the file at the end keeps its permissions";
+    EXPECT_EQ(dir.names("c"), (QByteArrayList{"ainda-nao.pdf", "irmao.pdf", "real.pdf", "vizinho.pdf"}));
+    EXPECT_EQ(dir.names(), (QByteArrayList{"c", "cadeia.pdf", "de-longe.pdf", "novo.pdf", "out.pdf",
+                                           "perdido.pdf", "roda.pdf"}))
+        << "no draft is left";
+}
+
 TEST(WholeFile, ASetOfFilesReplacesItsTargetsAllOrNone) {
     QTemporaryDir dir;
     const QStringList targets{dir.filePath("p-1.png"), dir.filePath("p-2.png"), dir.filePath("p-3.png")};

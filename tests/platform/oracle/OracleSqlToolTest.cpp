@@ -47,6 +47,8 @@ TEST(OracleSqlTool, ADateBindIsReadWholeOrRefused) {
         {"07/03/2025 9:5:7", "07/03/2025 09:05:07"},
         {"2025-03-07", "07/03/2025"},
         {"2025-03-07T06:30:15", "07/03/2025 06:30:15"},
+        {"2025-03-07 10:30", "07/03/2025 10:30:00"},
+        {"2025-03-07 06:30:15", "07/03/2025 06:30:15"},
     };
     for (const auto& [valor, tsv] : lidas) {
         const Result r = runTool({"--database", ":memory:", "--bind", QStringLiteral("d=date:%1").arg(valor),
@@ -56,7 +58,8 @@ TEST(OracleSqlTool, ADateBindIsReadWholeOrRefused) {
     }
     for (const char* valor : {"2025-03-07garbage", "2025-03-07T25:00:00", "2025-03-07T24:00:00",
                               "07/03/2025 24:00", "07/03/2025x", "7/3/25", "7/3/99", "07/03-2025",
-                              "007/03/2025", "07/03/2025 9:5 ", "2025-03-07T06:30:00Z"}) {
+                              "007/03/2025", "07/03/2025 9:5 ", "2025-03-07T06:30:00Z",
+                              "2025-03-07 06:30:00Z", "2025-03-07 06:30 ", "2025-03-07 6:30"}) {
         const Result r = runTool({"--database", ":memory:", "--bind", QStringLiteral("d=date:%1").arg(valor),
                                   "select :d d from dual"});
         EXPECT_EQ(r.code, 2) << valor;
