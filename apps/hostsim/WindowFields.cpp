@@ -14,6 +14,7 @@
 #include "platform/core/DateSerial.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/SystemFiles.h"
+#include "platform/core/TextoSemControles.h"
 #include "platform/core/TypedDate.h"
 #include "platform/hostwin/TF_CertificadoInspecao.h"
 #include "platform/hostwin/TF_CertificadoInspecaoAvulsa.h"
@@ -24,17 +25,10 @@ namespace {
 
 // Far more than every field of a window holds: a larger file is not a fields file.
 constexpr qint64 kMaiorArquivo = 1024 * 1024;
-constexpr int kTrechoMostrado = 60;
 
-// A piece of the file as a message shows it: short, and with control characters as "?", so that
-// neither a huge nor a binary line floods or garbles the terminal.
-QString trecho(const QString& texto) {
-    QString mostrado = texto.left(kTrechoMostrado);
-    for (QChar& ch : mostrado)
-        if (ch.category() == QChar::Other_Control || ch.category() == QChar::Other_Format) ch = u'?';
-    return texto.size() > kTrechoMostrado ? mostrado + QStringLiteral("... (%1 caracteres)").arg(texto.size())
-                                          : mostrado;
-}
+// A piece of the file as a message shows it: short, and with its control characters as escapes, so
+// that neither a huge nor a binary line floods or garbles the terminal.
+QString trecho(const QString& texto) { return TrechoVisivel(texto); }
 
 // The file's lines as text. A line that is not UTF-8 (a file saved as Latin-1 or Windows-1252) is
 // refused, naming it: read as UTF-8 anyway, its accented letters would print on the form as

@@ -30,7 +30,7 @@ QString amostra(const Json& valor) {
         return QStringLiteral("{objeto com %1 %2}")
             .arg(valor.size())
             .arg(valor.size() == 1 ? "campo" : "campos");
-    return QString::fromStdString(valor.dump()).left(100);
+    return QString::fromStdString(valor.dump());
 }
 
 [[noreturn]] void campoInvalido(const char* caminho, const Json& valor) {
@@ -115,7 +115,7 @@ Json Analisar(const QByteArray& utf8) {
     Json j = Json::parse(utf8.constBegin(), utf8.constEnd(), nullptr, false);
     if (j.is_discarded() || !j.is_object())
         throw EPixException(
-            QStringLiteral("JSON inválido: %1").arg(TrechoVisivel(QString::fromUtf8(utf8.left(400)))));
+            QStringLiteral("JSON inválido: %1").arg(TrechoVisivel(QString::fromUtf8(utf8))));
     return j;
 }
 

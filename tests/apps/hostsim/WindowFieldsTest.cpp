@@ -95,7 +95,7 @@ TEST_F(WindowFields, ABadFileIsRefusedAndNothingIsTyped) {
          "31/02/2025 não é uma data DD/MM/AAAA (linha 2 de %1)"},
         {"a time that is not one", "edSerie=1\nAdrockDateTimeEdit3=25:00\n",
          "25:00 não é uma hora HH:MM (linha 2"},
-        {"a binary line", "edSerie=1\n" + binario, "Falta \"=\" na linha 2 de %1: ????"},
+        {"a binary line", "edSerie=1\n" + binario, "Falta \"=\" na linha 2 de %1: \\x1b\\x1b"},
         {"a line in Latin-1", "edSerie=1\n# destino\nedit_destino=MERCADO S\xc3O JO\xc3O\n",
          "A linha 3 de %1 não é texto UTF-8: edit_destino=MERCADO S\xef\xbf\xbdO JO\xef\xbf\xbdO. Grave o "
          "arquivo de campos em UTF-8."},
