@@ -3,6 +3,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Connection.h"
 
 namespace zeldu::oracle {
@@ -35,7 +36,7 @@ NlsSettings withParameter(const NlsSettings& nls, const QString& parameter) {
 
 [[noreturn]] void invalidNumberModel(const QString& model, const QString& why = QString()) {
     QString text =
-        QStringLiteral("ORA-01481: modelo de formato de número inválido ('%1')").arg(model.left(60));
+        QStringLiteral("ORA-01481: modelo de formato de número inválido (%1)").arg(ValorCitado(model, 60));
     if (!why.isEmpty()) text += QStringLiteral(": ") + why;
     throw OracleError(text, 1481);
 }
