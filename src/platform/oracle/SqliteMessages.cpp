@@ -100,6 +100,8 @@ constexpr Form kForms[] = {
     {R"~(PRIMARY KEY constraint failed: (.+))~", "chave primária repetida em %1"},
     {R"~(NOT NULL constraint failed: (.+))~", "valor nulo em %1"},
     {R"~(CHECK constraint failed: (.+))~", "a verificação %1 não foi satisfeita"},
+    // A new column's CHECK that a row already there fails.
+    {R"~(CHECK constraint failed)~", "uma linha da tabela não satisfaz a verificação"},
     {R"~(FOREIGN KEY constraint failed)~", "a chave estrangeira não tem correspondente"},
     {R"~(constraint failed)~", "restrição violada"},
     {R"~(datatype mismatch)~", "tipo de dado incompatível"},

@@ -211,6 +211,8 @@ TEST(SqliteTexts, EachKnownTextGetsOraclesError) {
          "ORA-25175: nenhuma restrição PRIMARY KEY encontrada (a tabela T não tem chave primária)"},
         {"HAVING clause on a non-aggregate query",
          "ORA-00979: não é uma expressão GROUP BY (HAVING numa consulta sem agregação)"},
+        {"CHECK constraint failed",
+         "ORA-02290: restrição de verificação violada (uma linha da tabela não satisfaz a verificação)"},
         {"a JOIN clause is required before ON",
          "ORA-00933: comando SQL não finalizado corretamente (ON sem JOIN antes)"},
     };

@@ -359,6 +359,11 @@ TEST_F(SqliteOwnSql, TheEngineRefusesWhatTheTextChecksDidNotSee) {
         {"SELECT name FROM sqlite_master", 942, "sqlite_master"},
         {"SELECT name FROM pragma_table_info('DUAL')", 904, "PRAGMA_TABLE_INFO"},
         {"SELECT value FROM json_each('[1]')", 904, "JSON_EACH"},
+        // What a schema change's own text asks comes before SQLite's bookkeeping of it, and is checked.
+        {"CREATE TABLE \"ZELDU.T\" AS SELECT value FROM json_each('[1]')", 904, "JSON_EACH"},
+        {"CREATE TABLE \"ZELDU.T\" AS SELECT typeof(1) X", 904, "TYPEOF"},
+        {"CREATE TABLE \"ZELDU.T\" AS SELECT name FROM sqlite_master", 942, "sqlite_master"},
+        {"CREATE INDEX \"ZELDU.PESSOA_X\" ON \"ZELDU.PESSOA\" (hex(NOME))", 904, "HEX"},
         {"SELECT fts3_tokenizer('simple')", 904, "FTS3_TOKENIZER"},
         {"INSERT OR REPLACE INTO \"ZELDU.PESSOA\" (CODIGO) VALUES (json('1'))", 904, "JSON"},
     };
