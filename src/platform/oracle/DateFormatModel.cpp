@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Connection.h"
 
 namespace zeldu::oracle {
@@ -178,7 +179,7 @@ const DateLanguage& dateLanguageFor(const NlsSettings& nls, const QString& nlsPa
         if (!m.hasMatch())
             throw OracleError(
                 QStringLiteral("ORA-12702: string de parâmetro NLS inválida usada na função SQL (%1)")
-                    .arg(nlsParameter.left(60)),
+                    .arg(ValorCitado(nlsParameter, 60)),
                 12702);
         name = m.captured(2);
     }
@@ -188,7 +189,7 @@ const DateLanguage& dateLanguageFor(const NlsSettings& nls, const QString& nlsPa
         QStringLiteral(
             "ORA-12702: string de parâmetro NLS inválida usada na função SQL (idioma %1 desconhecido "
             "do banco substituto)")
-            .arg(name.left(40)),
+            .arg(ValorCitado(name)),
         12702);
 }
 

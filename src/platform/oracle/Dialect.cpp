@@ -217,6 +217,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     }
     refuseSqliteOnlyStatement(tokens);
     refuseSqliteOnlySyntax(tokens);
+    refuseUnknownFunctions(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
     if (translateSequenceDdl(tokens, *out)) {

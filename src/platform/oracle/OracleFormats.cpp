@@ -1,8 +1,10 @@
 #include "platform/oracle/OracleFormats.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Connection.h"
 
 namespace zeldu::oracle {
@@ -35,7 +37,7 @@ NlsSettings withParameter(const NlsSettings& nls, const QString& parameter) {
 
 [[noreturn]] void invalidNumberModel(const QString& model, const QString& why = QString()) {
     QString text =
-        QStringLiteral("ORA-01481: modelo de formato de número inválido ('%1')").arg(model.left(60));
+        QStringLiteral("ORA-01481: modelo de formato de número inválido (%1)").arg(ValorCitado(model, 60));
     if (!why.isEmpty()) text += QStringLiteral(": ") + why;
     throw OracleError(text, 1481);
 }
@@ -97,6 +99,29 @@ bool isHexModel(const QString& model) {
     return hex.match(model).hasMatch();
 }
 
+// The digits of a magnitude rounded half away from zero to `decimals` places, "1.01". Oracle's NUMBER
+// is decimal: the number is the decimal the value was written as (the shortest text that reads back
+// as the same double), not the binary fraction the double holds, so 1.005 is rounded up, not down
+// from 1.00499999999999989...
+QString roundedDecimal(double magnitude, int decimals) {
+    const QString written = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
+    QString whole = written.section(u'.', 0, 0);
+    QString fraction = written.section(u'.', 1, 1);
+    const bool up = fraction.size() > decimals && fraction[decimals] >= u'5';
+    fraction = fraction.left(decimals).leftJustified(decimals, u'0');
+    QString digits = whole + fraction;
+    if (up) {
+        qsizetype i = digits.size() - 1;
+        while (i >= 0 && digits[i] == u'9') digits[i--] = u'0';
+        if (i < 0)
+            digits.prepend(u'1');
+        else
+            digits[i] = QChar(digits[i].unicode() + 1);
+    }
+    if (decimals == 0) return digits;
+    return digits.left(digits.size() - decimals) + u'.' + digits.right(decimals);
+}
+
 }  // namespace
 
 QString formatNumber(double value, const QString& modelIn, const NlsSettings& sessionNls,
@@ -113,8 +138,8 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
     const QString integerModel = point < 0 ? model : model.left(point);
     const QString fractionModel = point < 0 ? QString() : model.mid(point + 1);
     const int decimals = int(fractionModel.count(u'9') + fractionModel.count(u'0'));
-    const double rounded = std::round(std::fabs(value) * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
-    const QString digits = QString::number(rounded, 'f', decimals);
+    const QString digits = roundedDecimal(std::fabs(value), decimals);
+    const bool rounded = digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString intDigits = digits.section(u'.', 0, 0);
     const QString fracDigits = digits.section(u'.', 1, 1);
     const int intPositions = int(integerModel.count(u'9') + integerModel.count(u'0'));
@@ -145,7 +170,7 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
     // The sign takes the position just before the first printed character.
     int firstPrinted = 0;
     while (firstPrinted < out.size() && out[firstPrinted] == u' ') ++firstPrinted;
-    out.insert(firstPrinted, value < 0 && rounded != 0 ? u'-' : u' ');
+    out.insert(firstPrinted, value < 0 && rounded ? u'-' : u' ');
     return fillMode ? out.trimmed() : out;
 }
 

@@ -148,7 +148,7 @@ void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     const auto n = parseNumber(textOf(argv[0]), sessionOf(ctx).nls());
     if (!n) {
-        resultError(ctx, QStringLiteral("ORA-01722: número inválido ('%1')").arg(textOf(argv[0]).left(40)));
+        resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
         return;
     }
     if (*n == std::floor(*n) && std::fabs(*n) < 9e15)
@@ -204,7 +204,7 @@ void divisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
     const auto d = asNumber(ctx, argv[0]);
     if (!d)
         return resultError(ctx,
-                           QStringLiteral("ORA-01722: número inválido ('%1')").arg(textOf(argv[0]).left(40)));
+                           QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
     if (*d == 0) return resultError(ctx, QStringLiteral("ORA-01476: o divisor é igual a zero"));
     if (isNumber(argv[0]))
         sqlite3_result_value(ctx, argv[0]);

@@ -36,6 +36,12 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // a partial index's WHERE (ORA-02158). The adapter's own translations may use some of these (ROWNUM
 // becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
+// Every function a plain statement calls is one the stand-in carries (see isAllowedFunction) or a
+// server package's of one of the application's schemas; any other name before "(" that is not a
+// word of the syntax, a type's length or a column list is ORA-00904 naming it. SQLite checks no
+// DEFAULT or CHECK expression and no view's query as it creates them (see StatementAuthorizer.h), so
+// this is what keeps a call the engine would refuse at every use out of the schema.
+void refuseUnknownFunctions(const Tokens& tokens);
 
 struct RewriteContext {
     Tokens& tokens;

@@ -1,4 +1,6 @@
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/oracle/ExpressionTypes.h"
 #include "platform/oracle/RewritePasses.h"
@@ -66,9 +68,68 @@ class ListRuns {
     std::vector<int> start_;
 };
 
+// The row values a bind may stand in: "(c1, c2) [NOT] IN ((v1, :b), (v3, :d))" and "(c1, c2) op
+// (v1, :b)". The list's parenthesis is found once for all its rows, as the list may hold thousands.
+class RowValues {
+  public:
+    explicit RowValues(const Tokens& tokens) : tokens_(tokens) {}
+
+    // The column at the bind's place in the row on the left, for a bind whose row of items opens
+    // at the "(" at open; {-1, -1} when that is no row value.
+    std::pair<int, int> columnAt(int open, int bind) {
+        int position = 0;
+        for (int k = open + 1; k < bind; ++k) position += tokens_[k].isSymbol(",") ? 1 : 0;
+        int op = previousSignificant(tokens_, open - 1);
+        if (op >= 0 && !isComparison(tokens_[op])) {
+            const int list = listOpening(open);
+            op = list < 0 ? -1 : previousSignificant(tokens_, list - 1);
+            if (op < 0 || !tokens_[op].isWord("IN")) return {-1, -1};
+            const int maybeNot = previousSignificant(tokens_, op - 1);
+            if (maybeNot >= 0 && tokens_[maybeNot].isWord("NOT")) op = maybeNot;
+        }
+        const int close = op < 0 ? -1 : previousSignificant(tokens_, op - 1);
+        if (close < 0 || !tokens_[close].isSymbol(")")) return {-1, -1};
+        const auto columns = splitTopLevel(tokens_, matchingOpenParen(tokens_, close) + 1, close, ",");
+        if (position >= int(columns.size())) return {-1, -1};
+        const int start = nextSignificant(tokens_, columns[position].first);
+        const int end = columnRefStartingAt(tokens_, start);
+        if (end < 0 || nextSignificant(tokens_, end) < columns[position].second) return {-1, -1};
+        return {start, end};
+    }
+
+  private:
+    // The "(" of the list whose row opens at open: back over the rows before it, each "(...)," .
+    int listOpening(int open) {
+        std::vector<int> rows;
+        int list = -1;
+        for (int row = open;;) {
+            if (const auto known = listOf_.find(row); known != listOf_.end()) {
+                list = known->second;
+                break;
+            }
+            rows.push_back(row);
+            const int before = previousSignificant(tokens_, row - 1);
+            if (before >= 0 && tokens_[before].isSymbol("(")) {
+                list = before;
+                break;
+            }
+            const int close = before >= 0 && tokens_[before].isSymbol(",") ? previousSignificant(tokens_, before - 1) : -1;
+            if (close < 0 || !tokens_[close].isSymbol(")")) break;
+            row = matchingOpenParen(tokens_, close);
+            if (row < 0) break;
+        }
+        for (int row : rows) listOf_[row] = list;
+        return list;
+    }
+
+    const Tokens& tokens_;
+    std::unordered_map<int, int> listOf_;  // "(" of a row -> "(" of its list, or -1
+};
+
 // The column whose type a bind at index b takes: "col op :b", ":b op col", "col BETWEEN :a AND :b",
-// "col [NOT] IN (:a, :b)". Returns the column's range or {-1,-1}.
-std::pair<int, int> columnForBind(const Tokens& tokens, int b, ListRuns& runs) {
+// "col [NOT] IN (:a, :b)", and the column at its place of a row value. Returns the column's range or
+// {-1,-1}.
+std::pair<int, int> columnForBind(const Tokens& tokens, int b, ListRuns& runs, RowValues& rows) {
     const int prev = previousSignificant(tokens, b - 1);
     const int next = nextSignificant(tokens, b + 1);
     auto before = [&](int op) {
@@ -100,6 +161,7 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, ListRuns& runs) {
             return before(op);
         }
     }
+    if (i >= 0 && tokens[i].isSymbol("(")) return rows.columnAt(i, b);
     return {-1, -1};
 }
 
@@ -240,6 +302,7 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     hintResultColumns(tokens, types, ctx.out);
     const auto inserts = insertTargets(tokens);
     ListRuns runs(tokens);
+    RowValues rows(tokens);
     // Every bind is looked at on the text as written, from the end backwards, and the changes are
     // made at the end in one pass: an IN list of thousands of binds over a column changes each one.
     std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
@@ -251,7 +314,7 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;
-        auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i, runs);
+        auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i, runs, rows);
         if (target.first < 0) continue;
         const ColumnKind kind = types.kindOf(target.first, target.second);
         const bool assigned = i > setList.first && i < setList.second;

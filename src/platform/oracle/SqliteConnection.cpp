@@ -88,6 +88,17 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"parser stack overflow", 3001, "ORA-03001: comando aninhado demais para o banco substituto"},
         {"do not have the same number of result columns", 1789,
          "ORA-01789: o bloco de consulta tem um número incorreto de colunas de resultado"},
+        {"has no column named", 904, "ORA-00904: identificador inválido"},
+        {"too many arguments on function", 939, "ORA-00939: argumentos demais para a função"},
+        // Oracle sets no such limit on a join: it is the stand-in's own, told as its other limits are.
+        {"tables in a join", 3001, "ORA-03001: junção de tabelas demais para o banco substituto"},
+        // What Oracle says of an index-organized table without one.
+        {"PRIMARY KEY missing", 25175, "ORA-25175: nenhuma restrição PRIMARY KEY encontrada"},
+        // Oracle takes HAVING without GROUP BY for a group of all the rows, and then refuses the
+        // columns that are not aggregated.
+        {"HAVING clause on a non-aggregate query", 979, "ORA-00979: não é uma expressão GROUP BY"},
+        // Oracle's parser reads the query as ended before a stray ON.
+        {"a JOIN clause is required before ON", 933, "ORA-00933: comando SQL não finalizado corretamente"},
     };
     // Failures of the file itself, told apart by SQLite's code whatever its text says.
     struct StorageRule {
@@ -117,8 +128,7 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
     }
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite))) return withReason(r.oracle, said, r.code);
-    const QString internal =
-        knownSqliteText(message, sqliteCode).value_or(sqliteCodeText(sqliteCode)) + where;
+    const QString internal = sqliteTextOrItsCode(message, sqliteCode) + where;
     return OracleError(
         QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(internal, QString::number(sqliteCode)),
         600);

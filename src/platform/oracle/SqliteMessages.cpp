@@ -59,6 +59,12 @@ constexpr Form kForms[] = {
      "a cláusula %1 deve vir depois de %2, não antes"},
     {R"~(row value misused)~", "valor de linha usado indevidamente"},
     {R"~(no tables specified)~", "nenhuma tabela indicada"},
+    {R"~(table (.+) has no column named (.+))~", "a tabela %1 não tem a coluna %2"},
+    {R"~(at most (\d+) tables in a join)~", "no máximo %1 tabelas numa junção"},
+    {R"~(too many arguments on function (.+))~", "argumentos demais para a função %1"},
+    {R"~(PRIMARY KEY missing on table (.+))~", "a tabela %1 não tem chave primária"},
+    {R"~(HAVING clause on a non-aggregate query)~", "HAVING numa consulta sem agregação"},
+    {R"~(a JOIN clause is required before ON)~", "ON sem JOIN antes"},
     {R"~(cannot join using column (.+) - column not present in both tables)~",
      "não é possível unir pela coluna %1: ela não está nas duas tabelas"},
     {R"~(default value of column \[(.+)\] is not constant)~", "o valor padrão da coluna %1 não é constante"},
@@ -94,6 +100,8 @@ constexpr Form kForms[] = {
     {R"~(PRIMARY KEY constraint failed: (.+))~", "chave primária repetida em %1"},
     {R"~(NOT NULL constraint failed: (.+))~", "valor nulo em %1"},
     {R"~(CHECK constraint failed: (.+))~", "a verificação %1 não foi satisfeita"},
+    // A new column's CHECK that a row already there fails.
+    {R"~(CHECK constraint failed)~", "uma linha da tabela não satisfaz a verificação"},
     {R"~(FOREIGN KEY constraint failed)~", "a chave estrangeira não tem correspondente"},
     {R"~(constraint failed)~", "restrição violada"},
     {R"~(datatype mismatch)~", "tipo de dado incompatível"},
@@ -202,10 +210,19 @@ QString sqliteCodeText(int sqliteCode) {
     return QStringLiteral("erro do SQLite");
 }
 
+QString sqliteTextOrItsCode(const QString& sqliteText, int sqliteCode) {
+    if (std::optional<QString> known = knownSqliteText(sqliteText, sqliteCode)) return *known;
+    // A text of a later engine, or one the table has missed, still says what went wrong: it follows
+    // the code's meaning as SQLite words it.
+    const QString text = sqliteText.trimmed();
+    if (text.isEmpty() || text == QString::fromUtf8(sqlite3_errstr(sqliteCode))) return sqliteCodeText(sqliteCode);
+    return QStringLiteral("%1: %2").arg(sqliteCodeText(sqliteCode), TrechoVisivel(text, kShownToken));
+}
+
 QString sqliteTextInPortuguese(const QString& sqliteText, int sqliteCode) {
     if (std::optional<QString> known = knownSqliteText(sqliteText, sqliteCode)) return *known;
     return QStringLiteral("%1, código %2 do SQLite")
-        .arg(sqliteCodeText(sqliteCode), QString::number(sqliteCode));
+        .arg(sqliteTextOrItsCode(sqliteText, sqliteCode), QString::number(sqliteCode));
 }
 
 }  // namespace zeldu::oracle

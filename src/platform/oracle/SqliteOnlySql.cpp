@@ -13,17 +13,24 @@ bool startsWithName(const QString& name, const char* prefix) {
 
 // The engine's own tables and functions: its schema table (sqlite_master, sqlite_schema), its
 // statistics and sequence tables, sqlite_version() and its kin, the PRAGMA table functions
-// (pragma_table_info(...)), the page-statistics table and the loading of a library from disk.
+// (pragma_table_info(...)), the page-statistics table, the JSON table functions and the loading of a
+// library from disk.
 bool isSqliteOwnName(const QString& name) {
     return startsWithName(name, "SQLITE_") || startsWithName(name, "PRAGMA_") ||
            name.compare(QLatin1String("DBSTAT"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("JSON_EACH"), Qt::CaseInsensitive) == 0 ||
+           name.compare(QLatin1String("JSON_TREE"), Qt::CaseInsensitive) == 0 ||
            name.compare(QLatin1String("LOAD_EXTENSION"), Qt::CaseInsensitive) == 0;
 }
 
-// Parameter markers SQLite takes besides ":name" ("?", "?1", "@name", "$name", "#name").
-bool isSqliteParameterMarker(const Token& t) {
-    return t.kind == TokenKind::Symbol && (t.text == QLatin1String("?") || t.text == QLatin1String("@") ||
-                                           t.text == QLatin1String("$") || t.text == QLatin1String("#"));
+// Parameter markers SQLite takes besides ":name" ("?", "?1", "@name", "$name", "#name"), and the
+// quotes it takes around a name besides Oracle's double quotes (`name`, [name]): characters
+// Oracle's SQL does not have.
+bool isSqliteOnlyCharacter(const Token& t) {
+    if (t.kind != TokenKind::Symbol) return false;
+    for (const char* c : {"?", "@", "$", "#", "`", "[", "]"})
+        if (t.text == QLatin1String(c)) return true;
+    return false;
 }
 
 // Oracle statements the adapter has no translation for; any other first word is not Oracle's.
@@ -52,7 +59,7 @@ bool isOneOf(const Token& t, const auto& words) {
 void refuseSqliteOnlyNames(const Tokens& tokens) {
     for (int i = 0; i < int(tokens.size()); ++i) {
         const Token& t = tokens[i];
-        if (isSqliteParameterMarker(t))
+        if (isSqliteOnlyCharacter(t))
             throw OracleError(QStringLiteral("ORA-00911: caractere inválido (%1)").arg(t.text), 911);
         if (t.kind != TokenKind::Word && t.kind != TokenKind::QuotedName) continue;
         const QString name = t.name();
@@ -72,7 +79,7 @@ void refuseSqliteOnlyStatement(const Tokens& tokens) {
     if (head.isWord("ROLLBACK") && isRollbackToSavepoint(tokens, first)) return;
     if (isOneOf(head, kOracleStatementsNotCarried)) unsupported(head.text.toUpper());
     if (!isOneOf(head, kOracleStatementsCarried))
-        throw OracleError(QStringLiteral("ORA-00900: instrução SQL inválida (%1)").arg(head.text.left(40)),
+        throw OracleError(QStringLiteral("ORA-00900: instrução SQL inválida (%1)").arg(TrechoVisivel(head.text)),
                           900);
     if (!head.isWord("CREATE")) return;
     // SQLite's own kinds of table, which Oracle's CREATE does not know: a module's table (whose
@@ -90,11 +97,13 @@ namespace {
 [[noreturn]] void refuseSyntax(int code, const char* oracleText, const QString& construct) {
     throw OracleError(QStringLiteral("ORA-%1: %2 (%3)")
                           .arg(code, 5, 10, QChar(u'0'))
-                          .arg(QString::fromUtf8(oracleText), ControlesVisiveis(construct.left(40))),
+                          .arg(QString::fromUtf8(oracleText), TrechoVisivel(construct)),
                       code);
 }
 
 constexpr const char* kNotProperlyEnded = "comando SQL não finalizado corretamente";  // ORA-00933
+constexpr const char* kFromNotFound = "palavra-chave FROM não localizada onde esperada";  // ORA-00923
+constexpr const char* kInvalidRelationalOperator = "operador relacional inválido";     // ORA-00920
 
 // The statement's tokens without blanks and comments, with what the checks ask of their neighbours.
 class Significant {
@@ -141,6 +150,23 @@ class Significant {
         return false;
     }
 
+    // Whether token k stands in a select list, at its own depth: the clause it belongs to, looking
+    // back at that depth, is SELECT's.
+    bool inSelectList(int k) const {
+        int depth = 0;
+        for (int j = k - 1; j >= 0; --j) {
+            const Token& t = (*this)[j];
+            if (t.isSymbol(")")) ++depth;
+            if (t.isSymbol("(") && --depth < 0) return false;
+            if (depth > 0) continue;
+            if (t.isWord("SELECT")) return true;
+            for (const char* clause : {"FROM", "WHERE", "HAVING", "ON", "WHEN", "THEN", "ELSE", "BY", "SET",
+                                       "VALUES", "CHECK", "USING", "INTO"})
+                if (t.isWord(clause)) return false;
+        }
+        return false;
+    }
+
   private:
     static inline const Token kNone{TokenKind::Symbol, QString()};
     const Tokens& tokens_;
@@ -162,11 +188,67 @@ void refusePartialIndex(const Significant& s) {
     }
 }
 
+// A SELECT without FROM, which SQLite computes on its own and Oracle's parser refuses. A trigger of
+// the stand-in refuses a row with SELECT RAISE(ABORT, 'text'), as an Oracle trigger would with
+// RAISE_APPLICATION_ERROR: that one stays.
+void refuseSelectWithoutFrom(const Tokens& tokens) {
+    const bool trigger = isCreateTrigger(tokens);
+    for (const QueryBlock& block : findQueryBlocks(tokens)) {
+        if (block.from >= 0) continue;
+        const int first = nextSignificant(tokens, block.select + 1);
+        if (trigger && first < int(tokens.size()) && tokens[first].isWord("RAISE")) continue;
+        refuseSyntax(923, kFromNotFound, QStringLiteral("SELECT sem FROM"));
+    }
+}
+
+// What may follow IS in Oracle: [NOT] NULL; [NOT] DISTINCT FROM is SQLite's (refused on its own), and
+// Oracle's other forms (IS NAN, IS JSON, IS OF ...) are not carried. SQLite reads any other operand
+// after IS as an equality ("1 IS 1").
+void refuseIsOperand(const Significant& s, int is) {
+    const int operand = s.isWord(is + 1, "NOT") ? is + 2 : is + 1;
+    if (s.isWord(operand, "NULL") || s.isWord(operand, "DISTINCT")) return;
+    const QString written = s[is].text.toUpper() + (operand > is + 1 ? QStringLiteral(" NOT ") : QStringLiteral(" ")) +
+                            s[operand].text.toUpper();
+    for (const char* form : {"NAN", "INFINITE", "EMPTY", "JSON", "OF", "A", "PRESENT"})
+        if (s.isWord(operand, form)) unsupported(written);
+    refuseSyntax(908, "palavra-chave NULL não encontrada", written);
+}
+
+// SQLite's postfix tests "x ISNULL", "x NOTNULL" and "x NOT NULL". In a condition Oracle's parser
+// wants a relational operator; in a select list it takes ISNULL or NOTNULL for the column's alias,
+// which SQLite cannot (they are its keywords), and a NOT after an alias for the end of the list.
+void refusePostfixNullTest(const Significant& s, int k, const QString& written) {
+    if (!s.inSelectList(k)) refuseSyntax(920, kInvalidRelationalOperator, written);
+    if (written == QLatin1String("NOT NULL")) refuseSyntax(923, kFromNotFound, written);
+    unsupported(QStringLiteral("apelido de coluna %1").arg(written));
+}
+
+// CREATE TABLE ... (columns) followed by SQLite's options of a table (WITHOUT ROWID, STRICT).
+void refuseTableOptions(const Significant& s) {
+    if (!s.isWord(0, "CREATE")) return;
+    int depth = 0;
+    bool table = false;
+    for (int k = 1; k < s.size(); ++k) {
+        if (s[k].isSymbol("(")) ++depth;
+        if (s[k].isSymbol(")")) --depth;
+        if (depth == 0 && s.isWord(k, "TABLE")) table = true;
+        if (depth == 0 && s.isWord(k, "AS")) return;
+        if (!table || depth != 0 || !(s[k - 1].isSymbol(")") || s[k - 1].isSymbol(","))) continue;
+        if (s.isWord(k, "STRICT") || (s.isWord(k, "WITHOUT") && s.isWord(k + 1, "ROWID")))
+            refuseSyntax(922, "opção ausente ou inválida", s[k].text.toUpper());
+    }
+}
+
 }  // namespace
 
 void refuseSqliteOnlySyntax(const Tokens& tokens) {
     const Significant s(tokens);
     refusePartialIndex(s);
+    refuseTableOptions(s);
+    refuseSelectWithoutFrom(tokens);
+    // A column's NOT NULL constraint follows its type or its default.
+    const bool definesColumns = (s.isWord(0, "CREATE") && (s.isWord(1, "TABLE") || s.isWord(3, "TABLE"))) ||
+                                (s.isWord(0, "ALTER") && s.isWord(1, "TABLE"));
     int depth = 0;
     for (int k = 0; k < s.size(); ++k) {
         const Token& t = s[k];
@@ -206,6 +288,26 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if (t.isWord("WITH") && s.isWord(k + 1, "RECURSIVE") && !s.isWord(k + 2, "AS") &&
             !s[k + 2].isSymbol("("))
             refuseSyntax(905, "palavra-chave não encontrada", QStringLiteral("WITH RECURSIVE"));
+        if (t.isWord("IS")) refuseIsOperand(s, k);
+        if ((t.isWord("ISNULL") || t.isWord("NOTNULL")) && s.endsOperand(k - 1))
+            refusePostfixNullTest(s, k, t.text.toUpper());
+        if (!definesColumns && t.isWord("NOT") && s.isWord(k + 1, "NULL") && s.endsOperand(k - 1))
+            refusePostfixNullTest(s, k, QStringLiteral("NOT NULL"));
+        if ((t.isWord("INDEXED") && s.isWord(k + 1, "BY")) || (t.isWord("NOT") && s.isWord(k + 1, "INDEXED")))
+            refuseSyntax(933, kNotProperlyEnded,
+                         t.isWord("NOT") ? QStringLiteral("NOT INDEXED") : QStringLiteral("INDEXED BY"));
+        if (t.isWord("FILTER") && s[k - 1].isSymbol(")") && s[k + 1].isSymbol("(") && s.isWord(k + 2, "WHERE")) {
+            if (s.inSelectList(k)) refuseSyntax(923, kFromNotFound, QStringLiteral("FILTER (WHERE"));
+            refuseSyntax(933, kNotProperlyEnded, QStringLiteral("FILTER (WHERE"));
+        }
+        if (t.isWord("WINDOW") && s.isWord(k + 2, "AS") && s[k + 3].isSymbol("("))
+            refuseSyntax(933, kNotProperlyEnded, QStringLiteral("WINDOW"));
+        if (t.isWord("DEFAULT") && s.isWord(k + 1, "VALUES"))
+            refuseSyntax(926, "palavra-chave VALUES não encontrada", QStringLiteral("DEFAULT VALUES"));
+        if (t.isWord("IN") && s[k + 1].isSymbol("(") && s[k + 2].isSymbol(")"))
+            refuseSyntax(936, "expressão ausente", QStringLiteral("IN ()"));
+        if (t.isWord("AUTOINCREMENT") && (s.isWord(k - 1, "KEY") || s.isWord(k - 1, "ASC") || s.isWord(k - 1, "DESC")))
+            refuseSyntax(907, "parêntese direito ausente", QStringLiteral("AUTOINCREMENT"));
     }
 }
 

@@ -26,7 +26,8 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<c
                               .arg(excerpt(translation_->sql)),
                           911);
     }
-    const int columns = sqlite3_column_count(stmt_);
+    // SQLite counts the columns of its own check that follows ALTER TABLE ... ADD ... CHECK: DDL has none.
+    const int columns = translation_->changesSchema ? 0 : sqlite3_column_count(stmt_);
     kinds_.resize(columns, ColumnKind::Unknown);
     for (int c = 0; c < columns; ++c) {
         ColumnKind hinted =

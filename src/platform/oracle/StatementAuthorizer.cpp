@@ -29,14 +29,23 @@ constexpr const char* kOracleBuiltinsOfTheEngine[] = {
     // the LIKE operator
     "like"};
 
-// The functions SQLite's own ALTER TABLE calls, in the statements it runs against its schema table to
-// rename or add a column.
-constexpr const char* kFunctionsOfAlterTable[] = {"printf",
-                                                  "sqlite_rename_column",
-                                                  "sqlite_rename_table",
-                                                  "sqlite_rename_test",
-                                                  "sqlite_rename_quotefix",
-                                                  "sqlite_drop_column"};
+// The functions SQLite's own statements call after a schema change: to rewrite the text of the
+// schema table after ALTER TABLE (printf, substr, length, like and its sqlite_rename_ and
+// sqlite_drop_ functions) and to check the rows against a new column's CHECK (glob).
+constexpr const char* kFunctionsOfSchemaBookkeeping[] = {"printf",
+                                                         "substr",
+                                                         "length",
+                                                         "like",
+                                                         "glob",
+                                                         "sqlite_rename_column",
+                                                         "sqlite_rename_table",
+                                                         "sqlite_rename_test",
+                                                         "sqlite_rename_quotefix",
+                                                         "sqlite_drop_column"};
+
+// The engine's table-valued functions, in case the handle does not list its modules.
+constexpr const char* kKnownModules[] = {"json_each", "json_tree",   "dbstat",   "sqlite_dbpage",
+                                         "sqlite_stmt", "fts3tokenize", "fts4aux", "fts5vocab"};
 
 bool isOneOf(const char* name, const auto& names) {
     if (!name) return false;
@@ -49,10 +58,20 @@ bool startsWithNoCase(const char* text, const char* prefix) {
     return text && strncasecmp(text, prefix, std::strlen(prefix)) == 0;
 }
 
-// The engine's own tables: its schema and statistics tables, the PRAGMA tables and the page statistics.
-bool isEngineTable(const char* name) {
-    return startsWithNoCase(name, "sqlite_") || startsWithNoCase(name, "pragma_") ||
-           (name && strcasecmp(name, "dbstat") == 0);
+// The engine's own tables: its schema, sequence and statistics tables.
+bool isEngineTable(const char* name) { return startsWithNoCase(name, "sqlite_"); }
+
+// The schema table, which the engine's statements after a schema change write.
+bool isSchemaTable(const char* name) {
+    for (const char* table : {"sqlite_master", "sqlite_schema", "sqlite_temp_master", "sqlite_temp_schema"})
+        if (name && strcasecmp(name, table) == 0) return true;
+    return false;
+}
+
+std::string lowerCase(const char* text) { return QByteArray(text).toLower().toStdString(); }
+
+QString invalidIdentifier(const char* name) {
+    return QStringLiteral("ORA-00904: \"%1\": identificador inválido").arg(QString::fromUtf8(name).toUpper());
 }
 
 bool changesSchema(int action) {
@@ -90,11 +109,25 @@ bool isAllowedFunction(const char* name) {
 }
 
 StatementAuthorizer::StatementAuthorizer(sqlite3* db) : db_(db) {
+    for (const char* known : kKnownModules) modules_.insert(known);
+    // The modules of this build of the engine (fts, rtree, ...); each eponymous one is a table of
+    // its name.
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(db_, "PRAGMA module_list", -1, &list, nullptr) == SQLITE_OK)
+        while (sqlite3_step(list) == SQLITE_ROW)
+            modules_.insert(lowerCase(reinterpret_cast<const char*>(sqlite3_column_text(list, 0))));
+    sqlite3_finalize(list);
     sqlite3_set_authorizer(db_, &StatementAuthorizer::authorize, this);
 }
 
+// A table-valued function of the engine: a PRAGMA's table or an eponymous virtual table.
+bool StatementAuthorizer::isTableFunction(const char* name) const {
+    return startsWithNoCase(name, "pragma_") || (name && modules_.count(lowerCase(name)) > 0);
+}
+
 int StatementAuthorizer::refuse(const QString& text, int code) {
-    if (refusal_.isEmpty()) {
+    // A table-valued function named after a read of the engine's tables is what the refusal names.
+    if (refusal_.isEmpty() || (refusalCode_ == 942 && code == 904)) {
         refusal_ = text;
         refusalCode_ = code;
     }
@@ -105,42 +138,64 @@ int StatementAuthorizer::authorize(void* self, int action, const char* first, co
                                    const char*) {
     auto* authorizer = static_cast<StatementAuthorizer*>(self);
     if (!authorizer->checking_) return SQLITE_OK;
-    // SQLite keeps its schema by statements of its own against its schema table, which it checks
-    // here as part of the statement that changes the schema (after the change itself). The Oracle
-    // text of such a statement cannot name the engine's tables (see SqliteOnlySql.cpp).
     if (changesSchema(action)) {
         authorizer->changingSchema_ = true;
-        authorizer->alteringTable_ = authorizer->alteringTable_ || action == SQLITE_ALTER_TABLE;
+        // Everything ALTER TABLE prepares after this is the engine's own.
+        authorizer->bookkeeping_ = authorizer->bookkeeping_ || action == SQLITE_ALTER_TABLE;
         return SQLITE_OK;
     }
+    if (authorizer->changingSchema_ && (action == SQLITE_UPDATE || action == SQLITE_DELETE) &&
+        isSchemaTable(first))
+        authorizer->bookkeeping_ = true;
+    return authorizer->bookkeeping_ ? authorizer->authorizeBookkeeping(action, first, second)
+                                    : authorizer->authorizeStatement(action, first, second);
+}
+
+int StatementAuthorizer::authorizeStatement(int action, const char* first, const char* second) {
     switch (action) {
         case SQLITE_FUNCTION:
-            if (isAllowedFunction(second) ||
-                (authorizer->alteringTable_ && isOneOf(second, kFunctionsOfAlterTable)))
-                return SQLITE_OK;
-            return authorizer->refuse(QStringLiteral("ORA-00904: \"%1\": identificador inválido")
-                                          .arg(QString::fromUtf8(second).toUpper()),
-                                      904);
+            return isAllowedFunction(second) ? SQLITE_OK : refuse(invalidIdentifier(second), 904);
         case SQLITE_PRAGMA:
-            return authorizer->refuse(QStringLiteral("ORA-00900: instrução SQL inválida (PRAGMA)"), 900);
+            return refuse(QStringLiteral("ORA-00900: instrução SQL inválida (PRAGMA)"), 900);
         case SQLITE_ATTACH:
-            return authorizer->refuse(QStringLiteral("ORA-00900: instrução SQL inválida (ATTACH)"), 900);
+            return refuse(QStringLiteral("ORA-00900: instrução SQL inválida (ATTACH)"), 900);
         case SQLITE_DETACH:
-            return authorizer->refuse(QStringLiteral("ORA-00900: instrução SQL inválida (DETACH)"), 900);
+            return refuse(QStringLiteral("ORA-00900: instrução SQL inválida (DETACH)"), 900);
         case SQLITE_READ:
-            if (!isEngineTable(first) || (authorizer->changingSchema_ && startsWithNoCase(first, "sqlite_")))
-                return SQLITE_OK;
-            return authorizer->refuse(
-                QStringLiteral("ORA-00942: a tabela ou view não existe (%1)").arg(QString::fromUtf8(first)),
-                942);
+            if (isTableFunction(first)) return refuse(invalidIdentifier(first), 904);
+            // The read is let through and the statement refused once prepared, as SQLite reads its
+            // schema table on its own as it first opens a table-valued function, which it asks about
+            // only afterwards: that function is what the statement named.
+            if (isEngineTable(first))
+                refuse(QStringLiteral("ORA-00942: a tabela ou view não existe (%1)").arg(QString::fromUtf8(first)),
+                       942);
+            return SQLITE_OK;
         default:
             return SQLITE_OK;
     }
 }
 
+int StatementAuthorizer::authorizeBookkeeping(int action, const char* first, const char* second) {
+    switch (action) {
+        case SQLITE_FUNCTION:
+            if (isOneOf(second, kFunctionsOfSchemaBookkeeping)) return SQLITE_OK;
+            break;
+        case SQLITE_PRAGMA:
+            if (first && strcasecmp(first, "quick_check") == 0) return SQLITE_OK;
+            break;
+        case SQLITE_READ:
+            if (isEngineTable(first) || (first && strcasecmp(first, "pragma_quick_check") == 0))
+                return SQLITE_OK;
+            break;
+        default:
+            break;
+    }
+    return authorizeStatement(action, first, second);
+}
+
 int StatementAuthorizer::prepare(const QByteArray& sql, sqlite3_stmt** stmt, const char** tail) {
     checking_ = true;
-    changingSchema_ = alteringTable_ = false;
+    changingSchema_ = bookkeeping_ = false;
     refusal_.clear();
     const int rc = sqlite3_prepare_v2(db_, sql.constData(), int(sql.size()), stmt, tail);
     checking_ = false;

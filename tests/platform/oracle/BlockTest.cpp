@@ -171,12 +171,23 @@ TEST_F(BlockTest, RoutineFailuresReachTheCallerAsOracleErrors) {
     }
     EXPECT_EQ(logCount(), 0);
     EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.PKG_TESTE_BLOCO.NUMERO('2,5') FROM DUAL"), QStringList{"2.5"});
-    // A function of the engine quotes the value it refuses whole: a NUL in it does not end the message.
-    try {
-        testing::rows(*db, "SELECT TO_NUMBER(:T) FROM DUAL", {{"T", QString("1\x1b") + QChar(u'\0') + "x"}});
-        ADD_FAILURE() << "a text with letters read as a number";
-    } catch (const OracleError& e) {
-        EXPECT_EQ(e.text(), "ORA-01722: número inválido ('1\\x1b\\x00x')");
+    // A function of the engine quotes the value it refuses with its controls shown: a NUL in it does
+    // not end the message, and a long one is cut where the message says so.
+    const struct {
+        QString valor;
+        QString mensagem;
+    } valores[] = {
+        {QString("1\x1b") + QChar(u'\0') + "x", "ORA-01722: número inválido (\"1\\x1b\\x00x\")"},
+        {QString(39, u'9') + "\x1bxx", "ORA-01722: número inválido (\"" + QString(39, u'9') +
+                                           "\\x1b...\" (42 caracteres))"},
+    };
+    for (const auto& v : valores) {
+        try {
+            testing::rows(*db, "SELECT TO_NUMBER(:T) FROM DUAL", {{"T", v.valor}});
+            ADD_FAILURE() << "a text with letters read as a number";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.text(), v.mensagem);
+        }
     }
 }
 

@@ -113,8 +113,8 @@ TEST_F(ConnectionTest, ControlCharactersOfTheStatementAreShownAsEscapes) {
     } casos[] = {
         {"SELECT \x01 FROM DUAL",
          "ORA-00600: erro interno (símbolo não reconhecido: \"\\x01\" em: SELECT \\x01 FROM DUAL, código 1)"},
-        {"SELECT NOME\r\n" + nul,
-         "ORA-00904: identificador inválido (coluna inexistente: NOME em: SELECT NOME\\r\\n\\x00)"},
+        {"SELECT NOME FROM DUAL\r\n" + nul,
+         "ORA-00904: identificador inválido (coluna inexistente: NOME em: SELECT NOME FROM DUAL\\r\\n\\x00)"},
         {"SELECT 'a\x1b[2Jb' FROM NADA",
          "ORA-00942: a tabela ou view não existe (tabela inexistente: NADA em: SELECT 'a\\x1b[2Jb' FROM "
          "NADA)"},
@@ -145,8 +145,7 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
          "ORA-00904: identificador inválido (coluna inexistente: NADA em: SELECT NADA FROM DUAL)"},
         {"SELECT 1 FROM NADA",
          "ORA-00942: a tabela ou view não existe (tabela inexistente: NADA em: SELECT 1 FROM NADA)"},
-        {"SELECT NADAFUNC(1) FROM DUAL",
-         "ORA-00904: identificador inválido (função inexistente: NADAFUNC em: SELECT NADAFUNC(1) FROM DUAL)"},
+        {"SELECT NADAFUNC(1) FROM DUAL", "ORA-00904: \"NADAFUNC\": identificador inválido"},
         {"SELECT 1 FROM DUAL WHERE 1 = = 1",
          "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"=\" em: SELECT 1 FROM DUAL WHERE 1 = "
          "= 1)"},
@@ -172,6 +171,9 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
          "ORA-00001: restrição exclusiva violada (valor repetido em ZELDU.PESSOA.CODIGO)"},
         {"INSERT INTO ZELDU.CONTA (SALDO) VALUES (1)",
          "ORA-01400: não é possível inserir NULL (valor nulo em ZELDU.CONTA.NUMERO)"},
+        {"INSERT INTO ZELDU.PESSOA (IDADE) VALUES (1)",
+         "ORA-00904: identificador inválido (a tabela ZELDU.PESSOA não tem a coluna IDADE em: INSERT INTO "
+         "\"ZELDU.PESSOA\" (IDADE) VALUES (1))"},
         {"INSERT INTO ZELDU.CONTA (NUMERO, SALDO) VALUES (1, -1)",
          "ORA-02290: restrição de verificação violada (a verificação SALDO >= 0 não foi satisfeita)"},
         {"SELECT CODIGO FROM ZELDU.PESSOA A, ZELDU.PESSOA B",
@@ -193,6 +195,32 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
     }
 }
 
+// SQLite's texts of a statement Oracle refuses too, with the error Oracle gives there.
+TEST(SqliteTexts, EachKnownTextGetsOraclesError) {
+    const struct {
+        const char* texto;
+        const char* mensagem;
+    } casos[] = {
+        {"table ZELDU.PESSOA has no column named IDADE",
+         "ORA-00904: identificador inválido (a tabela ZELDU.PESSOA não tem a coluna IDADE)"},
+        {"too many arguments on function lpad",
+         "ORA-00939: argumentos demais para a função (argumentos demais para a função lpad)"},
+        {"at most 64 tables in a join",
+         "ORA-03001: junção de tabelas demais para o banco substituto (no máximo 64 tabelas numa junção)"},
+        {"PRIMARY KEY missing on table T",
+         "ORA-25175: nenhuma restrição PRIMARY KEY encontrada (a tabela T não tem chave primária)"},
+        {"HAVING clause on a non-aggregate query",
+         "ORA-00979: não é uma expressão GROUP BY (HAVING numa consulta sem agregação)"},
+        {"CHECK constraint failed",
+         "ORA-02290: restrição de verificação violada (uma linha da tabela não satisfaz a verificação)"},
+        {"a JOIN clause is required before ON",
+         "ORA-00933: comando SQL não finalizado corretamente (ON sem JOIN antes)"},
+    };
+    for (const auto& caso : casos)
+        EXPECT_EQ(translateSqliteError(QString::fromUtf8(caso.texto), SQLITE_ERROR).text(),
+                  QString::fromUtf8(caso.mensagem));
+}
+
 // A text the engine words in a way the adapter does not know is told by what its code means, with the
 // code; a failed constraint in none of the engine's forms is a trigger's RAISE(), whose words are the
 // schema's and stay as they are.
@@ -202,11 +230,15 @@ TEST(SqliteTexts, AnUnknownTextIsToldByItsCodeAndATriggersWordsStay) {
         int codigo;
         QString mensagem;
     } casos[] = {
-        {"some wording of a later engine", SQLITE_ERROR, "ORA-00600: erro interno (erro no SQL, código 1)"},
+        {"some wording of a later engine", SQLITE_ERROR,
+         "ORA-00600: erro interno (erro no SQL: some wording of a later engine, código 1)"},
         {"some wording of a later engine", SQLITE_IOERR_WRITE,
-         "ORA-01115: erro de E/S no arquivo do banco de dados (erro de entrada e saída no disco, código 778 "
-         "do "
-         "SQLite)"},
+         "ORA-01115: erro de E/S no arquivo do banco de dados (erro de entrada e saída no disco: some wording "
+         "of a later engine, código 778 do SQLite)"},
+        {"SQL logic error", SQLITE_ERROR, "ORA-00600: erro interno (erro de lógica no SQL, código 1)"},
+        {QString("later\x1b[2J ") + QString(300, u'x'), SQLITE_ERROR,
+         "ORA-00600: erro interno (erro no SQL: later\\x1b[2J " + QString(187, u'x') +
+             "... (313 caracteres), código 1)"},
         {"disk I/O error", SQLITE_IOERR_WRITE, "ORA-01115: erro de E/S no arquivo do banco de dados"},
         {"sequência travada", SQLITE_CONSTRAINT, "ORA-00600: erro interno (sequência travada, código 19)"},
         {QString("travada\x1b[2J") + QChar(u'\0'), SQLITE_CONSTRAINT,

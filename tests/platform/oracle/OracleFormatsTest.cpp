@@ -33,6 +33,17 @@ TEST(OracleFormats, NumberModels) {
         {1234.5, "9G999D99", "", " 1.234,50"},
         {12000, "999G999G999D999", "NLS_NUMERIC_CHARACTERS = ',.'", "      12.000,000"},
         {12000, "FM999G999G999D999", "NLS_NUMERIC_CHARACTERS = '.,'", "12,000.000"},
+        // rounded half away from zero on the decimal the number was written as, whatever binary
+        // fraction the double holds for it
+        {1.005, "9D99", "", " 1,01"},
+        {-1.005, "9D99", "", "-1,01"},
+        {0.285, "0D99", "", " 0,29"},
+        {2.675, "0D00", "", " 2,68"},
+        {1234.565, "FM9G999D99", "", "1.234,57"},
+        {9.995, "0D00", "", "#####"},
+        {99.5, "999", "", " 100"},
+        {0.5, "9", "", " 1"},
+        {1.004, "9D99", "", " 1,00"},
         // hexadecimal: one leading blank, or the model's zeros, or neither with FM; rounded; '#' when
         // the digits do not fit or the number is negative
         {255, "XX", "", " FF"},

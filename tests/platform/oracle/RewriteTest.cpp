@@ -307,6 +307,12 @@ TEST_F(RewriteTest, TypedConversions) {
          "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.PESO IN (ORA_BIND_NUMBER(:A), 2, ORA_BIND_NUMBER(:B)) "
          "AND R.PLACA IN (:C, :D) AND R.DATA_SAIDA NOT IN (ORA_BIND_DATE(:E), ORA_BIND_DATE(:F)) AND R.PESO = "
          "ORA_BIND_NUMBER(:G)"},
+        // a bind of a row value takes the type of the column at its place in the row on the left
+        {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE (R.PESO, R.DATA_SAIDA, R.PLACA) IN ((:A, :B, :C), (2, :D, "
+         "'x')) AND (R.DATA_SAIDA, R.PESO) NOT IN ((:E, 1)) AND (R.PESO, R.DATA_SAIDA) = (:F, :G)",
+         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE (R.PESO, R.DATA_SAIDA, R.PLACA) IN ((ORA_BIND_NUMBER(:A), "
+         "ORA_BIND_DATE(:B), :C), (2, ORA_BIND_DATE(:D), 'x')) AND (R.DATA_SAIDA, R.PESO) NOT IN "
+         "((ORA_BIND_DATE(:E), 1)) AND (R.PESO, R.DATA_SAIDA) = (ORA_BIND_NUMBER(:F), ORA_BIND_DATE(:G))"},
         // a column whose type is unknown here (a UNION's literal column) compares by value
         {"SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM ZELDU_FRO.TIPO) WHERE C = :C",
          "SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM \"ZELDU_FRO.TIPO\" AS TIPO) "

@@ -81,6 +81,11 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         {"SELECT COUNT(*) FROM dbstat", 942, "DBSTAT"},
         {"SELECT sqlite_version() FROM DUAL", 904, "SQLITE_VERSION"},
         {"SELECT name FROM pragma_table_info('DUAL')", 904, "PRAGMA_TABLE_INFO"},
+        {"SELECT * FROM json_each('[1]')", 904, "\"JSON_EACH\""},
+        {"SELECT * FROM JSON_TREE", 942, "JSON_TREE"},
+        {"CREATE VIEW ZELDU.V AS SELECT NAME FROM PRAGMA_TABLE_LIST", 942, "PRAGMA_TABLE_LIST"},
+        {"CREATE VIEW ZELDU.V AS SELECT VALUE FROM JSON_EACH('[1]')", 904, "\"JSON_EACH\""},
+        {"CREATE TABLE ZELDU.T AS SELECT VALUE FROM JSON_EACH('[1]')", 904, "\"JSON_EACH\""},
         {"SELECT load_extension('" + dir.filePath("x.so") + "') FROM DUAL", 904, "LOAD_EXTENSION"},
         {"CREATE VIRTUAL TABLE ZELDU.BUSCA USING fts5(texto)", 901, "VIRTUAL"},
         {"CREATE TEMP TABLE ZELDU.T (N NUMBER)", 901, "TEMP"},
@@ -88,6 +93,19 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO = @C", 911, "@"},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO = $C", 911, "$"},
         {"BEGIN UPDATE sqlite_master SET sql = NULL WHERE name = 'ZELDU.PESSOA'; END;", 942, "SQLITE_MASTER"},
+        // The engine does not look into a DEFAULT, a CHECK or a view's query as they are created: a
+        // call kept there would fail at every later use of the table.
+        {"CREATE TABLE ZELDU.T (N NUMBER DEFAULT RANDOM())", 904, "\"RANDOM\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER CHECK (TYPEOF(N) = 'integer'))", 904, "\"TYPEOF\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER, CONSTRAINT CK_T CHECK (IIF(N > 0, 1, 0) = 1))", 904, "\"IIF\""},
+        {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER DEFAULT (ABS(RANDOM()))", 904, "\"RANDOM\""},
+        {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER CHECK (UNICODE(IDADE) > 0)", 904, "\"UNICODE\""},
+        {"CREATE VIEW ZELDU.V AS SELECT HEX(NOME) H FROM ZELDU.PESSOA", 904, "\"HEX\""},
+        {"CREATE VIEW ZELDU.V AS SELECT NOME FROM ZELDU.PESSOA WHERE INSTR(QUOTE(NOME), 'A') > 0", 904,
+         "\"QUOTE\""},
+        {"CREATE INDEX ZELDU.PESSOA_X ON ZELDU.PESSOA (SOUNDEX(NOME))", 904, "\"SOUNDEX\""},
+        {"SELECT RAISE(ABORT, 'x') FROM DUAL", 904, "\"RAISE\""},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE OUTRO.PKG.FUNCAO(1) = 1", 904, "\"OUTRO\".\"PKG\".\"FUNCAO\""},
     };
     for (const Case& c : cases) expectRefused(c.sql, c.code, c.named);
 }
@@ -127,6 +145,35 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"CREATE INDEX ZELDU.PESSOA_NOME ON ZELDU.PESSOA (NOME) WHERE NOME IS NOT NULL", 2158, "WHERE"},
         {"CREATE UNIQUE INDEX ZELDU.PESSOA_NOME ON ZELDU.PESSOA (NOME) WHERE CODIGO > 0", 2158, "WHERE"},
         {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY ON CONFLICT REPLACE)", 907, "ON CONFLICT"},
+        // Every query block of Oracle's has its FROM, a sub-query's too.
+        {"SELECT 1", 923, "SELECT sem FROM"},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO = (SELECT 1)", 923, "SELECT sem FROM"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT MAX(CODIGO))", 923, "SELECT sem FROM"},
+        // IS takes NULL alone; SQLite's IS as an equality and its postfix null tests.
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IS 1", 908, "IS 1"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME IS NOT 'Bia'", 908, "IS NOT 'BIA'"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME ISNULL", 920, "ISNULL"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME NOTNULL", 920, "NOTNULL"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOME NOT NULL", 920, "NOT NULL"},
+        {"SELECT NOME NOT NULL FROM ZELDU.PESSOA", 923, "NOT NULL"},
+        {"SELECT NOME ISNULL FROM ZELDU.PESSOA", 3001, "ISNULL"},
+        // Names quoted as SQLite quotes them besides Oracle's double quotes.
+        {"DELETE FROM ZELDU.PESSOA WHERE `NOME` = 'Ana'", 911, "`"},
+        {"DELETE FROM ZELDU.PESSOA WHERE [NOME] = 'Ana'", 911, "["},
+        // SQLite's clauses of a query.
+        {"SELECT NOME FROM ZELDU.PESSOA INDEXED BY PESSOA_NOME", 933, "INDEXED BY"},
+        {"DELETE FROM ZELDU.PESSOA NOT INDEXED WHERE CODIGO = 1", 933, "NOT INDEXED"},
+        {"SELECT COUNT(*) FILTER (WHERE CODIGO > 0) FROM ZELDU.PESSOA", 923, "FILTER"},
+        {"SELECT NOME FROM ZELDU.PESSOA GROUP BY NOME HAVING COUNT(*) FILTER (WHERE CODIGO > 0) > 0", 933,
+         "FILTER"},
+        {"SELECT ROW_NUMBER() OVER J FROM ZELDU.PESSOA WINDOW J AS (ORDER BY NOME)", 933, "WINDOW"},
+        {"INSERT INTO ZELDU.PESSOA DEFAULT VALUES", 926, "DEFAULT VALUES"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN ()", 936, "IN ()"},
+        // SQLite's options of a table.
+        {"CREATE TABLE ZELDU.T (N INTEGER PRIMARY KEY AUTOINCREMENT)", 907, "AUTOINCREMENT"},
+        {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY) WITHOUT ROWID", 922, "WITHOUT"},
+        {"CREATE TABLE ZELDU.T (N NUMBER) STRICT", 922, "STRICT"},
+        {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY, M NUMBER), STRICT", 922, "STRICT"},
     };
     for (const Case& c : cases) {
         const QString sql = QString::fromUtf8(c.sql);
@@ -175,14 +222,21 @@ TEST_F(SqliteOwnSql, SqliteFunctionsAreRefusedByTheEngineWhateverTheWay) {
                              {{QStringLiteral("P"), Variant::fromBytes(QByteArray(8, '\x41'))}});
         },
         QStringLiteral("FTS3_TOKENIZER('simple', :P)"), 904, "\"FTS3_TOKENIZER\"");
-    // A view or a trigger keeps the call in the file, and each use of it is refused.
-    testing::execute(*db,
-                     QStringLiteral("CREATE VIEW ZELDU.V_PESSOA AS SELECT TYPEOF(NOME) T FROM ZELDU.PESSOA"));
-    expectRefused(QStringLiteral("SELECT T FROM ZELDU.V_PESSOA"), 904, "\"TYPEOF\"");
+    // Neither a view nor a trigger takes such a call into the file: each is refused as it is created.
     testing::execute(*db, QStringLiteral("CREATE TABLE ZELDU.REGISTRO (TEXTO VARCHAR2(60))"));
-    testing::execute(
-        *db, QStringLiteral("CREATE TRIGGER ZELDU.TG_PESSOA AFTER UPDATE ON ZELDU.PESSOA FOR EACH ROW "
-                            "BEGIN INSERT INTO ZELDU.REGISTRO VALUES (PRINTF('%s', :NEW.NOME)); END;"));
+    expectRefused(QStringLiteral("CREATE VIEW ZELDU.V_PESSOA AS SELECT TYPEOF(NOME) T FROM ZELDU.PESSOA"), 904,
+                  "\"TYPEOF\"");
+    expectRefused(QStringLiteral("CREATE TRIGGER ZELDU.TG_PESSOA AFTER UPDATE ON ZELDU.PESSOA FOR EACH ROW "
+                                 "BEGIN INSERT INTO ZELDU.REGISTRO VALUES (PRINTF('%s', :NEW.NOME)); END;"),
+                  904, "\"PRINTF\"");
+    // One the file holds already, written there by other means, is refused at each use.
+    auto& session = static_cast<SqliteConnection&>(*db);
+    session.execRaw(
+        QStringLiteral("CREATE VIEW \"ZELDU.V_PESSOA\" AS SELECT typeof(NOME) T FROM \"ZELDU.PESSOA\""));
+    session.execRaw(QStringLiteral(
+        "CREATE TRIGGER \"ZELDU.TG_PESSOA\" AFTER UPDATE ON \"ZELDU.PESSOA\" FOR EACH ROW "
+        "BEGIN INSERT INTO \"ZELDU.REGISTRO\" VALUES (printf('%s', NEW.NOME)); END"));
+    expectRefused(QStringLiteral("SELECT T FROM ZELDU.V_PESSOA"), 904, "\"TYPEOF\"");
     expectRefused(QStringLiteral("UPDATE ZELDU.PESSOA SET NOME = 'Ana' WHERE CODIGO = 1"), 904, "\"PRINTF\"");
     EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.REGISTRO"), QStringList{"0"});
 }
@@ -210,10 +264,31 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' AND NOME IS NOT NULL AND CODIGO = 1", {"Ana"}},
         {"SELECT 'x' || NOME || 1 FROM ZELDU.PESSOA", {"xAna1"}},
         {"WITH P AS (SELECT NOME FROM ZELDU.PESSOA) SELECT NOME FROM P", {"Ana"}},
+        {"WITH P (N) AS (SELECT NOME FROM ZELDU.PESSOA) SELECT N FROM P", {"Ana"}},
+        {"SELECT 1 FROM DUAL", {"1"}},
+        {"SELECT CASE WHEN NOME IS NOT NULL THEN 'a' ELSE 'b' END, CASE CODIGO WHEN 1 THEN 'um' END "
+         "FROM ZELDU.PESSOA",
+         {"a|um"}},
+        {"SELECT X.N FROM (SELECT CODIGO N FROM ZELDU.PESSOA) X WHERE X.N IN (1, 2)", {"1"}},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO = (SELECT MAX(CODIGO) FROM ZELDU.PESSOA) AND NOT "
+         "(NOME IS NULL) AND EXISTS (SELECT 1 FROM DUAL)",
+         {"Ana"}},
+        {"SELECT ROW_NUMBER() OVER (PARTITION BY NOME ORDER BY CODIGO) FROM ZELDU.PESSOA", {"1"}},
+        {"SELECT CAST(CODIGO AS VARCHAR2(10)), CAST(CODIGO AS NUMBER(5, 2)) FROM ZELDU.PESSOA", {"1|1"}},
+        {"SELECT ZELDU.PKG_ERRO.MENSAGEM_ERRO('falhou') FROM DUAL", {"falhou"}},
         {"CREATE TABLE ZELDU.Q (GLOB VARCHAR2(5), RECURSIVE NUMBER, CONFLICT NUMBER, X VARCHAR2(5))", {}},
         {"INSERT INTO ZELDU.Q (GLOB, RECURSIVE, CONFLICT, X) VALUES ('g', 1, 2, 'x')", {}},
         {"SELECT Q.GLOB, RECURSIVE, CONFLICT, X FROM ZELDU.Q Q WHERE Q.GLOB = 'g' AND X = 'x' ORDER BY GLOB",
          {"g|1|2|x"}},
+        {"INSERT INTO ZELDU.Q (GLOB, RECURSIVE) SELECT NOME, CODIGO FROM ZELDU.PESSOA", {}},
+        {"SELECT GLOB, RECURSIVE FROM ZELDU.Q WHERE GLOB = 'Ana'", {"Ana|1"}},
+        {"DELETE FROM ZELDU.Q WHERE GLOB = 'Ana'", {}},
+        {"CREATE TABLE ZELDU.R (N NUMBER(3) DEFAULT 0 NOT NULL, T VARCHAR2(10) NOT NULL, "
+         "CONSTRAINT CK_R CHECK (T IS NOT NULL AND N BETWEEN 0 AND 9), PRIMARY KEY (N, T))",
+         {}},
+        {"INSERT INTO ZELDU.R (T) VALUES ('r')", {}},
+        {"SELECT N, T FROM ZELDU.R", {"0|r"}},
+        {"DROP TABLE ZELDU.R", {}},
         {"ALTER TABLE ZELDU.Q ADD OUTRO NUMBER", {}},
         {"ALTER TABLE ZELDU.Q RENAME COLUMN OUTRO TO MAIS", {}},
         {"CREATE UNIQUE INDEX ZELDU.Q_GLOB ON ZELDU.Q (GLOB)", {}},
@@ -221,6 +296,12 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"SELECT G FROM ZELDU.V_Q", {"G"}},
         {"CREATE SEQUENCE ZELDU.SQ_Q START WITH 5", {}},
         {"SELECT ZELDU.SQ_Q.NEXTVAL FROM DUAL", {"5"}},
+        {"SELECT ZELDU.SQ_Q.CURRVAL FROM DUAL", {"5"}},
+        {"CREATE TRIGGER ZELDU.TG_Q BEFORE DELETE ON ZELDU.Q FOR EACH ROW WHEN (OLD.X = 'y') "
+         "BEGIN SELECT RAISE(ABORT, 'Registro travado'); END;",
+         {}},
+        {"DELETE FROM ZELDU.Q WHERE X = 'z'", {}},
+        {"DROP TRIGGER ZELDU.TG_Q", {}},
         {"DROP VIEW ZELDU.V_Q", {}},
         {"DROP INDEX ZELDU.Q_GLOB", {}},
         {"DROP TABLE ZELDU.Q", {}},
@@ -233,6 +314,32 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         }
     }
     expectIntact();
+}
+
+// A column added with its constraints takes them at once: the engine checks the rows already there
+// against the new CHECK, and every later row too.
+TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
+    testing::runScript(*db,
+                       "ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER(3) DEFAULT 0 NOT NULL CHECK (IDADE >= 0);\n"
+                       "ALTER TABLE ZELDU.PESSOA ADD SIGLA VARCHAR2(2) CONSTRAINT CK_SIGLA CHECK "
+                       "(SIGLA IN ('SP', 'RJ'));\n"
+                       "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE, SIGLA) VALUES (2, 'Bia', 30, 'RJ');\n");
+    const QStringList rows{"1|0|<null>", "2|30|RJ"};
+    const char* refused[] = {
+        "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)",
+        "UPDATE ZELDU.PESSOA SET SIGLA = 'MG' WHERE CODIGO = 1",
+        // A CHECK the rows already there do not meet leaves the table as it was.
+        "ALTER TABLE ZELDU.PESSOA ADD NIVEL NUMBER DEFAULT 5 CHECK (NIVEL < 5)",
+    };
+    for (const char* sql : refused) {
+        try {
+            testing::execute(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << sql << " ran";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 2290) << sql << ": " << e.what();
+        }
+        EXPECT_EQ(testing::rows(*db, "SELECT CODIGO, IDADE, SIGLA FROM ZELDU.PESSOA ORDER BY CODIGO"), rows);
+    }
 }
 
 // The engine's own check holds for SQLite text that reached the prepare of a translation without
@@ -250,7 +357,13 @@ TEST_F(SqliteOwnSql, TheEngineRefusesWhatTheTextChecksDidNotSee) {
         {"ATTACH DATABASE '" + dir.filePath("outro.db") + "' AS outro", 900, "ATTACH"},
         {"DETACH DATABASE temp", 900, "DETACH"},
         {"SELECT name FROM sqlite_master", 942, "sqlite_master"},
-        {"SELECT name FROM pragma_table_info('DUAL')", 942, "pragma_table_info"},
+        {"SELECT name FROM pragma_table_info('DUAL')", 904, "PRAGMA_TABLE_INFO"},
+        {"SELECT value FROM json_each('[1]')", 904, "JSON_EACH"},
+        // What a schema change's own text asks comes before SQLite's bookkeeping of it, and is checked.
+        {"CREATE TABLE \"ZELDU.T\" AS SELECT value FROM json_each('[1]')", 904, "JSON_EACH"},
+        {"CREATE TABLE \"ZELDU.T\" AS SELECT typeof(1) X", 904, "TYPEOF"},
+        {"CREATE TABLE \"ZELDU.T\" AS SELECT name FROM sqlite_master", 942, "sqlite_master"},
+        {"CREATE INDEX \"ZELDU.PESSOA_X\" ON \"ZELDU.PESSOA\" (hex(NOME))", 904, "HEX"},
         {"SELECT fts3_tokenizer('simple')", 904, "FTS3_TOKENIZER"},
         {"INSERT OR REPLACE INTO \"ZELDU.PESSOA\" (CODIGO) VALUES (json('1'))", 904, "JSON"},
     };

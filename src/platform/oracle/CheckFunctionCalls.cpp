@@ -1,0 +1,114 @@
+#include "platform/core/TextoSemControles.h"
+#include "platform/oracle/Catalog.h"
+#include "platform/oracle/RewritePasses.h"
+#include "platform/oracle/SqlScan.h"
+#include "platform/oracle/StatementAuthorizer.h"
+
+namespace zeldu::oracle {
+
+namespace {
+
+// Words of Oracle's syntax, besides the reserved ones (SELECT, VALUES, IN, ...), that a "(" may follow
+// without them calling anything: a list (KEY, UNIQUE, ...), a type (CAST) or a clause of DDL (CHECK,
+// DEFAULT, ADD, MODIFY, ...).
+constexpr const char* kWordsBeforeParenthesis[] = {
+    "ADD",    "ALL",   "AND",    "ANY",      "AS",     "BETWEEN", "BY",     "CASE",      "CAST",
+    "CHECK",  "DEFAULT", "DELETE", "DISTINCT", "DROP", "ELSE",    "ESCAPE", "EXISTS",    "FOR",
+    "FROM",   "GROUP", "HAVING", "IN",       "INSERT", "INTERSECT", "INTO",  "IS",        "JOIN",
+    "KEEP",   "KEY",   "LIKE",   "MINUS",    "MODIFY", "NOT",     "ON",     "OR",        "ORDER",
+    "OVER",   "PRIOR", "RETURN", "SELECT",   "SET",    "SOME",    "THEN",   "UNION",     "UNIQUE",
+    "UPDATE", "USING", "WHEN",   "WHERE",    "WITH"};
+
+// Oracle's types that take a length, precision or scale in parentheses.
+constexpr const char* kTypesWithLength[] = {"NUMBER",    "VARCHAR2", "VARCHAR", "NVARCHAR2", "CHAR",
+                                            "NCHAR",     "CHARACTER", "RAW",    "FLOAT",     "DECIMAL",
+                                            "DEC",       "NUMERIC",  "TIMESTAMP", "UROWID"};
+
+// After these words a name followed by "(" is a table, view or index with its column list.
+constexpr const char* kWordsBeforeTable[] = {"TABLE", "INTO", "REFERENCES", "VIEW", "EXISTS"};
+
+bool isAmong(const Token& t, const auto& words) {
+    for (const char* word : words)
+        if (t.isWord(word)) return true;
+    return false;
+}
+
+bool isNameToken(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+
+class FunctionCalls {
+  public:
+    explicit FunctionCalls(const Tokens& tokens) : tokens_(tokens) {
+        const int first = next(-1);
+        const int second = next(first);
+        createsTrigger_ = isCreateTrigger(tokens);
+        createsIndex_ = at(first).isWord("CREATE") &&
+                        (at(second).isWord("INDEX") || (at(second).isWord("UNIQUE") && at(next(second)).isWord("INDEX")));
+    }
+
+    void check() const {
+        for (int i = 0; i < int(tokens_.size()); ++i) {
+            if (!isNameToken(tokens_[i]) || at(previous(i)).isSymbol(".")) continue;
+            // The whole dotted name, and the "(" after it.
+            std::vector<int> parts{i};
+            int after = next(i);
+            while (at(after).isSymbol(".") && isNameToken(at(next(after)))) {
+                parts.push_back(next(after));
+                after = next(parts.back());
+            }
+            if (!at(after).isSymbol("(") || isOuterJoinMarker(after)) continue;
+            if (parts.size() == 1 && isAllowedFunction(tokens_[i].name().toUtf8().constData())) continue;
+            // How a trigger of the stand-in refuses a row (see refuseSqliteOnlySyntax).
+            if (parts.size() == 1 && createsTrigger_ && tokens_[i].isWord("RAISE")) continue;
+            if (!callsAFunction(parts, after)) continue;
+            // A qualified call reaches a server package of one of the application's schemas.
+            if (parts.size() > 1 && isKnownSchema(tokens_[i].name().toUpper())) continue;
+            QStringList shown;
+            for (int part : parts) shown << QStringLiteral("\"%1\"").arg(tokens_[part].name().toUpper());
+            throw OracleError(QStringLiteral("ORA-00904: %1: identificador inválido")
+                                  .arg(TrechoVisivel(shown.join(u'.'), 80)),
+                              904);
+        }
+    }
+
+  private:
+    const Token& at(int i) const {
+        static const Token none{TokenKind::Space, QString()};
+        return i >= 0 && i < int(tokens_.size()) ? tokens_[i] : none;
+    }
+    int next(int i) const { return nextSignificant(tokens_, i + 1); }
+    int previous(int i) const { return i <= 0 ? -1 : previousSignificant(tokens_, i - 1); }
+
+    // "col (+)": Oracle's outer-join marker, not a call.
+    bool isOuterJoinMarker(int open) const {
+        const int plus = next(open);
+        return at(plus).isSymbol("+") && at(next(plus)).isSymbol(")");
+    }
+
+    // Whether the name whose parts end before the "(" at open is called: not a word of the syntax, a
+    // type's length, a table's column list nor a WITH query's column list.
+    bool callsAFunction(const std::vector<int>& parts, int open) const {
+        const Token& name = tokens_[parts.front()];
+        const Token& before = at(previous(parts.front()));
+        if (isAmong(before, kWordsBeforeTable) || (createsIndex_ && before.isWord("ON"))) return false;
+        if (parts.size() > 1) return true;
+        if (isReservedWord(name) || (name.kind == TokenKind::Word && isAmong(name, kWordsBeforeParenthesis)))
+            return false;
+        // A column's type (after its name) or CAST's (after AS).
+        if (isAmong(name, kTypesWithLength) &&
+            (before.isWord("AS") || (isNameToken(before) && !isReservedWord(before))))
+            return false;
+        // WITH name (columns) AS (query)
+        const int close = matchingParen(tokens_, open);
+        return !(close >= 0 && at(next(close)).isWord("AS") && at(next(next(close))).isSymbol("("));
+    }
+
+    const Tokens& tokens_;
+    bool createsIndex_ = false;
+    bool createsTrigger_ = false;
+};
+
+}  // namespace
+
+void refuseUnknownFunctions(const Tokens& tokens) { FunctionCalls(tokens).check(); }
+
+}  // namespace zeldu::oracle
