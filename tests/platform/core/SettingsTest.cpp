@@ -224,4 +224,21 @@ TEST(Settings, ACommaAndAnUnknownEscapeAreReadAsWritten) {
     }
 }
 
+// Of a key given through two sections the value later in the file wins, whichever section sorts later
+// (Qt's class would take the later section in sorted order).
+TEST(Settings, OfAKeyGivenInTwoSectionsTheLaterInTheFileWins) {
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"[zeldu\\sub]\nk = dentro\n[zeldu]\nsub\\k = fora\n", "fora"},
+        {"[zeldu]\nsub\\k = fora\n[zeldu\\sub]\nk = dentro\n", "dentro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(iniValues(QString::fromUtf8(c.text)).value(QStringLiteral("zeldu/sub/k")),
+                  QString::fromUtf8(c.value));
+    }
+}
+
 }  // namespace
