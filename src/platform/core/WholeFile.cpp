@@ -264,7 +264,11 @@ FileDraft::FileDraft(const QString& target, DraftSet* set) : target_(target) {
     const QString written = nameThroughLinks(target);
     if (written.isEmpty()) fail(systemReason());
     folder_ = resolvedFolder(folderPartOf(written));
-    if (folder_.isEmpty()) fail(QStringLiteral("a pasta %1 não existe").arg(absoluteFolderOf(written)));
+    if (folder_.isEmpty()) {
+        const QString missing = absoluteFolderOf(written);
+        if (written == target) fail(QStringLiteral("a pasta %1 não existe").arg(missing));
+        fail(QStringLiteral("a pasta %1, para onde aponta o link, não existe").arg(missing));
+    }
     const QString fileName = written.mid(written.lastIndexOf(u'/') + 1);
     absoluteTarget_ = (folder_ == u'/' ? QString() : folder_) + u'/' + fileName;
     sweepFolderOnce(folder_);
