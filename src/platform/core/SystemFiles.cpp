@@ -28,9 +28,9 @@ QString currentFolder() {
 // The name after the current folder's, unresolved but for its "." parts, which name no folder.
 QString fromTheRoot(const QString& path) {
     const QString whole = path.startsWith(u'/') ? path : currentFolder() + u'/' + path;
-    QStringList parts = whole.split(u'/', Qt::SkipEmptyParts);
+    QStringList parts = whole.split(u'/');
     parts.removeAll(QStringLiteral("."));
-    return u'/' + parts.join(u'/');
+    return parts.join(u'/');
 }
 
 }  // namespace
