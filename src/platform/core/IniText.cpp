@@ -84,7 +84,8 @@ QString decodedName(QStringView written) {
         const qsizetype first = wide ? i + 2 : i + 1;
         const qsizetype digits = wide ? 4 : 2;
         bool ok = false;
-        const ushort code = first + digits <= written.size() ? written.sliced(first, digits).toUShort(&ok, 16) : 0;
+        const ushort code =
+            first + digits <= written.size() ? written.sliced(first, digits).toUShort(&ok, 16) : 0;
         if (!ok) {
             name += u'%';
             ++i;
@@ -102,7 +103,8 @@ QString sectionPrefix(QStringView line) {
     const qsizetype close = line.indexOf(u']');
     const QStringView name = asciiTrimmed(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
     if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) return {};
-    if (name.compare(QLatin1String("%general"), Qt::CaseInsensitive) == 0) return name.sliced(1).toString() + u'/';
+    if (name.compare(QLatin1String("%general"), Qt::CaseInsensitive) == 0)
+        return name.sliced(1).toString() + u'/';
     return decodedName(name) + u'/';
 }
 

@@ -68,7 +68,8 @@ QString nameThroughLinks(const QString& path) {
         const QString to = fromSystemBytes(QByteArrayView(text, size));
         // A link's text is taken from the link's folder; a link named without one is in the current folder.
         const QString folder = name.contains(u'/') ? folderPartOf(name) : QString();
-        name = to.startsWith(u'/') || folder.isNull() ? to : (folder == u'/' ? QString() : folder) + u'/' + to;
+        name =
+            to.startsWith(u'/') || folder.isNull() ? to : (folder == u'/' ? QString() : folder) + u'/' + to;
     }
     errno = ELOOP;
     return QString();

@@ -72,14 +72,16 @@ namespace {
 
 // Characters as a person counts them: a pair of surrogates (an emoji) is one.
 qsizetype caracteres(const QString& valor) {
-    return valor.size() - std::count_if(valor.begin(), valor.end(), [](QChar c) { return c.isLowSurrogate(); });
+    return valor.size() -
+           std::count_if(valor.begin(), valor.end(), [](QChar c) { return c.isLowSurrogate(); });
 }
 
 // A long value's first `maximo` characters, with no pair of surrogates cut in half.
 QString inicio(const QString& valor, qsizetype maximo) {
     qsizetype fim = 0;
     for (qsizetype contados = 0; fim < valor.size() && contados < maximo; ++contados)
-        fim += valor[fim].isHighSurrogate() && fim + 1 < valor.size() && valor[fim + 1].isLowSurrogate() ? 2 : 1;
+        fim +=
+            valor[fim].isHighSurrogate() && fim + 1 < valor.size() && valor[fim + 1].isLowSurrogate() ? 2 : 1;
     return valor.first(fim);
 }
 

@@ -376,11 +376,11 @@ namespace {
 
 // How a draft took its target's place, so that the set's commit can be undone up to the last rename.
 enum class Placed {
-    Exchanged,   // with the file it replaces, which now has the draft's name
-    Moved,       // to a name no file had
-    Linked,      // to a name no file had, as a second name of the draft, which keeps its own
-    BackedUp,    // over the file, which keeps a name of this run (the backup) until the set is in place
-    Replaced,    // over the file, on a file system without hard links: there is no way back
+    Exchanged,  // with the file it replaces, which now has the draft's name
+    Moved,      // to a name no file had
+    Linked,     // to a name no file had, as a second name of the draft, which keeps its own
+    BackedUp,   // over the file, which keeps a name of this run (the backup) until the set is in place
+    Replaced,   // over the file, on a file system without hard links: there is no way back
 };
 
 struct Placement {
@@ -413,7 +413,8 @@ bool replaceable(const struct stat& file) {
 }
 
 bool sameFile(const QByteArray& one, const QByteArray& other) {
-    struct stat a {}, b {};
+    struct stat a {
+    }, b{};
     return ::lstat(one.constData(), &a) == 0 && ::lstat(other.constData(), &b) == 0 && a.st_dev == b.st_dev &&
            a.st_ino == b.st_ino;
 }

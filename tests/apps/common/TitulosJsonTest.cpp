@@ -76,7 +76,8 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
     };
     const QString emoji = QStringLiteral("\U0001F600");
     const QString acentoAParte = QStringLiteral("e\u0301");
-    const std::string emojis40 = aceite(emoji.repeated(40)), semEmojis40 = recusado('"' + emoji.repeated(40) + '"');
+    const std::string emojis40 = aceite(emoji.repeated(40)),
+                      semEmojis40 = recusado('"' + emoji.repeated(40) + '"');
     const std::string emojis41 = aceite(emoji.repeated(41)),
                       semEmojis41 = recusado('"' + emoji.repeated(40) + "...\" (41 caracteres)");
     const std::string acentos = aceite(acentoAParte.repeated(21)),
@@ -97,7 +98,8 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         {R"({"Titulos": [{"AceiteDocumento": "\u0007sim"}]})",
          "linha 1, título 1, AceiteDocumento: nome desconhecido \"\\x07sim\""},
         {R"({"Titulos": [{"AceiteDocumento": "simsimsimsimsimsimsimsimsimsimsimsimsimsim\n"}]})",
-         "linha 1, título 1, AceiteDocumento: nome desconhecido \"simsimsimsimsimsimsimsimsimsimsimsimsims...\" "
+         "linha 1, título 1, AceiteDocumento: nome desconhecido "
+         "\"simsimsimsimsimsimsimsimsimsimsimsimsims...\" "
          "(43 caracteres)"},
         {emojis40.c_str(), semEmojis40.c_str()},
         {emojis41.c_str(), semEmojis41.c_str()},

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <utility>
 
 #include "platform/core/SystemError.h"
@@ -198,6 +199,34 @@ TEST(FlaglessRename, ASetOfNewFilesLandsWholeOrNotAtAll) {
     }
 }
 
+QStringList pages(const QTemporaryDir& dir, int count) {
+    QStringList targets;
+    for (int page = 1; page <= count; ++page) targets << dir.filePath(QStringLiteral("p-%1.png").arg(page));
+    return targets;
+}
+
+// Writes "nova" to each target as a set, and commits it with `what` happening, once, at the step that
+// gives a file the name ending in `name`; `before` runs just before the commit. The failure's message,
+// or "committed".
+QString failureOfSet(
+    const QStringList& targets, Meanwhile what, const char* name,
+    const std::function<void()>& before = [] {}) {
+    zeldu::DraftSet set;
+    for (const QString& target : targets) set.add(target).write(QByteArray("nova"));
+    meanwhile = {what, name, {}};
+    before();
+    try {
+        set.commit();
+    } catch (const zeldu::FileWriteError& error) {
+        return error.Message();
+    }
+    return QStringLiteral("committed");
+}
+
+QString cannotWrite(const QString& target, const QString& reason) {
+    return QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(target, reason);
+}
+
 // The old files of a set's targets come back when a later one of the set cannot be put in place,
 // whether or not the file system exchanges two names; what the run keeps them under meanwhile is named
 // as its drafts are, so a sweep removes it should the run be killed outright.
@@ -205,25 +234,18 @@ TEST(FlaglessRename, ASetReplacingFilesLandsWholeOrNotAtAll) {
     for (const auto& fileSystem : kFileSystems) {
         SCOPED_TRACE(fileSystem.name);
         QTemporaryDir dir;
-        const QStringList targets{dir.filePath("p-1.png"), dir.filePath("p-2.png"), dir.filePath("p-3.png")};
-        for (const QString& target : targets) ASSERT_TRUE(writeFile(target, "velha " + target.right(7).toLatin1()));
+        const QStringList targets = pages(dir, 3);
+        for (const QString& target : targets)
+            ASSERT_TRUE(writeFile(target, "velha " + target.right(7).toLatin1()));
         const RenameFlagsAnswered answered(fileSystem.answers);
-        {
-            zeldu::DraftSet set;
-            for (const QString& target : targets) set.add(target).write(QByteArray("nova"));
-            // The first page goes last, after the two others replaced theirs.
-            meanwhile = {Meanwhile::TheDiskFails, "/p-1.png", {}};
-            try {
-                set.commit();
-                ADD_FAILURE() << "committed";
-            } catch (const zeldu::FileWriteError& error) {
-                EXPECT_EQ(error.Message(), QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                               .arg(targets[0], zeldu::systemErrorText(EIO)));
-            }
-        }
-        for (const QString& target : targets) EXPECT_EQ(readFile(target), "velha " + target.right(7).toLatin1());
+        // The first page goes last, after the two others replaced theirs.
+        EXPECT_EQ(failureOfSet(targets, Meanwhile::TheDiskFails, "/p-1.png"),
+                  cannotWrite(targets[0], zeldu::systemErrorText(EIO)));
+        for (const QString& target : targets)
+            EXPECT_EQ(readFile(target), "velha " + target.right(7).toLatin1());
         EXPECT_EQ(everyName(dir), (QStringList{"p-1.png", "p-2.png", "p-3.png"})) << "nothing is left behind";
-        const QRegularExpression draftForm(QStringLiteral("^\\..+\\.%1\\.[a-z0-9]{8}\\.partial$").arg(::getpid()));
+        const QRegularExpression draftForm(
+            QStringLiteral("^\\..+\\.%1\\.[a-z0-9]{8}\\.partial$").arg(::getpid()));
         for (const QString& name : meanwhile.folderSeen)
             EXPECT_TRUE(!name.startsWith(u'.') || draftForm.match(name).hasMatch()) << name.toStdString();
         EXPECT_GT(meanwhile.folderSeen.size(), 3) << "the drafts and the old files were there meanwhile";
@@ -234,25 +256,15 @@ TEST(FlaglessRename, ASetReplacingFilesLandsWholeOrNotAtAll) {
 // which files already have their new content.
 TEST(FlaglessRename, WithoutHardLinksTheMessageNamesTheFilesAlreadyReplaced) {
     QTemporaryDir dir;
-    const QStringList targets{dir.filePath("p-1.png"), dir.filePath("p-2.png"), dir.filePath("p-3.png")};
+    const QStringList targets = pages(dir, 3);
     for (const QString& target : targets) ASSERT_TRUE(writeFile(target, QByteArray("velha")));
     const RenameFlagsAnswered answered(RenameFlags::RefusedByNfs);
     hardLinksRefused = true;
-    {
-        zeldu::DraftSet set;
-        for (const QString& target : targets) set.add(target).write(QByteArray("nova"));
-        meanwhile = {Meanwhile::TheDiskFails, "/p-1.png", {}};
-        try {
-            set.commit();
-            ADD_FAILURE() << "committed";
-        } catch (const zeldu::FileWriteError& error) {
-            EXPECT_EQ(error.Message(),
-                      QStringLiteral("Não foi possível gravar o arquivo %1: %2 (sem links físicos neste sistema "
-                                     "de arquivos, os arquivos já substituídos não puderam voltar ao que eram: "
-                                     "%3, %4)")
-                          .arg(targets[0], zeldu::systemErrorText(EIO), targets[1], targets[2]));
-        }
-    }
+    EXPECT_EQ(
+        failureOfSet(targets, Meanwhile::TheDiskFails, "/p-1.png"),
+        cannotWrite(targets[0], QStringLiteral("%1 (sem links físicos neste sistema de arquivos, os arquivos "
+                                               "já substituídos não puderam voltar ao que eram: %2, %3)")
+                                    .arg(zeldu::systemErrorText(EIO), targets[1], targets[2])));
     hardLinksRefused = false;
     EXPECT_EQ(readFile(targets[0]), "velha");
     EXPECT_EQ(readFile(targets[1]), "nova");
@@ -266,36 +278,22 @@ TEST(FlaglessRename, ANameTakenMeanwhileIsNeverLost) {
     for (const auto& fileSystem : kFileSystems) {
         SCOPED_TRACE(fileSystem.name);
         QTemporaryDir dir;
-        const QStringList targets{dir.filePath("p-1.png"), dir.filePath("p-2.png"), dir.filePath("p-3.png")};
+        const QStringList targets = pages(dir, 3);
         const RenameFlagsAnswered answered(fileSystem.answers);
-        {
-            zeldu::DraftSet set;
-            for (const QString& target : targets) set.add(target).write(QByteArray("nova"));
-            meanwhile = {Meanwhile::AnotherProgramWrites, "/p-3.png", {}};
-            // The first page, last in place, fails once the file made meanwhile was replaced.
-            ASSERT_TRUE(QDir(dir.path()).mkdir("p-1.png"));
-            EXPECT_THROW(set.commit(), zeldu::FileWriteError);
-        }
+        // The first page, last in place, fails once the file made meanwhile was replaced.
+        EXPECT_EQ(failureOfSet(targets, Meanwhile::AnotherProgramWrites, "/p-3.png",
+                               [&] { QDir(dir.path()).mkdir("p-1.png"); }),
+                  cannotWrite(targets[0], QStringLiteral("é uma pasta")));
         EXPECT_EQ(readFile(targets[2]), "PRECIOSO");
         EXPECT_EQ(everyName(dir), (QStringList{"p-1.png", "p-3.png"}));
     }
     for (const auto& fileSystem : kFileSystems) {
         SCOPED_TRACE(fileSystem.name);
         QTemporaryDir dir;
-        const QStringList targets{dir.filePath("p-1.png"), dir.filePath("p-2.png")};
+        const QStringList targets = pages(dir, 2);
         const RenameFlagsAnswered answered(fileSystem.answers);
-        {
-            zeldu::DraftSet set;
-            for (const QString& target : targets) set.add(target).write(QByteArray("nova"));
-            meanwhile = {Meanwhile::APipeAppears, "/p-2.png", {}};
-            try {
-                set.commit();
-                ADD_FAILURE() << "committed";
-            } catch (const zeldu::FileWriteError& error) {
-                EXPECT_EQ(error.Message(), QStringLiteral("Não foi possível gravar o arquivo %1: %2")
-                                               .arg(targets[1], zeldu::systemErrorText(EEXIST)));
-            }
-        }
+        EXPECT_EQ(failureOfSet(targets, Meanwhile::APipeAppears, "/p-2.png"),
+                  cannotWrite(targets[1], zeldu::systemErrorText(EEXIST)));
         EXPECT_TRUE(QFileInfo(targets[1]).exists() && !QFileInfo(targets[1]).isFile()) << "the pipe stays";
         EXPECT_EQ(everyName(dir), QStringList{"p-2.png"});
     }
