@@ -36,7 +36,8 @@ QString faltantes(const QString& caracteres) {
 }
 
 QString descricao(const UnshownText& t) {
-    const QString citado = zeldu::ValorCitado(t.text);
+    // Quoted composed, as the layout counts the characters it tells of: one text, one length.
+    const QString citado = zeldu::ValorCitado(t.text.normalized(QString::NormalizationForm_C));
     switch (t.why) {
         case UnshownText::Why::TooWide:
             return QStringLiteral("o texto não coube na largura do campo: ") + citado;

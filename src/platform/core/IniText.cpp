@@ -67,13 +67,45 @@ std::optional<IniLine> nextLine(QStringView text, qsizetype& pos) {
     return IniLine{text.sliced(start, i - start), equals};
 }
 
-// "[zeldu]" names "zeldu"; [General] is no section, and [%General] is the one named General.
-QString sectionOf(QStringView line) {
+// A key or a section's name as Qt's settings class spells it: "%XX" and "%UXXXX" are the character of
+// that hex code (its digits read as Qt reads them), and a backslash is the '/' between groups.
+QString decodedName(QStringView written) {
+    QString name;
+    name.reserve(written.size());
+    qsizetype i = 0;
+    while (i < written.size()) {
+        const QChar c = written[i];
+        if (c == u'\\' || c != u'%' || i == written.size() - 1) {
+            name += c == u'\\' ? QChar(u'/') : c;
+            ++i;
+            continue;
+        }
+        const bool wide = written[i + 1] == u'U';
+        const qsizetype first = wide ? i + 2 : i + 1;
+        const qsizetype digits = wide ? 4 : 2;
+        bool ok = false;
+        const ushort code =
+            first + digits <= written.size() ? written.sliced(first, digits).toUShort(&ok, 16) : 0;
+        if (!ok) {
+            name += u'%';
+            ++i;
+            continue;
+        }
+        name += QChar(code);
+        i = first + digits;
+    }
+    return name;
+}
+
+// What "[zeldu]" puts before its keys: "zeldu/". [General] puts nothing, [%General] "General/", and an
+// empty name "/", so that no name Qt's class looks up reaches its keys.
+QString sectionPrefix(QStringView line) {
     const qsizetype close = line.indexOf(u']');
     const QStringView name = asciiTrimmed(close < 0 ? line.sliced(1) : line.sliced(1, close - 1));
     if (name.compare(QLatin1String("general"), Qt::CaseInsensitive) == 0) return {};
-    if (name.compare(QLatin1String("%general"), Qt::CaseInsensitive) == 0) return name.sliced(1).toString();
-    return name.toString();
+    if (name.compare(QLatin1String("%general"), Qt::CaseInsensitive) == 0)
+        return name.sliced(1).toString() + u'/';
+    return decodedName(name) + u'/';
 }
 
 int hexDigit(QChar c) {
@@ -173,14 +205,13 @@ QHash<QString, QString> iniValues(QStringView text) {
     qsizetype pos = 0;
     while (const std::optional<IniLine> line = nextLine(text, pos)) {
         if (line->text.startsWith(u'[')) {
-            section = sectionOf(line->text);
+            section = sectionPrefix(line->text);
             continue;
         }
         if (line->equals < 0) continue;
-        const QString key = asciiTrimmed(line->text.first(line->equals)).toString();
+        const QStringView key = asciiTrimmed(line->text.first(line->equals));
         if (key.isEmpty()) continue;
-        values.insert(section.isEmpty() ? key : section + u'/' + key,
-                      iniValue(line->text.sliced(line->equals + 1)));
+        values.insert(section + decodedName(key), iniValue(line->text.sliced(line->equals + 1)));
     }
     return values;
 }

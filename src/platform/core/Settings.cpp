@@ -28,6 +28,9 @@ QString settingsFile() {
            QStringLiteral("/.config/zeldu/zeldu.ini");
 }
 
+// A key as Qt's settings class looks it up: no '/' at its ends and none doubled.
+QString normalizedKey(const QString& key) { return key.split(u'/', Qt::SkipEmptyParts).join(u'/'); }
+
 // The settings file, read by its name's bytes (Qt's settings class would open the file its UTF-8 names);
 // a file that cannot be read holds no setting.
 std::optional<QString> fileValue(const QString& key) {
@@ -39,7 +42,8 @@ std::optional<QString> fileValue(const QString& key) {
     }
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     const QHash<QString, QString> values = iniValues(text);
-    const auto value = values.constFind(key.contains(u'/') ? key : QStringLiteral("zeldu/") + key);
+    const auto value =
+        values.constFind(key.contains(u'/') ? normalizedKey(key) : QStringLiteral("zeldu/") + key);
     if (value == values.constEnd()) return std::nullopt;
     return *value;
 }
@@ -67,8 +71,10 @@ QString Settings::value(const QString& key, const QString& fallback) { return va
 
 void Settings::set(const QString& key, std::optional<QString> v) {
     std::lock_guard lock(overridesMutex());
-    if (v) overrides().insert(key.toLower(), *v);
-    else overrides().remove(key.toLower());
+    if (v)
+        overrides().insert(key.toLower(), *v);
+    else
+        overrides().remove(key.toLower());
 }
 
 void Settings::clearOverrides() {

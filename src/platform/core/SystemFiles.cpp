@@ -25,9 +25,12 @@ QString currentFolder() {
     return QDir::currentPath();  // longer than a path may be: Qt's own reading
 }
 
-// The name after the current folder's, unresolved.
+// The name after the current folder's, unresolved but for its "." parts, which name no folder.
 QString fromTheRoot(const QString& path) {
-    return path.startsWith(u'/') ? path : currentFolder() + u'/' + path;
+    const QString whole = path.startsWith(u'/') ? path : currentFolder() + u'/' + path;
+    QStringList parts = whole.split(u'/');
+    parts.removeAll(QStringLiteral("."));
+    return parts.join(u'/');
 }
 
 }  // namespace
@@ -63,8 +66,10 @@ QString nameThroughLinks(const QString& path) {
             return QString();
         }
         const QString to = fromSystemBytes(QByteArrayView(text, size));
-        const QString folder = folderPartOf(name);
-        name = to.startsWith(u'/') ? to : (folder == u'/' ? QString() : folder) + u'/' + to;
+        // A link's text is taken from the link's folder; a link named without one is in the current folder.
+        const QString folder = name.contains(u'/') ? folderPartOf(name) : QString();
+        name =
+            to.startsWith(u'/') || folder.isNull() ? to : (folder == u'/' ? QString() : folder) + u'/' + to;
     }
     errno = ELOOP;
     return QString();

@@ -70,24 +70,35 @@ QString ControlesVisiveis(const QString& texto) {
 
 namespace {
 
+// Characters as a person counts them: a pair of surrogates (an emoji) is one.
+qsizetype caracteres(const QString& valor) {
+    return valor.size() -
+           std::count_if(valor.begin(), valor.end(), [](QChar c) { return c.isLowSurrogate(); });
+}
+
 // A long value's first `maximo` characters, with no pair of surrogates cut in half.
 QString inicio(const QString& valor, qsizetype maximo) {
-    const qsizetype fim = maximo > 1 && valor[maximo - 1].isHighSurrogate() ? maximo - 1 : maximo;
+    qsizetype fim = 0;
+    for (qsizetype contados = 0; fim < valor.size() && contados < maximo; ++contados)
+        fim +=
+            valor[fim].isHighSurrogate() && fim + 1 < valor.size() && valor[fim + 1].isLowSurrogate() ? 2 : 1;
     return valor.first(fim);
 }
 
-QString tamanho(const QString& valor) { return QStringLiteral(" (%1 caracteres)").arg(valor.size()); }
+QString tamanho(qsizetype caracteres) { return QStringLiteral(" (%1 caracteres)").arg(caracteres); }
 
 }  // namespace
 
 QString TrechoVisivel(const QString& valor, qsizetype maximo) {
-    if (valor.size() <= maximo) return ControlesVisiveis(valor);
-    return ControlesVisiveis(inicio(valor, maximo)) + QStringLiteral("...") + tamanho(valor);
+    const qsizetype total = caracteres(valor);
+    if (total <= maximo) return ControlesVisiveis(valor);
+    return ControlesVisiveis(inicio(valor, maximo)) + QStringLiteral("...") + tamanho(total);
 }
 
 QString ValorCitado(const QString& valor, qsizetype maximo) {
-    if (valor.size() <= maximo) return u'"' + ControlesVisiveis(valor) + u'"';
-    return u'"' + ControlesVisiveis(inicio(valor, maximo)) + QStringLiteral("...\"") + tamanho(valor);
+    const qsizetype total = caracteres(valor);
+    if (total <= maximo) return u'"' + ControlesVisiveis(valor) + u'"';
+    return u'"' + ControlesVisiveis(inicio(valor, maximo)) + QStringLiteral("...\"") + tamanho(total);
 }
 
 }  // namespace zeldu

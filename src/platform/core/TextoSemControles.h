@@ -21,7 +21,11 @@ inline constexpr qsizetype kTrechoCitado = 40;
 
 // A value from a file or a title as a message shows it, through ControlesVisiveis: whole when short; a
 // longer one by its first `maximo` characters, "..." and its length ("abc..." (1234 caracteres)), so a
-// huge value cannot flood the message. TrechoVisivel writes it as it stands, ValorCitado in quotes.
+// huge value cannot flood the message. Characters are counted as a person counts them: an emoji (a
+// pair of surrogates) is one, never cut in two; a letter and its combining accent are two, so a caller
+// that counts composed text quotes the composed text. TrechoVisivel writes the value as it stands,
+// ValorCitado in quotes. A backslash is shown as it is: the texts quoted (paths, URLs, SQL, a server's
+// JSON) hold backslashes of their own, which doubling would make harder to read.
 QString TrechoVisivel(const QString& valor, qsizetype maximo = kTrechoCitado);
 QString ValorCitado(const QString& valor, qsizetype maximo = kTrechoCitado);
 

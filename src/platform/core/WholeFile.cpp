@@ -264,7 +264,11 @@ FileDraft::FileDraft(const QString& target, DraftSet* set) : target_(target) {
     const QString written = nameThroughLinks(target);
     if (written.isEmpty()) fail(systemReason());
     folder_ = resolvedFolder(folderPartOf(written));
-    if (folder_.isEmpty()) fail(QStringLiteral("a pasta %1 não existe").arg(absoluteFolderOf(written)));
+    if (folder_.isEmpty()) {
+        const QString missing = absoluteFolderOf(written);
+        if (written == target) fail(QStringLiteral("a pasta %1 não existe").arg(missing));
+        fail(QStringLiteral("a pasta %1, para onde aponta o link, não existe").arg(missing));
+    }
     const QString fileName = written.mid(written.lastIndexOf(u'/') + 1);
     absoluteTarget_ = (folder_ == u'/' ? QString() : folder_) + u'/' + fileName;
     sweepFolderOnce(folder_);
@@ -374,7 +378,14 @@ namespace {
 enum class Placed {
     Exchanged,  // with the file it replaces, which now has the draft's name
     Moved,      // to a name no file had
-    Replaced,   // over the file, on a file system that cannot exchange two names
+    Linked,     // to a name no file had, as a second name of the draft, which keeps its own
+    BackedUp,   // over the file, which keeps a name of this run (the backup) until the set is in place
+    Replaced,   // over the file, on a file system without hard links: there is no way back
+};
+
+struct Placement {
+    Placed how = Placed::Replaced;
+    QByteArray backup;  // the replaced file's name of this run, when BackedUp
 };
 
 bool renameWith(const QByteArray& from, const QByteArray& to, unsigned flags) {
@@ -387,44 +398,146 @@ bool renameWith(const QByteArray& from, const QByteArray& to, unsigned flags) {
 // fails too and tells it.
 bool flagUnsupported(int error) { return error == EINVAL || error == ENOSYS || error == EPERM; }
 
+// Whether a hard link failed because the file system makes none (FAT, some FUSE mounts), the system
+// refuses it for this file (protected hard links) or the file has all the links it may have.
+bool hardLinkUnsupported(int error) {
+    return error == EPERM || error == ENOSYS || error == EOPNOTSUPP || error == EXDEV || error == EMLINK;
+}
+
+// Only a regular file (or a link to one) is replaced: a folder or a device that took the target's name
+// since the draft was made stays where it is. False, with errno saying why, for anything else.
+bool replaceable(const struct stat& file) {
+    if (S_ISREG(file.st_mode) || S_ISLNK(file.st_mode)) return true;
+    errno = S_ISDIR(file.st_mode) ? EISDIR : EEXIST;
+    return false;
+}
+
+bool sameFile(const QByteArray& one, const QByteArray& other) {
+    struct stat a {
+    }, b{};
+    return ::lstat(one.constData(), &a) == 0 && ::lstat(other.constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
+}
+
+// The name of this run under which a replaced file waits until its set is in place: beside it, in the
+// drafts' form, so that a sweep removes it should the run be killed outright. Made by a hard link in one
+// step, so no file of that name is ever replaced. False, with errno, when no link could be made.
+bool linkBackup(const QByteArray& target, const QByteArray& draft, QByteArray& backup) {
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = target.left(slash + 1);
+    const QByteArray name = target.mid(slash + 1) + "~";
+    const QByteArray pid = QByteArray::number(::getpid());
+    const qsizetype longest = longestName(fromSystemBytes(folder.isEmpty() ? QByteArray(".") : folder));
+    // The draft's own writer first: its set's lock then keeps the backup from a sweep on another machine.
+    const QByteArray draftWriterTag = draft.mid(draft.lastIndexOf('/') + 1).chopped(qstrlen(kDraftSuffix));
+    QByteArray writer = pid + draftWriterTag.mid(draftWriterTag.lastIndexOf('.'));
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        backup = folder + draftName(name, writer, longest);
+        if (::link(target.constData(), backup.constData()) == 0) return true;
+        if (errno != EEXIST) return false;
+        writer = pid + '.' + randomTag().toLatin1();
+    }
+    return false;
+}
+
+// Puts a draft in place without replacing anything; false with errno EEXIST when a file has the name.
+bool placeUnderFreeName(const QByteArray& draft, const QByteArray& target, Placement& placed) {
+    // A hard link takes only a free name, in one step: a file another program makes meanwhile is never
+    // replaced unchecked.
+    if (::link(draft.constData(), target.constData()) == 0) {
+        placed.how = Placed::Linked;
+        return true;
+    }
+    if (!hardLinkUnsupported(errno)) return false;
+    // Without hard links only a plain rename is left; it replaces a file made since the look.
+    struct stat existing {};
+    if (::lstat(target.constData(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    placed.how = Placed::Moved;
+    return ::rename(draft.constData(), target.constData()) == 0;
+}
+
+// Puts a draft over the file of its target's name, keeping the file under a backup name while it can.
+bool placeOverFile(const QByteArray& draft, const QByteArray& target, Placement& placed) {
+    struct stat existing {};
+    if (::lstat(target.constData(), &existing) != 0) return false;
+    if (!replaceable(existing)) return false;
+    if (linkBackup(target, draft, placed.backup)) {
+        // What is judged is the file the backup holds: what a rename now replaces can be undone.
+        if (::lstat(placed.backup.constData(), &existing) != 0 || !replaceable(existing)) {
+            const int error = errno;
+            ::unlink(placed.backup.constData());
+            errno = error;
+            return false;
+        }
+        placed.how = Placed::BackedUp;
+    } else if (hardLinkUnsupported(errno)) {
+        placed.backup.clear();
+        placed.how = Placed::Replaced;
+    } else {
+        return false;
+    }
+    if (::rename(draft.constData(), target.constData()) == 0) return true;
+    const int error = errno;
+    if (placed.how == Placed::BackedUp) ::unlink(placed.backup.constData());
+    errno = error;
+    return false;
+}
+
 // Puts a draft in place; false (errno says why) when it cannot be.
-bool place(const QByteArray& draft, const QByteArray& target, Placed& placed) {
+bool place(const QByteArray& draft, const QByteArray& target, Placement& placed) {
     for (int attempt = 0; attempt < 2; ++attempt) {
         if (renameWith(draft, target, RENAME_EXCHANGE)) {
-            // A folder or a device that took the target's name since the draft was made stays where it is.
             struct stat replaced {};
-            if (::lstat(draft.constData(), &replaced) == 0 && !S_ISREG(replaced.st_mode) &&
-                !S_ISLNK(replaced.st_mode)) {
+            if (::lstat(draft.constData(), &replaced) == 0 && !replaceable(replaced)) {
+                const int error = errno;
                 renameWith(draft, target, RENAME_EXCHANGE);
-                errno = S_ISDIR(replaced.st_mode) ? EISDIR : EEXIST;
+                errno = error;
                 return false;
             }
-            placed = Placed::Exchanged;
+            placed.how = Placed::Exchanged;
             return true;
         }
         if (flagUnsupported(errno)) break;
         if (errno != ENOENT) return false;
         if (renameWith(draft, target, RENAME_NOREPLACE)) {
-            placed = Placed::Moved;
+            placed.how = Placed::Moved;
             return true;
         }
         if (flagUnsupported(errno)) break;
         if (errno != EEXIST) return false;  // made meanwhile: exchanged with it on the next turn
     }
-    // A plain rename. A draft that took a name no file had gives it back should another draft of the
-    // set fail; a file it replaced stays replaced.
-    struct stat existing {};
-    placed = ::lstat(target.constData(), &existing) == 0 ? Placed::Replaced : Placed::Moved;
-    return ::rename(draft.constData(), target.constData()) == 0;
+    // Without the flags: a free name is taken by a hard link, a file is replaced with a backup of it.
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        if (placeUnderFreeName(draft, target, placed)) return true;
+        if (errno != EEXIST) return false;
+        if (placeOverFile(draft, target, placed)) return true;
+        if (errno != ENOENT) return false;  // gone meanwhile: a free name again
+    }
+    return false;
 }
 
-void undo(const QByteArray& draft, const QByteArray& target, Placed placed) {
-    if (placed == Placed::Exchanged) {
-        renameWith(draft, target, RENAME_EXCHANGE);
-    } else if (placed == Placed::Moved) {
-        // The draft's name is this run's own: nothing else takes it meanwhile.
-        if (!renameWith(target, draft, RENAME_NOREPLACE) && flagUnsupported(errno))
-            ::rename(target.constData(), draft.constData());
+void undo(const QByteArray& draft, const QByteArray& target, const Placement& placed) {
+    switch (placed.how) {
+        case Placed::Exchanged:
+            renameWith(draft, target, RENAME_EXCHANGE);
+            break;
+        case Placed::Moved:
+            // The draft's name is this run's own: nothing else takes it meanwhile.
+            if (!renameWith(target, draft, RENAME_NOREPLACE) && flagUnsupported(errno))
+                ::rename(target.constData(), draft.constData());
+            break;
+        case Placed::Linked:
+            // The draft keeps the content; only a name that still holds it goes.
+            if (sameFile(draft, target)) ::unlink(target.constData());
+            break;
+        case Placed::BackedUp:
+            ::rename(placed.backup.constData(), target.constData());
+            break;
+        case Placed::Replaced:
+            break;
     }
 }
 
@@ -444,24 +557,33 @@ void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts) {
     std::vector<FileDraft*> order(drafts);
     std::stable_partition(order.begin(), order.end(),
                           [](const FileDraft* draft) { return draft->lock_ < 0; });
-    std::vector<Placed> placed;
+    std::vector<Placement> placed;
     {
         // A signal now waits until every draft is in place, or none.
         const SignalsHeld held;
         for (const FileDraft* draft : order) {
-            Placed how = Placed::Replaced;
+            Placement how;
             if (!place(toSystemBytes(draft->path_), toSystemBytes(draft->absoluteTarget_), how)) {
                 const int error = errno;
-                for (size_t i = placed.size(); i-- > 0;)
+                QStringList replacedForGood;
+                for (size_t i = placed.size(); i-- > 0;) {
                     undo(toSystemBytes(order[i]->path_), toSystemBytes(order[i]->absoluteTarget_), placed[i]);
+                    if (placed[i].how == Placed::Replaced) replacedForGood.prepend(order[i]->target_);
+                }
                 errno = error;
-                draft->fail(systemReason());
+                if (replacedForGood.isEmpty()) draft->fail(systemReason());
+                // Without hard links nothing kept the files already replaced: the person is told which.
+                draft->fail(QStringLiteral("%1 (sem links físicos neste sistema de arquivos, os arquivos já "
+                                           "substituídos não puderam voltar ao que eram: %2)")
+                                .arg(systemReason(), replacedForGood.join(QStringLiteral(", "))));
             }
             placed.push_back(how);
         }
         for (size_t i = 0; i < order.size(); ++i) {
-            // What the draft's name holds now is the file it replaced.
-            if (placed[i] == Placed::Exchanged) ::unlink(toSystemBytes(order[i]->path_).constData());
+            // What the draft's name holds now is the file it replaced, or the new file by a second name.
+            if (placed[i].how == Placed::Exchanged || placed[i].how == Placed::Linked)
+                ::unlink(toSystemBytes(order[i]->path_).constData());
+            if (placed[i].how == Placed::BackedUp) ::unlink(placed[i].backup.constData());
             order[i]->committed_ = true;
             forgetDraft(std::exchange(order[i]->note_, nullptr));
         }

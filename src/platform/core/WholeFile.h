@@ -116,8 +116,11 @@ class DraftSet {
     void keepFirst(size_t count);
     // Flushes every draft to the disk, then moves them all over their targets with the ending signals
     // held (FatalSignals.h), then flushes the folders: FileWriteError, naming the file and the reason,
-    // when one cannot be put in place, and then every target is as it was (but on a file system that
-    // cannot exchange two names, where a target already replaced stays replaced).
+    // when one cannot be put in place, and then every target is as it was. Where the file system cannot
+    // exchange two names, a file about to be replaced keeps a second name of this run (a hard link, in
+    // the drafts' form) until the set is in place, and a free name is taken by a hard link, so a file
+    // another program gives it meanwhile is never replaced unchecked; only where hard links are not made
+    // either does a replaced file stay replaced, and the message names the files it happened to.
     void commit();
 
   private:

@@ -71,6 +71,21 @@ TEST_F(AvisosBoleto, EachTextThatDoesNotPrintWholeOnceWithItsSections) {
          {"txtInstrucoes (recibo do pagador, ficha de compensação): a linha 1 de 2 coube só até o caractere "
           "963 de 2000, e ficou de fora a linha 2: \"" +
           xs.left(40) + "...\" (2000 caracteres)"}},
+        // Composed, as the layout counts, the line has 2000 characters: an accent given apart from its
+        // letter and an emoji count one each, in the quote as in the count of the cut.
+        {"a line cut inside, of accents apart and emoji",
+         "237",
+         [&](TBolTitulo& t) {
+             t.Instrucoes = {xs.left(1950) + QStringLiteral("e\u0301").repeated(25) +
+                                 QStringLiteral("\U0001F600").repeated(25),
+                             QStringLiteral("depois")};
+         },
+         {"txtInstrucoes (recibo do pagador, ficha de compensação): linha 1: a fonte do boleto não tem "
+          "\"😀\" (U+1F600): \"" +
+              xs.left(40) + "...\" (2000 caracteres)",
+          "txtInstrucoes (recibo do pagador, ficha de compensação): a linha 1 de 2 coube só até o caractere "
+          "963 de 2000, e ficou de fora a linha 2: \"" +
+              xs.left(40) + "...\" (2000 caracteres)"}},
         {"characters the font lacks",
          "237",
          [](TBolTitulo& t) {

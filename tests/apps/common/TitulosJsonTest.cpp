@@ -67,6 +67,21 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
     const std::string chaveLonga = R"({"Titulos": [{"Cedente": {")" + std::string(200, 'K') + R"(": 1}}]})";
     const std::string semChaveLonga =
         "linha 1, título 1, Cedente." + std::string(112, 'K') + "... (208 caracteres): chave desconhecida";
+    // An emoji is one character, never cut in two; an accent given apart from its letter is one more.
+    const auto aceite = [](const QString& valor) {
+        return R"({"Titulos": [{"AceiteDocumento": ")" + valor.toStdString() + R"("}]})";
+    };
+    const auto recusado = [](const QString& citado) {
+        return "linha 1, título 1, AceiteDocumento: nome desconhecido " + citado.toStdString();
+    };
+    const QString emoji = QStringLiteral("\U0001F600");
+    const QString acentoAParte = QStringLiteral("e\u0301");
+    const std::string emojis40 = aceite(emoji.repeated(40)),
+                      semEmojis40 = recusado('"' + emoji.repeated(40) + '"');
+    const std::string emojis41 = aceite(emoji.repeated(41)),
+                      semEmojis41 = recusado('"' + emoji.repeated(40) + "...\" (41 caracteres)");
+    const std::string acentos = aceite(acentoAParte.repeated(21)),
+                      semAcentos = recusado('"' + acentoAParte.repeated(20) + "...\" (42 caracteres)");
     const std::pair<const char*, const char*> casos[] = {
         {R"({"Titulos": [{"NossoNumero": 1}]})", "linha 1, título 1, NossoNumero: esperado um texto"},
         {R"({"Titulos": [{}, {"Cedente": {"Nomee": "x"}}]})",
@@ -83,8 +98,12 @@ TEST(TitulosJson, BadInputNamesTheKeyAndAddsNothing) {
         {R"({"Titulos": [{"AceiteDocumento": "\u0007sim"}]})",
          "linha 1, título 1, AceiteDocumento: nome desconhecido \"\\x07sim\""},
         {R"({"Titulos": [{"AceiteDocumento": "simsimsimsimsimsimsimsimsimsimsimsimsimsim\n"}]})",
-         "linha 1, título 1, AceiteDocumento: nome desconhecido \"simsimsimsimsimsimsimsimsimsimsimsimsims...\" "
+         "linha 1, título 1, AceiteDocumento: nome desconhecido "
+         "\"simsimsimsimsimsimsimsimsimsimsimsimsims...\" "
          "(43 caracteres)"},
+        {emojis40.c_str(), semEmojis40.c_str()},
+        {emojis41.c_str(), semEmojis41.c_str()},
+        {acentos.c_str(), semAcentos.c_str()},
         {R"({"Titulos": [{"CobrancaRegistrada": "0"}]})",
          "linha 1, título 1, CobrancaRegistrada: esperado um número inteiro"},
         {R"({"Titulos": [{"CobrancaRegistrada": 4294967297}]})",

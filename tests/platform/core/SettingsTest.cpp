@@ -107,6 +107,22 @@ TEST(Settings, TheFileIsReadAsQtReadsAnIniFile) {
         {"bytes in quotes", "[zeldu]\nteste.chave = \"@ByteArray(a;b)\"\n", "teste.chave"},
         {"a section named General", "[%General]\nteste.chave = a\n", "General/teste.chave"},
         {"the General section is no section", "[General]\nteste.chave = a\n[zeldu]\n", "teste.chave"},
+        // Names are spelled as Qt's class writes them: "%XX" and "%UXXXX" for a character, a backslash
+        // for the '/' between groups.
+        {"a section's name of escapes", "[ze%6Cdu]\nteste.chave = a\n", "teste.chave"},
+        {"a key of escapes", "[zeldu]\ndb_%55ser = b\n", "db_User"},
+        {"a key of a wide escape", "[zeldu]\n%U00e7%U00E3o = c\n", "\u00e7\u00e3o"},
+        {"a percent sign with no code after it", "[zeldu]\nq% = d\n%zz = e\n%4 = f\n", "q%"},
+        {"a percent sign before no hex digits", "[zeldu]\nq% = d\n%zz = e\n%4 = f\n", "%zz"},
+        {"a percent sign before one hex digit", "[zeldu]\nq% = d\n%zz = e\n%4 = f\n", "%4"},
+        {"a backslash in a key is a group", "[zeldu]\nsub\\k = z\n", "zeldu/sub/k"},
+        {"a backslash in a section's name is a group", "[zeldu\\sub]\nk = z\n", "zeldu/sub/k"},
+        {"the General section spelled by an escape is a section", "[gener%61l]\nteste.chave = a\n",
+         "general/teste.chave"},
+        {"an empty section's keys are reached by no name", "[]\nteste.chave = a\n", "/teste.chave"},
+        {"nor by their key alone", "[]\nteste.chave = a\n", "teste.chave"},
+        {"the same section by two spellings", "[zeldu]\nteste.chave = 1\n[ze%6Cdu]\nteste.chave = 2\n",
+         "teste.chave"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -114,7 +130,7 @@ TEST(Settings, TheFileIsReadAsQtReadsAnIniFile) {
         const QString file = dir.filePath(QStringLiteral("zeldu-%1.ini").arg(++files));
         const SettingsFileNamed named(QFile::encodeName(file));
         ASSERT_TRUE(writeFile(file, c.text));
-        const QString key = QString::fromLatin1(c.key);
+        const QString key = QString::fromUtf8(c.key);
         const QSettings qt(file, QSettings::IniFormat);
         const QString path = key.contains(u'/') ? key : QStringLiteral("zeldu/") + key;
         const std::optional<QString> expected =
@@ -145,6 +161,10 @@ TEST(Settings, WhatQtWritesReadsBack) {
         {"parece.bytes", QStringLiteral("@ByteArray(x)")},
         {"letras", QStringLiteral("S\u00e3o Jo\u00e3o \u20ac \U0001F600")},
         {"fim.em.barra", QStringLiteral("C:\\dados\\")},
+        // Keys Qt's class writes with escapes.
+        {"a b%c", QStringLiteral("chave com espa\u00e7o")},
+        {"op\u00e7\u00e3o", QStringLiteral("chave acentuada")},
+        {"Maiusculas", QStringLiteral("chave com mai\u00fasculas")},
     };
     const struct {
         const char* key;
@@ -155,18 +175,31 @@ TEST(Settings, WhatQtWritesReadsBack) {
                                   "1b",
                                   4)},
     };
+    // Keys of groups within groups, which the file writes under the first group's section.
+    const struct {
+        const char* key;
+        QString text;
+    } nested[] = {
+        {"zeldu/sub/k", QStringLiteral("dentro de um grupo")},
+        {"zeldu/sub/mais/fundo", QStringLiteral("dois grupos abaixo")},
+    };
     {
         QSettings qt(file, QSettings::IniFormat);
         qt.beginGroup(QStringLiteral("zeldu"));
-        for (const auto& t : texts) qt.setValue(QString::fromLatin1(t.key), t.text);
+        for (const auto& t : texts) qt.setValue(QString::fromUtf8(t.key), t.text);
         for (const auto& b : byteValues) qt.setValue(QString::fromLatin1(b.key), b.bytes);
         qt.endGroup();
+        for (const auto& t : nested) qt.setValue(QString::fromUtf8(t.key), t.text);
         qt.sync();
         ASSERT_EQ(qt.status(), QSettings::NoError);
     }
     for (const auto& t : texts) {
         SCOPED_TRACE(t.key);
-        EXPECT_EQ(Settings::value(QString::fromLatin1(t.key)), t.text);
+        EXPECT_EQ(Settings::value(QString::fromUtf8(t.key)), t.text);
+    }
+    for (const auto& t : nested) {
+        SCOPED_TRACE(t.key);
+        EXPECT_EQ(Settings::value(QString::fromUtf8(t.key)), t.text);
     }
     for (const auto& b : byteValues) {
         SCOPED_TRACE(b.key);
@@ -188,6 +221,23 @@ TEST(Settings, ACommaAndAnUnknownEscapeAreReadAsWritten) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.written);
         EXPECT_EQ(iniValue(QString::fromUtf8(c.written)), QString::fromUtf8(c.value));
+    }
+}
+
+// Of a key given through two sections the value later in the file wins, whichever section sorts later
+// (Qt's class would take the later section in sorted order).
+TEST(Settings, OfAKeyGivenInTwoSectionsTheLaterInTheFileWins) {
+    const struct {
+        const char* text;
+        const char* value;
+    } cases[] = {
+        {"[zeldu\\sub]\nk = dentro\n[zeldu]\nsub\\k = fora\n", "fora"},
+        {"[zeldu]\nsub\\k = fora\n[zeldu\\sub]\nk = dentro\n", "dentro"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(iniValues(QString::fromUtf8(c.text)).value(QStringLiteral("zeldu/sub/k")),
+                  QString::fromUtf8(c.value));
     }
 }
 

@@ -44,8 +44,16 @@ TEST(ValorCitado, ShortValuesWholeLongOnesByTheirStart) {
         {QString(40, u'9'), QString(40, u'9'), "\"" + QString(40, u'9') + "\""},
         {QString(41, u'9'), QString(40, u'9') + "... (41 caracteres)",
          "\"" + QString(40, u'9') + "...\" (41 caracteres)"},
-        {QString(39, u'9') + emoji, QString(39, u'9') + "... (41 caracteres)",
-         "\"" + QString(39, u'9') + "...\" (41 caracteres)"},
+        // An emoji is one character, counted as one and never cut in two; a letter and its combining
+        // accent are two.
+        {QString(39, u'9') + emoji, QString(39, u'9') + emoji, "\"" + QString(39, u'9') + emoji + "\""},
+        {QString(39, u'9') + emoji + "x", QString(39, u'9') + emoji + "... (41 caracteres)",
+         "\"" + QString(39, u'9') + emoji + "...\" (41 caracteres)"},
+        {emoji.repeated(41), emoji.repeated(40) + "... (41 caracteres)",
+         "\"" + emoji.repeated(40) + "...\" (41 caracteres)"},
+        {QStringLiteral("e\u0301").repeated(21),
+         QStringLiteral("e\u0301").repeated(20) + "... (42 caracteres)",
+         "\"" + QStringLiteral("e\u0301").repeated(20) + "...\" (42 caracteres)"},
         {QString(39, u'\x1b') + "ab", QString("\\x1b").repeated(39) + "a... (41 caracteres)",
          "\"" + QString("\\x1b").repeated(39) + "a...\" (41 caracteres)"},
     };
@@ -69,8 +77,9 @@ TEST(TrechoVisivel, ShowsControlsAsEscapesAndStopsAtItsBound) {
         {QStringLiteral("Operação concluída"), 100, "Operação concluída"},
         {QStringLiteral("abcdef"), 4, "abcd... (6 caracteres)"},
         // A character outside the basic plane is never cut in two.
-        {QStringLiteral("abc\U0001F600d"), 4, "abc... (6 caracteres)"},
-        {QStringLiteral("abc\U0001F600d"), 5, "abc\U0001F600... (6 caracteres)"},
+        {QStringLiteral("abc\U0001F600d"), 3, "abc... (5 caracteres)"},
+        {QStringLiteral("abc\U0001F600d"), 4, "abc\U0001F600... (5 caracteres)"},
+        {QStringLiteral("abc\U0001F600d"), 5, "abc\U0001F600d"},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(TrechoVisivel(caso.texto, caso.maximo), QString::fromUtf8(caso.visivel)) << caso.visivel;

@@ -345,6 +345,41 @@ TEST(WholeFile, ATargetBehindALinkIsWrittenWhereTheSystemPutsIt) {
     EXPECT_EQ(dir.names(), (QByteArrayList{"far", "lnk", "x.pdf"}));
 }
 
+// A folder that does not exist is named from the root, as the person would type it, and as reached
+// through the link when a link leads there.
+TEST(WholeFile, AMissingFolderIsNamedAsAPersonWouldTypeIt) {
+    const ByteNamedFolder dir;
+    ASSERT_EQ(::mkdir(dir.file("sub").constData(), 0777), 0);
+    ASSERT_EQ(::symlink("falta/x.pdf", dir.file("perdido.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("falta/x.pdf", dir.file("sub/perdido.pdf").constData()), 0);
+    ASSERT_EQ(::symlink("./falta/x.pdf", dir.file("pontos.pdf").constData()), 0);
+    const CurrentFolder inside(dir.path());
+    ASSERT_TRUE(inside.entered());
+    const QString here = fromSystemBytes(dir.path());
+    const struct {
+        const char* target;
+        QString reason;
+    } cases[] = {
+        {"falta/x.pdf", QStringLiteral("a pasta %1/falta não existe").arg(here)},
+        {"./falta/x.pdf", QStringLiteral("a pasta %1/falta não existe").arg(here)},
+        {"perdido.pdf", QStringLiteral("a pasta %1/falta, para onde aponta o link, não existe").arg(here)},
+        {"./perdido.pdf", QStringLiteral("a pasta %1/falta, para onde aponta o link, não existe").arg(here)},
+        {"pontos.pdf", QStringLiteral("a pasta %1/falta, para onde aponta o link, não existe").arg(here)},
+        {"sub/perdido.pdf",
+         QStringLiteral("a pasta %1/sub/falta, para onde aponta o link, não existe").arg(here)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        try {
+            writeWholeFile(QString::fromUtf8(c.target), QByteArray("x"));
+            ADD_FAILURE() << "written";
+        } catch (const FileWriteError& error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("Não foi possível gravar o arquivo %1: %2").arg(c.target, c.reason));
+        }
+    }
+}
+
 // A link given as the output is written through, as a shell's ">" writes: the file at the end of its
 // links gets the content (made when the link names no file yet, in a folder that exists), and the link
 // stays as it was.
