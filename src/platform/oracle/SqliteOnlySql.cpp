@@ -280,6 +280,11 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(933, kNotProperlyEnded, t.text + s[k + 1].text);
         if (t.isSymbol("=") && s[k + 1].isSymbol("=") && s.touchesPrevious(k + 1))
             refuseSyntax(936, "expressão ausente", QStringLiteral("=="));
+        // SQLite's JSON operators "->" and "->>": Oracle's parser finds no operand after "-".
+        if (t.isSymbol("-") && s[k + 1].isSymbol(">") && s.touchesPrevious(k + 1))
+            refuseSyntax(936, "expressão ausente",
+                         s[k + 2].isSymbol(">") && s.touchesPrevious(k + 2) ? QStringLiteral("->>")
+                                                                             : QStringLiteral("->"));
         if (t.isWord("IS") &&
             (s.isWord(k + 1, "DISTINCT") || (s.isWord(k + 1, "NOT") && s.isWord(k + 2, "DISTINCT"))))
             refuseSyntax(908, "palavra-chave NULL não encontrada",

@@ -105,6 +105,17 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
          "\"QUOTE\""},
         {"CREATE INDEX ZELDU.PESSOA_X ON ZELDU.PESSOA (SOUNDEX(NOME))", 904, "\"SOUNDEX\""},
         {"SELECT RAISE(ABORT, 'x') FROM DUAL", 904, "\"RAISE\""},
+        // The engine's clock words are calls without parentheses; its DATE text is not a stored date.
+        {"SELECT CURRENT_DATE FROM DUAL", 904, "\"CURRENT_DATE\""},
+        {"CREATE TABLE ZELDU.T (A NUMBER, D DATE DEFAULT CURRENT_DATE)", 904, "\"CURRENT_DATE\""},
+        {"ALTER TABLE ZELDU.PESSOA ADD D VARCHAR2(30) DEFAULT (CURRENT_TIMESTAMP)", 904, "\"CURRENT_TIMESTAMP\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER CHECK (CURRENT_TIME IS NOT NULL))", 904, "\"CURRENT_TIME\""},
+        // A type's name is a call where no type is written.
+        {"CREATE TABLE ZELDU.T (N NUMBER DEFAULT (CASE WHEN 'x' LIKE 'x' ESCAPE CHAR(92) THEN 7 END))", 904,
+         "\"CHAR\""},
+        {"CREATE TABLE ZELDU.T (N VARCHAR2(5) CHECK (N LIKE 'A%' ESCAPE CHAR(92)))", 904, "\"CHAR\""},
+        {"ALTER TABLE ZELDU.PESSOA ADD S VARCHAR2(5) DEFAULT CHAR(65)", 904, "\"CHAR\""},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' ESCAPE CHAR(92)", 904, "\"CHAR\""},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE OUTRO.PKG.FUNCAO(1) = 1", 904, "\"OUTRO\".\"PKG\".\"FUNCAO\""},
     };
     for (const Case& c : cases) expectRefused(c.sql, c.code, c.named);
@@ -169,6 +180,10 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"SELECT ROW_NUMBER() OVER J FROM ZELDU.PESSOA WINDOW J AS (ORDER BY NOME)", 933, "WINDOW"},
         {"INSERT INTO ZELDU.PESSOA DEFAULT VALUES", 926, "DEFAULT VALUES"},
         {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN ()", 936, "IN ()"},
+        // SQLite's JSON operators, in a generated column or a CHECK the engine would evaluate at every use.
+        {"ALTER TABLE ZELDU.PESSOA ADD G VARCHAR2(20) AS (NOME ->> '$')", 936, "->>"},
+        {"CREATE TABLE ZELDU.T (N VARCHAR2(9) CHECK (N -> '$' IS NOT NULL))", 936, "->"},
+        {"SELECT NOME->'$' FROM ZELDU.PESSOA", 936, "->"},
         // SQLite's options of a table.
         {"CREATE TABLE ZELDU.T (N INTEGER PRIMARY KEY AUTOINCREMENT)", 907, "AUTOINCREMENT"},
         {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY) WITHOUT ROWID", 922, "WITHOUT"},
@@ -290,6 +305,12 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"SELECT N, T FROM ZELDU.R", {"0|r"}},
         {"DROP TABLE ZELDU.R", {}},
         {"ALTER TABLE ZELDU.Q ADD OUTRO NUMBER", {}},
+        {"ALTER TABLE ZELDU.Q ADD SIGLA CHAR(2) DEFAULT 'SP'", {}},
+        {"CREATE TABLE ZELDU.C (A CHAR(2), \"B\" NCHAR(1) DEFAULT 'b', C NUMBER(5, 2), D VARCHAR2(4))", {}},
+        {"INSERT INTO ZELDU.C (A, C, D) VALUES ('ab', 2-1, 'd')", {}},
+        {"SELECT CAST(A AS CHAR(2)), CAST(CAST(C AS VARCHAR2(9)) AS CHAR(1)), B FROM ZELDU.C",
+         {"ab|1|b"}},
+        {"DROP TABLE ZELDU.C", {}},
         {"ALTER TABLE ZELDU.Q RENAME COLUMN OUTRO TO MAIS", {}},
         {"CREATE UNIQUE INDEX ZELDU.Q_GLOB ON ZELDU.Q (GLOB)", {}},
         {"CREATE VIEW ZELDU.V_Q AS SELECT UPPER(GLOB) G FROM ZELDU.Q", {}},
