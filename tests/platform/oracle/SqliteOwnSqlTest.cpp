@@ -346,21 +346,53 @@ TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
                        "(SIGLA IN ('SP', 'RJ'));\n"
                        "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE, SIGLA) VALUES (2, 'Bia', 30, 'RJ');\n");
     const QStringList rows{"1|0|<null>", "2|30|RJ"};
-    const char* refused[] = {
-        "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)",
-        "UPDATE ZELDU.PESSOA SET SIGLA = 'MG' WHERE CODIGO = 1",
-        // A CHECK the rows already there do not meet leaves the table as it was.
-        "ALTER TABLE ZELDU.PESSOA ADD NIVEL NUMBER DEFAULT 5 CHECK (NIVEL < 5)",
+    struct Case {
+        const char* sql;
+        int code;
     };
-    for (const char* sql : refused) {
+    const Case refused[] = {
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)", 2290},
+        {"UPDATE ZELDU.PESSOA SET SIGLA = 'MG' WHERE CODIGO = 1", 2290},
+        // A CHECK the rows already there do not meet leaves the table as it was, with Oracle's
+        // "cannot validate" rather than a row's own violation.
+        {"ALTER TABLE ZELDU.PESSOA ADD NIVEL NUMBER DEFAULT 5 CHECK (NIVEL < 5)", 2293},
+    };
+    for (const Case& c : refused) {
         try {
-            testing::execute(*db, QString::fromUtf8(sql));
-            ADD_FAILURE() << sql << " ran";
+            testing::execute(*db, QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql << " ran";
         } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), 2290) << sql << ": " << e.what();
+            EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.what();
         }
         EXPECT_EQ(testing::rows(*db, "SELECT CODIGO, IDADE, SIGLA FROM ZELDU.PESSOA ORDER BY CODIGO"), rows);
     }
+}
+
+// A column that cannot be added is refused with Oracle's error, and the table stays as it was; on a
+// table without rows the same columns are added.
+TEST_F(SqliteOwnSql, AColumnThatCannotBeAddedIsRefusedWithOraclesError) {
+    struct Case {
+        const char* sql;
+        int code;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"ALTER TABLE ZELDU.PESSOA ADD NOME VARCHAR2(10)", 1430, "sendo adicionada"},
+        {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER NOT NULL", 1758, "tabela deve estar vazia"},
+        // Oracle would compute the default for every row already there; the engine cannot.
+        {"ALTER TABLE ZELDU.PESSOA ADD TAMANHO NUMBER DEFAULT (LENGTH('abc'))", 3001, "banco substituto"},
+        {"CREATE TABLE ZELDU.T (A NUMBER, A NUMBER)", 957, "nome de coluna duplicado"},
+    };
+    for (const Case& c : cases) {
+        expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+        EXPECT_EQ(testing::rows(*db, "SELECT * FROM ZELDU.PESSOA"), QStringList{"1|Ana"});
+    }
+    testing::runScript(*db,
+                       "CREATE TABLE ZELDU.VAZIA (A NUMBER);\n"
+                       "ALTER TABLE ZELDU.VAZIA ADD IDADE NUMBER NOT NULL;\n"
+                       "ALTER TABLE ZELDU.VAZIA ADD TAMANHO NUMBER DEFAULT (LENGTH('abc'));\n"
+                       "INSERT INTO ZELDU.VAZIA (A, IDADE) VALUES (1, 2);\n");
+    EXPECT_EQ(testing::rows(*db, "SELECT A, IDADE, TAMANHO FROM ZELDU.VAZIA"), QStringList{"1|2|3"});
 }
 
 // The engine's own check holds for SQLite text that reached the prepare of a translation without
