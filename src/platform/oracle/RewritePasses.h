@@ -53,6 +53,9 @@ struct RewriteContext {
 // A quoted column reference whose case differs from the declared column's is refused (ORA-00904), as
 // Oracle would; SQLite would otherwise match it regardless of case.
 void checkQuotedColumnCase(RewriteContext& ctx);
+// A column's DEFAULT in CREATE TABLE or ALTER TABLE ADD that is more than a literal goes in
+// parentheses, which is how SQLite takes an expression there (DEFAULT SYSDATE).
+void rewriteColumnDefaults(RewriteContext& ctx);
 // DELETE t WHERE -> DELETE FROM t; UPDATE/DELETE t alias -> t AS alias.
 void rewriteDmlTargets(RewriteContext& ctx);
 // schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;

@@ -215,6 +215,27 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
     });
 }
 
+// A column's DEFAULT is any expression, written without parentheses as Oracle takes it: a row that
+// does not name the column gets its value, a date as the stand-in keeps dates. Where the engine
+// cannot compute it for the rows a table has, adding the column is refused.
+TEST_F(SemanticsTest, ColumnDefaultsAreExpressions) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    expectAll({
+        {"CREATE TABLE ZELDU.P (A NUMBER, D DATE DEFAULT SYSDATE NOT NULL, E NUMBER DEFAULT NVL(NULL, 3), "
+         "F VARCHAR2(9) DEFAULT 'a' || 'b' CHECK (F IS NOT NULL), G NUMBER DEFAULT -1, "
+         "H NUMBER DEFAULT CASE WHEN 1 IS NULL THEN 1 ELSE 2 END NOT NULL, I NUMBER DEFAULT (4) + 1)",
+         {}},
+        {"INSERT INTO ZELDU.P (A) VALUES (1)", {}},
+        {"SELECT A, TO_CHAR(D, 'DD/MM/YYYY HH24:MI'), E, F, G, H, I FROM ZELDU.P",
+         {"1|07/03/2025 14:05|3|ab|-1|2|5"}},
+        {"CREATE TABLE ZELDU.VAZIA (A NUMBER)", {}},
+        {"ALTER TABLE ZELDU.VAZIA ADD D DATE DEFAULT TRUNC(SYSDATE)", {}},
+        {"INSERT INTO ZELDU.VAZIA (A) VALUES (1)", {}},
+        {"SELECT TO_CHAR(D, 'DD/MM/YYYY HH24:MI') FROM ZELDU.VAZIA", {"07/03/2025 00:00"}},
+    });
+    expectRefused({{"ALTER TABLE ZELDU.T ADD CRIADO DATE DEFAULT SYSDATE", 3001}});
+}
+
 // TO_CHAR of a date reads its model as a date's whatever it holds ("D" is the day of the week, not
 // a decimal point), in the session's language; TO_DATE reads month names; what neither knows fails
 // with Oracle's error instead of printing the model as text.
