@@ -178,6 +178,15 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"SELECT NOME FROM ZELDU.PESSOA GROUP BY NOME HAVING COUNT(*) FILTER (WHERE CODIGO > 0) > 0", 933,
          "FILTER"},
         {"SELECT ROW_NUMBER() OVER J FROM ZELDU.PESSOA WINDOW J AS (ORDER BY NOME)", 933, "WINDOW"},
+        {"SELECT COUNT(*) OVER J FROM ZELDU.PESSOA WHERE CODIGO > 0 WINDOW J AS (ORDER BY NOME)", 933, "WINDOW"},
+        {"SELECT NOME FROM ZELDU.PESSOA GROUP BY NOME HAVING COUNT(*) > 0 WINDOW J AS (ORDER BY NOME)", 933,
+         "WINDOW"},
+        {"SELECT A.NOME FROM ZELDU.PESSOA A, ZELDU.PESSOA B ON A.CODIGO = B.CODIGO", 933, ", ... ON"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT A.CODIGO FROM ZELDU.PESSOA A, ZELDU.PESSOA B "
+         "ON A.CODIGO = B.CODIGO)",
+         933, ", ... ON"},
+        // The query a table is made from is a query, not the table's column definitions.
+        {"CREATE TABLE ZELDU.T AS SELECT NOME FROM ZELDU.PESSOA WHERE NOME NOT NULL", 920, "NOT NULL"},
         {"INSERT INTO ZELDU.PESSOA DEFAULT VALUES", 926, "DEFAULT VALUES"},
         {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN ()", 936, "IN ()"},
         // SQLite's JSON operators, in a generated column or a CHECK the engine would evaluate at every use.
@@ -322,6 +331,17 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
          "BEGIN SELECT RAISE(ABORT, 'Registro travado'); END;",
          {}},
         {"DELETE FROM ZELDU.Q WHERE X = 'z'", {}},
+        {"CREATE TRIGGER ZELDU.TG_Q2 BEFORE UPDATE OF X, GLOB ON ZELDU.Q FOR EACH ROW WHEN (NEW.X = 'y') "
+         "BEGIN SELECT RAISE(ABORT, 'Registro travado'); END;",
+         {}},
+        {"DROP TRIGGER ZELDU.TG_Q2", {}},
+        {"SELECT A.NOME FROM ZELDU.PESSOA A, ZELDU.PESSOA B JOIN ZELDU.PESSOA C ON C.CODIGO = B.CODIGO", {"Ana"}},
+        {"CREATE TABLE ZELDU.W (A NUMBER NOT NULL, WINDOW AS (A + 1), B NUMBER)", {}},
+        {"INSERT INTO ZELDU.W (A, B) VALUES (1, 2)", {}},
+        {"SELECT WINDOW, B FROM ZELDU.W WHERE WINDOW = 2 ORDER BY WINDOW", {"2|2"}},
+        {"CREATE TABLE ZELDU.W2 AS SELECT A FROM ZELDU.W WHERE A IS NOT NULL", {}},
+        {"DROP TABLE ZELDU.W2", {}},
+        {"DROP TABLE ZELDU.W", {}},
         {"DROP TRIGGER ZELDU.TG_Q", {}},
         {"DROP VIEW ZELDU.V_Q", {}},
         {"DROP INDEX ZELDU.Q_GLOB", {}},
