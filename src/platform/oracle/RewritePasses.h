@@ -59,7 +59,7 @@ void rewriteColumnDefaults(RewriteContext& ctx);
 // DELETE t WHERE -> DELETE FROM t; UPDATE/DELETE t alias -> t AS alias.
 void rewriteDmlTargets(RewriteContext& ctx);
 // schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;
-// SYSDATE; USER.
+// SYSDATE; USER; a table renamed from schema.table keeps its schema.
 void rewriteQualifiedNames(RewriteContext& ctx);
 // '' -> NULL; exact division that refuses a zero divisor; MINUS -> EXCEPT; a number written
 // against a word ("1and") gets a blank.

@@ -105,6 +105,7 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
          "\"QUOTE\""},
         {"CREATE INDEX ZELDU.PESSOA_X ON ZELDU.PESSOA (SOUNDEX(NOME))", 904, "\"SOUNDEX\""},
         {"SELECT RAISE(ABORT, 'x') FROM DUAL", 904, "\"RAISE\""},
+        {"ALTER TABLE ZELDU.PESSOA RENAME TO ZELDU.GENTE", 14047, "RENAME"},
         // The engine's clock words are calls without parentheses; its DATE text is not a stored date.
         {"SELECT CURRENT_DATE FROM DUAL", 904, "\"CURRENT_DATE\""},
         {"CREATE TABLE ZELDU.T (A NUMBER, D DATE DEFAULT CURRENT_DATE)", 904, "\"CURRENT_DATE\""},
@@ -345,6 +346,10 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"DROP TRIGGER ZELDU.TG_Q", {}},
         {"DROP VIEW ZELDU.V_Q", {}},
         {"DROP INDEX ZELDU.Q_GLOB", {}},
+        // A renamed table stays in its schema.
+        {"ALTER TABLE ZELDU.Q RENAME TO Q2", {}},
+        {"SELECT GLOB, X FROM ZELDU.Q2", {"g|x"}},
+        {"ALTER TABLE ZELDU.Q2 RENAME TO Q", {}},
         {"DROP TABLE ZELDU.Q", {}},
     };
     for (const Case& c : cases) {
