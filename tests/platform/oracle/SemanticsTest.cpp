@@ -300,6 +300,11 @@ TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
         {"SELECT TO_DATE(20251307, 'YYYYMMDD') FROM DUAL", 1843},
         {"SELECT TO_CHAR(:N, 'DD/MM/YYYY') FROM DUAL", 1481, {{"N", Variant(20250307)}}},
         {"SELECT TO_DATE(:D, 'FF') FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 6))}}},
+        // the engine's numbers go past the largest NUMBER to infinity
+        {"SELECT TO_CHAR(VALOR * 1E308, '999G990D00') FROM ZELDU.T WHERE ID = 1", 1426},
+        {"SELECT TO_CHAR(-VALOR * 1E308, 'FM990') FROM ZELDU.T WHERE ID = 1", 1426},
+        {"SELECT TO_CHAR(VALOR * 1E308) FROM ZELDU.T WHERE ID = 1", 1426},
+        {"SELECT TO_CHAR(:N * 1E308, '990') FROM DUAL", 1426, {{"N", Variant(1e10)}}},
     });
 }
 
