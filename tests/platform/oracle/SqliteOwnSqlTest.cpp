@@ -16,6 +16,13 @@
 namespace zeldu::oracle {
 namespace {
 
+// A statement refused with Oracle's code, and what the message names.
+struct SqlRefusal {
+    const char* sql;
+    int code;
+    const char* named;
+};
+
 class SqliteOwnSql : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -126,12 +133,7 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
 // the dataset layer and inside a block, before anything is written: INSERT OR REPLACE and ON
 // CONFLICT would have emptied the columns the statement does not name.
 TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
-    struct Case {
-        const char* sql;
-        int code;
-        const char* named;
-    };
-    const Case cases[] = {
+    const SqlRefusal cases[] = {
         {"INSERT OR REPLACE INTO ZELDU.PESSOA (CODIGO) VALUES (1)", 925, "INSERT OR REPLACE"},
         {"INSERT OR IGNORE INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (2, 'Bia')", 925, "INSERT OR IGNORE"},
         {"INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1) ON CONFLICT (CODIGO) DO UPDATE SET NOME = NULL", 933,
@@ -200,7 +202,7 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"CREATE TABLE ZELDU.T (N NUMBER) STRICT", 922, "STRICT"},
         {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY, M NUMBER), STRICT", 922, "STRICT"},
     };
-    for (const Case& c : cases) {
+    for (const SqlRefusal& c : cases) {
         const QString sql = QString::fromUtf8(c.sql);
         expectRefused(sql, c.code, c.named);
         expectRefusedByQuery(sql, c.code, c.named);
@@ -371,23 +373,20 @@ TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
                        "(SIGLA IN ('SP', 'RJ'));\n"
                        "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE, SIGLA) VALUES (2, 'Bia', 30, 'RJ');\n");
     const QStringList rows{"1|0|<null>", "2|30|RJ"};
-    struct Case {
-        const char* sql;
-        int code;
-    };
-    const Case refused[] = {
-        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)", 2290},
-        {"UPDATE ZELDU.PESSOA SET SIGLA = 'MG' WHERE CODIGO = 1", 2290},
+    const SqlRefusal refused[] = {
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)", 2290, "ORA-02290"},
+        {"UPDATE ZELDU.PESSOA SET SIGLA = 'MG' WHERE CODIGO = 1", 2290, "ORA-02290"},
         // A CHECK the rows already there do not meet leaves the table as it was, with Oracle's
         // "cannot validate" rather than a row's own violation.
-        {"ALTER TABLE ZELDU.PESSOA ADD NIVEL NUMBER DEFAULT 5 CHECK (NIVEL < 5)", 2293},
+        {"ALTER TABLE ZELDU.PESSOA ADD NIVEL NUMBER DEFAULT 5 CHECK (NIVEL < 5)", 2293, "ORA-02293"},
     };
-    for (const Case& c : refused) {
+    for (const SqlRefusal& c : refused) {
         try {
             testing::execute(*db, QString::fromUtf8(c.sql));
             ADD_FAILURE() << c.sql << " ran";
         } catch (const OracleError& e) {
             EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.what();
+            EXPECT_TRUE(e.text().startsWith(QLatin1String(c.named))) << e.what();
         }
         EXPECT_EQ(testing::rows(*db, "SELECT CODIGO, IDADE, SIGLA FROM ZELDU.PESSOA ORDER BY CODIGO"), rows);
     }
@@ -396,19 +395,14 @@ TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
 // A column that cannot be added is refused with Oracle's error, and the table stays as it was; on a
 // table without rows the same columns are added.
 TEST_F(SqliteOwnSql, AColumnThatCannotBeAddedIsRefusedWithOraclesError) {
-    struct Case {
-        const char* sql;
-        int code;
-        const char* named;
-    };
-    const Case cases[] = {
+    const SqlRefusal cases[] = {
         {"ALTER TABLE ZELDU.PESSOA ADD NOME VARCHAR2(10)", 1430, "sendo adicionada"},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER NOT NULL", 1758, "tabela deve estar vazia"},
         // Oracle would compute the default for every row already there; the engine cannot.
         {"ALTER TABLE ZELDU.PESSOA ADD TAMANHO NUMBER DEFAULT (LENGTH('abc'))", 3001, "banco substituto"},
         {"CREATE TABLE ZELDU.T (A NUMBER, A NUMBER)", 957, "nome de coluna duplicado"},
     };
-    for (const Case& c : cases) {
+    for (const SqlRefusal& c : cases) {
         expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
         EXPECT_EQ(testing::rows(*db, "SELECT * FROM ZELDU.PESSOA"), QStringList{"1|Ana"});
     }
