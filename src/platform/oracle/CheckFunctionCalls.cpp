@@ -61,8 +61,9 @@ class FunctionCalls {
     void check() const {
         for (int i = 0; i < int(tokens_.size()); ++i) {
             if (tokens_[i].kind == TokenKind::Word && isAmong(tokens_[i], kEngineClockWords))
-                throw OracleError(
-                    QStringLiteral("ORA-00904: \"%1\": identificador inválido").arg(tokens_[i].text.toUpper()), 904);
+                throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido")
+                                      .arg(tokens_[i].text.toUpper()),
+                                  904);
             if (!isNameToken(tokens_[i]) || at(previous(i)).isSymbol(".")) continue;
             // The whole dotted name, and the "(" after it.
             std::vector<int> parts{i};
@@ -125,7 +126,8 @@ class FunctionCalls {
         }
         if (!definesColumns_ || !isNameToken(at(before)) || isReservedWord(at(before))) return false;
         const Token& opener = at(previous(before));
-        return opener.isSymbol("(") || opener.isSymbol(",") || opener.isWord("ADD") || opener.isWord("MODIFY");
+        return opener.isSymbol("(") || opener.isSymbol(",") || opener.isWord("ADD") ||
+               opener.isWord("MODIFY");
     }
     // The "(" whose parentheses hold token k, or -1.
     int enclosingParen(int k) const { return enclosing_[k]; }

@@ -8,9 +8,9 @@ namespace zeldu::oracle {
 namespace {
 
 // Words that end a column's DEFAULT expression: the constraints and clauses that may follow it.
-constexpr const char* kAfterDefault[] = {"NOT",        "NULL",   "CONSTRAINT", "CHECK",  "PRIMARY",
-                                         "UNIQUE",     "REFERENCES", "COLLATE", "GENERATED", "AS",
-                                         "ENABLE",     "DISABLE"};
+constexpr const char* kAfterDefault[] = {"NOT",       "NULL",   "CONSTRAINT", "CHECK",
+                                         "PRIMARY",   "UNIQUE", "REFERENCES", "COLLATE",
+                                         "GENERATED", "AS",     "ENABLE",     "DISABLE"};
 
 bool endsDefault(const Token& t) {
     if (t.isSymbol(",") || t.isSymbol(")") || t.isSymbol(";")) return true;
@@ -49,7 +49,8 @@ int lastOfDefault(const Tokens& tokens, int first) {
 void rewriteColumnDefaults(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
     const int first = nextSignificant(tokens, 0);
-    if (first >= int(tokens.size()) || !(tokens[first].isWord("CREATE") || tokens[first].isWord("ALTER"))) return;
+    if (first >= int(tokens.size()) || !(tokens[first].isWord("CREATE") || tokens[first].isWord("ALTER")))
+        return;
     std::set<int> opensBefore, closesAfter;
     for (int i = first; i < int(tokens.size()); ++i) {
         if (!tokens[i].isWord("DEFAULT")) continue;

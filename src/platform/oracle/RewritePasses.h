@@ -32,9 +32,9 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // error Oracle's parser gives there: INSERT OR REPLACE and its kin (ORA-00925; UPDATE OR ...:
 // ORA-00903), REPLACE INTO (ORA-00900), ON CONFLICT (ORA-00933, ORA-00907 in a column's definition),
 // RETURNING without INTO (ORA-00925), LIMIT, COLLATE and X'..' blob literals (ORA-00933), GLOB
-// (ORA-00920), "==" and the JSON operators "->", "->>" (ORA-00936), IS [NOT] DISTINCT FROM (ORA-00908), WITH RECURSIVE (ORA-00905) and
-// a partial index's WHERE (ORA-02158). The adapter's own translations may use some of these (ROWNUM
-// becomes LIMIT): only the text as written is checked.
+// (ORA-00920), "==" and the JSON operators "->", "->>" (ORA-00936), IS [NOT] DISTINCT FROM (ORA-00908), WITH
+// RECURSIVE (ORA-00905) and a partial index's WHERE (ORA-02158). The adapter's own translations may use some
+// of these (ROWNUM becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
 // Every function a plain statement calls is one the stand-in carries (see isAllowedFunction) or a
 // server package's of one of the application's schemas; any other name before "(" that is not a

@@ -110,7 +110,8 @@ class RowValues {
 // The column whose type a bind at index b takes: "col op :b", ":b op col", "col BETWEEN :a AND :b",
 // "col [NOT] IN (:a, :b)", and the column at its place of a row value. Returns the column's range or
 // {-1,-1}.
-std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& nesting, const RowValues& rows) {
+std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& nesting,
+                                  const RowValues& rows) {
     const int prev = previousSignificant(tokens, b - 1);
     const int next = nextSignificant(tokens, b + 1);
     auto before = [&](int op) {

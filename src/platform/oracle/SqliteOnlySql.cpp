@@ -179,8 +179,8 @@ class Significant {
             if (t.isSymbol("(") && --depth < 0) return -1;
             if (depth > 0) continue;
             if (commaBefore && t.isSymbol(",")) *commaBefore = true;
-            for (const char* clause : {"SELECT", "FROM", "WHERE", "GROUP", "HAVING", "ORDER", "ON", "JOIN", "SET",
-                                       "VALUES", "INTO", "TABLE", "OF"})
+            for (const char* clause : {"SELECT", "FROM", "WHERE", "GROUP", "HAVING", "ORDER", "ON", "JOIN",
+                                       "SET", "VALUES", "INTO", "TABLE", "OF"})
                 if (t.isWord(clause)) return j;
         }
         return -1;
@@ -325,7 +325,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if (t.isSymbol("-") && s[k + 1].isSymbol(">") && s.touchesPrevious(k + 1))
             refuseSyntax(936, "expressão ausente",
                          s[k + 2].isSymbol(">") && s.touchesPrevious(k + 2) ? QStringLiteral("->>")
-                                                                             : QStringLiteral("->"));
+                                                                            : QStringLiteral("->"));
         if (t.isWord("IS") &&
             (s.isWord(k + 1, "DISTINCT") || (s.isWord(k + 1, "NOT") && s.isWord(k + 2, "DISTINCT"))))
             refuseSyntax(908, "palavra-chave NULL não encontrada",
@@ -350,7 +350,8 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             isOneOf(s[s.clauseOf(k)], kClausesBeforeWindow))
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("WINDOW"));
         // A comma join takes no ON in Oracle: the query ends before it.
-        if (bool afterComma = false; t.isWord("ON") && s.isWord(s.clauseOf(k, &afterComma), "FROM") && afterComma)
+        if (bool afterComma = false;
+            t.isWord("ON") && s.isWord(s.clauseOf(k, &afterComma), "FROM") && afterComma)
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral(", ... ON"));
         if (t.isWord("DEFAULT") && s.isWord(k + 1, "VALUES"))
             refuseSyntax(926, "palavra-chave VALUES não encontrada", QStringLiteral("DEFAULT VALUES"));

@@ -216,7 +216,8 @@ TEST(SqliteTexts, EachKnownTextGetsOraclesError) {
          "ORA-02293: não é possível validar - restrição de verificação violada (uma linha da tabela não "
          "satisfaz a verificação)"},
         {"Cannot add a NOT NULL column with default value NULL",
-         "ORA-01758: a tabela deve estar vazia para adicionar uma coluna obrigatória (NOT NULL) (não é possível "
+         "ORA-01758: a tabela deve estar vazia para adicionar uma coluna obrigatória (NOT NULL) (não é "
+         "possível "
          "acrescentar uma coluna NOT NULL sem valor padrão a uma tabela com linhas)"},
         {"a JOIN clause is required before ON",
          "ORA-00933: comando SQL não finalizado corretamente (ON sem JOIN antes)"},
