@@ -35,18 +35,35 @@ bool isAmong(const Token& t, const auto& words) {
 
 bool isNameToken(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
 
+// SQLite's words that are calls of its clock without parentheses. The stand-in's dates are day
+// numbers: the text these give would be stored in a DATE column and refused at every later read.
+constexpr const char* kEngineClockWords[] = {"CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP"};
+
 class FunctionCalls {
   public:
     explicit FunctionCalls(const Tokens& tokens) : tokens_(tokens) {
         const int first = next(-1);
         const int second = next(first);
         createsTrigger_ = isCreateTrigger(tokens);
+        std::vector<int> open;
+        enclosing_.reserve(tokens.size());
+        for (const Token& t : tokens) {
+            if (t.isSymbol(")") && !open.empty()) open.pop_back();
+            enclosing_.push_back(open.empty() ? -1 : open.back());
+            if (t.isSymbol("(")) open.push_back(int(enclosing_.size()) - 1);
+        }
+        definesColumns_ = (at(first).isWord("CREATE") || at(first).isWord("ALTER")) &&
+                          (at(second).isWord("TABLE") || at(next(next(second))).isWord("TABLE"));
         createsIndex_ = at(first).isWord("CREATE") &&
                         (at(second).isWord("INDEX") || (at(second).isWord("UNIQUE") && at(next(second)).isWord("INDEX")));
     }
 
     void check() const {
         for (int i = 0; i < int(tokens_.size()); ++i) {
+            if (tokens_[i].kind == TokenKind::Word && isAmong(tokens_[i], kEngineClockWords))
+                throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido")
+                                      .arg(tokens_[i].text.toUpper()),
+                                  904);
             if (!isNameToken(tokens_[i]) || at(previous(i)).isSymbol(".")) continue;
             // The whole dotted name, and the "(" after it.
             std::vector<int> parts{i};
@@ -93,16 +110,31 @@ class FunctionCalls {
         if (parts.size() > 1) return true;
         if (isReservedWord(name) || (name.kind == TokenKind::Word && isAmong(name, kWordsBeforeParenthesis)))
             return false;
-        // A column's type (after its name) or CAST's (after AS).
-        if (isAmong(name, kTypesWithLength) &&
-            (before.isWord("AS") || (isNameToken(before) && !isReservedWord(before))))
-            return false;
+        if (isAmong(name, kTypesWithLength) && isTypePosition(parts.front())) return false;
         // WITH name (columns) AS (query)
         const int close = matchingParen(tokens_, open);
         return !(close >= 0 && at(next(close)).isWord("AS") && at(next(next(close))).isSymbol("("));
     }
 
+    // Whether the word at k is where a type is written: a column's, after its name in the column list
+    // of CREATE TABLE or after ADD or MODIFY of ALTER TABLE, or CAST's, after its AS.
+    bool isTypePosition(int k) const {
+        const int before = previous(k);
+        if (at(before).isWord("AS")) {
+            const int open = enclosingParen(before);
+            return open >= 0 && at(previous(open)).isWord("CAST");
+        }
+        if (!definesColumns_ || !isNameToken(at(before)) || isReservedWord(at(before))) return false;
+        const Token& opener = at(previous(before));
+        return opener.isSymbol("(") || opener.isSymbol(",") || opener.isWord("ADD") ||
+               opener.isWord("MODIFY");
+    }
+    // The "(" whose parentheses hold token k, or -1.
+    int enclosingParen(int k) const { return enclosing_[k]; }
+
     const Tokens& tokens_;
+    std::vector<int> enclosing_;
+    bool definesColumns_ = false;
     bool createsIndex_ = false;
     bool createsTrigger_ = false;
 };

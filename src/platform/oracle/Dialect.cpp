@@ -164,6 +164,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     const Tokens original = tokens;
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
+    if (out.changesSchema) rewriteColumnDefaults(ctx);
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);
     rewriteLiterals(ctx);

@@ -32,13 +32,14 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // error Oracle's parser gives there: INSERT OR REPLACE and its kin (ORA-00925; UPDATE OR ...:
 // ORA-00903), REPLACE INTO (ORA-00900), ON CONFLICT (ORA-00933, ORA-00907 in a column's definition),
 // RETURNING without INTO (ORA-00925), LIMIT, COLLATE and X'..' blob literals (ORA-00933), GLOB
-// (ORA-00920), "==" (ORA-00936), IS [NOT] DISTINCT FROM (ORA-00908), WITH RECURSIVE (ORA-00905) and
-// a partial index's WHERE (ORA-02158). The adapter's own translations may use some of these (ROWNUM
-// becomes LIMIT): only the text as written is checked.
+// (ORA-00920), "==" and the JSON operators "->", "->>" (ORA-00936), IS [NOT] DISTINCT FROM (ORA-00908), WITH
+// RECURSIVE (ORA-00905) and a partial index's WHERE (ORA-02158). The adapter's own translations may use some
+// of these (ROWNUM becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
 // Every function a plain statement calls is one the stand-in carries (see isAllowedFunction) or a
 // server package's of one of the application's schemas; any other name before "(" that is not a
-// word of the syntax, a type's length or a column list is ORA-00904 naming it. SQLite checks no
+// word of the syntax, a type's length (where a type is written: a column's definition, CAST's AS) or
+// a column list is ORA-00904 naming it, and so are SQLite's clock words (CURRENT_DATE, ...). SQLite checks no
 // DEFAULT or CHECK expression and no view's query as it creates them (see StatementAuthorizer.h), so
 // this is what keeps a call the engine would refuse at every use out of the schema.
 void refuseUnknownFunctions(const Tokens& tokens);
@@ -52,10 +53,13 @@ struct RewriteContext {
 // A quoted column reference whose case differs from the declared column's is refused (ORA-00904), as
 // Oracle would; SQLite would otherwise match it regardless of case.
 void checkQuotedColumnCase(RewriteContext& ctx);
+// A column's DEFAULT in CREATE TABLE or ALTER TABLE ADD that is more than a literal goes in
+// parentheses, which is how SQLite takes an expression there (DEFAULT SYSDATE).
+void rewriteColumnDefaults(RewriteContext& ctx);
 // DELETE t WHERE -> DELETE FROM t; UPDATE/DELETE t alias -> t AS alias.
 void rewriteDmlTargets(RewriteContext& ctx);
 // schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;
-// SYSDATE; USER.
+// SYSDATE; USER; a table renamed from schema.table keeps its schema.
 void rewriteQualifiedNames(RewriteContext& ctx);
 // '' -> NULL; exact division that refuses a zero divisor; MINUS -> EXCEPT; a number written
 // against a word ("1and") gets a blank.

@@ -61,10 +61,33 @@ bool isTriggerDmlTarget(const Tokens& tokens, int previous, bool inTrigger) {
     return tokens[previous].isWord("FROM") && beforeFrom >= 0 && tokens[beforeFrom].isWord("DELETE");
 }
 
+// ALTER TABLE schema.table RENAME TO name: the table keeps its schema, as in Oracle, whose new name
+// takes none (ORA-14047).
+void keepSchemaOnRename(Tokens& tokens) {
+    std::vector<int> at;  // the significant tokens, as far as the new name
+    for (int i = nextSignificant(tokens, 0); i < int(tokens.size()) && at.size() < 9;
+         i = nextSignificant(tokens, i + 1))
+        at.push_back(i);
+    const auto word = [&](size_t k, const char* w) { return k < at.size() && tokens[at[k]].isWord(w); };
+    if (!word(0, "ALTER") || !word(1, "TABLE")) return;
+    const bool qualified = at.size() > 3 && tokens[at[3]].isSymbol(".");
+    const size_t rename = qualified ? 5 : 3;
+    if (!word(rename, "RENAME") || !word(rename + 1, "TO") || rename + 2 >= at.size()) return;
+    const int name = at[rename + 2];
+    if (rename + 3 < at.size() && tokens[at[rename + 3]].isSymbol("."))
+        throw OracleError(
+            QStringLiteral("ORA-14047: ALTER TABLE|INDEX RENAME não pode ser combinado com outras operações"),
+            14047);
+    const QString schema = tokens[at[2]].name().toUpper();
+    if (!qualified || !isNamePart(tokens[name]) || !isKnownSchema(schema)) return;
+    replaceRange(tokens, name, name, quoteIdentifier(qualifiedTableName(schema, tokens[name].name())));
+}
+
 }  // namespace
 
 void rewriteQualifiedNames(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
+    if (ctx.out.changesSchema) keepSchemaOnRename(tokens);
     const bool inTrigger = isCreateTrigger(tokens);
     for (int i = 0; i < int(tokens.size()); ++i) {
         const Token& t = tokens[i];

@@ -1,5 +1,4 @@
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/oracle/ExpressionTypes.h"
@@ -42,47 +41,47 @@ int columnRefStartingAt(const Tokens& tokens, int start) {
     return start + 1;
 }
 
-bool isListItem(const Token& t) {
-    return t.isSymbol(",") || t.kind == TokenKind::Bind || t.isTrivia() || t.kind == TokenKind::Number ||
-           t.kind == TokenKind::String;
-}
-
-// Where the run of list items (binds, literals, commas) that ends at a token begins. Every bind of
-// "IN (:a, :b, ...)" looks back to the list's parenthesis; walking back over the list for each of
-// them would take quadratic time on a list of thousands of binds, so runs are measured once, from
-// the start of the text (the pass edits the tokens only after every bind has been looked at).
-class ListRuns {
+// For every token, the "(" whose parentheses hold it and how many commas of that level come before
+// it there: a bind's place in its list or row whatever the items before it are ("-1", "NVL(x, 1)").
+// Measured in one pass from the start of the text, as an IN list may hold thousands of binds (the
+// pass edits the tokens only after every bind has been looked at).
+class Nesting {
   public:
-    explicit ListRuns(const Tokens& tokens) : tokens_(tokens) {}
-    // The first index of the run of items that ends at i; i + 1 when token i is not an item.
-    int startOf(int i) {
-        for (int j = int(start_.size()); j <= i; ++j) {
-            const bool item = isListItem(tokens_[j]);
-            start_.push_back(!item ? j + 1 : j > 0 && isListItem(tokens_[j - 1]) ? start_[j - 1] : j);
+    explicit Nesting(const Tokens& tokens) {
+        std::vector<std::pair<int, int>> open;  // "(" and the commas seen at its level
+        open_.reserve(tokens.size());
+        item_.reserve(tokens.size());
+        for (int i = 0; i < int(tokens.size()); ++i) {
+            const Token& t = tokens[i];
+            if (t.isSymbol(")") && !open.empty()) open.pop_back();
+            open_.push_back(open.empty() ? -1 : open.back().first);
+            item_.push_back(open.empty() ? 0 : open.back().second);
+            if (t.isSymbol(",") && !open.empty()) ++open.back().second;
+            if (t.isSymbol("(")) open.push_back({i, 0});
         }
-        return start_[i];
     }
+    int openOf(int i) const { return open_[i]; }
+    int itemOf(int i) const { return item_[i]; }
 
   private:
-    const Tokens& tokens_;
-    std::vector<int> start_;
+    std::vector<int> open_;
+    std::vector<int> item_;
 };
 
 // The row values a bind may stand in: "(c1, c2) [NOT] IN ((v1, :b), (v3, :d))" and "(c1, c2) op
-// (v1, :b)". The list's parenthesis is found once for all its rows, as the list may hold thousands.
+// (v1, :b)".
 class RowValues {
   public:
-    explicit RowValues(const Tokens& tokens) : tokens_(tokens) {}
+    RowValues(const Tokens& tokens, const Nesting& nesting) : tokens_(tokens), nesting_(nesting) {}
 
-    // The column at the bind's place in the row on the left, for a bind whose row of items opens
-    // at the "(" at open; {-1, -1} when that is no row value.
-    std::pair<int, int> columnAt(int open, int bind) {
-        int position = 0;
-        for (int k = open + 1; k < bind; ++k) position += tokens_[k].isSymbol(",") ? 1 : 0;
+    // The column at the bind's place in the row on the left, for a bind whose row opens at the "("
+    // at open; {-1, -1} when that is no row value.
+    std::pair<int, int> columnAt(int open, int bind) const {
+        const int position = nesting_.itemOf(bind);
         int op = previousSignificant(tokens_, open - 1);
         if (op >= 0 && !isComparison(tokens_[op])) {
-            const int list = listOpening(open);
-            op = list < 0 ? -1 : previousSignificant(tokens_, list - 1);
+            const int list = nesting_.openOf(open);
+            op = list < 0 || !startsItem(open) ? -1 : previousSignificant(tokens_, list - 1);
             if (op < 0 || !tokens_[op].isWord("IN")) return {-1, -1};
             const int maybeNot = previousSignificant(tokens_, op - 1);
             if (maybeNot >= 0 && tokens_[maybeNot].isWord("NOT")) op = maybeNot;
@@ -97,39 +96,22 @@ class RowValues {
         return {start, end};
     }
 
-  private:
-    // The "(" of the list whose row opens at open: back over the rows before it, each "(...)," .
-    int listOpening(int open) {
-        std::vector<int> rows;
-        int list = -1;
-        for (int row = open;;) {
-            if (const auto known = listOf_.find(row); known != listOf_.end()) {
-                list = known->second;
-                break;
-            }
-            rows.push_back(row);
-            const int before = previousSignificant(tokens_, row - 1);
-            if (before >= 0 && tokens_[before].isSymbol("(")) {
-                list = before;
-                break;
-            }
-            const int close = before >= 0 && tokens_[before].isSymbol(",") ? previousSignificant(tokens_, before - 1) : -1;
-            if (close < 0 || !tokens_[close].isSymbol(")")) break;
-            row = matchingOpenParen(tokens_, close);
-            if (row < 0) break;
-        }
-        for (int row : rows) listOf_[row] = list;
-        return list;
+    // Token i starts an item of the parentheses that hold it.
+    bool startsItem(int i) const {
+        const int before = previousSignificant(tokens_, i - 1);
+        return before >= 0 && (tokens_[before].isSymbol("(") || tokens_[before].isSymbol(","));
     }
 
+  private:
     const Tokens& tokens_;
-    std::unordered_map<int, int> listOf_;  // "(" of a row -> "(" of its list, or -1
+    const Nesting& nesting_;
 };
 
 // The column whose type a bind at index b takes: "col op :b", ":b op col", "col BETWEEN :a AND :b",
 // "col [NOT] IN (:a, :b)", and the column at its place of a row value. Returns the column's range or
 // {-1,-1}.
-std::pair<int, int> columnForBind(const Tokens& tokens, int b, ListRuns& runs, RowValues& rows) {
+std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& nesting,
+                                  const RowValues& rows) {
     const int prev = previousSignificant(tokens, b - 1);
     const int next = nextSignificant(tokens, b + 1);
     auto before = [&](int op) {
@@ -150,19 +132,17 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, ListRuns& runs, R
         if (between >= 0 && tokens[low].kind == TokenKind::Bind && tokens[between].isWord("BETWEEN"))
             return before(between);
     }
-    // IN ( ..., :b, ... )
-    const int i = prev < 0 ? -1 : runs.startOf(prev) - 1;
-    if (i >= 0 && tokens[i].isSymbol("(")) {
-        const int in = previousSignificant(tokens, i - 1);
-        if (in >= 0 && tokens[in].isWord("IN")) {
-            int op = in;
-            const int maybeNot = previousSignificant(tokens, in - 1);
-            if (maybeNot >= 0 && tokens[maybeNot].isWord("NOT")) op = maybeNot;
-            return before(op);
-        }
+    // An item of "IN ( ..., :b, ... )" or of a row value.
+    const int open = nesting.openOf(b);
+    if (open < 0 || !rows.startsItem(b)) return {-1, -1};
+    const int in = previousSignificant(tokens, open - 1);
+    if (in >= 0 && tokens[in].isWord("IN")) {
+        int op = in;
+        const int maybeNot = previousSignificant(tokens, in - 1);
+        if (maybeNot >= 0 && tokens[maybeNot].isWord("NOT")) op = maybeNot;
+        return before(op);
     }
-    if (i >= 0 && tokens[i].isSymbol("(")) return rows.columnAt(i, b);
-    return {-1, -1};
+    return rows.columnAt(open, b);
 }
 
 // INSERT INTO t (c1, c2) VALUES (e1, e2): the column each VALUES position fills.
@@ -301,8 +281,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     const ExpressionTypes types(tokens, ctx.catalog);
     hintResultColumns(tokens, types, ctx.out);
     const auto inserts = insertTargets(tokens);
-    ListRuns runs(tokens);
-    RowValues rows(tokens);
+    const Nesting nesting(tokens);
+    const RowValues rows(tokens, nesting);
     // Every bind is looked at on the text as written, from the end backwards, and the changes are
     // made at the end in one pass: an IN list of thousands of binds over a column changes each one.
     std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
@@ -314,7 +294,7 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;
-        auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i, runs, rows);
+        auto target = inserts.count(i) ? inserts.at(i) : columnForBind(tokens, i, nesting, rows);
         if (target.first < 0) continue;
         const ColumnKind kind = types.kindOf(target.first, target.second);
         const bool assigned = i > setList.first && i < setList.second;

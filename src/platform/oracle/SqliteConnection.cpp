@@ -81,6 +81,12 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"CHECK constraint failed", 2290, "ORA-02290: restrição de verificação violada"},
         {"syntax error", 900, "ORA-00900: instrução SQL inválida"},
         {"incomplete input", 900, "ORA-00900: instrução SQL inválida"},
+        {"duplicate column name", 957, "ORA-00957: nome de coluna duplicado"},
+        {"Cannot add a NOT NULL column with default value NULL", 1758,
+         "ORA-01758: a tabela deve estar vazia para adicionar uma coluna obrigatória (NOT NULL)"},
+        // Oracle computes such a default for every row already there; the engine does not.
+        {"Cannot add a column with non-constant default", 3001,
+         "ORA-03001: construção não suportada pelo banco substituto"},
         {"already exists", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"database is locked", 54, "ORA-00054: recurso ocupado"},
         {"ambiguous column name", 918, "ORA-00918: coluna definida de maneira ambígua"},
@@ -126,6 +132,14 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         if (reason.isEmpty()) return OracleError(QString::fromUtf8(r.oracle), r.code);
         return withReason(r.oracle, reason, r.code);
     }
+    // Adding a column: SQLite checks a new column's CHECK against the rows already there with a bare
+    // "CHECK constraint failed" (a row's own failure names the CHECK), and a name the table has
+    // already is told apart from one given twice in CREATE TABLE.
+    if (message == QLatin1String("CHECK constraint failed"))
+        return withReason("ORA-02293: não é possível validar - restrição de verificação violada", said, 2293);
+    if (message.startsWith(QLatin1String("duplicate column name")) &&
+        statement.trimmed().startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive))
+        return withReason("ORA-01430: a coluna que está sendo adicionada já existe na tabela", said, 1430);
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite))) return withReason(r.oracle, said, r.code);
     const QString internal = sqliteTextOrItsCode(message, sqliteCode) + where;

@@ -67,6 +67,10 @@ constexpr Form kForms[] = {
     {R"~(a JOIN clause is required before ON)~", "ON sem JOIN antes"},
     {R"~(cannot join using column (.+) - column not present in both tables)~",
      "não é possível unir pela coluna %1: ela não está nas duas tabelas"},
+    {R"~(Cannot add a NOT NULL column with default value NULL)~",
+     "não é possível acrescentar uma coluna NOT NULL sem valor padrão a uma tabela com linhas"},
+    {R"~(Cannot add a column with non-constant default)~",
+     "não é possível acrescentar uma coluna de valor padrão não constante a uma tabela com linhas"},
     {R"~(default value of column \[(.+)\] is not constant)~", "o valor padrão da coluna %1 não é constante"},
     {R"~(unsafe use of (.+))~", "uso não permitido de %1"},
     // Limits.

@@ -167,11 +167,49 @@ class Significant {
         return false;
     }
 
+    // The clause token k belongs to, at its own depth: the index of the nearest of these words
+    // looking back, or -1 when the parentheses that hold k open first (a column list) or the text
+    // starts. Whether a comma at k's depth comes between the clause and k, too.
+    int clauseOf(int k, bool* commaBefore = nullptr) const {
+        int depth = 0;
+        if (commaBefore) *commaBefore = false;
+        for (int j = k - 1; j >= 0; --j) {
+            const Token& t = (*this)[j];
+            if (t.isSymbol(")")) ++depth;
+            if (t.isSymbol("(") && --depth < 0) return -1;
+            if (depth > 0) continue;
+            if (commaBefore && t.isSymbol(",")) *commaBefore = true;
+            for (const char* clause : {"SELECT", "FROM", "WHERE", "GROUP", "HAVING", "ORDER", "ON", "JOIN",
+                                       "SET", "VALUES", "INTO", "TABLE", "OF"})
+                if (t.isWord(clause)) return j;
+        }
+        return -1;
+    }
+
+    // The range of the column definitions of CREATE TABLE name (...): the parentheses after the
+    // table's name; {-1, -1} for another statement or a table made from a query alone.
+    std::pair<int, int> columnDefinitions() const {
+        const int table = isWord(1, "TABLE") ? 1 : isWord(3, "TABLE") ? 3 : -1;
+        if (!isWord(0, "CREATE") || table < 0) return {-1, -1};
+        int k = table + 1;
+        while ((*this)[k + 1].isSymbol(".")) k += 2;
+        if (!(*this)[k + 1].isSymbol("(")) return {-1, -1};
+        int depth = 0;
+        for (int j = k + 1; j < size(); ++j) {
+            if ((*this)[j].isSymbol("(")) ++depth;
+            if ((*this)[j].isSymbol(")") && --depth == 0) return {k + 1, j};
+        }
+        return {k + 1, size()};
+    }
+
   private:
     static inline const Token kNone{TokenKind::Symbol, QString()};
     const Tokens& tokens_;
     std::vector<int> at_;
 };
+
+// The clauses of a query a named WINDOW clause of SQLite's follows.
+constexpr const char* kClausesBeforeWindow[] = {"FROM", "WHERE", "GROUP", "HAVING"};
 
 constexpr const char* kConflictResolutions[] = {"REPLACE", "IGNORE", "ABORT", "FAIL", "ROLLBACK"};
 
@@ -247,8 +285,11 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
     refuseTableOptions(s);
     refuseSelectWithoutFrom(tokens);
     // A column's NOT NULL constraint follows its type or its default.
-    const bool definesColumns = (s.isWord(0, "CREATE") && (s.isWord(1, "TABLE") || s.isWord(3, "TABLE"))) ||
-                                (s.isWord(0, "ALTER") && s.isWord(1, "TABLE"));
+    const bool altersTable = s.isWord(0, "ALTER") && s.isWord(1, "TABLE");
+    const auto [definitionsOpen, definitionsClose] = s.columnDefinitions();
+    const auto definesColumns = [&](int k) {
+        return altersTable || (k > definitionsOpen && k < definitionsClose);
+    };
     int depth = 0;
     for (int k = 0; k < s.size(); ++k) {
         const Token& t = s[k];
@@ -280,6 +321,11 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(933, kNotProperlyEnded, t.text + s[k + 1].text);
         if (t.isSymbol("=") && s[k + 1].isSymbol("=") && s.touchesPrevious(k + 1))
             refuseSyntax(936, "expressão ausente", QStringLiteral("=="));
+        // SQLite's JSON operators "->" and "->>": Oracle's parser finds no operand after "-".
+        if (t.isSymbol("-") && s[k + 1].isSymbol(">") && s.touchesPrevious(k + 1))
+            refuseSyntax(936, "expressão ausente",
+                         s[k + 2].isSymbol(">") && s.touchesPrevious(k + 2) ? QStringLiteral("->>")
+                                                                            : QStringLiteral("->"));
         if (t.isWord("IS") &&
             (s.isWord(k + 1, "DISTINCT") || (s.isWord(k + 1, "NOT") && s.isWord(k + 2, "DISTINCT"))))
             refuseSyntax(908, "palavra-chave NULL não encontrada",
@@ -291,7 +337,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if (t.isWord("IS")) refuseIsOperand(s, k);
         if ((t.isWord("ISNULL") || t.isWord("NOTNULL")) && s.endsOperand(k - 1))
             refusePostfixNullTest(s, k, t.text.toUpper());
-        if (!definesColumns && t.isWord("NOT") && s.isWord(k + 1, "NULL") && s.endsOperand(k - 1))
+        if (!definesColumns(k) && t.isWord("NOT") && s.isWord(k + 1, "NULL") && s.endsOperand(k - 1))
             refusePostfixNullTest(s, k, QStringLiteral("NOT NULL"));
         if ((t.isWord("INDEXED") && s.isWord(k + 1, "BY")) || (t.isWord("NOT") && s.isWord(k + 1, "INDEXED")))
             refuseSyntax(933, kNotProperlyEnded,
@@ -300,8 +346,13 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             if (s.inSelectList(k)) refuseSyntax(923, kFromNotFound, QStringLiteral("FILTER (WHERE"));
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("FILTER (WHERE"));
         }
-        if (t.isWord("WINDOW") && s.isWord(k + 2, "AS") && s[k + 3].isSymbol("("))
+        if (t.isWord("WINDOW") && s.isWord(k + 2, "AS") && s[k + 3].isSymbol("(") &&
+            isOneOf(s[s.clauseOf(k)], kClausesBeforeWindow))
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("WINDOW"));
+        // A comma join takes no ON in Oracle: the query ends before it.
+        if (bool afterComma = false;
+            t.isWord("ON") && s.isWord(s.clauseOf(k, &afterComma), "FROM") && afterComma)
+            refuseSyntax(933, kNotProperlyEnded, QStringLiteral(", ... ON"));
         if (t.isWord("DEFAULT") && s.isWord(k + 1, "VALUES"))
             refuseSyntax(926, "palavra-chave VALUES não encontrada", QStringLiteral("DEFAULT VALUES"));
         if (t.isWord("IN") && s[k + 1].isSymbol("(") && s[k + 2].isSymbol(")"))

@@ -211,8 +211,14 @@ TEST(SqliteTexts, EachKnownTextGetsOraclesError) {
          "ORA-25175: nenhuma restrição PRIMARY KEY encontrada (a tabela T não tem chave primária)"},
         {"HAVING clause on a non-aggregate query",
          "ORA-00979: não é uma expressão GROUP BY (HAVING numa consulta sem agregação)"},
+        // A new column's CHECK that a row already there fails: SQLite's text names no CHECK.
         {"CHECK constraint failed",
-         "ORA-02290: restrição de verificação violada (uma linha da tabela não satisfaz a verificação)"},
+         "ORA-02293: não é possível validar - restrição de verificação violada (uma linha da tabela não "
+         "satisfaz a verificação)"},
+        {"Cannot add a NOT NULL column with default value NULL",
+         "ORA-01758: a tabela deve estar vazia para adicionar uma coluna obrigatória (NOT NULL) (não é "
+         "possível "
+         "acrescentar uma coluna NOT NULL sem valor padrão a uma tabela com linhas)"},
         {"a JOIN clause is required before ON",
          "ORA-00933: comando SQL não finalizado corretamente (ON sem JOIN antes)"},
     };

@@ -201,10 +201,40 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
          {"2"},
          {{"A", "05/03/2025"}, {"B", "06/03/2025"}}},
         {"SELECT ID FROM ZELDU.T WHERE (DATA, ID) = (:D, 2)", {"2"}, {{"D", "06/03/2025"}}},
+        // whatever the items before it, a bind takes the column at its place
+        {"SELECT ID FROM ZELDU.T WHERE (ID, DATA) IN ((-1, :A), (1000 + 1, :A), ((2), :B)) ORDER BY ID",
+         {"2"},
+         {{"A", "05/03/2025"}, {"B", "06/03/2025"}}},
+        {"SELECT ID FROM ZELDU.T WHERE (ID, DATA) IN ((NVL(NULL, 2), :B), (-1, :A))",
+         {"2"},
+         {{"A", "05/03/2025"}, {"B", "06/03/2025"}}},
+        {"SELECT ID FROM ZELDU.T WHERE (ID, DATA) = (3 - 1, :B)", {"2"}, {{"B", "06/03/2025"}}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA IN (NULL, DATA + 99, :B)", {"2"}, {{"B", "06/03/2025"}}},
         {"SELECT ID FROM ZELDU.T WHERE ID = :1", {"2"}, {{"1", "2"}}},
         {"SELECT ID FROM ZELDU.T WHERE VALOR = :V", {"2"}, {{"V", "12,5"}}},
         {"SELECT ID FROM ZELDU.T WHERE ID = :1", {}, {{"1", ""}}},
     });
+}
+
+// A column's DEFAULT is any expression, written without parentheses as Oracle takes it: a row that
+// does not name the column gets its value, a date as the stand-in keeps dates. Where the engine
+// cannot compute it for the rows a table has, adding the column is refused.
+TEST_F(SemanticsTest, ColumnDefaultsAreExpressions) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    expectAll({
+        {"CREATE TABLE ZELDU.P (A NUMBER, D DATE DEFAULT SYSDATE NOT NULL, E NUMBER DEFAULT NVL(NULL, 3), "
+         "F VARCHAR2(9) DEFAULT 'a' || 'b' CHECK (F IS NOT NULL), G NUMBER DEFAULT -1, "
+         "H NUMBER DEFAULT CASE WHEN 1 IS NULL THEN 1 ELSE 2 END NOT NULL, I NUMBER DEFAULT (4) + 1)",
+         {}},
+        {"INSERT INTO ZELDU.P (A) VALUES (1)", {}},
+        {"SELECT A, TO_CHAR(D, 'DD/MM/YYYY HH24:MI'), E, F, G, H, I FROM ZELDU.P",
+         {"1|07/03/2025 14:05|3|ab|-1|2|5"}},
+        {"CREATE TABLE ZELDU.VAZIA (A NUMBER)", {}},
+        {"ALTER TABLE ZELDU.VAZIA ADD D DATE DEFAULT TRUNC(SYSDATE)", {}},
+        {"INSERT INTO ZELDU.VAZIA (A) VALUES (1)", {}},
+        {"SELECT TO_CHAR(D, 'DD/MM/YYYY HH24:MI') FROM ZELDU.VAZIA", {"07/03/2025 00:00"}},
+    });
+    expectRefused({{"ALTER TABLE ZELDU.T ADD CRIADO DATE DEFAULT SYSDATE", 3001}});
 }
 
 // TO_CHAR of a date reads its model as a date's whatever it holds ("D" is the day of the week, not
@@ -271,6 +301,11 @@ TEST_F(SemanticsTest, NumbersAndDatesKeepTheirOwnFormatModels) {
         {"SELECT TO_DATE(20251307, 'YYYYMMDD') FROM DUAL", 1843},
         {"SELECT TO_CHAR(:N, 'DD/MM/YYYY') FROM DUAL", 1481, {{"N", Variant(20250307)}}},
         {"SELECT TO_DATE(:D, 'FF') FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 6))}}},
+        // the engine's numbers go past the largest NUMBER to infinity
+        {"SELECT TO_CHAR(VALOR * 1E308, '999G990D00') FROM ZELDU.T WHERE ID = 1", 1426},
+        {"SELECT TO_CHAR(-VALOR * 1E308, 'FM990') FROM ZELDU.T WHERE ID = 1", 1426},
+        {"SELECT TO_CHAR(VALOR * 1E308) FROM ZELDU.T WHERE ID = 1", 1426},
+        {"SELECT TO_CHAR(:N * 1E308, '990') FROM DUAL", 1426, {{"N", Variant(1e10)}}},
     });
 }
 

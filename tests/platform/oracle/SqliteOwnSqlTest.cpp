@@ -16,6 +16,13 @@
 namespace zeldu::oracle {
 namespace {
 
+// A statement refused with Oracle's code, and what the message names.
+struct SqlRefusal {
+    const char* sql;
+    int code;
+    const char* named;
+};
+
 class SqliteOwnSql : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -105,6 +112,19 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
          "\"QUOTE\""},
         {"CREATE INDEX ZELDU.PESSOA_X ON ZELDU.PESSOA (SOUNDEX(NOME))", 904, "\"SOUNDEX\""},
         {"SELECT RAISE(ABORT, 'x') FROM DUAL", 904, "\"RAISE\""},
+        {"ALTER TABLE ZELDU.PESSOA RENAME TO ZELDU.GENTE", 14047, "RENAME"},
+        // The engine's clock words are calls without parentheses; its DATE text is not a stored date.
+        {"SELECT CURRENT_DATE FROM DUAL", 904, "\"CURRENT_DATE\""},
+        {"CREATE TABLE ZELDU.T (A NUMBER, D DATE DEFAULT CURRENT_DATE)", 904, "\"CURRENT_DATE\""},
+        {"ALTER TABLE ZELDU.PESSOA ADD D VARCHAR2(30) DEFAULT (CURRENT_TIMESTAMP)", 904,
+         "\"CURRENT_TIMESTAMP\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER CHECK (CURRENT_TIME IS NOT NULL))", 904, "\"CURRENT_TIME\""},
+        // A type's name is a call where no type is written.
+        {"CREATE TABLE ZELDU.T (N NUMBER DEFAULT (CASE WHEN 'x' LIKE 'x' ESCAPE CHAR(92) THEN 7 END))", 904,
+         "\"CHAR\""},
+        {"CREATE TABLE ZELDU.T (N VARCHAR2(5) CHECK (N LIKE 'A%' ESCAPE CHAR(92)))", 904, "\"CHAR\""},
+        {"ALTER TABLE ZELDU.PESSOA ADD S VARCHAR2(5) DEFAULT CHAR(65)", 904, "\"CHAR\""},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' ESCAPE CHAR(92)", 904, "\"CHAR\""},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE OUTRO.PKG.FUNCAO(1) = 1", 904, "\"OUTRO\".\"PKG\".\"FUNCAO\""},
     };
     for (const Case& c : cases) expectRefused(c.sql, c.code, c.named);
@@ -114,12 +134,7 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
 // the dataset layer and inside a block, before anything is written: INSERT OR REPLACE and ON
 // CONFLICT would have emptied the columns the statement does not name.
 TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
-    struct Case {
-        const char* sql;
-        int code;
-        const char* named;
-    };
-    const Case cases[] = {
+    const SqlRefusal cases[] = {
         {"INSERT OR REPLACE INTO ZELDU.PESSOA (CODIGO) VALUES (1)", 925, "INSERT OR REPLACE"},
         {"INSERT OR IGNORE INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (2, 'Bia')", 925, "INSERT OR IGNORE"},
         {"INSERT INTO ZELDU.PESSOA (CODIGO) VALUES (1) ON CONFLICT (CODIGO) DO UPDATE SET NOME = NULL", 933,
@@ -167,15 +182,29 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"SELECT NOME FROM ZELDU.PESSOA GROUP BY NOME HAVING COUNT(*) FILTER (WHERE CODIGO > 0) > 0", 933,
          "FILTER"},
         {"SELECT ROW_NUMBER() OVER J FROM ZELDU.PESSOA WINDOW J AS (ORDER BY NOME)", 933, "WINDOW"},
+        {"SELECT COUNT(*) OVER J FROM ZELDU.PESSOA WHERE CODIGO > 0 WINDOW J AS (ORDER BY NOME)", 933,
+         "WINDOW"},
+        {"SELECT NOME FROM ZELDU.PESSOA GROUP BY NOME HAVING COUNT(*) > 0 WINDOW J AS (ORDER BY NOME)", 933,
+         "WINDOW"},
+        {"SELECT A.NOME FROM ZELDU.PESSOA A, ZELDU.PESSOA B ON A.CODIGO = B.CODIGO", 933, ", ... ON"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT A.CODIGO FROM ZELDU.PESSOA A, ZELDU.PESSOA B "
+         "ON A.CODIGO = B.CODIGO)",
+         933, ", ... ON"},
+        // The query a table is made from is a query, not the table's column definitions.
+        {"CREATE TABLE ZELDU.T AS SELECT NOME FROM ZELDU.PESSOA WHERE NOME NOT NULL", 920, "NOT NULL"},
         {"INSERT INTO ZELDU.PESSOA DEFAULT VALUES", 926, "DEFAULT VALUES"},
         {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN ()", 936, "IN ()"},
+        // SQLite's JSON operators, in a generated column or a CHECK the engine would evaluate at every use.
+        {"ALTER TABLE ZELDU.PESSOA ADD G VARCHAR2(20) AS (NOME ->> '$')", 936, "->>"},
+        {"CREATE TABLE ZELDU.T (N VARCHAR2(9) CHECK (N -> '$' IS NOT NULL))", 936, "->"},
+        {"SELECT NOME->'$' FROM ZELDU.PESSOA", 936, "->"},
         // SQLite's options of a table.
         {"CREATE TABLE ZELDU.T (N INTEGER PRIMARY KEY AUTOINCREMENT)", 907, "AUTOINCREMENT"},
         {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY) WITHOUT ROWID", 922, "WITHOUT"},
         {"CREATE TABLE ZELDU.T (N NUMBER) STRICT", 922, "STRICT"},
         {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY, M NUMBER), STRICT", 922, "STRICT"},
     };
-    for (const Case& c : cases) {
+    for (const SqlRefusal& c : cases) {
         const QString sql = QString::fromUtf8(c.sql);
         expectRefused(sql, c.code, c.named);
         expectRefusedByQuery(sql, c.code, c.named);
@@ -290,6 +319,11 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"SELECT N, T FROM ZELDU.R", {"0|r"}},
         {"DROP TABLE ZELDU.R", {}},
         {"ALTER TABLE ZELDU.Q ADD OUTRO NUMBER", {}},
+        {"ALTER TABLE ZELDU.Q ADD SIGLA CHAR(2) DEFAULT 'SP'", {}},
+        {"CREATE TABLE ZELDU.C (A CHAR(2), \"B\" NCHAR(1) DEFAULT 'b', C NUMBER(5, 2), D VARCHAR2(4))", {}},
+        {"INSERT INTO ZELDU.C (A, C, D) VALUES ('ab', 2-1, 'd')", {}},
+        {"SELECT CAST(A AS CHAR(2)), CAST(CAST(C AS VARCHAR2(9)) AS CHAR(1)), B FROM ZELDU.C", {"ab|1|b"}},
+        {"DROP TABLE ZELDU.C", {}},
         {"ALTER TABLE ZELDU.Q RENAME COLUMN OUTRO TO MAIS", {}},
         {"CREATE UNIQUE INDEX ZELDU.Q_GLOB ON ZELDU.Q (GLOB)", {}},
         {"CREATE VIEW ZELDU.V_Q AS SELECT UPPER(GLOB) G FROM ZELDU.Q", {}},
@@ -301,9 +335,25 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
          "BEGIN SELECT RAISE(ABORT, 'Registro travado'); END;",
          {}},
         {"DELETE FROM ZELDU.Q WHERE X = 'z'", {}},
+        {"CREATE TRIGGER ZELDU.TG_Q2 BEFORE UPDATE OF X, GLOB ON ZELDU.Q FOR EACH ROW WHEN (NEW.X = 'y') "
+         "BEGIN SELECT RAISE(ABORT, 'Registro travado'); END;",
+         {}},
+        {"DROP TRIGGER ZELDU.TG_Q2", {}},
+        {"SELECT A.NOME FROM ZELDU.PESSOA A, ZELDU.PESSOA B JOIN ZELDU.PESSOA C ON C.CODIGO = B.CODIGO",
+         {"Ana"}},
+        {"CREATE TABLE ZELDU.W (A NUMBER NOT NULL, WINDOW AS (A + 1), B NUMBER)", {}},
+        {"INSERT INTO ZELDU.W (A, B) VALUES (1, 2)", {}},
+        {"SELECT WINDOW, B FROM ZELDU.W WHERE WINDOW = 2 ORDER BY WINDOW", {"2|2"}},
+        {"CREATE TABLE ZELDU.W2 AS SELECT A FROM ZELDU.W WHERE A IS NOT NULL", {}},
+        {"DROP TABLE ZELDU.W2", {}},
+        {"DROP TABLE ZELDU.W", {}},
         {"DROP TRIGGER ZELDU.TG_Q", {}},
         {"DROP VIEW ZELDU.V_Q", {}},
         {"DROP INDEX ZELDU.Q_GLOB", {}},
+        // A renamed table stays in its schema.
+        {"ALTER TABLE ZELDU.Q RENAME TO Q2", {}},
+        {"SELECT GLOB, X FROM ZELDU.Q2", {"g|x"}},
+        {"ALTER TABLE ZELDU.Q2 RENAME TO Q", {}},
         {"DROP TABLE ZELDU.Q", {}},
     };
     for (const Case& c : cases) {
@@ -325,21 +375,45 @@ TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
                        "(SIGLA IN ('SP', 'RJ'));\n"
                        "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE, SIGLA) VALUES (2, 'Bia', 30, 'RJ');\n");
     const QStringList rows{"1|0|<null>", "2|30|RJ"};
-    const char* refused[] = {
-        "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)",
-        "UPDATE ZELDU.PESSOA SET SIGLA = 'MG' WHERE CODIGO = 1",
-        // A CHECK the rows already there do not meet leaves the table as it was.
-        "ALTER TABLE ZELDU.PESSOA ADD NIVEL NUMBER DEFAULT 5 CHECK (NIVEL < 5)",
+    const SqlRefusal refused[] = {
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)", 2290, "ORA-02290"},
+        {"UPDATE ZELDU.PESSOA SET SIGLA = 'MG' WHERE CODIGO = 1", 2290, "ORA-02290"},
+        // A CHECK the rows already there do not meet leaves the table as it was, with Oracle's
+        // "cannot validate" rather than a row's own violation.
+        {"ALTER TABLE ZELDU.PESSOA ADD NIVEL NUMBER DEFAULT 5 CHECK (NIVEL < 5)", 2293, "ORA-02293"},
     };
-    for (const char* sql : refused) {
+    for (const SqlRefusal& c : refused) {
         try {
-            testing::execute(*db, QString::fromUtf8(sql));
-            ADD_FAILURE() << sql << " ran";
+            testing::execute(*db, QString::fromUtf8(c.sql));
+            ADD_FAILURE() << c.sql << " ran";
         } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), 2290) << sql << ": " << e.what();
+            EXPECT_EQ(e.code(), c.code) << c.sql << ": " << e.what();
+            EXPECT_TRUE(e.text().startsWith(QLatin1String(c.named))) << e.what();
         }
         EXPECT_EQ(testing::rows(*db, "SELECT CODIGO, IDADE, SIGLA FROM ZELDU.PESSOA ORDER BY CODIGO"), rows);
     }
+}
+
+// A column that cannot be added is refused with Oracle's error, and the table stays as it was; on a
+// table without rows the same columns are added.
+TEST_F(SqliteOwnSql, AColumnThatCannotBeAddedIsRefusedWithOraclesError) {
+    const SqlRefusal cases[] = {
+        {"ALTER TABLE ZELDU.PESSOA ADD NOME VARCHAR2(10)", 1430, "sendo adicionada"},
+        {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER NOT NULL", 1758, "tabela deve estar vazia"},
+        // Oracle would compute the default for every row already there; the engine cannot.
+        {"ALTER TABLE ZELDU.PESSOA ADD TAMANHO NUMBER DEFAULT (LENGTH('abc'))", 3001, "banco substituto"},
+        {"CREATE TABLE ZELDU.T (A NUMBER, A NUMBER)", 957, "nome de coluna duplicado"},
+    };
+    for (const SqlRefusal& c : cases) {
+        expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+        EXPECT_EQ(testing::rows(*db, "SELECT * FROM ZELDU.PESSOA"), QStringList{"1|Ana"});
+    }
+    testing::runScript(*db,
+                       "CREATE TABLE ZELDU.VAZIA (A NUMBER);\n"
+                       "ALTER TABLE ZELDU.VAZIA ADD IDADE NUMBER NOT NULL;\n"
+                       "ALTER TABLE ZELDU.VAZIA ADD TAMANHO NUMBER DEFAULT (LENGTH('abc'));\n"
+                       "INSERT INTO ZELDU.VAZIA (A, IDADE) VALUES (1, 2);\n");
+    EXPECT_EQ(testing::rows(*db, "SELECT A, IDADE, TAMANHO FROM ZELDU.VAZIA"), QStringList{"1|2|3"});
 }
 
 // The engine's own check holds for SQLite text that reached the prepare of a translation without
