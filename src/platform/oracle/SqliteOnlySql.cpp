@@ -286,9 +286,9 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
     refuseSelectWithoutFrom(tokens);
     // A column's NOT NULL constraint follows its type or its default.
     const bool altersTable = s.isWord(0, "ALTER") && s.isWord(1, "TABLE");
-    const auto [definitionsOpen, definitionsClose] = s.columnDefinitions();
+    const std::pair<int, int> definitions = s.columnDefinitions();
     const auto definesColumns = [&](int k) {
-        return altersTable || (k > definitionsOpen && k < definitionsClose);
+        return altersTable || (k > definitions.first && k < definitions.second);
     };
     int depth = 0;
     for (int k = 0; k < s.size(); ++k) {
