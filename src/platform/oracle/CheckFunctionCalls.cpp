@@ -24,6 +24,23 @@ constexpr const char* kTypesWithLength[] = {"NUMBER",    "VARCHAR2", "VARCHAR", 
                                             "NCHAR",     "CHARACTER", "RAW",    "FLOAT",     "DECIMAL",
                                             "DEC",       "NUMERIC",  "TIMESTAMP", "UROWID"};
 
+// The words Oracle reserves, which alone cannot name a column (WINDOW, OVER, NULLS, JOIN ... can).
+constexpr const char* kOracleReservedWords[] = {
+    "ACCESS",    "ADD",        "ALL",      "ALTER",     "AND",       "ANY",      "AS",        "ASC",
+    "AUDIT",     "BETWEEN",    "BY",       "CHAR",      "CHECK",     "CLUSTER",  "COLUMN",    "COMMENT",
+    "COMPRESS",  "CONNECT",    "CREATE",   "CURRENT",   "DATE",      "DECIMAL",  "DEFAULT",   "DELETE",
+    "DESC",      "DISTINCT",   "DROP",     "ELSE",      "EXCLUSIVE", "EXISTS",   "FILE",      "FLOAT",
+    "FOR",       "FROM",       "GRANT",    "GROUP",     "HAVING",    "IDENTIFIED", "IMMEDIATE", "IN",
+    "INCREMENT", "INDEX",      "INITIAL",  "INSERT",    "INTEGER",   "INTERSECT", "INTO",     "IS",
+    "LEVEL",     "LIKE",       "LOCK",     "LONG",      "MAXEXTENTS", "MINUS",   "MLSLABEL",  "MODE",
+    "MODIFY",    "NOAUDIT",    "NOCOMPRESS", "NOT",     "NOWAIT",    "NULL",     "NUMBER",    "OF",
+    "OFFLINE",   "ON",         "ONLINE",   "OPTION",    "OR",        "ORDER",    "PCTFREE",   "PRIOR",
+    "PRIVILEGES", "PUBLIC",    "RAW",      "RENAME",    "RESOURCE",  "REVOKE",   "ROW",       "ROWID",
+    "ROWNUM",    "ROWS",       "SELECT",   "SESSION",   "SET",       "SHARE",    "SIZE",      "SMALLINT",
+    "START",     "SUCCESSFUL", "SYNONYM",  "SYSDATE",   "TABLE",     "THEN",     "TO",        "TRIGGER",
+    "UID",       "UNION",      "UNIQUE",   "UPDATE",    "USER",      "VALIDATE", "VALUES",    "VARCHAR",
+    "VARCHAR2",  "VIEW",       "WHENEVER", "WHERE",     "WITH"};
+
 // After these words a name followed by "(" is a table, view or index with its column list.
 constexpr const char* kWordsBeforeTable[] = {"TABLE", "INTO", "REFERENCES", "VIEW", "EXISTS"};
 
@@ -124,10 +141,20 @@ class FunctionCalls {
             const int open = enclosingParen(before);
             return open >= 0 && at(previous(open)).isWord("CAST");
         }
-        if (!definesColumns_ || !isNameToken(at(before)) || isReservedWord(at(before))) return false;
-        const Token& opener = at(previous(before));
-        return opener.isSymbol("(") || opener.isSymbol(",") || opener.isWord("ADD") ||
-               opener.isWord("MODIFY");
+        if (!definesColumns_ || !isNameToken(at(before))) return false;
+        if (at(before).kind == TokenKind::Word && isAmong(at(before), kOracleReservedWords)) return false;
+        const int opener = previous(before);
+        if (at(opener).isWord("ADD") || at(opener).isWord("MODIFY")) return true;
+        return (at(opener).isSymbol("(") || at(opener).isSymbol(",")) && isColumnList(enclosingParen(before));
+    }
+    // Whether the "(" at open holds a table's column definitions: it follows the table's name in
+    // CREATE TABLE, or ADD or MODIFY of ALTER TABLE (and not a CHECK's or a DEFAULT's expression).
+    bool isColumnList(int open) const {
+        if (open < 0) return false;
+        const int before = previous(open);
+        if (at(before).isWord("ADD") || at(before).isWord("MODIFY")) return true;
+        const Token& ahead = at(previous(before));
+        return isNameToken(at(before)) && (ahead.isWord("TABLE") || ahead.isSymbol("."));
     }
     // The "(" whose parentheses hold token k, or -1.
     int enclosingParen(int k) const { return enclosing_[k]; }

@@ -208,8 +208,9 @@ class Significant {
     std::vector<int> at_;
 };
 
-// The clauses of a query a named WINDOW clause of SQLite's follows.
-constexpr const char* kClausesBeforeWindow[] = {"FROM", "WHERE", "GROUP", "HAVING"};
+// The clauses of a query a named WINDOW clause of SQLite's follows. A FROM with joins ends in the
+// last join's ON or its table (after JOIN, USING's column list being skipped as a parenthesis).
+constexpr const char* kClausesBeforeWindow[] = {"FROM", "WHERE", "GROUP", "HAVING", "ON", "JOIN"};
 
 constexpr const char* kConflictResolutions[] = {"REPLACE", "IGNORE", "ABORT", "FAIL", "ROLLBACK"};
 
