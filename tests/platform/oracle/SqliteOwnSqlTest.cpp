@@ -426,6 +426,16 @@ TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
 TEST_F(SqliteOwnSql, AColumnThatCannotBeAddedIsRefusedWithOraclesError) {
     const SqlRefusal cases[] = {
         {"ALTER TABLE ZELDU.PESSOA ADD NOME VARCHAR2(10)", 1430, "sendo adicionada"},
+        {"/* antes */ ALTER TABLE ZELDU.PESSOA ADD NOME VARCHAR2(10)", 1430, "sendo adicionada"},
+        {"-- antes\n  alter TABLE ZELDU.PESSOA ADD CODIGO NUMBER", 1430, "sendo adicionada"},
+        // Oracle adds these with their index; the engine cannot add them to a table it has.
+        {"ALTER TABLE ZELDU.PESSOA ADD DOC NUMBER UNIQUE", 3001, "coluna UNIQUE"},
+        {"ALTER TABLE ZELDU.PESSOA ADD DOC NUMBER CONSTRAINT PESSOA_PK2 PRIMARY KEY", 3001,
+         "coluna PRIMARY KEY"},
+        // A DEFAULT names no column.
+        {"ALTER TABLE ZELDU.PESSOA ADD DOC NUMBER DEFAULT ABC", 984, "ORA-00984"},
+        {"CREATE TABLE ZELDU.T (K NUMBER, X NUMBER DEFAULT K + 1)", 984, "permitida aqui"},
+        {"CREATE TABLE ZELDU.T (K NUMBER, X NUMBER DEFAULT \"K\")", 984, "permitida aqui"},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER NOT NULL", 1758, "tabela deve estar vazia"},
         // Oracle would compute the default for every row already there; the engine cannot.
         {"ALTER TABLE ZELDU.PESSOA ADD TAMANHO NUMBER DEFAULT (LENGTH('abc'))", 3001, "banco substituto"},
