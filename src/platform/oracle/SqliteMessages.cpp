@@ -72,7 +72,7 @@ constexpr Form kForms[] = {
     {R"~(Cannot add a column with non-constant default)~",
      "não é possível acrescentar uma coluna de valor padrão não constante a uma tabela com linhas"},
     {R"~(Cannot add a (UNIQUE|PRIMARY KEY) column)~",
-     "não é possível acrescentar uma coluna %1 a uma tabela existente (crie a tabela com ela)"},
+     "não é possível acrescentar uma coluna %1 a uma tabela existente; crie a tabela com ela"},
     {R"~(default value of column \[(.+)\] is not constant)~", "o valor padrão da coluna %1 não é constante"},
     {R"~(unsafe use of (.+))~", "uso não permitido de %1"},
     // Limits.
