@@ -1,5 +1,6 @@
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Catalog.h"
+#include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
 #include "platform/oracle/StatementAuthorizer.h"
@@ -12,17 +13,33 @@ namespace {
 // without them calling anything: a list (KEY, UNIQUE, ...), a type (CAST) or a clause of DDL (CHECK,
 // DEFAULT, ADD, MODIFY, ...).
 constexpr const char* kWordsBeforeParenthesis[] = {
-    "ADD",    "ALL",   "AND",    "ANY",      "AS",     "BETWEEN", "BY",     "CASE",      "CAST",
-    "CHECK",  "DEFAULT", "DELETE", "DISTINCT", "DROP", "ELSE",    "ESCAPE", "EXISTS",    "FOR",
-    "FROM",   "GROUP", "HAVING", "IN",       "INSERT", "INTERSECT", "INTO",  "IS",        "JOIN",
-    "KEEP",   "KEY",   "LIKE",   "MINUS",    "MODIFY", "NOT",     "ON",     "OR",        "ORDER",
-    "OVER",   "PRIOR", "RETURN", "SELECT",   "SET",    "SOME",    "THEN",   "UNION",     "UNIQUE",
-    "UPDATE", "USING", "WHEN",   "WHERE",    "WITH"};
+    "ADD",     "ALL",    "AND",      "ANY",       "AS",     "BETWEEN", "BY",     "CASE",  "CAST",   "CHECK",
+    "DEFAULT", "DELETE", "DISTINCT", "DROP",      "ELSE",   "ESCAPE",  "EXISTS", "FOR",   "FROM",   "GROUP",
+    "HAVING",  "IN",     "INSERT",   "INTERSECT", "INTO",   "IS",      "JOIN",   "KEEP",  "KEY",    "LIKE",
+    "MINUS",   "MODIFY", "NOT",      "ON",        "OR",     "ORDER",   "OVER",   "PRIOR", "RETURN", "SELECT",
+    "SET",     "SOME",   "THEN",     "UNION",     "UNIQUE", "UPDATE",  "USING",  "WHEN",  "WHERE",  "WITH"};
 
 // Oracle's types that take a length, precision or scale in parentheses.
-constexpr const char* kTypesWithLength[] = {"NUMBER",    "VARCHAR2", "VARCHAR", "NVARCHAR2", "CHAR",
-                                            "NCHAR",     "CHARACTER", "RAW",    "FLOAT",     "DECIMAL",
-                                            "DEC",       "NUMERIC",  "TIMESTAMP", "UROWID"};
+constexpr const char* kTypesWithLength[] = {"NUMBER", "VARCHAR2",  "VARCHAR",   "NVARCHAR2", "CHAR",
+                                            "NCHAR",  "CHARACTER", "RAW",       "FLOAT",     "DECIMAL",
+                                            "DEC",    "NUMERIC",   "TIMESTAMP", "UROWID"};
+
+// The words Oracle reserves, which alone cannot name a column (WINDOW, OVER, NULLS, JOIN ... can).
+constexpr const char* kOracleReservedWords[] = {
+    "ACCESS",     "ADD",        "ALL",        "ALTER",   "AND",        "ANY",        "AS",        "ASC",
+    "AUDIT",      "BETWEEN",    "BY",         "CHAR",    "CHECK",      "CLUSTER",    "COLUMN",    "COMMENT",
+    "COMPRESS",   "CONNECT",    "CREATE",     "CURRENT", "DATE",       "DECIMAL",    "DEFAULT",   "DELETE",
+    "DESC",       "DISTINCT",   "DROP",       "ELSE",    "EXCLUSIVE",  "EXISTS",     "FILE",      "FLOAT",
+    "FOR",        "FROM",       "GRANT",      "GROUP",   "HAVING",     "IDENTIFIED", "IMMEDIATE", "IN",
+    "INCREMENT",  "INDEX",      "INITIAL",    "INSERT",  "INTEGER",    "INTERSECT",  "INTO",      "IS",
+    "LEVEL",      "LIKE",       "LOCK",       "LONG",    "MAXEXTENTS", "MINUS",      "MLSLABEL",  "MODE",
+    "MODIFY",     "NOAUDIT",    "NOCOMPRESS", "NOT",     "NOWAIT",     "NULL",       "NUMBER",    "OF",
+    "OFFLINE",    "ON",         "ONLINE",     "OPTION",  "OR",         "ORDER",      "PCTFREE",   "PRIOR",
+    "PRIVILEGES", "PUBLIC",     "RAW",        "RENAME",  "RESOURCE",   "REVOKE",     "ROW",       "ROWID",
+    "ROWNUM",     "ROWS",       "SELECT",     "SESSION", "SET",        "SHARE",      "SIZE",      "SMALLINT",
+    "START",      "SUCCESSFUL", "SYNONYM",    "SYSDATE", "TABLE",      "THEN",       "TO",        "TRIGGER",
+    "UID",        "UNION",      "UNIQUE",     "UPDATE",  "USER",       "VALIDATE",   "VALUES",    "VARCHAR",
+    "VARCHAR2",   "VIEW",       "WHENEVER",   "WHERE",   "WITH"};
 
 // After these words a name followed by "(" is a table, view or index with its column list.
 constexpr const char* kWordsBeforeTable[] = {"TABLE", "INTO", "REFERENCES", "VIEW", "EXISTS"};
@@ -36,8 +53,11 @@ bool isAmong(const Token& t, const auto& words) {
 bool isNameToken(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
 
 // SQLite's words that are calls of its clock without parentheses. The stand-in's dates are day
-// numbers: the text these give would be stored in a DATE column and refused at every later read.
-constexpr const char* kEngineClockWords[] = {"CURRENT_DATE", "CURRENT_TIME", "CURRENT_TIMESTAMP"};
+// numbers: the UTC text these give would be stored in a DATE column and refused at every later read.
+// CURRENT_DATE and CURRENT_TIMESTAMP are Oracle's too (the session's date), which the stand-in does
+// not carry; CURRENT_TIME is not Oracle's.
+constexpr const char* kOracleClockWords[] = {"CURRENT_DATE", "CURRENT_TIMESTAMP"};
+constexpr const char* kEngineOnlyClockWords[] = {"CURRENT_TIME"};
 
 class FunctionCalls {
   public:
@@ -54,13 +74,17 @@ class FunctionCalls {
         }
         definesColumns_ = (at(first).isWord("CREATE") || at(first).isWord("ALTER")) &&
                           (at(second).isWord("TABLE") || at(next(next(second))).isWord("TABLE"));
-        createsIndex_ = at(first).isWord("CREATE") &&
-                        (at(second).isWord("INDEX") || (at(second).isWord("UNIQUE") && at(next(second)).isWord("INDEX")));
+        createsIndex_ =
+            at(first).isWord("CREATE") &&
+            (at(second).isWord("INDEX") || (at(second).isWord("UNIQUE") && at(next(second)).isWord("INDEX")));
     }
 
     void check() const {
         for (int i = 0; i < int(tokens_.size()); ++i) {
-            if (tokens_[i].kind == TokenKind::Word && isAmong(tokens_[i], kEngineClockWords))
+            if (tokens_[i].kind == TokenKind::Word && isAmong(tokens_[i], kOracleClockWords))
+                unsupported(tokens_[i].text.toUpper(),
+                            QStringLiteral("o banco substituto não tem a data da sessão; use SYSDATE"));
+            if (tokens_[i].kind == TokenKind::Word && isAmong(tokens_[i], kEngineOnlyClockWords))
                 throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido")
                                       .arg(tokens_[i].text.toUpper()),
                                   904);
@@ -124,10 +148,20 @@ class FunctionCalls {
             const int open = enclosingParen(before);
             return open >= 0 && at(previous(open)).isWord("CAST");
         }
-        if (!definesColumns_ || !isNameToken(at(before)) || isReservedWord(at(before))) return false;
-        const Token& opener = at(previous(before));
-        return opener.isSymbol("(") || opener.isSymbol(",") || opener.isWord("ADD") ||
-               opener.isWord("MODIFY");
+        if (!definesColumns_ || !isNameToken(at(before))) return false;
+        if (at(before).kind == TokenKind::Word && isAmong(at(before), kOracleReservedWords)) return false;
+        const int opener = previous(before);
+        if (at(opener).isWord("ADD") || at(opener).isWord("MODIFY")) return true;
+        return (at(opener).isSymbol("(") || at(opener).isSymbol(",")) && isColumnList(enclosingParen(before));
+    }
+    // Whether the "(" at open holds a table's column definitions: it follows the table's name in
+    // CREATE TABLE, or ADD or MODIFY of ALTER TABLE (and not a CHECK's or a DEFAULT's expression).
+    bool isColumnList(int open) const {
+        if (open < 0) return false;
+        const int before = previous(open);
+        if (at(before).isWord("ADD") || at(before).isWord("MODIFY")) return true;
+        const Token& ahead = at(previous(before));
+        return isNameToken(at(before)) && (ahead.isWord("TABLE") || ahead.isSymbol("."));
     }
     // The "(" whose parentheses hold token k, or -1.
     int enclosingParen(int k) const { return enclosing_[k]; }

@@ -107,12 +107,6 @@ Argument argumentOf(Argument known, sqlite3_value* v) {
     return sqlite3_value_type(v) == SQLITE_INTEGER ? Argument::Number : Argument::Unknown;
 }
 
-// The engine's doubles reach infinity and NaN where Oracle's NUMBER overflows first.
-double finiteNumber(double value) {
-    if (!std::isfinite(value)) throw OracleError(QStringLiteral("ORA-01426: estouro numérico"), 1426);
-    return value;
-}
-
 QString toCharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, Argument known) {
     const Argument argument = argumentOf(known, argv[0]);
     const NlsSettings& nls = sessionOf(ctx).nls();
@@ -125,9 +119,9 @@ QString toCharText(sqlite3_context* ctx, int argc, sqlite3_value** argv, Argumen
             return formatDate(parseSessionDate(textOf(argv[0]), nls), model, nls, nlsParameter);
         const auto n = parseNumber(textOf(argv[0]), nls);
         if (!n) throw OracleError(QStringLiteral("ORA-01722: número inválido"), 1722);
-        return formatNumber(finiteNumber(*n), model, nls, nlsParameter);
+        return formatNumber(withinNumberRange(*n), model, nls, nlsParameter);
     }
-    const double value = finiteNumber(sqlite3_value_double(argv[0]));
+    const double value = withinNumberRange(sqlite3_value_double(argv[0]));
     if (argc == 1 && argument == Argument::Date) return formatDate(value, nls.dateFormat, nls);
     if (argc == 1) return oracleText(ctx, argv[0]);
     // A number whose type is unknown is read as a date when its model is one: the engine holds dates
@@ -352,8 +346,8 @@ void currval(sqlite3_context* ctx, int, sqlite3_value** argv) { sequenceValue(ct
 
 void serverCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     std::vector<Variant> args;
-    for (int i = 1; i < argc; ++i) args.push_back(variantFromValue(argv[i], ColumnKind::Unknown));
     try {
+        for (int i = 1; i < argc; ++i) args.push_back(variantFromValue(argv[i], ColumnKind::Unknown));
         resultVariant(ctx, ServerPackages::instance().callFunction(sessionOf(ctx), textOf(argv[0]), args));
     } catch (const std::exception& e) {
         resultError(ctx, QString::fromUtf8(e.what()));

@@ -39,7 +39,9 @@ void refuseSqliteOnlySyntax(const Tokens& tokens);
 // Every function a plain statement calls is one the stand-in carries (see isAllowedFunction) or a
 // server package's of one of the application's schemas; any other name before "(" that is not a
 // word of the syntax, a type's length (where a type is written: a column's definition, CAST's AS) or
-// a column list is ORA-00904 naming it, and so are SQLite's clock words (CURRENT_DATE, ...). SQLite checks no
+// a column list is ORA-00904 naming it, and so is SQLite's clock word CURRENT_TIME; Oracle's
+// CURRENT_DATE and CURRENT_TIMESTAMP, which SQLite would read as its UTC text, are the stand-in's
+// limit (ORA-03001). SQLite checks no
 // DEFAULT or CHECK expression and no view's query as it creates them (see StatementAuthorizer.h), so
 // this is what keeps a call the engine would refuse at every use out of the schema.
 void refuseUnknownFunctions(const Tokens& tokens);

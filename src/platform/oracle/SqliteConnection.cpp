@@ -13,6 +13,7 @@
 #include "platform/oracle/OracleFunctions.h"
 #include "platform/oracle/PreparedStatements.h"
 #include "platform/oracle/SessionTables.h"
+#include "platform/oracle/SqlTokenizer.h"
 #include "platform/oracle/SqliteMessages.h"
 #include "platform/oracle/SqliteStatement.h"
 
@@ -36,6 +37,13 @@ std::optional<std::pair<int, const char*>> valueCountError(const QString& messag
     }
     if (values > columns) return std::pair{913, "ORA-00913: valores demais"};
     return std::pair{947, "ORA-00947: não há valores suficientes"};
+}
+
+// Whether the statement's first word, past blanks and comments, is this one.
+bool firstWordIs(const QString& statement, const char* word) {
+    const Tokens tokens = tokenize(statement);
+    const int first = nextSignificant(tokens, 0);
+    return first < int(tokens.size()) && tokens[first].isWord(word);
 }
 
 }  // namespace
@@ -87,6 +95,12 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         // Oracle computes such a default for every row already there; the engine does not.
         {"Cannot add a column with non-constant default", 3001,
          "ORA-03001: construção não suportada pelo banco substituto"},
+        // Oracle adds such a column with its index; the engine cannot add one to a table it has.
+        {"Cannot add a UNIQUE column", 3001, "ORA-03001: construção não suportada pelo banco substituto"},
+        {"Cannot add a PRIMARY KEY column", 3001,
+         "ORA-03001: construção não suportada pelo banco substituto"},
+        // A DEFAULT that names a column.
+        {"is not constant", 984, "ORA-00984: coluna não permitida aqui"},
         {"already exists", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"database is locked", 54, "ORA-00054: recurso ocupado"},
         {"ambiguous column name", 918, "ORA-00918: coluna definida de maneira ambígua"},
@@ -137,8 +151,7 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
     // already is told apart from one given twice in CREATE TABLE.
     if (message == QLatin1String("CHECK constraint failed"))
         return withReason("ORA-02293: não é possível validar - restrição de verificação violada", said, 2293);
-    if (message.startsWith(QLatin1String("duplicate column name")) &&
-        statement.trimmed().startsWith(QLatin1String("ALTER"), Qt::CaseInsensitive))
+    if (message.startsWith(QLatin1String("duplicate column name")) && firstWordIs(statement, "ALTER"))
         return withReason("ORA-01430: a coluna que está sendo adicionada já existe na tabela", said, 1430);
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite))) return withReason(r.oracle, said, r.code);

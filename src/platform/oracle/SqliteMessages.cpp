@@ -71,6 +71,8 @@ constexpr Form kForms[] = {
      "não é possível acrescentar uma coluna NOT NULL sem valor padrão a uma tabela com linhas"},
     {R"~(Cannot add a column with non-constant default)~",
      "não é possível acrescentar uma coluna de valor padrão não constante a uma tabela com linhas"},
+    {R"~(Cannot add a (UNIQUE|PRIMARY KEY) column)~",
+     "não é possível acrescentar uma coluna %1 a uma tabela existente; crie a tabela com ela"},
     {R"~(default value of column \[(.+)\] is not constant)~", "o valor padrão da coluna %1 não é constante"},
     {R"~(unsafe use of (.+))~", "uso não permitido de %1"},
     // Limits.
@@ -219,7 +221,8 @@ QString sqliteTextOrItsCode(const QString& sqliteText, int sqliteCode) {
     // A text of a later engine, or one the table has missed, still says what went wrong: it follows
     // the code's meaning as SQLite words it.
     const QString text = sqliteText.trimmed();
-    if (text.isEmpty() || text == QString::fromUtf8(sqlite3_errstr(sqliteCode))) return sqliteCodeText(sqliteCode);
+    if (text.isEmpty() || text == QString::fromUtf8(sqlite3_errstr(sqliteCode)))
+        return sqliteCodeText(sqliteCode);
     return QStringLiteral("%1: %2").arg(sqliteCodeText(sqliteCode), TrechoVisivel(text, kShownToken));
 }
 

@@ -79,8 +79,8 @@ void refuseSqliteOnlyStatement(const Tokens& tokens) {
     if (head.isWord("ROLLBACK") && isRollbackToSavepoint(tokens, first)) return;
     if (isOneOf(head, kOracleStatementsNotCarried)) unsupported(head.text.toUpper());
     if (!isOneOf(head, kOracleStatementsCarried))
-        throw OracleError(QStringLiteral("ORA-00900: instrução SQL inválida (%1)").arg(TrechoVisivel(head.text)),
-                          900);
+        throw OracleError(
+            QStringLiteral("ORA-00900: instrução SQL inválida (%1)").arg(TrechoVisivel(head.text)), 900);
     if (!head.isWord("CREATE")) return;
     // SQLite's own kinds of table, which Oracle's CREATE does not know: a module's table (whose
     // shadow tables the module writes) and a table of the connection alone.
@@ -101,9 +101,9 @@ namespace {
                       code);
 }
 
-constexpr const char* kNotProperlyEnded = "comando SQL não finalizado corretamente";  // ORA-00933
+constexpr const char* kNotProperlyEnded = "comando SQL não finalizado corretamente";      // ORA-00933
 constexpr const char* kFromNotFound = "palavra-chave FROM não localizada onde esperada";  // ORA-00923
-constexpr const char* kInvalidRelationalOperator = "operador relacional inválido";     // ORA-00920
+constexpr const char* kInvalidRelationalOperator = "operador relacional inválido";        // ORA-00920
 
 // The statement's tokens without blanks and comments, with what the checks ask of their neighbours.
 class Significant {
@@ -208,8 +208,9 @@ class Significant {
     std::vector<int> at_;
 };
 
-// The clauses of a query a named WINDOW clause of SQLite's follows.
-constexpr const char* kClausesBeforeWindow[] = {"FROM", "WHERE", "GROUP", "HAVING"};
+// The clauses of a query a named WINDOW clause of SQLite's follows. A FROM with joins ends in the
+// last join's ON or its table (after JOIN, USING's column list being skipped as a parenthesis).
+constexpr const char* kClausesBeforeWindow[] = {"FROM", "WHERE", "GROUP", "HAVING", "ON", "JOIN"};
 
 constexpr const char* kConflictResolutions[] = {"REPLACE", "IGNORE", "ABORT", "FAIL", "ROLLBACK"};
 
@@ -245,7 +246,8 @@ void refuseSelectWithoutFrom(const Tokens& tokens) {
 void refuseIsOperand(const Significant& s, int is) {
     const int operand = s.isWord(is + 1, "NOT") ? is + 2 : is + 1;
     if (s.isWord(operand, "NULL") || s.isWord(operand, "DISTINCT")) return;
-    const QString written = s[is].text.toUpper() + (operand > is + 1 ? QStringLiteral(" NOT ") : QStringLiteral(" ")) +
+    const QString written = s[is].text.toUpper() +
+                            (operand > is + 1 ? QStringLiteral(" NOT ") : QStringLiteral(" ")) +
                             s[operand].text.toUpper();
     for (const char* form : {"NAN", "INFINITE", "EMPTY", "JSON", "OF", "A", "PRESENT"})
         if (s.isWord(operand, form)) unsupported(written);
@@ -342,7 +344,8 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if ((t.isWord("INDEXED") && s.isWord(k + 1, "BY")) || (t.isWord("NOT") && s.isWord(k + 1, "INDEXED")))
             refuseSyntax(933, kNotProperlyEnded,
                          t.isWord("NOT") ? QStringLiteral("NOT INDEXED") : QStringLiteral("INDEXED BY"));
-        if (t.isWord("FILTER") && s[k - 1].isSymbol(")") && s[k + 1].isSymbol("(") && s.isWord(k + 2, "WHERE")) {
+        if (t.isWord("FILTER") && s[k - 1].isSymbol(")") && s[k + 1].isSymbol("(") &&
+            s.isWord(k + 2, "WHERE")) {
             if (s.inSelectList(k)) refuseSyntax(923, kFromNotFound, QStringLiteral("FILTER (WHERE"));
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("FILTER (WHERE"));
         }
@@ -357,7 +360,8 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(926, "palavra-chave VALUES não encontrada", QStringLiteral("DEFAULT VALUES"));
         if (t.isWord("IN") && s[k + 1].isSymbol("(") && s[k + 2].isSymbol(")"))
             refuseSyntax(936, "expressão ausente", QStringLiteral("IN ()"));
-        if (t.isWord("AUTOINCREMENT") && (s.isWord(k - 1, "KEY") || s.isWord(k - 1, "ASC") || s.isWord(k - 1, "DESC")))
+        if (t.isWord("AUTOINCREMENT") &&
+            (s.isWord(k - 1, "KEY") || s.isWord(k - 1, "ASC") || s.isWord(k - 1, "DESC")))
             refuseSyntax(907, "parêntese direito ausente", QStringLiteral("AUTOINCREMENT"));
     }
 }

@@ -131,9 +131,17 @@ Variant byStorage(sqlite3_value* value) {
 
 }  // namespace
 
+double withinNumberRange(double value) {
+    constexpr double kNumberLimit = 1e126;
+    if (!(std::fabs(value) < kNumberLimit))  // NaN too
+        throw OracleError(QStringLiteral("ORA-01426: estouro numérico"), 1426);
+    return value;
+}
+
 Variant variantFromValue(sqlite3_value* value, ColumnKind kind) {
     const int storage = sqlite3_value_type(value);
     if (storage == SQLITE_NULL) return Variant::null();
+    if (storage == SQLITE_FLOAT) withinNumberRange(sqlite3_value_double(value));
     const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
     switch (kind) {
         case ColumnKind::Date:

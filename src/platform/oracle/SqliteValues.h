@@ -17,7 +17,12 @@ void resultVariant(sqlite3_context* context, const Variant& value);
 // ColumnKind from a declared column type ("NUMBER(10)", "VARCHAR2(60)", "DATE", "BLOB", ...).
 ColumnKind kindFromDeclaredType(const char* declaredType);
 
-// A result value read as the column's kind; Unknown kinds follow the stored value.
+// The number itself, or ORA-01426 for one Oracle's NUMBER cannot hold: infinite, NaN, or 1E126 and
+// past it either way. The engine's doubles reach them where Oracle overflows first.
+double withinNumberRange(double value);
+
+// A result value read as the column's kind; Unknown kinds follow the stored value. A number past
+// NUMBER's range is ORA-01426.
 Variant variantFromValue(sqlite3_value* value, ColumnKind kind);
 
 QString textOf(sqlite3_value* value);

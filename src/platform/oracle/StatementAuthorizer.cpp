@@ -44,7 +44,7 @@ constexpr const char* kFunctionsOfSchemaBookkeeping[] = {"printf",
                                                          "sqlite_drop_column"};
 
 // The engine's table-valued functions, in case the handle does not list its modules.
-constexpr const char* kKnownModules[] = {"json_each", "json_tree",   "dbstat",   "sqlite_dbpage",
+constexpr const char* kKnownModules[] = {"json_each",   "json_tree",    "dbstat",  "sqlite_dbpage",
                                          "sqlite_stmt", "fts3tokenize", "fts4aux", "fts5vocab"};
 
 bool isOneOf(const char* name, const auto& names) {
@@ -60,6 +60,11 @@ bool startsWithNoCase(const char* text, const char* prefix) {
 
 // The engine's own tables: its schema, sequence and statistics tables.
 bool isEngineTable(const char* name) { return startsWithNoCase(name, "sqlite_"); }
+
+// The engine's copy of a table whose new column ALTER TABLE ADD is reading, before it asks about the
+// ALTER itself: what it reads there is the table the statement names, and what the engine then says
+// of the column (a UNIQUE or PRIMARY KEY one it cannot add) is the answer.
+bool isAlteredTableCopy(const char* name) { return startsWithNoCase(name, "sqlite_altertab_"); }
 
 // The schema table, which the engine's statements after a schema change write.
 bool isSchemaTable(const char* name) {
@@ -166,8 +171,9 @@ int StatementAuthorizer::authorizeStatement(int action, const char* first, const
             // The read is let through and the statement refused once prepared, as SQLite reads its
             // schema table on its own as it first opens a table-valued function, which it asks about
             // only afterwards: that function is what the statement named.
-            if (isEngineTable(first))
-                refuse(QStringLiteral("ORA-00942: a tabela ou view não existe (%1)").arg(QString::fromUtf8(first)),
+            if (isEngineTable(first) && !isAlteredTableCopy(first))
+                refuse(QStringLiteral("ORA-00942: a tabela ou view não existe (%1)")
+                           .arg(QString::fromUtf8(first)),
                        942);
             return SQLITE_OK;
         default:

@@ -124,6 +124,28 @@ TEST_F(SemanticsTest, NumbersAndTexts) {
     });
 }
 
+// A number past NUMBER's range (1E126 and beyond, either way) is Oracle's numeric overflow when a row
+// brings it, whether a literal, a product the engine carried to infinity, or a value stored so; the
+// largest NUMBER still reads.
+TEST_F(SemanticsTest, NumbersPastNumbersRangeOverflow) {
+    testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, 1E308 * 10)");
+    expectRefused({
+        {"SELECT 1E400 FROM DUAL", 1426},
+        {"SELECT 1E308 * 10 FROM DUAL", 1426},
+        {"SELECT -1E126 FROM DUAL", 1426},
+        {"SELECT 1E126, 1 FROM DUAL", 1426},
+        {"SELECT :N * 1E300 FROM DUAL", 1426, {{"N", Variant(1e10)}}},
+        {"SELECT VALOR FROM ZELDU.T WHERE ID = 7", 1426},
+        {"SELECT TO_CHAR(1E126) FROM DUAL", 1426},
+        {"SELECT TO_CHAR(1E200, '9') FROM DUAL", 1426},
+        {"SELECT TO_CHAR(-1E126) FROM DUAL", 1426},
+    });
+    expectAll({
+        {"SELECT 9.99E125, -9.99E125 FROM DUAL", {"9.99e+125|-9.99e+125"}},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE ID = 7", {"1"}},
+    });
+}
+
 // Oracle refuses to divide by zero (ORA-01476) where SQLite gives NULL: a query fails, and a
 // statement or block that would write changes nothing.
 TEST_F(SemanticsTest, DivisionByZeroIsAnErrorThatChangesNothing) {

@@ -113,17 +113,21 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         {"CREATE INDEX ZELDU.PESSOA_X ON ZELDU.PESSOA (SOUNDEX(NOME))", 904, "\"SOUNDEX\""},
         {"SELECT RAISE(ABORT, 'x') FROM DUAL", 904, "\"RAISE\""},
         {"ALTER TABLE ZELDU.PESSOA RENAME TO ZELDU.GENTE", 14047, "RENAME"},
-        // The engine's clock words are calls without parentheses; its DATE text is not a stored date.
-        {"SELECT CURRENT_DATE FROM DUAL", 904, "\"CURRENT_DATE\""},
-        {"CREATE TABLE ZELDU.T (A NUMBER, D DATE DEFAULT CURRENT_DATE)", 904, "\"CURRENT_DATE\""},
-        {"ALTER TABLE ZELDU.PESSOA ADD D VARCHAR2(30) DEFAULT (CURRENT_TIMESTAMP)", 904,
-         "\"CURRENT_TIMESTAMP\""},
+        // The engine's clock words are calls without parentheses; its UTC text is not a stored date.
+        // Oracle's own two are the stand-in's limit, which points to SYSDATE.
+        {"SELECT CURRENT_DATE FROM DUAL", 3001, "CURRENT_DATE"},
+        {"CREATE TABLE ZELDU.T (A NUMBER, D DATE DEFAULT CURRENT_DATE)", 3001, "; use SYSDATE"},
+        {"ALTER TABLE ZELDU.PESSOA ADD D VARCHAR2(30) DEFAULT (CURRENT_TIMESTAMP)", 3001,
+         "CURRENT_TIMESTAMP"},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CURRENT_TIMESTAMP IS NOT NULL", 3001, "SYSDATE"},
         {"CREATE TABLE ZELDU.T (N NUMBER CHECK (CURRENT_TIME IS NOT NULL))", 904, "\"CURRENT_TIME\""},
         // A type's name is a call where no type is written.
         {"CREATE TABLE ZELDU.T (N NUMBER DEFAULT (CASE WHEN 'x' LIKE 'x' ESCAPE CHAR(92) THEN 7 END))", 904,
          "\"CHAR\""},
         {"CREATE TABLE ZELDU.T (N VARCHAR2(5) CHECK (N LIKE 'A%' ESCAPE CHAR(92)))", 904, "\"CHAR\""},
         {"ALTER TABLE ZELDU.PESSOA ADD S VARCHAR2(5) DEFAULT CHAR(65)", 904, "\"CHAR\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER CHECK (CASE CHAR(65) WHEN 'A' THEN 1 END = 1))", 904, "\"CHAR\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER, CHECK ((WINDOW CHAR(65)) IS NOT NULL))", 904, "\"CHAR\""},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' ESCAPE CHAR(92)", 904, "\"CHAR\""},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE OUTRO.PKG.FUNCAO(1) = 1", 904, "\"OUTRO\".\"PKG\".\"FUNCAO\""},
     };
@@ -186,6 +190,22 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
          "WINDOW"},
         {"SELECT NOME FROM ZELDU.PESSOA GROUP BY NOME HAVING COUNT(*) > 0 WINDOW J AS (ORDER BY NOME)", 933,
          "WINDOW"},
+        {"SELECT SUM(A.CODIGO) OVER J FROM ZELDU.PESSOA A JOIN ZELDU.PESSOA B ON A.CODIGO = B.CODIGO "
+         "WINDOW J AS (ORDER BY A.CODIGO)",
+         933, "WINDOW"},
+        {"SELECT SUM(CODIGO) OVER J FROM ZELDU.PESSOA A JOIN ZELDU.PESSOA B USING (CODIGO) "
+         "WINDOW J AS (ORDER BY CODIGO)",
+         933, "WINDOW"},
+        {"SELECT SUM(CODIGO) OVER J FROM ZELDU.PESSOA A NATURAL JOIN ZELDU.PESSOA B WINDOW J AS (ORDER BY "
+         "NOME)",
+         933, "WINDOW"},
+        {"SELECT SUM(A.CODIGO) OVER J FROM ZELDU.PESSOA A CROSS JOIN ZELDU.PESSOA B WINDOW J AS (ORDER BY "
+         "A.NOME)",
+         933, "WINDOW"},
+        {"SELECT SUM(A.CODIGO) OVER J FROM ZELDU.PESSOA A LEFT OUTER JOIN ZELDU.PESSOA B ON A.CODIGO = "
+         "B.CODIGO "
+         "AND B.NOME IS NOT NULL WINDOW J AS (ORDER BY A.NOME)",
+         933, "WINDOW"},
         {"SELECT A.NOME FROM ZELDU.PESSOA A, ZELDU.PESSOA B ON A.CODIGO = B.CODIGO", 933, ", ... ON"},
         {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT A.CODIGO FROM ZELDU.PESSOA A, ZELDU.PESSOA B "
          "ON A.CODIGO = B.CODIGO)",
@@ -253,8 +273,8 @@ TEST_F(SqliteOwnSql, SqliteFunctionsAreRefusedByTheEngineWhateverTheWay) {
         QStringLiteral("FTS3_TOKENIZER('simple', :P)"), 904, "\"FTS3_TOKENIZER\"");
     // Neither a view nor a trigger takes such a call into the file: each is refused as it is created.
     testing::execute(*db, QStringLiteral("CREATE TABLE ZELDU.REGISTRO (TEXTO VARCHAR2(60))"));
-    expectRefused(QStringLiteral("CREATE VIEW ZELDU.V_PESSOA AS SELECT TYPEOF(NOME) T FROM ZELDU.PESSOA"), 904,
-                  "\"TYPEOF\"");
+    expectRefused(QStringLiteral("CREATE VIEW ZELDU.V_PESSOA AS SELECT TYPEOF(NOME) T FROM ZELDU.PESSOA"),
+                  904, "\"TYPEOF\"");
     expectRefused(QStringLiteral("CREATE TRIGGER ZELDU.TG_PESSOA AFTER UPDATE ON ZELDU.PESSOA FOR EACH ROW "
                                  "BEGIN INSERT INTO ZELDU.REGISTRO VALUES (PRINTF('%s', :NEW.NOME)); END;"),
                   904, "\"PRINTF\"");
@@ -262,9 +282,9 @@ TEST_F(SqliteOwnSql, SqliteFunctionsAreRefusedByTheEngineWhateverTheWay) {
     auto& session = static_cast<SqliteConnection&>(*db);
     session.execRaw(
         QStringLiteral("CREATE VIEW \"ZELDU.V_PESSOA\" AS SELECT typeof(NOME) T FROM \"ZELDU.PESSOA\""));
-    session.execRaw(QStringLiteral(
-        "CREATE TRIGGER \"ZELDU.TG_PESSOA\" AFTER UPDATE ON \"ZELDU.PESSOA\" FOR EACH ROW "
-        "BEGIN INSERT INTO \"ZELDU.REGISTRO\" VALUES (printf('%s', NEW.NOME)); END"));
+    session.execRaw(
+        QStringLiteral("CREATE TRIGGER \"ZELDU.TG_PESSOA\" AFTER UPDATE ON \"ZELDU.PESSOA\" FOR EACH ROW "
+                       "BEGIN INSERT INTO \"ZELDU.REGISTRO\" VALUES (printf('%s', NEW.NOME)); END"));
     expectRefused(QStringLiteral("SELECT T FROM ZELDU.V_PESSOA"), 904, "\"TYPEOF\"");
     expectRefused(QStringLiteral("UPDATE ZELDU.PESSOA SET NOME = 'Ana' WHERE CODIGO = 1"), 904, "\"PRINTF\"");
     EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.REGISTRO"), QStringList{"0"});
@@ -347,6 +367,12 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"CREATE TABLE ZELDU.W2 AS SELECT A FROM ZELDU.W WHERE A IS NOT NULL", {}},
         {"DROP TABLE ZELDU.W2", {}},
         {"DROP TABLE ZELDU.W", {}},
+        // Words of the adapter's that Oracle does not reserve name columns, with a type's length.
+        {"CREATE TABLE ZELDU.R1 (WINDOW NUMBER(5), OVER NUMBER(5, 1))", {}},
+        {"ALTER TABLE ZELDU.R1 ADD NULLS CHAR(1)", {}},
+        {"INSERT INTO ZELDU.R1 (WINDOW, OVER, NULLS) VALUES (1, 2.5, 'n')", {}},
+        {"SELECT WINDOW, OVER, NULLS FROM ZELDU.R1", {"1|2.5|n"}},
+        {"DROP TABLE ZELDU.R1", {}},
         {"DROP TRIGGER ZELDU.TG_Q", {}},
         {"DROP VIEW ZELDU.V_Q", {}},
         {"DROP INDEX ZELDU.Q_GLOB", {}},
@@ -369,11 +395,12 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
 // A column added with its constraints takes them at once: the engine checks the rows already there
 // against the new CHECK, and every later row too.
 TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
-    testing::runScript(*db,
-                       "ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER(3) DEFAULT 0 NOT NULL CHECK (IDADE >= 0);\n"
-                       "ALTER TABLE ZELDU.PESSOA ADD SIGLA VARCHAR2(2) CONSTRAINT CK_SIGLA CHECK "
-                       "(SIGLA IN ('SP', 'RJ'));\n"
-                       "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE, SIGLA) VALUES (2, 'Bia', 30, 'RJ');\n");
+    testing::runScript(
+        *db,
+        "ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER(3) DEFAULT 0 NOT NULL CHECK (IDADE >= 0);\n"
+        "ALTER TABLE ZELDU.PESSOA ADD SIGLA VARCHAR2(2) CONSTRAINT CK_SIGLA CHECK "
+        "(SIGLA IN ('SP', 'RJ'));\n"
+        "INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE, SIGLA) VALUES (2, 'Bia', 30, 'RJ');\n");
     const QStringList rows{"1|0|<null>", "2|30|RJ"};
     const SqlRefusal refused[] = {
         {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME, IDADE) VALUES (3, 'Caio', -1)", 2290, "ORA-02290"},
@@ -399,6 +426,16 @@ TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
 TEST_F(SqliteOwnSql, AColumnThatCannotBeAddedIsRefusedWithOraclesError) {
     const SqlRefusal cases[] = {
         {"ALTER TABLE ZELDU.PESSOA ADD NOME VARCHAR2(10)", 1430, "sendo adicionada"},
+        {"/* antes */ ALTER TABLE ZELDU.PESSOA ADD NOME VARCHAR2(10)", 1430, "sendo adicionada"},
+        {"-- antes\n  alter TABLE ZELDU.PESSOA ADD CODIGO NUMBER", 1430, "sendo adicionada"},
+        // Oracle adds these with their index; the engine cannot add them to a table it has.
+        {"ALTER TABLE ZELDU.PESSOA ADD DOC NUMBER UNIQUE", 3001, "coluna UNIQUE"},
+        {"ALTER TABLE ZELDU.PESSOA ADD DOC NUMBER CONSTRAINT PESSOA_PK2 PRIMARY KEY", 3001,
+         "coluna PRIMARY KEY"},
+        // A DEFAULT names no column.
+        {"ALTER TABLE ZELDU.PESSOA ADD DOC NUMBER DEFAULT ABC", 984, "ORA-00984"},
+        {"CREATE TABLE ZELDU.T (K NUMBER, X NUMBER DEFAULT K + 1)", 984, "permitida aqui"},
+        {"CREATE TABLE ZELDU.T (K NUMBER, X NUMBER DEFAULT \"K\")", 984, "permitida aqui"},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER NOT NULL", 1758, "tabela deve estar vazia"},
         // Oracle would compute the default for every row already there; the engine cannot.
         {"ALTER TABLE ZELDU.PESSOA ADD TAMANHO NUMBER DEFAULT (LENGTH('abc'))", 3001, "banco substituto"},
