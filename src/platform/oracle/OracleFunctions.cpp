@@ -44,12 +44,13 @@ void resultError(sqlite3_context* ctx, const QString& message) {
     sqlite3_result_error(ctx, utf8.constData(), int(utf8.size()));
 }
 
-// Text of a value as Oracle converts it implicitly (numbers without ".0", NLS decimal character).
+// Text of a value as Oracle converts it implicitly (numbers without ".0", NLS decimal character); a
+// number past NUMBER's range is ORA-01426, as it is wherever a row brings one.
 QString oracleText(sqlite3_context* ctx, sqlite3_value* v) {
     if (isNull(v)) return QString();
     if (sqlite3_value_type(v) == SQLITE_INTEGER) return QString::number(sqlite3_value_int64(v));
     if (sqlite3_value_type(v) == SQLITE_FLOAT)
-        return numberToText(sqlite3_value_double(v), sessionOf(ctx).nls());
+        return numberToText(withinNumberRange(sqlite3_value_double(v)), sessionOf(ctx).nls());
     return textOf(v);
 }
 
@@ -150,6 +151,11 @@ void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (!n) {
         resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
         return;
+    }
+    try {
+        withinNumberRange(*n);
+    } catch (const OracleError& e) {
+        return resultError(ctx, e.text());
     }
     if (*n == std::floor(*n) && std::fabs(*n) < 9e15)
         sqlite3_result_int64(ctx, sqlite3_int64(*n));
@@ -285,6 +291,25 @@ void replace(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     resultText(ctx, text);
 }
 
+// LENGTH counts the characters of a number's text as Oracle writes it; of a text, its characters
+// up to a NUL, and of a blob its bytes, as the engine's own (its ALTER TABLE calls it on schema text).
+void length(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    switch (sqlite3_value_type(argv[0])) {
+        case SQLITE_NULL:
+            return sqlite3_result_null(ctx);
+        case SQLITE_BLOB:
+            return sqlite3_result_int(ctx, sqlite3_value_bytes(argv[0]));
+        case SQLITE_FLOAT:
+            return sqlite3_result_int64(ctx, oracleText(ctx, argv[0]).size());
+        default: {
+            const auto* text = sqlite3_value_text(argv[0]);
+            sqlite3_int64 characters = 0;
+            for (const auto* c = text; c && *c; ++c) characters += (*c & 0xC0) != 0x80;
+            return sqlite3_result_int64(ctx, characters);
+        }
+    }
+}
+
 // a || b || ...: NULL reads as an empty text, numbers as Oracle writes them.
 void concat(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     QString out;
@@ -383,6 +408,16 @@ void bindAsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
 }
 
+// A function whose failure is an OracleError hands it to the engine as the statement's error.
+template <void (*Fn)(sqlite3_context*, int, sqlite3_value**)>
+void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    try {
+        Fn(ctx, argc, argv);
+    } catch (const OracleError& e) {
+        resultError(ctx, e.text());
+    }
+}
+
 struct Registration {
     const char* name;
     int argc;
@@ -418,18 +453,19 @@ const Registration kFunctions[] = {
     {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
     {"trunc", 1, trunc, true},
     {"trunc", 2, trunc, true},
-    {"substr", 2, substr, true},
-    {"substr", 3, substr, true},
-    {"upper", 1, upper, true},
-    {"lower", 1, lower, true},
-    {"trim", 1, trimSpaces<0>, true},
-    {"ltrim", 1, trimSpaces<1>, true},
-    {"ltrim", 2, trimSpaces<1>, true},
-    {"rtrim", 1, trimSpaces<2>, true},
-    {"rtrim", 2, trimSpaces<2>, true},
-    {"replace", 2, replace, true},
-    {"replace", 3, replace, true},
-    {"ora_concat", -1, concat, true},
+    {"substr", 2, guarded<substr>, true},
+    {"substr", 3, guarded<substr>, true},
+    {"upper", 1, guarded<upper>, true},
+    {"lower", 1, guarded<lower>, true},
+    {"trim", 1, guarded<trimSpaces<0>>, true},
+    {"ltrim", 1, guarded<trimSpaces<1>>, true},
+    {"ltrim", 2, guarded<trimSpaces<1>>, true},
+    {"rtrim", 1, guarded<trimSpaces<2>>, true},
+    {"rtrim", 2, guarded<trimSpaces<2>>, true},
+    {"replace", 2, guarded<replace>, true},
+    {"replace", 3, guarded<replace>, true},
+    {"ora_concat", -1, guarded<concat>, true},
+    {"length", 1, guarded<length>, true},
     {"ora_bind_number", 1, bindAsNumber, true},
     {"ora_bind_date", 1, bindAsDate, true},
     {"ora_compare", 2, compare, true},

@@ -1,5 +1,6 @@
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
+#include "platform/oracle/SqliteValues.h"
 
 namespace zeldu::oracle {
 
@@ -76,11 +77,14 @@ void rewriteLiterals(RewriteContext& ctx) {
             t = Token{TokenKind::Word, QStringLiteral("NULL")};
         } else if (t.isSymbol("/")) {
             i += rewriteDivision(tokens, i);
-        } else if (t.kind == TokenKind::Number && i + 1 < int(tokens.size()) &&
-                   tokens[i + 1].kind == TokenKind::Word) {
+        } else if (t.kind == TokenKind::Number) {
+            // Oracle refuses a literal its NUMBER cannot hold as it reads the statement; the engine
+            // would keep it as infinite or as a double past that range.
+            withinNumberRange(t.text.toDouble());
             // Oracle ends a number at the first letter ("codigo_empresa = 1and ..."); SQLite refuses
             // the joined text as one token.
-            tokens.insert(tokens.begin() + i + 1, Token{TokenKind::Space, QStringLiteral(" ")});
+            if (i + 1 < int(tokens.size()) && tokens[i + 1].kind == TokenKind::Word)
+                tokens.insert(tokens.begin() + i + 1, Token{TokenKind::Space, QStringLiteral(" ")});
         } else if (t.isWord("MINUS")) {
             const int next = nextSignificant(tokens, i + 1);
             if (next < int(tokens.size()) && (tokens[next].isSymbol("(") || tokens[next].isWord("SELECT")))

@@ -63,8 +63,8 @@ void rewriteDmlTargets(RewriteContext& ctx);
 // schema.table -> "SCHEMA.TABLE" AS TABLE; schema.seq.NEXTVAL; package and schema functions;
 // SYSDATE; USER; a table renamed from schema.table keeps its schema.
 void rewriteQualifiedNames(RewriteContext& ctx);
-// '' -> NULL; exact division that refuses a zero divisor; MINUS -> EXCEPT; a number written
-// against a word ("1and") gets a blank.
+// '' -> NULL; a numeric literal past NUMBER's range is ORA-01426; exact division that refuses a
+// zero divisor; MINUS -> EXCEPT; a number written against a word ("1and") gets a blank.
 void rewriteLiterals(RewriteContext& ctx);
 // a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
 void rewriteConcatenation(RewriteContext& ctx);

@@ -17,7 +17,8 @@ void bindVariant(sqlite3_stmt* stmt, int index, const Variant& value) {
         case VarType::Single:
         case VarType::Double:
         case VarType::Currency:
-            sqlite3_bind_double(stmt, index, value.toDouble());
+            // Refused here, it writes nothing that no row could then read back.
+            sqlite3_bind_double(stmt, index, withinNumberRange(value.toDouble()));
             return;
         case VarType::Boolean:
             sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);

@@ -11,6 +11,7 @@
 
 namespace zeldu::oracle {
 
+// A number past NUMBER's range is ORA-01426.
 void bindVariant(sqlite3_stmt* stmt, int index, const Variant& value);
 void resultVariant(sqlite3_context* context, const Variant& value);
 

@@ -2,6 +2,8 @@
 // through the adapter: each case is a statement and the rows Oracle gives for it.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "OracleTestSupport.h"
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
@@ -125,24 +127,66 @@ TEST_F(SemanticsTest, NumbersAndTexts) {
 }
 
 // A number past NUMBER's range (1E126 and beyond, either way) is Oracle's numeric overflow when a row
-// brings it, whether a literal, a product the engine carried to infinity, or a value stored so; the
-// largest NUMBER still reads.
+// brings it, whether a literal, a product the engine carried to infinity, or a value stored so, and
+// when it turns into text; the largest NUMBER still reads.
 TEST_F(SemanticsTest, NumbersPastNumbersRangeOverflow) {
-    testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, 1E308 * 10)");
+    testing::execute(*db, "INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, 1E125 * 1E125 * 1E125)");
     expectRefused({
         {"SELECT 1E400 FROM DUAL", 1426},
         {"SELECT 1E308 * 10 FROM DUAL", 1426},
+        {"SELECT 1E125 * 1E125 * 1E125 FROM DUAL", 1426},
+        {"SELECT 1E125 * 1E125 FROM DUAL", 1426},
         {"SELECT -1E126 FROM DUAL", 1426},
         {"SELECT 1E126, 1 FROM DUAL", 1426},
-        {"SELECT :N * 1E300 FROM DUAL", 1426, {{"N", Variant(1e10)}}},
+        {"SELECT COUNT(*) FROM DUAL WHERE 1E130 > 0", 1426},
+        {"SELECT :N * 1E125 FROM DUAL", 1426, {{"N", Variant(1e10)}}},
+        {"SELECT :N FROM DUAL", 1426, {{"N", Variant(1e130)}}},
+        {"SELECT :N FROM DUAL", 1426, {{"N", Variant(-std::numeric_limits<double>::infinity())}}},
         {"SELECT VALOR FROM ZELDU.T WHERE ID = 7", 1426},
         {"SELECT TO_CHAR(1E126) FROM DUAL", 1426},
         {"SELECT TO_CHAR(1E200, '9') FROM DUAL", 1426},
         {"SELECT TO_CHAR(-1E126) FROM DUAL", 1426},
+        {"SELECT TO_NUMBER('1E130') FROM DUAL", 1426},
+        // turned into text where Oracle expects one
+        {"SELECT 'x' || (1E125 * 1E125 * 1E125) FROM DUAL", 1426},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE NOME || VALOR = 'x'", 1426},
+        {"SELECT LENGTH(1E125 * 1E125 * 1E125) FROM DUAL", 1426},
+        {"SELECT SUBSTR(1E125 * 1E125 * 1E125, 1, 2) FROM DUAL", 1426},
+        {"SELECT UPPER(-1E125 * 1E125 * 1E125), 1 FROM DUAL", 1426},
+        {"SELECT TRIM(1E125 * 1E125 * 1E125) FROM DUAL", 1426},
+        {"SELECT REPLACE('a', 'a', 1E125 * 1E125 * 1E125) FROM DUAL", 1426},
+        {"SELECT DECODE(ID, 1, 'x' || VALOR * 1E125) FROM ZELDU.T WHERE ID = 1", 1426},
     });
     expectAll({
         {"SELECT 9.99E125, -9.99E125 FROM DUAL", {"9.99e+125|-9.99e+125"}},
+        {"SELECT :N FROM DUAL", {"9.99e+125"}, {{"N", Variant(9.99e125)}}},
         {"SELECT COUNT(*) FROM ZELDU.T WHERE ID = 7", {"1"}},
+    });
+}
+
+// A number past NUMBER's range never reaches a row: the statement fails as Oracle's numeric overflow
+// and the table keeps what it had.
+TEST_F(SemanticsTest, NumbersPastNumbersRangeAreNotWritten) {
+    const QStringList before = testing::rows(*db, "SELECT ID, VALOR FROM ZELDU.T ORDER BY ID");
+    expectRefused({
+        {"INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, 1E130)", 1426},
+        {"INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, -1E400)", 1426},
+        {"UPDATE ZELDU.T SET VALOR = 1E130 WHERE ID = 1", 1426},
+        {"INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, :V)", 1426, {{"V", Variant(1e130)}}},
+        {"UPDATE ZELDU.T SET VALOR = :V", 1426, {{"V", Variant(std::numeric_limits<double>::quiet_NaN())}}},
+        {"UPDATE ZELDU.T SET NOME = 'n' || :V", 1426, {{"V", Variant(std::numeric_limits<double>::infinity())}}},
+        {"CREATE TABLE ZELDU.N (V NUMBER DEFAULT 1E130)", 1426},
+    });
+    EXPECT_EQ(testing::rows(*db, "SELECT ID, VALOR FROM ZELDU.T ORDER BY ID"), before);
+    expectRefused({{"SELECT COUNT(*) FROM ZELDU.N", 942}});
+}
+
+// LENGTH counts a number's characters as Oracle writes it.
+TEST_F(SemanticsTest, LengthOfNumbersAndTexts) {
+    expectAll({
+        {"SELECT LENGTH(12.5), LENGTH(123), LENGTH(-0.5), LENGTH(VALOR) FROM ZELDU.T WHERE ID = 2", {"4|3|3|4"}},
+        {"SELECT LENGTH('ção'), LENGTH(NOME), LENGTH(NULL), LENGTH(''), LENGTH(MESTRE) FROM ZELDU.T WHERE ID = 3",
+         {"3|<null>|<null>|<null>|1"}},
     });
 }
 
