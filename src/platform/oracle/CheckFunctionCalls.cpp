@@ -44,14 +44,6 @@ constexpr const char* kOracleReservedWords[] = {
 // After these words a name followed by "(" is a table, view or index with its column list.
 constexpr const char* kWordsBeforeTable[] = {"TABLE", "INTO", "REFERENCES", "VIEW", "EXISTS"};
 
-bool isAmong(const Token& t, const auto& words) {
-    for (const char* word : words)
-        if (t.isWord(word)) return true;
-    return false;
-}
-
-bool isNameToken(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
-
 // SQLite's words that are calls of its clock without parentheses. The stand-in's dates are day
 // numbers: the UTC text these give would be stored in a DATE column and refused at every later read.
 // CURRENT_DATE and CURRENT_TIMESTAMP are Oracle's too (the session's date), which the stand-in does
@@ -81,18 +73,18 @@ class FunctionCalls {
 
     void check() const {
         for (int i = 0; i < int(tokens_.size()); ++i) {
-            if (tokens_[i].kind == TokenKind::Word && isAmong(tokens_[i], kOracleClockWords))
+            if (tokens_[i].kind == TokenKind::Word && isAnyWord(tokens_[i], kOracleClockWords))
                 unsupported(tokens_[i].text.toUpper(),
                             QStringLiteral("o banco substituto não tem a data da sessão; use SYSDATE"));
-            if (tokens_[i].kind == TokenKind::Word && isAmong(tokens_[i], kEngineOnlyClockWords))
+            if (tokens_[i].kind == TokenKind::Word && isAnyWord(tokens_[i], kEngineOnlyClockWords))
                 throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido")
                                       .arg(tokens_[i].text.toUpper()),
                                   904);
-            if (!isNameToken(tokens_[i]) || at(previous(i)).isSymbol(".")) continue;
+            if (!isNamePart(tokens_[i]) || at(previous(i)).isSymbol(".")) continue;
             // The whole dotted name, and the "(" after it.
             std::vector<int> parts{i};
             int after = next(i);
-            while (at(after).isSymbol(".") && isNameToken(at(next(after)))) {
+            while (at(after).isSymbol(".") && isNamePart(at(next(after)))) {
                 parts.push_back(next(after));
                 after = next(parts.back());
             }
@@ -130,11 +122,11 @@ class FunctionCalls {
     bool callsAFunction(const std::vector<int>& parts, int open) const {
         const Token& name = tokens_[parts.front()];
         const Token& before = at(previous(parts.front()));
-        if (isAmong(before, kWordsBeforeTable) || (createsIndex_ && before.isWord("ON"))) return false;
+        if (isAnyWord(before, kWordsBeforeTable) || (createsIndex_ && before.isWord("ON"))) return false;
         if (parts.size() > 1) return true;
-        if (isReservedWord(name) || (name.kind == TokenKind::Word && isAmong(name, kWordsBeforeParenthesis)))
+        if (isReservedWord(name) || (name.kind == TokenKind::Word && isAnyWord(name, kWordsBeforeParenthesis)))
             return false;
-        if (isAmong(name, kTypesWithLength) && isTypePosition(parts.front())) return false;
+        if (isAnyWord(name, kTypesWithLength) && isTypePosition(parts.front())) return false;
         // WITH name (columns) AS (query)
         const int close = matchingParen(tokens_, open);
         return !(close >= 0 && at(next(close)).isWord("AS") && at(next(next(close))).isSymbol("("));
@@ -148,8 +140,8 @@ class FunctionCalls {
             const int open = enclosingParen(before);
             return open >= 0 && at(previous(open)).isWord("CAST");
         }
-        if (!definesColumns_ || !isNameToken(at(before))) return false;
-        if (at(before).kind == TokenKind::Word && isAmong(at(before), kOracleReservedWords)) return false;
+        if (!definesColumns_ || !isNamePart(at(before))) return false;
+        if (at(before).kind == TokenKind::Word && isAnyWord(at(before), kOracleReservedWords)) return false;
         const int opener = previous(before);
         if (at(opener).isWord("ADD") || at(opener).isWord("MODIFY")) return true;
         return (at(opener).isSymbol("(") || at(opener).isSymbol(",")) && isColumnList(enclosingParen(before));
@@ -161,7 +153,7 @@ class FunctionCalls {
         const int before = previous(open);
         if (at(before).isWord("ADD") || at(before).isWord("MODIFY")) return true;
         const Token& ahead = at(previous(before));
-        return isNameToken(at(before)) && (ahead.isWord("TABLE") || ahead.isSymbol("."));
+        return isNamePart(at(before)) && (ahead.isWord("TABLE") || ahead.isSymbol("."));
     }
     // The "(" whose parentheses hold token k, or -1.
     int enclosingParen(int k) const { return enclosing_[k]; }

@@ -6,8 +6,6 @@ namespace zeldu::oracle {
 
 namespace {
 
-bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
-
 QString nameOf(const Token& t) { return t.kind == TokenKind::Word ? t.text.toUpper() : t.name(); }
 
 }  // namespace

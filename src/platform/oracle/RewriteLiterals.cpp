@@ -7,8 +7,6 @@ namespace zeldu::oracle {
 namespace {
 
 bool isSign(const Token& t) { return t.isSymbol("+") || t.isSymbol("-"); }
-bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
-
 // One past the last token of the operand that starts at start and binds tighter than "/": signs,
 // then a literal, bind, (dotted) name, call, parenthesised expression or CASE ... END. -1 when
 // there is none.

@@ -6,8 +6,6 @@ namespace zeldu::oracle {
 
 namespace {
 
-bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
-
 // The parts of a dotted name starting at i: indexes of the name tokens (dots may have no blanks).
 std::vector<int> dottedName(const Tokens& tokens, int i) {
     std::vector<int> parts{i};

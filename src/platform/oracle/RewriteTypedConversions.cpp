@@ -16,8 +16,6 @@ bool isComparison(const Token& t) {
     return false;
 }
 
-bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
-
 // A column reference "Q.C" or "C" ending at end (inclusive); returns its first index or -1.
 int columnRefEndingAt(const Tokens& tokens, int end) {
     if (end < 0 || !isNamePart(tokens[end]) || isReservedWord(tokens[end])) return -1;

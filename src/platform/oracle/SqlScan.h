@@ -15,6 +15,14 @@ int matchingOpenParen(const Tokens& tokens, int close);
 int matchingCaseEnd(const Tokens& tokens, int caseAt);
 // Reserved words that can never be an alias or a column name.
 bool isReservedWord(const Token& token);
+// A name as written: a word or a quoted name.
+inline bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+// Whether t is one of the words.
+bool isAnyWord(const Token& t, const auto& words) {
+    for (const char* word : words)
+        if (t.isWord(word)) return true;
+    return false;
+}
 // Replaces tokens [first, last] by the tokens of text.
 void replaceRange(Tokens& tokens, int first, int last, const QString& text);
 // One replacement of a pass: tokens [first, last] give way to the tokens of text.

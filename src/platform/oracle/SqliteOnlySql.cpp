@@ -48,12 +48,6 @@ bool isRollbackToSavepoint(const Tokens& tokens, int rollback) {
     return i < int(tokens.size()) && tokens[i].isWord("TO");
 }
 
-bool isOneOf(const Token& t, const auto& words) {
-    for (const char* word : words)
-        if (t.isWord(word)) return true;
-    return false;
-}
-
 }  // namespace
 
 void refuseSqliteOnlyNames(const Tokens& tokens) {
@@ -77,8 +71,8 @@ void refuseSqliteOnlyStatement(const Tokens& tokens) {
     if (first >= int(tokens.size()) || tokens[first].isSymbol("(")) return;
     const Token& head = tokens[first];
     if (head.isWord("ROLLBACK") && isRollbackToSavepoint(tokens, first)) return;
-    if (isOneOf(head, kOracleStatementsNotCarried)) unsupported(head.text.toUpper());
-    if (!isOneOf(head, kOracleStatementsCarried))
+    if (isAnyWord(head, kOracleStatementsNotCarried)) unsupported(head.text.toUpper());
+    if (!isAnyWord(head, kOracleStatementsCarried))
         throw OracleError(
             QStringLiteral("ORA-00900: instrução SQL inválida (%1)").arg(TrechoVisivel(head.text)), 900);
     if (!head.isWord("CREATE")) return;
@@ -298,7 +292,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if (t.isSymbol("(")) ++depth;
         if (t.isSymbol(")")) --depth;
         if ((t.isWord("INSERT") || t.isWord("UPDATE")) && s.isWord(k + 1, "OR") &&
-            isOneOf(s[k + 2], kConflictResolutions)) {
+            isAnyWord(s[k + 2], kConflictResolutions)) {
             const QString construct = t.text.toUpper() + QStringLiteral(" OR ") + s[k + 2].text.toUpper();
             if (t.isWord("INSERT")) refuseSyntax(925, "palavra-chave INTO não encontrada", construct);
             refuseSyntax(903, "nome de tabela inválido", construct);
@@ -315,7 +309,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             (s[k + 1].kind == TokenKind::Number || s[k + 1].kind == TokenKind::Bind))
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("LIMIT"));
         if (t.isWord("COLLATE") && s.endsOperand(k - 1) &&
-            (s[k + 1].kind == TokenKind::Word || s[k + 1].kind == TokenKind::QuotedName))
+            isNamePart(s[k + 1]))
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("COLLATE"));
         if (t.isWord("GLOB") && s.endsOperand(k - 1) && s.startsOperand(k + 1))
             refuseSyntax(920, "operador relacional inválido", QStringLiteral("GLOB"));
@@ -350,7 +344,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("FILTER (WHERE"));
         }
         if (t.isWord("WINDOW") && s.isWord(k + 2, "AS") && s[k + 3].isSymbol("(") &&
-            isOneOf(s[s.clauseOf(k)], kClausesBeforeWindow))
+            isAnyWord(s[s.clauseOf(k)], kClausesBeforeWindow))
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("WINDOW"));
         // A comma join takes no ON in Oracle: the query ends before it.
         if (bool afterComma = false;
