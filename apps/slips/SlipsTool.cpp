@@ -27,7 +27,7 @@ const char* const kUso =
     "             os boletos ocupam uma página, NOME-1.png, NOME-2.png, ... quando ocupam mais; um\n"
     "             arquivo já existente só é trocado quando o novo está completo, e as páginas de NOME\n"
     "             que uma execução anterior deixou e esta não escreve são removidas no mesmo passo\n"
-    "  --dpi      pontos por polegada das imagens, de 30 a 600 (padrão 96)\n"
+    "  --dpi      pontos por polegada das imagens, de 30 a 600 (padrão 96), só em png\n"
     "  -h, --help mostra este texto\n"
     "Cada arquivo gravado é escrito na saída padrão; cada página removida, na saída de erros. Um\n"
     "texto que o boleto não mostra inteiro (mais largo que o seu campo, linhas de instrução além do\n"
@@ -55,7 +55,8 @@ Opcoes lerArgumentos(const QStringList& argumentos) {
             o.titulos = tools::fileOptionValue(argumentos, i);
         } else if (nome == QStringLiteral("--out")) {
             o.saida = tools::fileOptionValue(argumentos, i);
-        } else if (nome == QStringLiteral("--dpi") && o.comando == QStringLiteral("png")) {
+        } else if (nome == QStringLiteral("--dpi")) {
+            if (o.comando != QStringLiteral("png")) usageError(QStringLiteral("--dpi vale só para png"));
             bool ok = false;
             o.dpi = tools::optionValue(argumentos, i).toInt(&ok);
             if (!ok || o.dpi < 30 || o.dpi > 600) usageError(QStringLiteral("--dpi vai de 30 a 600"));
@@ -153,6 +154,11 @@ void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out, QTex
     }
 }
 
+// "1 boleto", "2 boletos".
+QString contagem(int quantos, const char* singular, const char* plural) {
+    return QString::number(quantos) + u' ' + QString::fromUtf8(quantos == 1 ? singular : plural);
+}
+
 }  // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -167,7 +173,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         const slips::Avisar avisar = [&](const QString& aviso) { err << "slips: aviso: " << aviso << '\n'; };
         if (opcoes.comando == QStringLiteral("pdf")) {
             const int paginas = slips::SalvarBoletosPDF(titulos, opcoes.saida, avisar);
-            out << opcoes.saida << " (" << titulos.Count() << " boletos, " << paginas << " páginas)\n";
+            out << opcoes.saida << " (" << contagem(titulos.Count(), "boleto", "boletos") << ", "
+                << contagem(paginas, "página", "páginas") << ")\n";
         } else {
             paginasPng(titulos, opcoes, out, err, avisar);
         }

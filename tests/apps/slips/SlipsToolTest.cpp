@@ -195,6 +195,12 @@ TEST_F(SlipsTool, ASinglePageKeepsTheNameGiven) {
     EXPECT_EQ(QImage(pasta.filePath("slip.png")).size(), QSize(794, 1123));
 }
 
+TEST_F(SlipsTool, OneSlipOnOnePageIsCountedInTheSingular) {
+    const QString pdf = pasta.filePath("boleto.pdf");
+    ASSERT_EQ(executar({"pdf", "--titles", umTitulo(), "--out", pdf}), 0) << erros.toStdString();
+    EXPECT_EQ(saida, pdf + QStringLiteral(" (1 boleto, 1 página)\n"));
+}
+
 // The pages under a name are the last run's only: a run of fewer pages removes those of an earlier run
 // that it does not write, in the step that puts its own in place, and names each on the standard error.
 TEST_F(SlipsTool, PagesOfAnEarlierRunThatThisOneDoesNotWriteAreRemoved) {
@@ -419,7 +425,7 @@ TEST_F(SlipsTool, BadArguments) {
         {{"pdf", "--out", "b"}, "falta --titles"},
         {{"pdf", "--titles", "a"}, "falta --out"},
         {{"pdf", "--titles", "a", "--out"}, "a opção --out precisa de um valor"},
-        {{"pdf", "--titles", "a", "--out", "b", "--dpi", "100"}, "opção desconhecida: --dpi"},
+        {{"pdf", "--titles", "a", "--out", "b", "--dpi", "100"}, "--dpi vale só para png"},
         {{"pdf", "--titles", "a", "--out", "b", "--"}, "opção desconhecida: --"},
         {{"png", "--titles", "a", "--out", "b", "--dpi", "10"}, "--dpi vai de 30 a 600"},
         {{"png", "--titles", "a", "--out", "b", "--dpi", "x"}, "--dpi vai de 30 a 600"},
