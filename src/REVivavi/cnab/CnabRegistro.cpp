@@ -79,6 +79,22 @@ QStringView semModalidade(QStringView digitos) {
     return digitos.last(kNumero);
 }
 
+// Why a bank-104 nosso número does not fit a field of `largura` digits. Of 17 digits it opens with its
+// modality, and the number after it is too long; of any other length, the length is what is wrong.
+QString recusaSemModalidade(QStringView digitos, int largura) {
+    const qsizetype zeros =
+        std::find_if(digitos.begin(), digitos.end(), [](QChar c) { return c != u'0'; }) - digitos.begin();
+    const qsizetype significativos = digitos.size() - zeros;
+    if (significativos == 17)
+        return QStringLiteral("não cabe em %1 dígitos além dos 2 da modalidade: ").arg(largura);
+    return QStringLiteral(
+               "não aceita um nosso número de %1 dígitos%2: leva o número sem a modalidade, em até %3 "
+               "dígitos, ou o nosso número inteiro, de 17 dígitos com os 2 da modalidade: ")
+        .arg(significativos)
+        .arg(zeros > 0 ? QStringLiteral(" (sem os zeros à esquerda)") : QString())
+        .arg(largura);
+}
+
 // N: digits only, zero-filled on the left. Leading zeros may go to fit; any other digit cut off, a
 // sign or a letter would send the bank another value than the title's, so they are refused.
 void numerico(QString& registro, const Campo& campo, const Escrita& escrita, const QString& valor) {
@@ -88,15 +104,16 @@ void numerico(QString& registro, const Campo& campo, const Escrita& escrita, con
             recusarValor(campo, escrita,
                          QStringLiteral("aceita apenas dígitos: ") + zeldu::ValorCitado(valor));
     }
+    const QStringView dados = digitos;
     const bool semModalidadeCaixa = campo.tipo == Tipo::NSemModalidade;
     if (semModalidadeCaixa) digitos = semModalidade(digitos);
     const qsizetype excesso = digitos.size() - campo.Largura();
     for (qsizetype i = 0; i < excesso; ++i) {
         if (digitos[i] != u'0') {
-            const QString alem = semModalidadeCaixa ? QStringLiteral(" além dos 2 da modalidade") : QString();
-            recusarValor(campo, escrita,
-                         QStringLiteral("não cabe em %1 dígitos%2: ").arg(campo.Largura()).arg(alem) +
-                             zeldu::ValorCitado(valor));
+            const QString motivo = semModalidadeCaixa
+                                       ? recusaSemModalidade(dados, campo.Largura())
+                                       : QStringLiteral("não cabe em %1 dígitos: ").arg(campo.Largura());
+            recusarValor(campo, escrita, motivo + zeldu::ValorCitado(valor));
         }
     }
     if (excesso >= 0) {

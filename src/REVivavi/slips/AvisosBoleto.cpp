@@ -49,8 +49,9 @@ QString descricao(const UnshownText& t) {
         case UnshownText::Why::LinesLeftOut: {
             const int linha = t.line + 1;
             if (t.shown == 0) {
-                return QStringLiteral("couberam %1 de %2 linhas; %3: ")
-                           .arg(t.line)
+                return QStringLiteral("%1 de %2 linhas; %3: ")
+                           .arg(t.line == 1 ? QStringLiteral("coube 1")
+                                            : QStringLiteral("couberam %1").arg(t.line))
                            .arg(t.lineCount)
                            .arg(linhasDeFora(linha, t.lineCount)) +
                        citado;

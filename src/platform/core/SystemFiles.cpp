@@ -1,5 +1,6 @@
 #include "platform/core/SystemFiles.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -105,6 +106,18 @@ QString absoluteFolderOf(const QString& path) {
     const QString folder = folderPartOf(path);
     const QString resolved = resolvedFolder(folder);
     return resolved.isEmpty() ? fromTheRoot(folder) : resolved;
+}
+
+QStringList namesInFolder(const QString& folder) {
+    QStringList names;
+    DIR* listing = ::opendir(toSystemBytes(folder).constData());
+    if (!listing) return names;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        if (name != "." && name != "..") names << fromSystemBytes(name);
+    }
+    ::closedir(listing);
+    return names;
 }
 
 bool openForReading(QFile& file, const QString& path) {

@@ -1,6 +1,5 @@
 #include "platform/core/WholeFile.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
@@ -159,14 +158,8 @@ DraftWriter draftWriter(const QString& draftName) {
 
 // The hidden names of a folder, as the system spells them.
 QStringList hiddenNames(const QString& folder) {
-    QStringList names;
-    DIR* listing = ::opendir(toSystemBytes(folder).constData());
-    if (!listing) return names;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArrayView name(entry->d_name);
-        if (name.startsWith('.') && name != "." && name != "..") names << fromSystemBytes(name);
-    }
-    ::closedir(listing);
+    QStringList names = namesInFolder(folder);
+    names.removeIf([](const QString& name) { return !name.startsWith(u'.'); });
     return names;
 }
 
@@ -239,6 +232,14 @@ bool isRunInput(const struct stat& file) {
 
 [[noreturn]] void failRead(const QString& path, const QString& reason) { throw FileReadError(path, reason); }
 
+// `name`'s last part in `folder`, a folder from the root.
+QString inFolder(const QString& folder, const QString& name) {
+    return (folder == u'/' ? QString() : folder) + u'/' + name.mid(name.lastIndexOf(u'/') + 1);
+}
+
+const char* const kReadOnly = "o arquivo é somente leitura";
+const char* const kRunInput = "é um dos arquivos que esta execução lê";
+
 }  // namespace
 
 FileDraft::FileDraft(const QString& target) : FileDraft(target, nullptr) {}
@@ -254,9 +255,9 @@ FileDraft::FileDraft(const QString& target, DraftSet* set) : target_(target) {
         // A device or a pipe is never replaced by a regular file.
         if (!S_ISREG(existing.st_mode))
             fail(QStringLiteral("não é um arquivo comum (é um dispositivo ou um pipe)"));
-        if (isRunInput(existing)) fail(QStringLiteral("é um dos arquivos que esta execução lê"));
+        if (isRunInput(existing)) fail(QString::fromUtf8(kRunInput));
         // Root passes access() whatever the mode says; the mode bits keep a read-only file for everyone.
-        if ((existing.st_mode & 0222) == 0) fail(QStringLiteral("o arquivo é somente leitura"));
+        if ((existing.st_mode & 0222) == 0) fail(QString::fromUtf8(kReadOnly));
         if (::access(targetName.constData(), W_OK) != 0) fail(systemReason());
     }
     // A link is written through, as a shell's ">" writes: the file at its end is replaced, or made when
@@ -269,8 +270,7 @@ FileDraft::FileDraft(const QString& target, DraftSet* set) : target_(target) {
         if (written == target) fail(QStringLiteral("a pasta %1 não existe").arg(missing));
         fail(QStringLiteral("a pasta %1, para onde aponta o link, não existe").arg(missing));
     }
-    const QString fileName = written.mid(written.lastIndexOf(u'/') + 1);
-    absoluteTarget_ = (folder_ == u'/' ? QString() : folder_) + u'/' + fileName;
+    absoluteTarget_ = inFolder(folder_, written);
     sweepFolderOnce(folder_);
     // The draft gets the permissions a new file would get (0666 less the umask), or the target's own.
     create(set, replaces ? int(existing.st_mode & 07777) : -1);
@@ -419,25 +419,49 @@ bool sameFile(const QByteArray& one, const QByteArray& other) {
            a.st_ino == b.st_ino;
 }
 
-// The name of this run under which a replaced file waits until its set is in place: beside it, in the
-// drafts' form, so that a sweep removes it should the run be killed outright. Made by a hard link in one
-// step, so no file of that name is ever replaced. False, with errno, when no link could be made.
-bool linkBackup(const QByteArray& target, const QByteArray& draft, QByteArray& backup) {
-    const qsizetype slash = target.lastIndexOf('/');
-    const QByteArray folder = target.left(slash + 1);
-    const QByteArray name = target.mid(slash + 1) + "~";
+// Gives `file` a name of this run beside it, in the drafts' form, so that a sweep removes it should the
+// run be killed outright: `take` gives it in one step that replaces no file of that name. The writer is
+// the draft's (its set's lock then keeps the name from a sweep on another machine), or a new one when
+// there is no draft. False, with errno, when no name could be given.
+bool nameOfThisRun(const QByteArray& file, const QByteArray& draft, QByteArray& name,
+                   bool (*take)(const QByteArray& from, const QByteArray& to)) {
+    const qsizetype slash = file.lastIndexOf('/');
+    const QByteArray folder = file.left(slash + 1);
+    const QByteArray fileName = file.mid(slash + 1) + "~";
     const QByteArray pid = QByteArray::number(::getpid());
     const qsizetype longest = longestName(fromSystemBytes(folder.isEmpty() ? QByteArray(".") : folder));
-    // The draft's own writer first: its set's lock then keeps the backup from a sweep on another machine.
-    const QByteArray draftWriterTag = draft.mid(draft.lastIndexOf('/') + 1).chopped(qstrlen(kDraftSuffix));
-    QByteArray writer = pid + draftWriterTag.mid(draftWriterTag.lastIndexOf('.'));
+    QByteArray writer = pid + '.' + randomTag().toLatin1();
+    if (!draft.isEmpty()) {
+        const QByteArray draftWriter = draft.mid(draft.lastIndexOf('/') + 1).chopped(qstrlen(kDraftSuffix));
+        writer = pid + draftWriter.mid(draftWriter.lastIndexOf('.'));
+    }
     for (int attempt = 0; attempt < 100; ++attempt) {
-        backup = folder + draftName(name, writer, longest);
-        if (::link(target.constData(), backup.constData()) == 0) return true;
+        name = folder + draftName(fileName, writer, longest);
+        if (take(file, name)) return true;
         if (errno != EEXIST) return false;
         writer = pid + '.' + randomTag().toLatin1();
     }
     return false;
+}
+
+// The name of this run under which a replaced file waits until its set is in place, made by a hard
+// link. False, with errno, when no link could be made.
+bool linkBackup(const QByteArray& target, const QByteArray& draft, QByteArray& backup) {
+    return nameOfThisRun(target, draft, backup, [](const QByteArray& from, const QByteArray& to) {
+        return ::link(from.constData(), to.constData()) == 0;
+    });
+}
+
+// Moves a file to a name no file has; false, with errno, when it cannot be.
+bool moveToFreeName(const QByteArray& from, const QByteArray& to) {
+    if (renameWith(from, to, RENAME_NOREPLACE)) return true;
+    if (!flagUnsupported(errno)) return false;
+    struct stat existing {};
+    if (::lstat(to.constData(), &existing) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.constData(), to.constData()) == 0;
 }
 
 // Puts a draft in place without replacing anything; false with errno EEXIST when a file has the name.
@@ -541,6 +565,43 @@ void undo(const QByteArray& draft, const QByteArray& target, const Placement& pl
     }
 }
 
+[[noreturn]] void failRemoval(const QString& name, const QString& reason) {
+    throw FileWriteError(QStringLiteral("Não foi possível remover o arquivo %1: %2").arg(name, reason));
+}
+
+// A file a set removes, under a name of this run until the set is in place.
+struct SetAside {
+    QString name;  // as given
+    QByteArray file;
+    QByteArray aside;
+};
+
+void putBack(const std::vector<SetAside>& asides) {
+    for (auto one = asides.rbegin(); one != asides.rend(); ++one) moveToFreeName(one->aside, one->file);
+}
+
+// Moves the files a set removes out of the way, each to a name of this run beside it: those that are
+// still regular files and that none of the set's drafts replaces. When one cannot be moved, the others
+// come back and FileWriteError names it.
+std::vector<SetAside> setAside(const std::vector<std::pair<QString, QString>>& removals,
+                               const QSet<QString>& targets, const QByteArray& writerDraft) {
+    std::vector<SetAside> asides;
+    for (const auto& [name, file] : removals) {
+        if (targets.contains(file)) continue;
+        SetAside one{name, toSystemBytes(file), {}};
+        struct stat existing {};
+        if (::lstat(one.file.constData(), &existing) != 0 || !S_ISREG(existing.st_mode)) continue;
+        if (!nameOfThisRun(one.file, writerDraft, one.aside, moveToFreeName)) {
+            if (errno == ENOENT) continue;  // gone meanwhile
+            const int error = errno;
+            putBack(asides);
+            failRemoval(name, systemErrorText(error));
+        }
+        asides.push_back(one);
+    }
+    return asides;
+}
+
 void syncFolder(const QString& folder) {
     const int fd = ::open(toSystemBytes(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
@@ -550,7 +611,7 @@ void syncFolder(const QString& folder) {
 
 }  // namespace
 
-void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts) {
+void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts, DraftSet* set) {
     for (const FileDraft* draft : drafts) draft->syncToDisk();
     // The drafts that keep their set's lock go last: until then the lock keeps the others from a
     // sweep on another machine.
@@ -558,9 +619,17 @@ void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts) {
     std::stable_partition(order.begin(), order.end(),
                           [](const FileDraft* draft) { return draft->lock_ < 0; });
     std::vector<Placement> placed;
+    std::vector<SetAside> asides;
     {
         // A signal now waits until every draft is in place, or none.
         const SignalsHeld held;
+        // The files the set removes go first, to names of this run: they come back should a draft fail.
+        if (set && !set->removals_.empty()) {
+            QSet<QString> targets;
+            for (const FileDraft* draft : order) targets.insert(draft->absoluteTarget_);
+            asides = setAside(set->removals_, targets,
+                              order.empty() ? QByteArray() : toSystemBytes(order.front()->path_));
+        }
         for (const FileDraft* draft : order) {
             Placement how;
             if (!place(toSystemBytes(draft->path_), toSystemBytes(draft->absoluteTarget_), how)) {
@@ -570,6 +639,7 @@ void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts) {
                     undo(toSystemBytes(order[i]->path_), toSystemBytes(order[i]->absoluteTarget_), placed[i]);
                     if (placed[i].how == Placed::Replaced) replacedForGood.prepend(order[i]->target_);
                 }
+                putBack(asides);
                 errno = error;
                 if (replacedForGood.isEmpty()) draft->fail(systemReason());
                 // Without hard links nothing kept the files already replaced: the person is told which.
@@ -587,14 +657,22 @@ void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts) {
             order[i]->committed_ = true;
             forgetDraft(std::exchange(order[i]->note_, nullptr));
         }
+        for (const SetAside& one : asides) {
+            ::unlink(one.aside.constData());
+            set->removed_ << one.name;
+        }
     }
     QStringList folders;
     for (const FileDraft* draft : order)
         if (!folders.contains(draft->folder_)) folders << draft->folder_;
+    for (const SetAside& one : asides) {
+        const QString folder = fromSystemBytes(one.file.left(one.file.lastIndexOf('/')));
+        if (!folders.contains(folder)) folders << folder;
+    }
     for (const QString& folder : folders) syncFolder(folder);
 }
 
-void FileDraft::commit() { commitTogether({this}); }
+void FileDraft::commit() { commitTogether({this}, nullptr); }
 
 bool FileDraft::commitIfAbsent() {
     syncToDisk();
@@ -626,10 +704,20 @@ void DraftSet::keepFirst(size_t count) {
     }
 }
 
+void DraftSet::removeOnCommit(const QString& name) {
+    struct stat existing {};
+    if (::stat(toSystemBytes(name).constData(), &existing) != 0 || !S_ISREG(existing.st_mode)) return;
+    if (isRunInput(existing)) failRemoval(name, QString::fromUtf8(kRunInput));
+    if ((existing.st_mode & 0222) == 0) failRemoval(name, QString::fromUtf8(kReadOnly));
+    const QString reached = nameThroughLinks(name);
+    const QString folder = reached.isEmpty() ? QString() : resolvedFolder(folderPartOf(reached));
+    if (!folder.isEmpty()) removals_.emplace_back(name, inFolder(folder, reached));
+}
+
 void DraftSet::commit() {
     std::vector<FileDraft*> drafts;
     for (const auto& draft : drafts_) drafts.push_back(draft.get());
-    FileDraft::commitTogether(drafts);
+    FileDraft::commitTogether(drafts, this);
 }
 
 void FileDraft::fail(const QString& reason) const {

@@ -86,8 +86,9 @@ class FileDraft {
     void create(DraftSet* set, int mode);  // mode: the target's permissions, or -1 for a new file's
     [[noreturn]] void fail(const QString& reason) const;
     void syncToDisk() const;
-    // Puts the drafts in place: every target replaced, or (FileWriteError) none.
-    static void commitTogether(const std::vector<FileDraft*>& drafts);
+    // Puts the drafts in place, and removes the files the set removes (none for a draft alone): every
+    // target replaced and every such file removed, or (FileWriteError) nothing changed.
+    static void commitTogether(const std::vector<FileDraft*>& drafts, DraftSet* set);
 
     QString target_;
     QString folder_;          // the folder the system puts the target in, from the root
@@ -114,9 +115,18 @@ class DraftSet {
     const std::vector<std::unique_ptr<FileDraft>>& drafts() const { return drafts_; }
     // Lets the drafts after the first `count` go: their targets stay as they are.
     void keepFirst(size_t count);
-    // Flushes every draft to the disk, then moves them all over their targets with the ending signals
-    // held (FatalSignals.h), then flushes the folders: FileWriteError, naming the file and the reason,
-    // when one cannot be put in place, and then every target is as it was. Where the file system cannot
+    // Removes, in the step that puts the drafts in place, the file a name reaches (through its links, as
+    // a draft's target: the link stays): the files of an earlier run that this one replaces by fewer.
+    // A name that reaches no regular file (none, a folder, a device), or a file one of the drafts
+    // replaces, is left as it is. FileWriteError, naming it, when the file is one the run reads or its
+    // mode bits make it read-only.
+    void removeOnCommit(const QString& name);
+    // The names whose files the commit removed, in the order given.
+    const QStringList& removed() const { return removed_; }
+    // Flushes every draft to the disk, then moves them all over their targets, and the files it removes
+    // out of the way, with the ending signals held (FatalSignals.h), then flushes the folders:
+    // FileWriteError, naming the file and the reason, when one cannot be put in place or removed, and
+    // then every target and every file to remove is as it was. Where the file system cannot
     // exchange two names, a file about to be replaced keeps a second name of this run (a hard link, in
     // the drafts' form) until the set is in place, and a free name is taken by a hard link, so a file
     // another program gives it meanwhile is never replaced unchecked; only where hard links are not made
@@ -128,6 +138,8 @@ class DraftSet {
     QString tag_;                // shared by the set's drafts, once the first is made
     QStringList lockedFolders_;  // the folders where one of the set's drafts holds their lock
     std::vector<std::unique_ptr<FileDraft>> drafts_;
+    std::vector<std::pair<QString, QString>> removals_;  // the name given, the file it reaches from the root
+    QStringList removed_;
 };
 
 // One draft, written through a device, then committed.

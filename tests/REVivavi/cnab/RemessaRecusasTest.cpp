@@ -154,17 +154,27 @@ TEST(RemessaRecusas, EveryWriterRefusesWhatWouldReachTheBankAsAnotherValue) {
 // Bank 104's slips carry a nosso número of 17 digits, the modality first ("14": registered, issued by
 // the payee). The remittance fields hold the digits after the modality, zero-filled: the title goes to
 // the bank as its slip reads. A digit of the number itself that does not fit is refused, since two
-// titles would then reach the bank under one number.
+// titles would then reach the bank under one number. A number of another length than 17 that does not
+// fit is refused for its length: it is neither the number alone nor the whole nosso número.
 TEST(RemessaRecusas, Bank104SendsTheSlipsNossoNumeroWithoutItsModality) {
     const Escritor& cnab240 = kEscritores[2];
     const Escritor& cnab400 = kEscritores[3];
-    const auto recusa = [](const Escritor& e, int largura, const char* numero) {
+    const auto refusal = [](const Escritor& e, const QString& motivo, const char* numero) {
         return QString(
-                   "O campo NossoNumero (posições %1 do arquivo remessa não cabe em %2 dígitos além dos 2 "
-                   "da modalidade: \"%3\" - Nosso número: %3 / Seu número: 1001")
-            .arg(e.nossoNumero)
-            .arg(largura)
-            .arg(numero);
+                   "O campo NossoNumero (posições %1 do arquivo remessa %2: \"%3\" - Nosso número: %3 / "
+                   "Seu número: 1001")
+            .arg(e.nossoNumero, motivo, numero);
+    };
+    const auto recusa = [&](const Escritor& e, int largura, const char* numero) {
+        return refusal(e, QString("não cabe em %1 dígitos além dos 2 da modalidade").arg(largura), numero);
+    };
+    const auto comprimento = [&](const Escritor& e, int largura, const char* digitos, const char* numero) {
+        return refusal(e,
+                       QString("não aceita um nosso número de %1: leva o número sem a modalidade, em até %2 "
+                               "dígitos, ou o nosso número inteiro, de 17 dígitos com os 2 da modalidade")
+                           .arg(QString::fromUtf8(digitos))
+                           .arg(largura),
+                       numero);
     };
     const struct {
         const char* nossoNumero;
@@ -179,8 +189,15 @@ TEST(RemessaRecusas, Bank104SendsTheSlipsNossoNumeroWithoutItsModality) {
         {"14000010000012345", "10000012345", recusa(cnab400, 10, "14000010000012345")},
         {"14123400000012345", recusa(cnab240, 11, "14123400000012345"),
          recusa(cnab400, 10, "14123400000012345")},
-        {"114000000000012345", recusa(cnab240, 11, "114000000000012345"),
-         recusa(cnab400, 10, "114000000000012345")},
+        {"114000000000012345", comprimento(cnab240, 11, "18 dígitos", "114000000000012345"),
+         comprimento(cnab400, 10, "18 dígitos", "114000000000012345")},
+        // A digit of the 17 left out: the number would follow "01", not the modality "14".
+        {"1400000000001234", comprimento(cnab240, 11, "16 dígitos", "1400000000001234"),
+         comprimento(cnab400, 10, "16 dígitos", "1400000000001234")},
+        {"0001400000000001234",
+         comprimento(cnab240, 11, "16 dígitos (sem os zeros à esquerda)", "0001400000000001234"),
+         comprimento(cnab400, 10, "16 dígitos (sem os zeros à esquerda)", "0001400000000001234")},
+        {"12345678901", "12345678901", comprimento(cnab400, 10, "11 dígitos", "12345678901")},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.nossoNumero);

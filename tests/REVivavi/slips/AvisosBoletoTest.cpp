@@ -71,6 +71,14 @@ TEST_F(AvisosBoleto, EachTextThatDoesNotPrintWholeOnceWithItsSections) {
          {"txtInstrucoes (recibo do pagador, ficha de compensação): a linha 1 de 2 coube só até o caractere "
           "963 de 2000, e ficou de fora a linha 2: \"" +
           xs.left(40) + "...\" (2000 caracteres)"}},
+        // A first line of 963 letters fills the memo: one line fits, and the count says so in the singular.
+        {"a first line that fills the memo",
+         "237",
+         [&](TBolTitulo& t) {
+             t.Instrucoes = {xs.left(963), QStringLiteral("depois")};
+         },
+         {"txtInstrucoes (recibo do pagador, ficha de compensação): coube 1 de 2 linhas; ficou de fora a "
+          "linha 2: \"depois\""}},
         // Composed, as the layout counts, the line has 2000 characters: an accent given apart from its
         // letter and an emoji count one each, in the quote as in the count of the cut.
         {"a line cut inside, of accents apart and emoji",

@@ -11,10 +11,14 @@
 
 #include "REVivavi/slips/BoletoTeste.h"
 #include "SlipsTool.h"
+#include "support/Files.h"
 #include "support/FullDisk.h"
 
 namespace zeldu::slipstool {
 namespace {
+
+using zeldu::readFile;
+using zeldu::writeFile;
 
 const QString kTitulos = QStringLiteral(ZELDU_TEST_FIXTURES "/slips/titulos.json");
 
@@ -56,6 +60,22 @@ class SlipsTool : public revivavi::testing::TesteBoleto {
         QTextStream out(&saida);
         QTextStream err(&erros);
         return run(argumentos, out, err);
+    }
+    // The example's first title alone, in the folder: its slip takes one page.
+    QString umTitulo() {
+        QFile fonte(kTitulos);
+        if (!fonte.open(QIODevice::ReadOnly)) return {};
+        QByteArray json = fonte.readAll();
+        const qsizetype segundo = json.indexOf("},\n    {");
+        json = json.left(segundo + 1) + "\n  ]\n}\n";
+        const QString arquivo = pasta.filePath("um.json");
+        QFile um(arquivo);
+        if (!um.open(QIODevice::WriteOnly) || um.write(json) != json.size()) return {};
+        return arquivo;
+    }
+    QStringList nomes() const {
+        return QDir(pasta.path())
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
     QTemporaryDir pasta;
     QString saida;
@@ -169,20 +189,131 @@ TEST_F(SlipsTool, TextsThatDoNotPrintWholeAreWarningsAndTheSlipsAreMade) {
 }
 
 TEST_F(SlipsTool, ASinglePageKeepsTheNameGiven) {
-    QFile fonte(kTitulos);
-    ASSERT_TRUE(fonte.open(QIODevice::ReadOnly));
-    QByteArray json = fonte.readAll();
-    // Only the first title: one page.
-    const qsizetype segundo = json.indexOf("},\n    {");
-    json = json.left(segundo + 1) + "\n  ]\n}\n";
-    const QString arquivo = pasta.filePath("um.json");
-    QFile um(arquivo);
-    ASSERT_TRUE(um.open(QIODevice::WriteOnly));
-    um.write(json);
-    um.close();
+    const QString arquivo = umTitulo();
     ASSERT_EQ(executar({"png", "--titles", arquivo, "--out", pasta.filePath("slip.png")}), 0)
         << erros.toStdString();
     EXPECT_EQ(QImage(pasta.filePath("slip.png")).size(), QSize(794, 1123));
+}
+
+TEST_F(SlipsTool, OneSlipOnOnePageIsCountedInTheSingular) {
+    const QString pdf = pasta.filePath("boleto.pdf");
+    ASSERT_EQ(executar({"pdf", "--titles", umTitulo(), "--out", pdf}), 0) << erros.toStdString();
+    EXPECT_EQ(saida, pdf + QStringLiteral(" (1 boleto, 1 página)\n"));
+}
+
+// The pages under a name are the last run's only: a run of fewer pages removes those of an earlier run
+// that it does not write, in the step that puts its own in place, and names each on the standard error.
+TEST_F(SlipsTool, PagesOfAnEarlierRunThatThisOneDoesNotWriteAreRemoved) {
+    const QString um = umTitulo();
+    const QString b = pasta.filePath("b.png");
+    const QStringList tres = {pasta.filePath("b-1.png"), pasta.filePath("b-2.png"),
+                              pasta.filePath("b-3.png")};
+    const auto removida = [](const QString& pagina) {
+        return QStringLiteral("slips: removida a página de uma execução anterior: %1\n").arg(pagina);
+    };
+    const struct {
+        QString titulos;
+        QString escritas;  // on the standard output
+        QString removidas;
+        QStringList nomes;
+    } execucoes[] = {
+        {kTitulos, tres.join(u'\n') + u'\n', "", {"b-1.png", "b-2.png", "b-3.png", "um.json"}},
+        {um, b + u'\n', removida(tres[0]) + removida(tres[1]) + removida(tres[2]), {"b.png", "um.json"}},
+        {kTitulos, tres.join(u'\n') + u'\n', removida(b), {"b-1.png", "b-2.png", "b-3.png", "um.json"}},
+        {kTitulos, tres.join(u'\n') + u'\n', "", {"b-1.png", "b-2.png", "b-3.png", "um.json"}},
+    };
+    for (const auto& e : execucoes) {
+        SCOPED_TRACE(e.escritas.toStdString());
+        EXPECT_EQ(executar({"png", "--titles", e.titulos, "--out", b, "--dpi", "30"}), 0);
+        EXPECT_EQ(saida, e.escritas);
+        EXPECT_EQ(erros, e.removidas);
+        EXPECT_EQ(nomes(), e.nomes);
+    }
+}
+
+// Only the names the tool itself gives the pages of the name are taken as pages: the name, or the name
+// and "-N" for a page number N (of an int, without leading zeros), before the extension given. A
+// folder is no page. A link is handled as an output link is: the file at its end goes, the link stays;
+// a link to a page this run writes takes nothing from it.
+TEST_F(SlipsTool, OnlyTheNamesOfPagesAreRemovedAndALinkLeadsToItsFile) {
+    const QStringList removidas = {"b.png", "b-4.png", "b-10.png", "b-12.png", "b-2147483647.png"};
+    const QStringList mantidas = {"b-x.png",  "b-01.png", "b-0.png", "bb-1.png", "b-1.png.bak",
+                                  "b-.png",   "b--4.png", "B-4.png", "b-4.PNG",  "ab-4.png",
+                                  ".b-4.png", "b-4png",   "b.png~",  "b-+4.png", "b-2147483648.png"};
+    for (const QString& nome : removidas + mantidas + QStringList{"b-1.png"})
+        ASSERT_TRUE(writeFile(pasta.filePath(nome), "antiga"));
+    QDir dir(pasta.path());
+    ASSERT_TRUE(dir.mkdir("b-5.png"));
+    ASSERT_TRUE(dir.mkdir("fora"));
+    ASSERT_TRUE(writeFile(pasta.filePath("fora/real.png"), "antiga"));
+    ASSERT_EQ(::symlink("fora/real.png", QFile::encodeName(pasta.filePath("b-6.png")).constData()), 0);
+    ASSERT_EQ(::symlink("fora/nenhum.png", QFile::encodeName(pasta.filePath("b-7.png")).constData()), 0);
+    ASSERT_EQ(::symlink("b-1.png", QFile::encodeName(pasta.filePath("b-8.png")).constData()), 0);
+    ASSERT_EQ(::symlink("fora", QFile::encodeName(pasta.filePath("b-9.png")).constData()), 0);
+
+    ASSERT_EQ(executar({"png", "--titles", kTitulos, "--out", pasta.filePath("b.png"), "--dpi", "30"}), 0);
+    QString esperado;
+    for (const char* nome : {"b.png", "b-4.png", "b-6.png", "b-10.png", "b-12.png", "b-2147483647.png"}) {
+        esperado += QStringLiteral("slips: removida a página de uma execução anterior: ") +
+                    pasta.filePath(QString::fromUtf8(nome));
+        if (QByteArrayView(nome) == "b-6.png")
+            esperado += QStringLiteral(" (o arquivo %1, para onde aponta o link)")
+                            .arg(pasta.filePath("fora/real.png"));
+        esperado += u'\n';
+    }
+    EXPECT_EQ(erros, esperado);
+    for (const QString& nome : removidas)
+        EXPECT_FALSE(QFile::exists(pasta.filePath(nome))) << nome.toStdString();
+    for (const QString& nome : mantidas)
+        EXPECT_EQ(readFile(pasta.filePath(nome)), "antiga") << nome.toStdString();
+    EXPECT_TRUE(QFileInfo(pasta.filePath("b-5.png")).isDir());
+    EXPECT_EQ(QDir(pasta.filePath("fora")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{})
+        << "the file at the end of the link is gone";
+    for (const char* link : {"b-6.png", "b-7.png", "b-8.png", "b-9.png"})
+        EXPECT_TRUE(QFileInfo(pasta.filePath(link)).isSymLink()) << link;
+    EXPECT_EQ(QImage(pasta.filePath("b-8.png")).size(), QSize(248, 351))
+        << "this run's first page, A4 at 30 dpi";
+    EXPECT_EQ(nomes().size(), mantidas.size() + 9) << "b-1 to b-3, b-5 to b-9, fora";
+}
+
+// A run that fails removes nothing: the pages of the earlier run stay as they were, whether the run
+// fails on the pages it writes or on one it would remove (read-only, or one of the files it reads).
+TEST_F(SlipsTool, ARunThatFailsRemovesNoPage) {
+    const QString um = umTitulo();
+    const QString b = pasta.filePath("b.png");
+    ASSERT_EQ(executar({"png", "--titles", kTitulos, "--out", b, "--dpi", "30"}), 0) << erros.toStdString();
+    const QStringList antes = nomes();
+    QByteArrayList paginas;
+    for (int i = 1; i <= 3; ++i) paginas << readFile(pasta.filePath(QStringLiteral("b-%1.png").arg(i)));
+
+    const QString somenteLeitura = pasta.filePath("b-3.png");
+    ASSERT_TRUE(QFile::setPermissions(somenteLeitura, QFile::ReadOwner | QFile::ReadGroup));
+    EXPECT_EQ(executar({"png", "--titles", um, "--out", b, "--dpi", "30"}), 1);
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Não foi possível remover o arquivo %1: o arquivo é somente leitura\n")
+                  .arg(somenteLeitura));
+    ASSERT_TRUE(QFile::setPermissions(somenteLeitura, QFile::ReadOwner | QFile::WriteOwner));
+
+    ASSERT_EQ(::symlink("um.json", QFile::encodeName(pasta.filePath("b-4.png")).constData()), 0);
+    EXPECT_EQ(executar({"png", "--titles", um, "--out", b, "--dpi", "30"}), 1);
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Não foi possível remover o arquivo %1: é um dos arquivos que esta "
+                             "execução lê\n")
+                  .arg(pasta.filePath("b-4.png")));
+    ASSERT_TRUE(QFile::remove(pasta.filePath("b-4.png")));
+
+    {
+        const zeldu::FullDisk cheio;
+        EXPECT_EQ(executar({"png", "--titles", um, "--out", b, "--dpi", "600"}), 1);
+    }
+    EXPECT_TRUE(erros.startsWith(QStringLiteral("slips: Não foi possível gravar o arquivo %1: ").arg(b)))
+        << erros.toStdString();
+
+    EXPECT_TRUE(saida.isEmpty()) << saida.toStdString();
+    EXPECT_EQ(nomes(), antes);
+    for (int i = 1; i <= 3; ++i)
+        EXPECT_EQ(readFile(pasta.filePath(QStringLiteral("b-%1.png").arg(i))), paginas[i - 1]) << i;
 }
 
 // The tools take the same titles files: what `cnab read` prints, with its file values, and what
@@ -294,7 +425,7 @@ TEST_F(SlipsTool, BadArguments) {
         {{"pdf", "--out", "b"}, "falta --titles"},
         {{"pdf", "--titles", "a"}, "falta --out"},
         {{"pdf", "--titles", "a", "--out"}, "a opção --out precisa de um valor"},
-        {{"pdf", "--titles", "a", "--out", "b", "--dpi", "100"}, "opção desconhecida: --dpi"},
+        {{"pdf", "--titles", "a", "--out", "b", "--dpi", "100"}, "--dpi vale só para png"},
         {{"pdf", "--titles", "a", "--out", "b", "--"}, "opção desconhecida: --"},
         {{"png", "--titles", "a", "--out", "b", "--dpi", "10"}, "--dpi vai de 30 a 600"},
         {{"png", "--titles", "a", "--out", "b", "--dpi", "x"}, "--dpi vai de 30 a 600"},

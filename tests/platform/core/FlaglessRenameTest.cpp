@@ -205,14 +205,15 @@ QStringList pages(const QTemporaryDir& dir, int count) {
     return targets;
 }
 
-// Writes "nova" to each target as a set, and commits it with `what` happening, once, at the step that
-// gives a file the name ending in `name`; `before` runs just before the commit. The failure's message,
-// or "committed".
+// Writes "nova" to each target as a set that removes the files `removed`, and commits it with `what`
+// happening, once, at the step that gives a file the name ending in `name`; `before` runs just before
+// the commit. The failure's message, or "committed".
 QString failureOfSet(
-    const QStringList& targets, Meanwhile what, const char* name,
-    const std::function<void()>& before = [] {}) {
+    const QStringList& targets, Meanwhile what, const char* name, const std::function<void()>& before = [] {},
+    const QStringList& removed = {}) {
     zeldu::DraftSet set;
     for (const QString& target : targets) set.add(target).write(QByteArray("nova"));
+    for (const QString& file : removed) set.removeOnCommit(file);
     meanwhile = {what, name, {}};
     before();
     try {
@@ -249,6 +250,33 @@ TEST(FlaglessRename, ASetReplacingFilesLandsWholeOrNotAtAll) {
         for (const QString& name : meanwhile.folderSeen)
             EXPECT_TRUE(!name.startsWith(u'.') || draftForm.match(name).hasMatch()) << name.toStdString();
         EXPECT_GT(meanwhile.folderSeen.size(), 3) << "the drafts and the old files were there meanwhile";
+    }
+}
+
+// The files a set removes come back when a draft cannot be put in place or one of them cannot be moved
+// out of the way, and go once every draft is in place.
+TEST(FlaglessRename, TheFilesASetRemovesGoOnlyWithTheWholeSet) {
+    for (const auto& fileSystem : kFileSystems) {
+        SCOPED_TRACE(fileSystem.name);
+        QTemporaryDir dir;
+        const QStringList targets = pages(dir, 2);
+        const QStringList old{dir.filePath("p-3.png"), dir.filePath("p-4.png")};
+        for (const QString& file : old) ASSERT_TRUE(writeFile(file, "velha"));
+        const RenameFlagsAnswered answered(fileSystem.answers);
+        EXPECT_EQ(failureOfSet(
+                      targets, Meanwhile::TheDiskFails, "/p-1.png", [] {}, old),
+                  cannotWrite(targets[0], zeldu::systemErrorText(EIO)));
+        // The first name the commit gives in the drafts' form is the first file's to remove.
+        EXPECT_EQ(failureOfSet(
+                      targets, Meanwhile::TheDiskFails, ".partial", [] {}, old),
+                  QStringLiteral("Não foi possível remover o arquivo %1: %2")
+                      .arg(old[0], zeldu::systemErrorText(EIO)));
+        for (const QString& file : old) EXPECT_EQ(readFile(file), "velha");
+        EXPECT_EQ(everyName(dir), (QStringList{"p-3.png", "p-4.png"})) << "nothing is left behind";
+        EXPECT_EQ(failureOfSet(
+                      targets, Meanwhile::Nothing, "", [] {}, old),
+                  QStringLiteral("committed"));
+        EXPECT_EQ(everyName(dir), (QStringList{"p-1.png", "p-2.png"}));
     }
 }
 

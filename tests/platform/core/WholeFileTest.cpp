@@ -471,9 +471,95 @@ TEST(WholeFile, ASetOfFilesReplacesItsTargetsAllOrNone) {
               (QStringList{"p-1.png", "p-2.png", "p-3.png"}));
 }
 
-// "p-1.png" to "p-N.png" in the folder, as one set.
-void writePages(const QTemporaryDir& dir, int pages) {
+QStringList everyName(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+// A set removes, as it puts its drafts in place, the regular files it was given: a link leads to its
+// file and stays; a folder, a name of no file, a file one of the drafts replaces and a file gone
+// meanwhile are left alone. When a draft cannot be put in place, every file to remove is back as it was.
+TEST(WholeFile, ASetRemovesTheFilesItIsGivenAllOrNone) {
+    QTemporaryDir dir;
+    const auto name = [&](const char* file) { return dir.filePath(QString::fromLatin1(file)); };
+    ASSERT_TRUE(QDir(dir.path()).mkdir("c"));
+    for (const char* file : {"p-1.png", "p-3.png", "p-4.png", "p-5.png", "c/real.png"})
+        ASSERT_TRUE(writeFile(name(file), QByteArray("old ") + file));
+    ASSERT_EQ(::symlink("c/real.png", QFile::encodeName(name("p-6.png")).constData()), 0);
+    ASSERT_EQ(::symlink("p-1.png", QFile::encodeName(name("p-9.png")).constData()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("p-7.png"));
+    const auto removingSet = [&](DraftSet& set) {
+        for (const char* target : {"p-1.png", "p-2.png"})
+            set.add(name(target)).write(QByteArray("new ") + target);
+        for (const char* old : {"p-3.png", "p-4.png", "p-5.png", "p-6.png", "p-7.png", "p-8.png", "p-9.png"})
+            set.removeOnCommit(name(old));
+    };
+    const QStringList before = everyName(dir.path());
+    {
+        DraftSet set;
+        removingSet(set);
+        // The second page's draft is put in place first, then a folder that took the first page's name
+        // stops the set.
+        ASSERT_TRUE(QFile::remove(name("p-1.png")));
+        ASSERT_TRUE(QDir(dir.path()).mkdir("p-1.png"));
+        EXPECT_THROW(set.commit(), FileWriteError);
+        EXPECT_EQ(set.removed(), QStringList{});
+    }
+    for (const char* file : {"p-3.png", "p-4.png", "p-5.png", "c/real.png"})
+        EXPECT_EQ(readFile(name(file)), QByteArray("old ") + file);
+    EXPECT_EQ(everyName(dir.path()), before) << "nothing is left behind";
+    EXPECT_EQ(everyName(name("c")), QStringList{"real.png"});
+
+    ASSERT_TRUE(QDir(dir.path()).rmdir("p-1.png"));
+    ASSERT_TRUE(writeFile(name("p-1.png"), "old p-1.png"));
     DraftSet set;
+    removingSet(set);
+    ASSERT_TRUE(QFile::remove(name("p-5.png")));
+    set.commit();
+    EXPECT_EQ(set.removed(), (QStringList{name("p-3.png"), name("p-4.png"), name("p-6.png")}));
+    EXPECT_EQ(readFile(name("p-1.png")), "new p-1.png");
+    EXPECT_EQ(readFile(name("p-2.png")), "new p-2.png");
+    EXPECT_EQ(everyName(dir.path()),
+              (QStringList{"c", "p-1.png", "p-2.png", "p-6.png", "p-7.png", "p-9.png"}));
+    EXPECT_EQ(everyName(name("c")), QStringList{}) << "the file at the end of the link is removed";
+    EXPECT_TRUE(QFileInfo(name("p-6.png")).isSymLink()) << "the link stays a link";
+}
+
+// A file the set would remove is checked as a target is: one the run reads, or one made read-only,
+// is refused when it is given, whoever runs the test.
+TEST(WholeFile, ASetRefusesToRemoveAnInputOrAReadOnlyFile) {
+    QTemporaryDir dir;
+    const QString input = dir.filePath("titulos.json");
+    const QString readOnly = dir.filePath("p-2.png");
+    ASSERT_TRUE(writeFile(input, "input"));
+    ASSERT_TRUE(writeFile(readOnly, "kept"));
+    ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
+    ASSERT_EQ(::symlink("titulos.json", QFile::encodeName(dir.filePath("p-3.png")).constData()), 0);
+    const RunInputs inputs({input});
+    const struct {
+        QString removed;
+        const char* reason;
+    } cases[] = {
+        {readOnly, "o arquivo é somente leitura"},
+        {dir.filePath("p-3.png"), "é um dos arquivos que esta execução lê"},
+    };
+    for (const auto& c : cases) {
+        DraftSet set;
+        try {
+            set.removeOnCommit(c.removed);
+            ADD_FAILURE() << "taken: " << c.removed.toStdString();
+        } catch (const FileWriteError& error) {
+            EXPECT_EQ(error.Message(),
+                      QStringLiteral("Não foi possível remover o arquivo %1: %2").arg(c.removed, c.reason));
+        }
+    }
+    EXPECT_EQ(readFile(input), "input");
+    EXPECT_EQ(readFile(readOnly), "kept");
+}
+
+// "p-1.png" to "p-N.png" in the folder, as one set that removes the files named `removed`.
+void writePages(const QTemporaryDir& dir, int pages, const QStringList& removed = {}) {
+    DraftSet set;
+    for (const QString& file : removed) set.removeOnCommit(file);
     for (int i = 1; i <= pages; ++i)
         set.add(dir.filePath(QStringLiteral("p-%1.png").arg(i))).write(QByteArray::number(i));
     set.commit();
@@ -504,6 +590,40 @@ TEST(WholeFile, ASignalWhileASetIsPutInPlaceLeavesEveryFileOrNone) {
     const qsizetype landed = folder.entryList(QDir::Files).size();
     EXPECT_TRUE(landed == 0 || landed == kFiles) << landed << " of " << kFiles;
     EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), landed) << "no draft is left";
+}
+
+// The same for a set that also removes files: killed once the first file was removed, the writer
+// leaves its pages and none of the files to remove, or (killed before) every file to remove and no
+// page, and nothing hidden.
+TEST(WholeFile, ASignalWhileASetRemovesFilesLeavesTheNewSetOrTheOld) {
+    QTemporaryDir dir;
+    constexpr int kFiles = 2000;
+    QStringList old;
+    for (int i = 1; i <= kFiles; ++i) {
+        old << dir.filePath(QStringLiteral("q-%1.png").arg(i));
+        ASSERT_TRUE(writeFile(old.back(), "old"));
+    }
+    const pid_t writer = ::fork();
+    ASSERT_GE(writer, 0);
+    if (writer == 0) {
+        removeDraftsOnFatalSignals();
+        writePages(dir, kFiles, old);
+        ::_exit(0);
+    }
+    const QDir folder(dir.path());
+    int status = 0;
+    while (::waitpid(writer, &status, WNOHANG) == 0) {
+        if (folder.entryList(QDir::Files).size() != kFiles) {
+            ::kill(writer, SIGTERM);
+            ASSERT_EQ(::waitpid(writer, &status, 0), writer);
+            break;
+        }
+    }
+    const qsizetype pages = folder.entryList({"p-*"}, QDir::Files).size();
+    const qsizetype kept = folder.entryList({"q-*"}, QDir::Files).size();
+    EXPECT_TRUE((pages == 0 && kept == kFiles) || (pages == kFiles && kept == 0))
+        << pages << " pages, " << kept << " old files";
+    EXPECT_EQ(folder.entryList(QDir::Files | QDir::Hidden).size(), pages + kept) << "nothing hidden is left";
 }
 
 // The drafts of a set keep no descriptor open each: a set of many more files than a process may open
