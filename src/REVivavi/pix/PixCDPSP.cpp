@@ -91,6 +91,9 @@ PixLogMask TPixCDPSP::Mascara() const {
     PixLogMask m;
     m.CabecalhosSecretos = CabecalhosSecretos();
     m.Segredos = Segredos();
+    // The HTTP client sends its user and password as one base64 text, in which the password's own
+    // forms do not show.
+    m.Credenciais = {{http_->UserName, &http_->Password}};
     return m;
 }
 
