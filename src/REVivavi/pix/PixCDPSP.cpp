@@ -91,9 +91,10 @@ PixLogMask TPixCDPSP::Mascara() const {
     PixLogMask m;
     m.CabecalhosSecretos = CabecalhosSecretos();
     m.Segredos = Segredos();
-    // The HTTP client sends its user and password as one base64 text, in which the password's own
-    // forms do not show.
-    m.Credenciais = {{http_->UserName, &http_->Password}};
+    // A Basic credential is one base64 text, in which the password's own forms do not show: the HTTP
+    // client's user and password, and the client's id and secret, which a PSP taking them as HTTP
+    // Basic puts in its own header.
+    m.Credenciais = {{http_->UserName, &http_->Password}, {ClientID(), &clientSecret_}};
     return m;
 }
 

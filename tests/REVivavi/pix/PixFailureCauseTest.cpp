@@ -195,10 +195,16 @@ TEST_F(PixFailureCause, ARefusedTokenRequestMasksTheCredentialsTheServerEchoesIn
     const std::string segredo = "Se\"gr\\e/d\xc3\xb3+\xf0\x9f\x98\x80-9?-9>";
     const std::string basic = "Basic Y2xpZW50ZS1mcmlnb3JpZmljbzpTZSJnclxlL2TDsyvwn5iALTk/LTk+";
     provider.SetClientSecret(segredo);
-    // The PSP takes the client's credentials as HTTP Basic too.
-    provider.QuandoTransmitirHttp = [&](QString&, QString&, QList<QByteArray>&, QByteArray&) {
-        provider.Http().UserName = provider.ClientID();
-        provider.Http().Password.assign(segredo);
+    // The PSP takes the client's credentials as HTTP Basic too: through the HTTP client's user and
+    // password, or written in its own header.
+    const std::function<void(QList<QByteArray>&)> basicDoPsp[] = {
+        [&](QList<QByteArray>&) {
+            provider.Http().UserName = provider.ClientID();
+            provider.Http().Password.assign(segredo);
+        },
+        [&](QList<QByteArray>& cabecalhos) {
+            cabecalhos.append(QByteArray("Authorization: ") + QByteArray::fromStdString(basic));
+        },
     };
     const struct {
         const char* encoder;
@@ -214,31 +220,36 @@ TEST_F(PixFailureCause, ARefusedTokenRequestMasksTheCredentialsTheServerEchoesIn
          "Basic Y2xpZW50ZS1mcmlnb3JpZmljbzpTZSJnclxlL2TDsyvwn5iALTk/LTk\\u002B",
          "Se\\u0022gr\\\\e/d\\u00F3\\u002B\\uD83D\\uDE00-9?-9\\u003E"},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.encoder);
-        const std::string corpo = std::string(R"({"error":"invalid_client","authorization":")") +
-                                  c.credencial + R"(","recebido":")" + c.segredo + R"("})";
-        std::string recebida;
-        RawHttpsServer raw(*pki_, [&](RawConnection& conexao) {
-            const std::string& pedido = conexao.request();
-            const std::string cabecalho = "\r\nAuthorization: ";
-            if (const size_t inicio = pedido.find(cabecalho); inicio != std::string::npos)
-                recebida = pedido.substr(inicio + cabecalho.size(),
-                                         pedido.find("\r\n", inicio + 2) - inicio - cabecalho.size());
-            conexao.send(RawAnswer(401, "Unauthorized", corpo));
-        });
-        const QString url = raw.baseUrl() + QStringLiteral("/token");
-        const QString message = tokenFailure(url);
-        EXPECT_EQ(recebida, basic);
-        EXPECT_EQ(
-            message.toStdString(),
-            QStringLiteral("Erro HTTP: 401, Metodo: POST, URL: %1 - Causa: HTTP 401 Unauthorized; resposta "
-                           "(%2 bytes): \"{\"error\":\"invalid_client\",\"authorization\":\"Basic ***\","
-                           "\"recebido\":\"***\"}\"")
-                .arg(url)
-                .arg(corpo.size())
-                .toStdString());
-    }
+    for (const auto& comoEnvia : basicDoPsp)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.encoder);
+            provider.Http().UserName.clear();
+            provider.Http().Password.clear();
+            provider.QuandoTransmitirHttp = [&](QString&, QString&, QList<QByteArray>& cabecalhos,
+                                                QByteArray&) { comoEnvia(cabecalhos); };
+            const std::string corpo = std::string(R"({"error":"invalid_client","authorization":")") +
+                                      c.credencial + R"(","recebido":")" + c.segredo + R"("})";
+            std::string recebida;
+            RawHttpsServer raw(*pki_, [&](RawConnection& conexao) {
+                const std::string& pedido = conexao.request();
+                const std::string cabecalho = "\r\nAuthorization: ";
+                if (const size_t inicio = pedido.find(cabecalho); inicio != std::string::npos)
+                    recebida = pedido.substr(inicio + cabecalho.size(),
+                                             pedido.find("\r\n", inicio + 2) - inicio - cabecalho.size());
+                conexao.send(RawAnswer(401, "Unauthorized", corpo));
+            });
+            const QString url = raw.baseUrl() + QStringLiteral("/token");
+            const QString message = tokenFailure(url);
+            EXPECT_EQ(recebida, basic);
+            EXPECT_EQ(message.toStdString(),
+                      QStringLiteral(
+                          "Erro HTTP: 401, Metodo: POST, URL: %1 - Causa: HTTP 401 Unauthorized; resposta "
+                          "(%2 bytes): \"{\"error\":\"invalid_client\",\"authorization\":\"Basic ***\","
+                          "\"recebido\":\"***\"}\"")
+                          .arg(url)
+                          .arg(corpo.size())
+                          .toStdString());
+        }
 }
 
 // A redirect that is not followed says so, with where it led (escaped, bounded and masked).
