@@ -91,6 +91,10 @@ PixLogMask TPixCDPSP::Mascara() const {
     PixLogMask m;
     m.CabecalhosSecretos = CabecalhosSecretos();
     m.Segredos = Segredos();
+    // A Basic credential is one base64 text, in which the password's own forms do not show: the HTTP
+    // client's user and password, and the client's id and secret, which a PSP taking them as HTTP
+    // Basic puts in its own header.
+    m.Credenciais = {{http_->UserName, &http_->Password}, {ClientID(), &clientSecret_}};
     return m;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // What the PIX log may show of a request or an answer: values of credential headers, known secret
-// values (raw or URL-encoded), token and secret fields of JSON and form bodies, and PEM blocks are
-// replaced by "***".
+// values (raw, URL-encoded, in base64, within the HTTP Basic credential of their user, and each of
+// these as a JSON string may carry it), token and secret fields of JSON and form bodies, and PEM
+// blocks are replaced by "***".
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -12,14 +13,24 @@
 
 namespace revivavi::pix {
 
+// A user and the secret that go together in an HTTP Basic credential: base64 of "user:secret".
+struct CredencialBasic {
+    QString usuario;
+    const SecretText* senha = nullptr;
+};
+
 class PixLogMask {
   public:
     // Header names compared without case.
     QStringList CabecalhosSecretos;
     std::vector<const SecretText*> Segredos;
+    std::vector<CredencialBasic> Credenciais;
 
     QString Texto(const QByteArray& text) const;
     QString Cabecalhos(const QList<QByteArray>& headers) const;
+
+  private:
+    std::vector<QByteArray> FormasDosSegredos() const;
 };
 
 }  // namespace revivavi::pix

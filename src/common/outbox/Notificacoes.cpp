@@ -73,7 +73,7 @@ QString DestinatariosParaGravar(const QString& lista) {
     for (const QString& peca : lista.split(u';')) {
         const QString endereco = EnderecoDaPeca(peca);
         if (endereco.isEmpty()) continue;
-        if (!EmailNotificacaoValido(peca))
+        if (ControleNoEndereco(peca))
             throw std::invalid_argument(QStringLiteral("E-mail inválido: \"%1\"")
                                             .arg(ControlesVisiveis(endereco.left(100)))
                                             .toStdString());

@@ -111,7 +111,9 @@ QString LimpaEnderecoEmail(const QString& email);
 
 // A recipient list as the outbox stores it: the address of each piece (EnderecoDaPeca), pieces with
 // none dropped, joined by ";". Raises std::invalid_argument naming (its controls escaped) an address
-// whose piece EmailNotificacaoValido refuses, or when no address remains.
+// with a control character inside (ControleNoEndereco), or when no address remains. The address rules
+// are the callers': the window's (EmailNotificacaoValido) and the freight statements' (EmailValido)
+// differ, and each caller checks its own before writing.
 QString DestinatariosParaGravar(const QString& lista);
 
 // A byte count as text: "#.## Gb" above 2^30, "#.## Mb" above 2^20, "#.## bytes" up to 1,024, else

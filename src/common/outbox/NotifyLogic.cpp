@@ -92,8 +92,8 @@ NotifyLogic::~NotifyLogic() = default;
 // ---- the outbox writer
 
 void NotifyLogic::gravaMensagem(TNotificacoes& mensagem) {
-    // Whoever built the message, only well-formed addresses reach the sender, without blank entries
-    // or characters that would show the address as another one.
+    // Whoever built the message, the sender gets no blank entries and no address with a control
+    // character inside, which would split its mail headers or read as another address.
     const QString destinatarios = DestinatariosParaGravar(mensagem.destinatario.toString());
     const double id = ProximoSequencial(QStringLiteral("ZELDU.SQ_NOTIFICACAO"));
 

@@ -185,6 +185,73 @@ TEST_F(PixFailureCause, ARefusedTokenRequestQuotesTheStatusAndTheAnswer) {
     }
 }
 
+// A server that echoes what it got in its error body writes the client's credentials as its JSON
+// encoder writes text: the Basic credential of the token request and the secret itself are masked in
+// each form.
+TEST_F(PixFailureCause, ARefusedTokenRequestMasksTheCredentialsTheServerEchoesInAnyJsonForm) {
+    // A quote, a backslash, a slash, a "+", a letter outside ASCII, one past the BMP and a ">": each
+    // has more than one way into a JSON string. "cliente-frigorifico:" and this secret in base64 hold
+    // a "/" and a "+" (RFC 4648).
+    const std::string segredo = "Se\"gr\\e/d\xc3\xb3+\xf0\x9f\x98\x80-9?-9>";
+    const std::string basic = "Basic Y2xpZW50ZS1mcmlnb3JpZmljbzpTZSJnclxlL2TDsyvwn5iALTk/LTk+";
+    provider.SetClientSecret(segredo);
+    // The PSP takes the client's credentials as HTTP Basic too: through the HTTP client's user and
+    // password, or written in its own header.
+    const std::function<void(QList<QByteArray>&)> basicDoPsp[] = {
+        [&](QList<QByteArray>&) {
+            provider.Http().UserName = provider.ClientID();
+            provider.Http().Password.assign(segredo);
+        },
+        [&](QList<QByteArray>& cabecalhos) {
+            cabecalhos.append(QByteArray("Authorization: ") + QByteArray::fromStdString(basic));
+        },
+    };
+    const struct {
+        const char* encoder;
+        const char* credencial;  // the Authorization header as the encoder writes it
+        const char* segredo;     // the secret as the encoder writes it
+    } cases[] = {
+        {"escaping only what it must", "Basic Y2xpZW50ZS1mcmlnb3JpZmljbzpTZSJnclxlL2TDsyvwn5iALTk/LTk+",
+         "Se\\\"gr\\\\e/d\xc3\xb3+\xf0\x9f\x98\x80-9?-9>"},
+        {"writing \\/ and ASCII only, hex in lower case",
+         "Basic Y2xpZW50ZS1mcmlnb3JpZmljbzpTZSJnclxlL2TDsyvwn5iALTk\\/LTk+",
+         "Se\\\"gr\\\\e\\/d\\u00f3+\\ud83d\\ude00-9?-9>"},
+        {"writing quotes, + and > and all but ASCII in hex, in upper case",
+         "Basic Y2xpZW50ZS1mcmlnb3JpZmljbzpTZSJnclxlL2TDsyvwn5iALTk/LTk\\u002B",
+         "Se\\u0022gr\\\\e/d\\u00F3\\u002B\\uD83D\\uDE00-9?-9\\u003E"},
+    };
+    for (const auto& comoEnvia : basicDoPsp)
+        for (const auto& c : cases) {
+            SCOPED_TRACE(c.encoder);
+            provider.Http().UserName.clear();
+            provider.Http().Password.clear();
+            provider.QuandoTransmitirHttp = [&](QString&, QString&, QList<QByteArray>& cabecalhos,
+                                                QByteArray&) { comoEnvia(cabecalhos); };
+            const std::string corpo = std::string(R"({"error":"invalid_client","authorization":")") +
+                                      c.credencial + R"(","recebido":")" + c.segredo + R"("})";
+            std::string recebida;
+            RawHttpsServer raw(*pki_, [&](RawConnection& conexao) {
+                const std::string& pedido = conexao.request();
+                const std::string cabecalho = "\r\nAuthorization: ";
+                if (const size_t inicio = pedido.find(cabecalho); inicio != std::string::npos)
+                    recebida = pedido.substr(inicio + cabecalho.size(),
+                                             pedido.find("\r\n", inicio + 2) - inicio - cabecalho.size());
+                conexao.send(RawAnswer(401, "Unauthorized", corpo));
+            });
+            const QString url = raw.baseUrl() + QStringLiteral("/token");
+            const QString message = tokenFailure(url);
+            EXPECT_EQ(recebida, basic);
+            EXPECT_EQ(message.toStdString(),
+                      QStringLiteral(
+                          "Erro HTTP: 401, Metodo: POST, URL: %1 - Causa: HTTP 401 Unauthorized; resposta "
+                          "(%2 bytes): \"{\"error\":\"invalid_client\",\"authorization\":\"Basic ***\","
+                          "\"recebido\":\"***\"}\"")
+                          .arg(url)
+                          .arg(corpo.size())
+                          .toStdString());
+        }
+}
+
 // A redirect that is not followed says so, with where it led (escaped, bounded and masked).
 TEST_F(PixFailureCause, ARefusedRedirectOfTheTokenRequestSaysWhy) {
     const std::string segredo = kClientSecret;

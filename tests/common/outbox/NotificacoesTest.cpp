@@ -79,9 +79,10 @@ TEST(EmailNotificacaoValido, FollowsTheOutboxAddressRule) {
 }
 
 // What the outbox stores of a recipient list: the address of each piece without what stands around
-// it, pieces without one dropped, blanks inside kept; an address the rule refuses (or none at all) is
-// refused by name, with its control characters shown as escapes.
-TEST(DestinatariosParaGravar, KeepsTheAddressesAndRefusesTheOnesTheRuleRefuses) {
+// it, pieces without one dropped, blanks inside kept, whatever address rule it meets or fails (that
+// is the callers' business); an address with a control character inside (or none at all) is refused
+// by name, with its control characters shown as escapes.
+TEST(DestinatariosParaGravar, KeepsTheAddressesAndRefusesOnlyAControlInsideOne) {
     const struct {
         QString lista;
         const char* gravada;  // nullptr: refused
@@ -95,9 +96,9 @@ TEST(DestinatariosParaGravar, KeepsTheAddressesAndRefusesTheOnesTheRuleRefuses) 
         // A blank inside an address passes when the rest holds, and stays.
         {" ana maria@bbb.com.br ;bia@ccc .com", "ana maria@bbb.com.br;bia@ccc .com", nullptr},
         {"fretes@transp_sul.com.br;ana@bbb..com.br", "fretes@transp_sul.com.br;ana@bbb..com.br", nullptr},
-        {"ana@bbb.com.br;frete(s)@bbb.com.br", nullptr, "E-mail inválido: \"frete(s)@bbb.com.br\""},
-        {"a@c.com", nullptr, "E-mail inválido: \"a@c.com\""},
-        {"@bbb.com.br", nullptr, "E-mail inválido: \"@bbb.com.br\""},
+        {"ana@bbb.com.br;frete(s)@bbb.com.br", "ana@bbb.com.br;frete(s)@bbb.com.br", nullptr},
+        {" a@c.com\r\n", "a@c.com", nullptr},
+        {"@bbb.com.br", "@bbb.com.br", nullptr},
         // A control character inside an address refuses it instead of joining its halves into
         // another address.
         {"ana\r\n@bbb.com.br", nullptr, "E-mail inválido: \"ana\\r\\n@bbb.com.br\""},

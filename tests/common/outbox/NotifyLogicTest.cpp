@@ -102,10 +102,10 @@ TEST_F(OutboxTest, AMessageWhoseAttachmentCannotBeWrittenIsNotQueuedAtAll) {
     EXPECT_FALSE(notify.notificar(*std::make_unique<TListaObjetos<TNotificacoes>>()));  // an empty list
 }
 
-// Whoever built the message (the freight statements build theirs without the window's check), the
-// outbox stores only addresses the address rule takes, without what stands around them; a message
-// with another is not queued.
-TEST_F(OutboxTest, OnlyAddressesTheRuleTakesAreQueued) {
+// The writer stores the addresses it is given, without what stands around them: the address rules
+// are its callers' (the window's check, the freight statements' own). It refuses only a message
+// without any address, or with a control character inside one.
+TEST_F(OutboxTest, TheWriterStoresTheAddressesItIsGivenAndRefusesOnlyAControlInsideOne) {
     NotifyLogic notify;
     TListaObjetos<TNotificacoes> lista;
     TNotificacoes* limpa =
@@ -114,17 +114,20 @@ TEST_F(OutboxTest, OnlyAddressesTheRuleTakesAreQueued) {
     lista.AddObject("2", mensagem("ana@bbb.com.br;frete(s)@rapido.com.br"));
     lista.AddObject("3", mensagem(" \r\n"));
     lista.AddObject("4", mensagem("an\r\na@bbb.com.br"));
-    lista.AddObject("5", mensagem("ana maria@bbb.com.br"));  // a blank passes, as the window's check lets it
+    lista.AddObject("5", mensagem("ana maria@bbb.com.br"));
     lista.AddObject("6", mensagem("fretes@transp_sul.com.br;ana.maria@empresa"));
+    lista.AddObject("7",
+                    mensagem("a@b.com"));  // 7 characters: the window's rule refuses it, the statements' not
     EXPECT_TRUE(notify.notificar(lista));
     EXPECT_EQ(errorMessages(),
-              (QStringList{"Erro ao gerar Notificação. Erro: E-mail inválido: \"frete(s)@rapido.com.br\"",
-                           "Erro ao gerar Notificação. Erro: Nenhum e-mail de destinatário",
+              (QStringList{"Erro ao gerar Notificação. Erro: Nenhum e-mail de destinatário",
                            "Erro ao gerar Notificação. Erro: E-mail inválido: \"an\\r\\na@bbb.com.br\""}));
     EXPECT_EQ(rows("SELECT REMETENTE, DESTINATARIO FROM ZELDU.NOTIFICACAO ORDER BY ID_NOTIFICACAO"),
               (QStringList{"fretes@zeldu.com.br|ana@bbb.com.br;bia@ccc.com",
+                           "fretes@zeldu.com.br|ana@bbb.com.br;frete(s)@rapido.com.br",
                            "fretes@zeldu.com.br|ana maria@bbb.com.br",
-                           "fretes@zeldu.com.br|fretes@transp_sul.com.br;ana.maria@empresa"}));
+                           "fretes@zeldu.com.br|fretes@transp_sul.com.br;ana.maria@empresa",
+                           "fretes@zeldu.com.br|a@b.com"}));
 }
 
 TEST_F(OutboxTest, TheRecipientsOfAProcessComeWithTheirAddressesOfTheProcessType) {

@@ -132,6 +132,25 @@ TEST_F(StatementTest, AnInvalidAddressStopsThatCarrierOnlyAndTheSendEndsWithTheE
     EXPECT_EQ(rows("SELECT CHAVE FROM ZELDU.NOTIFICACAO"), QStringList{"102"});
 }
 
+// The statements' own check takes the shortest address it can (a one-letter name and a five-letter
+// domain); the outbox's writer does not hold the notification window's stricter rule against it.
+TEST_F(StatementTest, TheShortestAddressTheStatementsTakeGetsItsStatement) {
+    sql("UPDATE ZELDU_VEN.ENTIDADE_EMAIL SET EMAIL = 'a@b.com' WHERE ID_ENTIDADE = 502 AND TIPO_MAIL = 'LO'");
+    marca();
+    FechamentoFreteEnviarEmailLogic envio;
+    abre(envio);
+    dialogs->answerMessage(ui::mrYes);
+    EXPECT_TRUE(envia(envio));
+    EXPECT_EQ(shownTexts().last(), "E-mail(s) enviado(s) com sucesso!");
+    EXPECT_EQ(
+        rows("SELECT N.CHAVE, N.DESTINATARIO, A.NOME_ARQUIVO "
+             "FROM ZELDU.NOTIFICACAO N, ZELDU.NOTIFICACAO_ANEXO A "
+             "WHERE A.ID_NOTIFICACAO = N.ID_NOTIFICACAO ORDER BY N.ID_NOTIFICACAO"),
+        (QStringList{
+            "102|a@b.com|FECHAMENTO_FRETE_102.PDF",
+            "101|fretes@rapidocerrado.com.br;financeiro@rapidocerrado.com.br|FECHAMENTO_FRETE_101.PDF"}));
+}
+
 TEST_F(StatementTest, ACarrierWithoutAnAddressOfItsOwnGetsTheAddressTypedInTheGrid) {
     sql("DELETE ZELDU_VEN.ENTIDADE_EMAIL WHERE ID_ENTIDADE = 502");
     marca({102}, {1005, 1008});
