@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "platform/core/DateSerial.h"
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Connection.h"
 
@@ -172,6 +173,22 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
     while (firstPrinted < out.size() && out[firstPrinted] == u' ') ++firstPrinted;
     out.insert(firstPrinted, value < 0 && rounded ? u'-' : u' ');
     return fillMode ? out.trimmed() : out;
+}
+
+void refuseDateOutOfRange() {
+    throw OracleError(
+        QStringLiteral("ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não ser 0"), 1841);
+}
+
+double withinDateRange(double serial) {
+    // Far past either end the day number is no date at all; near them, the day the serial prints as
+    // decides, its time rounded as printed.
+    constexpr double kFarPast = 1e8;
+    constexpr qint64 kLastJulianDay = 5373484;  // 31/12/9999
+    if (!(std::fabs(serial) < kFarPast)) refuseDateOutOfRange();
+    const qint64 day = fromDateSerial(serial, Qt::UTC).date().toJulianDay();
+    if (day < 1 || day > kLastJulianDay) refuseDateOutOfRange();
+    return serial;
 }
 
 bool isDateModel(const QString& model) {

@@ -42,6 +42,11 @@ double parseDate(const QString& text, const QString& model, const NlsSettings& n
 // A text where Oracle expects a date, read with the session's date format; a time of day may follow
 // a date-only format ("05/03/2025 14:30"), as texts bound for DATE columns carry one.
 double parseSessionDate(const QString& text, const NlsSettings& nls);
+// The serial itself, or ORA-01841 for a date Oracle's DATE cannot hold: after 31/12/9999, before its
+// first day (Julian day 1, the first that TO_DATE reads with 'J'), infinite or NaN. The engine's
+// day numbers go on past both ends.
+double withinDateRange(double serial);
+[[noreturn]] void refuseDateOutOfRange();
 // For TO_CHAR of a value whose type the adapter does not know: false for a number model (digits 9
 // and 0 with Oracle's number elements, or the hexadecimal X), true for anything else, which is then
 // read as a date model.

@@ -282,6 +282,34 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
     });
 }
 
+// A date past 31/12/9999, or before the first day Oracle's DATE holds, is ORA-01841 wherever one is
+// made: a row that brings it, its text, a bind and TO_DATE. As with numbers, a date the engine
+// computes inside a write is stored, and refused when it is read.
+TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    const Variant tenThousand = Variant::fromDateTime(QDateTime(QDate(10000, 1, 1), QTime(0, 0)));
+    expectRefused({
+        {"SELECT TO_DATE('31/12/9999', 'DD/MM/YYYY') + 1 FROM DUAL", 1841},
+        {"SELECT SYSDATE + 1E9 FROM DUAL", 1841},
+        {"SELECT SYSDATE - 1E7 FROM DUAL", 1841},
+        {"SELECT TO_CHAR(SYSDATE + 1E9) FROM DUAL", 1841},
+        {"SELECT TO_CHAR(SYSDATE - 1E7, 'DD/MM/SYYYY') FROM DUAL", 1841},
+        {"SELECT 'x' || (SYSDATE + 1E9) FROM DUAL", 1841},
+        {"SELECT * FROM (SELECT DATA + 1E9 D FROM ZELDU.T WHERE ID = 1)", 1841},
+        {"SELECT TO_DATE('01/01/-4714', 'DD/MM/SYYYY') FROM DUAL", 1841},
+        {"SELECT :D FROM DUAL", 1841, {{"D", tenThousand}}},
+        {"INSERT INTO ZELDU.T (ID, DATA) VALUES (9, :D)", 1841, {{"D", tenThousand}}},
+    });
+    expectAll({
+        {"SELECT TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), "
+         "TO_CHAR(TO_DATE('01/01/-4713', 'DD/MM/SYYYY'), 'SYYYY') FROM DUAL",
+         {"9999-12-31 23:59:59|-4713"}},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE ID = 9", {"0"}},
+    });
+    testing::execute(*db, "UPDATE ZELDU.T SET DATA = DATA + 1E7 WHERE ID = 1");
+    expectRefused({{"SELECT DATA FROM ZELDU.T WHERE ID = 1", 1841}});
+}
+
 // A column's DEFAULT is any expression, written without parentheses as Oracle takes it: a row that
 // does not name the column gets its value, a date as the stand-in keeps dates. Where the engine
 // cannot compute it for the rows a table has, adding the column is refused.
