@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/core/DateSerial.h"
@@ -210,6 +211,20 @@ std::optional<double> parseNumber(const QString& textIn, const NlsSettings& nls)
     bool ok = false;
     const double v = text.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+double roundNumber(double value, double places) {
+    double magnitude = std::fabs(value);
+    if (places < 0) {
+        // Whole multiples of a power of ten: a half is exact in binary there.
+        const double unit = std::pow(10.0, std::min(-places, 308.0));
+        magnitude = std::round(magnitude / unit) * unit;
+    } else {
+        const QString written = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
+        if (written.section(u'.', 1, 1).size() <= places) return value;
+        magnitude = roundedDecimal(magnitude, int(places)).toDouble();
+    }
+    return value < 0 && magnitude != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace zeldu::oracle

@@ -35,6 +35,9 @@ QString formatDate(double serial, const QString& model, const NlsSettings& nls,
 // TO_NUMBER / implicit conversion of text: the session's decimal character (or "."), optional sign
 // and blanks. nullopt when the text is not a number.
 std::optional<double> parseNumber(const QString& text, const NlsSettings& nls);
+// ROUND(n, places) of a NUMBER: half away from zero on the decimal the number was written as (see
+// formatNumber), places left of the point when negative.
+double roundNumber(double value, double places);
 // TO_DATE(text, model[, nlsParameter]) with Oracle's rules; OracleError with Oracle's error for a
 // text or model it refuses (ORA-01843 not a valid month, ORA-01861 literal does not match, ...).
 double parseDate(const QString& text, const QString& model, const NlsSettings& nls,

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/TextoSemControles.h"
+#include "platform/oracle/DateRounding.h"
 #include "platform/oracle/OracleFormats.h"
 #include "platform/oracle/ServerPackages.h"
 #include "platform/oracle/SqliteConnection.h"
@@ -183,16 +184,24 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
+// TRUNC and ROUND of a date to a unit: Oracle takes a text second argument for a date's unit ('MM',
+// 'YYYY'), and reads a text first argument then as a date in the session's format.
+template <double (*ToUnit)(double, const QString&, const NlsSettings&)>
+void dateToUnit(sqlite3_context* ctx, sqlite3_value** argv) {
+    const NlsSettings& nls = sessionOf(ctx).nls();
+    const double date =
+        isNumber(argv[0]) ? sqlite3_value_double(argv[0]) : parseSessionDate(textOf(argv[0]), nls);
+    sqlite3_result_double(ctx, ToUnit(date, textOf(argv[1]), nls));
+}
+
 void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNull(argv[0])) {
-        sqlite3_result_null(ctx);
-        return;
-    }
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
+    if (argc > 1 && !isNumber(argv[1])) return dateToUnit<truncateDate>(ctx, argv);
     if (!isNumber(argv[0])) {
         resultError(ctx, QStringLiteral("ORA-01722: número inválido em TRUNC"));
         return;
     }
-    if (argc > 1 && !isNull(argv[1]) && isNumber(argv[1])) {
+    if (argc > 1) {
         const double scale = std::pow(10.0, sqlite3_value_int(argv[1]));
         sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0]) * scale) / scale);
         return;
@@ -202,6 +211,19 @@ void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         return;
     }
     sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0])));
+}
+
+// ROUND(n, places) as Oracle rounds a NUMBER (half away from zero, on its decimal digits, places left
+// of the point when negative), or ROUND(date, unit). ROUND(n) alone is the engine's, which rounds
+// as Oracle does, a date to the day at noon.
+void roundNumberOrDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
+    if (!isNumber(argv[1])) return dateToUnit<roundDate>(ctx, argv);
+    const auto n = asNumber(ctx, argv[0]);
+    if (!n)
+        return resultError(
+            ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
+    sqlite3_result_double(ctx, roundNumber(*n, std::trunc(sqlite3_value_double(argv[1]))));
 }
 
 // The right side of "/" (the adapter wraps it): Oracle refuses to divide by zero.
@@ -451,8 +473,9 @@ const Registration kFunctions[] = {
     {"ora_to_date_bind", 1, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 2, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
-    {"trunc", 1, trunc, true},
-    {"trunc", 2, trunc, true},
+    {"trunc", 1, guarded<trunc>, true},
+    {"trunc", 2, guarded<trunc>, true},
+    {"round", 2, guarded<roundNumberOrDate>, true},
     {"substr", 2, guarded<substr>, true},
     {"substr", 3, guarded<substr>, true},
     {"upper", 1, guarded<upper>, true},

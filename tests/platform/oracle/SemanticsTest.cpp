@@ -282,9 +282,36 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
     });
 }
 
+// TRUNC and ROUND of a date take Oracle's units and give a DATE, printed, joined and compared as one;
+// a NUMBER keeps its places, left of the point too.
+TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    expectAll({
+        {"SELECT TRUNC(TO_DATE('07/03/2025 14:30', 'DD/MM/YYYY HH24:MI'), 'MM'), TRUNC(SYSDATE, 'DD'), "
+         "ROUND(SYSDATE, 'HH24'), ROUND(SYSDATE) FROM DUAL",
+         {"2025-03-01 00:00:00|2025-03-07 00:00:00|2025-03-07 14:00:00|2025-03-08 00:00:00"}},
+        {"SELECT TO_CHAR(TRUNC(SYSDATE, 'YYYY')), 'desde ' || TRUNC(SYSDATE, 'Q') FROM DUAL",
+         {"01/01/2025|desde 01/01/2025"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA >= TRUNC(SYSDATE, 'MM') ORDER BY ID", {"1", "2"}},
+        {"SELECT ID FROM ZELDU.T WHERE TRUNC(DATA, 'DD') = TO_DATE('05/03/2025', 'DD/MM/YYYY')", {"1"}},
+        {"SELECT ROUND(DATA, 'DD'), TRUNC(DATA, :U) FROM ZELDU.T WHERE ID = 1",
+         {"2025-03-06 00:00:00|2025-03-02 00:00:00"},
+         {{"U", "DAY"}}},
+        {"SELECT TRUNC(SYSDATE, NULL), TRUNC('05/03/2025', 'MM') FROM DUAL", {"<null>|2025-03-01 00:00:00"}},
+        {"SELECT ROUND(1234.5678, 2), ROUND(1234, -2), ROUND(1.005, 2), ROUND(-2.5, 0), TRUNC(15.79, 1), "
+         "ROUND(2.5) FROM DUAL",
+         {"1234.57|1200|1.01|-3|15.7|3"}},
+    });
+    expectRefused({
+        {"SELECT TRUNC(SYSDATE, 'SS') FROM DUAL", 1899},
+        {"SELECT ROUND(SYSDATE, 'YYYYMM') FROM DUAL", 1898},
+        {"SELECT TRUNC(SYSDATE, 'XYZ') FROM DUAL", 1821},
+    });
+}
+
 // A date past 31/12/9999, or before the first day Oracle's DATE holds, is ORA-01841 wherever one is
-// made: a row that brings it, its text, a bind and TO_DATE. As with numbers, a date the engine
-// computes inside a write is stored, and refused when it is read.
+// made: a row that brings it, its text, a bind, TO_DATE, TRUNC and ROUND. As with numbers, a date the
+// engine computes inside a write is stored, and refused when it is read.
 TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
     const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
     const Variant tenThousand = Variant::fromDateTime(QDateTime(QDate(10000, 1, 1), QTime(0, 0)));
@@ -296,6 +323,8 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
         {"SELECT TO_CHAR(SYSDATE - 1E7, 'DD/MM/SYYYY') FROM DUAL", 1841},
         {"SELECT 'x' || (SYSDATE + 1E9) FROM DUAL", 1841},
         {"SELECT * FROM (SELECT DATA + 1E9 D FROM ZELDU.T WHERE ID = 1)", 1841},
+        {"SELECT TRUNC(SYSDATE + 1E9, 'MM') FROM DUAL", 1841},
+        {"SELECT ROUND(TO_DATE('31/12/9999', 'DD/MM/YYYY'), 'YYYY') FROM DUAL", 1841},
         {"SELECT TO_DATE('01/01/-4714', 'DD/MM/SYYYY') FROM DUAL", 1841},
         {"SELECT :D FROM DUAL", 1841, {{"D", tenThousand}}},
         {"INSERT INTO ZELDU.T (ID, DATA) VALUES (9, :D)", 1841, {{"D", tenThousand}}},
