@@ -143,7 +143,13 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
     const QString digits = roundedDecimal(std::fabs(value), decimals);
     const bool rounded = digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString intDigits = digits.section(u'.', 0, 0);
-    const QString fracDigits = digits.section(u'.', 1, 1);
+    QString fracDigits = digits.section(u'.', 1, 1);
+    // FM drops the trailing zeros that 9 positions print; a 0 position keeps its zero and those
+    // before it.
+    if (fillMode)
+        while (!fracDigits.isEmpty() && fracDigits.back() == u'0' &&
+               fractionModel[fracDigits.size() - 1] == u'9')
+            fracDigits.chop(1);
     const int intPositions = int(integerModel.count(u'9') + integerModel.count(u'0'));
     if (intDigits == QLatin1String("0") && (decimals > 0 || intPositions == 0)) intDigits.clear();
     if (intDigits.size() > intPositions) return QString(model.size() + 1, u'#');
@@ -164,7 +170,8 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
             out.prepend(more ? (e == u'G' ? nls.group : QChar(u',')) : QChar(u' '));
         }
     }
-    if (decimals == 0 && out.trimmed().isEmpty() && !out.isEmpty()) out[out.size() - 1] = u'0';
+    // A number shows one digit at least: 0 prints "0", with FM '999.99' "0.".
+    if (fracDigits.isEmpty() && out.trimmed().isEmpty() && !out.isEmpty()) out[out.size() - 1] = u'0';
     if (point >= 0) {
         out += model[point] == u'D' ? nls.decimal : QChar(u'.');
         out += fracDigits;

@@ -32,7 +32,17 @@ TEST(OracleFormats, NumberModels) {
         {0.5, "990D99", "", "   0,50"},
         {1234.5, "9G999D99", "", " 1.234,50"},
         {12000, "999G999G999D999", "NLS_NUMERIC_CHARACTERS = ',.'", "      12.000,000"},
-        {12000, "FM999G999G999D999", "NLS_NUMERIC_CHARACTERS = '.,'", "12,000.000"},
+        // FM drops the trailing zeros of 9 positions; 0 positions keep theirs
+        {12000, "FM999G999G999D999", "NLS_NUMERIC_CHARACTERS = '.,'", "12,000."},
+        {1234.5, "FM9G999D99", "", "1.234,5"},
+        {10.5, "FM999.99", "", "10.5"},
+        {1, "FM999.99", "", "1."},
+        {1, "FM990.00", "", "1.00"},
+        {1.5, "FM9.90", "", "1.50"},
+        {1.05, "FM9.99", "", "1.05"},
+        {0, "FM999.99", "", "0."},
+        {0.5, "FM999.99", "", ".5"},
+        {-10.5, "FM999.99", "", "-10.5"},
         // rounded half away from zero on the decimal the number was written as, whatever binary
         // fraction the double holds for it
         {1.005, "9D99", "", " 1,01"},
