@@ -220,6 +220,75 @@ std::optional<double> parseNumber(const QString& textIn, const NlsSettings& nls)
     return ok ? std::optional<double>(v) : std::nullopt;
 }
 
+namespace {
+
+bool allDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// TO_NUMBER of a hexadecimal model: hexadecimal digits, no more than the model has.
+std::optional<double> parseHex(const QString& text, const QString& model) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 16);
+    if (!ok || text.size() > model.size() || !hex.match(text).hasMatch()) return std::nullopt;
+    return double(value);
+}
+
+// The integer part's digits read from the right against the model's: a group separator in the text
+// stands where the model has one, between digits; one the text leaves out is taken as left out.
+std::optional<QString> integerDigits(const QString& text, const QString& model, QChar group) {
+    QString digits;
+    int m = int(model.size()) - 1;
+    for (int t = int(text.size()) - 1; t >= 0; --t) {
+        const QChar c = text[t];
+        if (c.isDigit()) {
+            while (m >= 0 && model[m] != u'9' && model[m] != u'0') --m;
+            if (m < 0) return std::nullopt;  // more digits than the model has
+            digits.prepend(c);
+        } else {
+            const QChar separator = m >= 0 && model[m] == u'G' ? group : QChar(u',');
+            const bool between =
+                t > 0 && t + 1 < text.size() && text[t - 1].isDigit() && text[t + 1].isDigit();
+            if (m < 0 || (model[m] != u'G' && model[m] != u',') || c != separator || !between)
+                return std::nullopt;
+        }
+        --m;
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(const QString& textIn, const QString& modelIn,
+                                  const NlsSettings& sessionNls, const QString& nlsParameter) {
+    const NlsSettings nls = withParameter(sessionNls, nlsParameter);
+    QString written = modelIn;
+    if (written.startsWith(QLatin1String("FM"), Qt::CaseInsensitive)) written.remove(0, 2);
+    QString text = textIn.trimmed();
+    if (isHexModel(written)) return parseHex(text, written);
+    const QString model = written.toUpper();
+    checkDecimalModel(model, modelIn);
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+')) text.remove(0, 1);
+    int point = model.indexOf(u'D');
+    if (point < 0) point = model.indexOf(u'.');
+    QString integerText = text, fractionText;
+    if (point >= 0) {
+        const qsizetype at = text.indexOf(model[point] == u'D' ? nls.decimal : QChar(u'.'));
+        if (at >= 0) {
+            integerText = text.left(at);
+            fractionText = text.mid(at + 1);
+        }
+    }
+    const QString fractionModel = point < 0 ? QString() : model.mid(point + 1);
+    if (!allDigits(fractionText) || fractionText.size() > fractionModel.size()) return std::nullopt;
+    const auto digits = integerDigits(integerText, point < 0 ? model : model.left(point), nls.group);
+    if (!digits || (digits->isEmpty() && fractionText.isEmpty())) return std::nullopt;
+    const double magnitude = (*digits + u'.' + fractionText).toDouble();
+    return negative ? -magnitude : magnitude;
+}
+
 double roundNumber(double value, double places) {
     double magnitude = std::fabs(value);
     if (places < 0) {

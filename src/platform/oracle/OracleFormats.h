@@ -35,6 +35,12 @@ QString formatDate(double serial, const QString& model, const NlsSettings& nls,
 // TO_NUMBER / implicit conversion of text: the session's decimal character (or "."), optional sign
 // and blanks. nullopt when the text is not a number.
 std::optional<double> parseNumber(const QString& text, const NlsSettings& nls);
+// TO_NUMBER(text, model[, nlsParameter]): the text as TO_CHAR writes it with the model (9, 0, G, D,
+// ",", ".", FM, X), blanks around it and a leading sign allowed, group separators only where the
+// model has them and may be left out. nullopt when the text does not fit the model; ORA-01481 for a
+// model as TO_CHAR refuses it.
+std::optional<double> parseNumber(const QString& text, const QString& model, const NlsSettings& nls,
+                                  const QString& nlsParameter = {});
 // ROUND(n, places) of a NUMBER: half away from zero on the decimal the number was written as (see
 // formatNumber), places left of the point when negative.
 double roundNumber(double value, double places);

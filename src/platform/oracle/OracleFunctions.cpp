@@ -143,21 +143,19 @@ void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
-void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (isNull(argv[0]) || isNumber(argv[0])) {
-        sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
-    const auto n = parseNumber(textOf(argv[0]), sessionOf(ctx).nls());
-    if (!n) {
-        resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
-        return;
-    }
-    try {
-        withinNumberRange(*n);
-    } catch (const OracleError& e) {
-        return resultError(ctx, e.text());
-    }
+// TO_NUMBER(text) reads the text with the session's decimal character; TO_NUMBER(text, model[,
+// nlsParameter]) reads it as TO_CHAR writes it with that model. Any other value is read as the text
+// TO_CHAR gives it.
+void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
+    if (argc == 1 && isNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+    const QString text = oracleText(ctx, argv[0]);
+    const NlsSettings& nls = sessionOf(ctx).nls();
+    const auto n = argc == 1
+                       ? parseNumber(text, nls)
+                       : parseNumber(text, textOf(argv[1]), nls, argc > 2 ? textOf(argv[2]) : QString());
+    if (!n) return resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(text)));
+    withinNumberRange(*n);
     if (*n == std::floor(*n) && std::fabs(*n) < 9e15)
         sqlite3_result_int64(ctx, sqlite3_int64(*n));
     else
@@ -463,7 +461,9 @@ const Registration kFunctions[] = {
     {"ora_to_char_bind", 1, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 2, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 3, toChar<Argument::Bind>, true},
-    {"to_number", 1, toNumber, true},
+    {"to_number", 1, guarded<toNumber>, true},
+    {"to_number", 2, guarded<toNumber>, true},
+    {"to_number", 3, guarded<toNumber>, true},
     {"to_date", 1, toDate<Argument::Unknown>, true},
     {"to_date", 2, toDate<Argument::Unknown>, true},
     {"to_date", 3, toDate<Argument::Unknown>, true},
@@ -489,7 +489,7 @@ const Registration kFunctions[] = {
     {"replace", 3, guarded<replace>, true},
     {"ora_concat", -1, guarded<concat>, true},
     {"length", 1, guarded<length>, true},
-    {"ora_bind_number", 1, bindAsNumber, true},
+    {"ora_bind_number", 1, guarded<bindAsNumber>, true},
     {"ora_bind_date", 1, bindAsDate, true},
     {"ora_compare", 2, compare, true},
     {"ora_divisor", 1, divisor, true},

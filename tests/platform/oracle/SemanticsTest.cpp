@@ -339,6 +339,25 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
     expectRefused({{"SELECT DATA FROM ZELDU.T WHERE ID = 1", 1841}});
 }
 
+// TO_NUMBER with a model reads the text as TO_CHAR writes it with that model; a text it does not
+// write is ORA-01722, a model TO_CHAR refuses ORA-01481.
+TEST_F(SemanticsTest, ToNumberReadsItsModelAsToCharWritesIt) {
+    expectAll({
+        {"SELECT TO_NUMBER('1.234,56', '9G999D99'), TO_NUMBER(' -1.234,5 ', 'FM9G999D99'), "
+         "TO_NUMBER('1234', '9G999'), TO_NUMBER('FF', 'XX') FROM DUAL",
+         {"1234.56|-1234.5|1234|255"}},
+        {"SELECT TO_NUMBER('12,345.6', '99G999D9', 'NLS_NUMERIC_CHARACTERS = ''.,'''), "
+         "TO_NUMBER(VALOR, '9G999D99'), TO_NUMBER(NULL, '9'), TO_NUMBER('1', NULL) FROM ZELDU.T WHERE ID = 2",
+         {"12345.6|12.5|<null>|<null>"}},
+    });
+    expectRefused({
+        {"SELECT TO_NUMBER('1.234,56', '999D99') FROM DUAL", 1722},
+        {"SELECT TO_NUMBER('1,234', '9G999') FROM DUAL", 1722},
+        {"SELECT TO_NUMBER('1', '$9') FROM DUAL", 1481},
+        {"SELECT TO_NUMBER('07/03', 'DD/MM') FROM DUAL", 1481},
+    });
+}
+
 // A column's DEFAULT is any expression, written without parentheses as Oracle takes it: a row that
 // does not name the column gets its value, a date as the stand-in keeps dates. Where the engine
 // cannot compute it for the rows a table has, adding the column is refused.
