@@ -51,7 +51,7 @@ const std::pair<const char*, const DateLanguage*> kLanguages[] = {
            why.isEmpty() ? element : element + QStringLiteral(": ") + why);
 }
 
-enum class Availability { Both, PrintOnly, NotCarried, OtherCalendar };
+enum class Availability { Both, PrintOnly, RoundOnly, NotCarried, OtherCalendar };
 
 struct Spelling {
     const char* text;
@@ -107,8 +107,9 @@ const Spelling kSpellings[] = {
     {"A.D.", DateElement::EraDots},
     {"B.C.", DateElement::EraDots},
     {"X", DateElement::Radix},
-    // A DATE has no fractions of a second nor a time zone; the spelled year, the locale's long and
-    // short forms and the eras of other calendars are not carried by the stand-in.
+    // A DATE has no fractions of a second nor a time zone; the spelled year (but as the unit of TRUNC
+    // and ROUND), the locale's long and short forms and the eras of other calendars are not carried
+    // by the stand-in.
     {"FF1", DateElement::Literal, Availability::NotCarried},
     {"FF2", DateElement::Literal, Availability::NotCarried},
     {"FF3", DateElement::Literal, Availability::NotCarried},
@@ -123,8 +124,8 @@ const Spelling kSpellings[] = {
     {"TZM", DateElement::Literal, Availability::NotCarried},
     {"TZR", DateElement::Literal, Availability::NotCarried},
     {"TZD", DateElement::Literal, Availability::NotCarried},
-    {"SYEAR", DateElement::Literal, Availability::NotCarried},
-    {"YEAR", DateElement::Literal, Availability::NotCarried},
+    {"SYEAR", DateElement::SignedYear, Availability::RoundOnly},
+    {"YEAR", DateElement::Year, Availability::RoundOnly},
     {"DL", DateElement::Literal, Availability::NotCarried},
     {"DS", DateElement::Literal, Availability::NotCarried},
     {"TS", DateElement::Literal, Availability::NotCarried},
@@ -222,6 +223,9 @@ std::vector<DateFormatItem> readDateModel(const QString& model, DateModelUse use
         if (!spelling) notRecognized(wordAt(model, i));
         const QString written = model.mid(i, qstrlen(spelling->text));
         switch (spelling->availability) {
+            case Availability::RoundOnly:
+                if (use != DateModelUse::Round) notRecognized(written.toUpper());
+                break;
             case Availability::NotCarried:
                 notRecognized(written.toUpper());
             case Availability::OtherCalendar:

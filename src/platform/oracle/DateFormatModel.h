@@ -67,8 +67,9 @@ struct DateFormatItem {
 };
 
 // What a model is read for: TO_DATE refuses the elements Oracle only prints (CC, Q, WW, IW, W, the
-// ISO years) and the suffixes (ORA-01820).
-enum class DateModelUse { Print, Read };
+// ISO years) and the suffixes (ORA-01820); the unit of TRUNC and ROUND of a date also takes the
+// spelled year (YEAR, SYEAR), which names the year there.
+enum class DateModelUse { Print, Read, Round };
 
 // A date language of the stand-in: Oracle's month and day names, and its indicators, upper-case.
 struct DateLanguage {

@@ -229,7 +229,7 @@ class DatePrinter {
 
 QString formatDate(double serial, const QString& model, const NlsSettings& nls, const QString& nlsParameter) {
     const DateLanguage& language = dateLanguageFor(nls, nlsParameter);
-    const DatePrinter printer(serial, language, nls);
+    const DatePrinter printer(withinDateRange(serial), language, nls);
     QString out;
     for (const DateFormatItem& item : readDateModel(model, DateModelUse::Print, language))
         out += printer.print(item);

@@ -262,10 +262,15 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
     if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") ||
         f == QLatin1String("ORA_BIND_DATE") || f == QLatin1String("ORA_TO_DATE_NUMBER"))
         return ColumnKind::Date;
-    if (f == QLatin1String("TRUNC") || f == QLatin1String("NVL") || f == QLatin1String("MIN") ||
-        f == QLatin1String("MAX")) {
+    const bool toUnit = f == QLatin1String("TRUNC") || f == QLatin1String("ROUND");
+    if (toUnit || f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
         const int comma = firstTopLevel(second + 1, tail, [](const Token& c) { return c.isSymbol(","); });
-        if (f == QLatin1String("TRUNC") && comma >= 0) return ColumnKind::Unknown;
+        // TRUNC and ROUND of a date are dates, and so is either of them to a unit written as text
+        // ('MM'): a NUMBER's places are a number.
+        const int unit = comma >= 0 ? nextSignificant(tokens_, comma + 1) : -1;
+        if (toUnit && unit >= 0 && unit < tail && tokens_[unit].kind == TokenKind::String &&
+            nextSignificant(tokens_, unit + 1) >= tail)
+            return ColumnKind::Date;
         return kindOf(second + 1, comma >= 0 ? comma : tail) == ColumnKind::Date ? ColumnKind::Date
                                                                                  : ColumnKind::Unknown;
     }

@@ -2,7 +2,7 @@
 // Static typing of small expressions against the catalogue, so the adapter can tell a DATE from a
 // NUMBER where Oracle would (TO_CHAR of a date without format, text binds compared with a column,
 // result columns computed from dates). Only what the rewrites need: column references, SYSDATE,
-// TRUNC/NVL/MIN/MAX/TO_DATE of them, a date plus or minus a number, and a scalar sub-query of one.
+// TRUNC/ROUND/NVL/MIN/MAX/TO_DATE of them, a date plus or minus a number, and a scalar sub-query of one.
 #include <QHash>
 #include <map>
 #include <optional>

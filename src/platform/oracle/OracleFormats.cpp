@@ -2,8 +2,10 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
+#include "platform/core/DateSerial.h"
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Connection.h"
 
@@ -141,7 +143,13 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
     const QString digits = roundedDecimal(std::fabs(value), decimals);
     const bool rounded = digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString intDigits = digits.section(u'.', 0, 0);
-    const QString fracDigits = digits.section(u'.', 1, 1);
+    QString fracDigits = digits.section(u'.', 1, 1);
+    // FM drops the trailing zeros that 9 positions print; a 0 position keeps its zero and those
+    // before it.
+    if (fillMode)
+        while (!fracDigits.isEmpty() && fracDigits.back() == u'0' &&
+               fractionModel[fracDigits.size() - 1] == u'9')
+            fracDigits.chop(1);
     const int intPositions = int(integerModel.count(u'9') + integerModel.count(u'0'));
     if (intDigits == QLatin1String("0") && (decimals > 0 || intPositions == 0)) intDigits.clear();
     if (intDigits.size() > intPositions) return QString(model.size() + 1, u'#');
@@ -162,7 +170,8 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
             out.prepend(more ? (e == u'G' ? nls.group : QChar(u',')) : QChar(u' '));
         }
     }
-    if (decimals == 0 && out.trimmed().isEmpty() && !out.isEmpty()) out[out.size() - 1] = u'0';
+    // A number shows one digit at least: 0 prints "0", with FM '999.99' "0.".
+    if (fracDigits.isEmpty() && out.trimmed().isEmpty() && !out.isEmpty()) out[out.size() - 1] = u'0';
     if (point >= 0) {
         out += model[point] == u'D' ? nls.decimal : QChar(u'.');
         out += fracDigits;
@@ -172,6 +181,22 @@ QString formatNumber(double value, const QString& modelIn, const NlsSettings& se
     while (firstPrinted < out.size() && out[firstPrinted] == u' ') ++firstPrinted;
     out.insert(firstPrinted, value < 0 && rounded ? u'-' : u' ');
     return fillMode ? out.trimmed() : out;
+}
+
+void refuseDateOutOfRange() {
+    throw OracleError(
+        QStringLiteral("ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não ser 0"), 1841);
+}
+
+double withinDateRange(double serial) {
+    // Far past either end the day number is no date at all; near them, the day the serial prints as
+    // decides, its time rounded as printed.
+    constexpr double kFarPast = 1e8;
+    constexpr qint64 kLastJulianDay = 5373484;  // 31/12/9999
+    if (!(std::fabs(serial) < kFarPast)) refuseDateOutOfRange();
+    const qint64 day = fromDateSerial(serial, Qt::UTC).date().toJulianDay();
+    if (day < 1 || day > kLastJulianDay) refuseDateOutOfRange();
+    return serial;
 }
 
 bool isDateModel(const QString& model) {
@@ -193,6 +218,89 @@ std::optional<double> parseNumber(const QString& textIn, const NlsSettings& nls)
     bool ok = false;
     const double v = text.toDouble(&ok);
     return ok ? std::optional<double>(v) : std::nullopt;
+}
+
+namespace {
+
+bool allDigits(const QString& text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
+}
+
+// TO_NUMBER of a hexadecimal model: hexadecimal digits, no more than the model has.
+std::optional<double> parseHex(const QString& text, const QString& model) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
+    bool ok = false;
+    const qulonglong value = text.toULongLong(&ok, 16);
+    if (!ok || text.size() > model.size() || !hex.match(text).hasMatch()) return std::nullopt;
+    return double(value);
+}
+
+// The integer part's digits read from the right against the model's: a group separator in the text
+// stands where the model has one, between digits; one the text leaves out is taken as left out.
+std::optional<QString> integerDigits(const QString& text, const QString& model, QChar group) {
+    QString digits;
+    int m = int(model.size()) - 1;
+    for (int t = int(text.size()) - 1; t >= 0; --t) {
+        const QChar c = text[t];
+        if (c.isDigit()) {
+            while (m >= 0 && model[m] != u'9' && model[m] != u'0') --m;
+            if (m < 0) return std::nullopt;  // more digits than the model has
+            digits.prepend(c);
+        } else {
+            const QChar separator = m >= 0 && model[m] == u'G' ? group : QChar(u',');
+            const bool between =
+                t > 0 && t + 1 < text.size() && text[t - 1].isDigit() && text[t + 1].isDigit();
+            if (m < 0 || (model[m] != u'G' && model[m] != u',') || c != separator || !between)
+                return std::nullopt;
+        }
+        --m;
+    }
+    return digits;
+}
+
+}  // namespace
+
+std::optional<double> parseNumber(const QString& textIn, const QString& modelIn,
+                                  const NlsSettings& sessionNls, const QString& nlsParameter) {
+    const NlsSettings nls = withParameter(sessionNls, nlsParameter);
+    QString written = modelIn;
+    if (written.startsWith(QLatin1String("FM"), Qt::CaseInsensitive)) written.remove(0, 2);
+    QString text = textIn.trimmed();
+    if (isHexModel(written)) return parseHex(text, written);
+    const QString model = written.toUpper();
+    checkDecimalModel(model, modelIn);
+    const bool negative = text.startsWith(u'-');
+    if (negative || text.startsWith(u'+')) text.remove(0, 1);
+    int point = model.indexOf(u'D');
+    if (point < 0) point = model.indexOf(u'.');
+    QString integerText = text, fractionText;
+    if (point >= 0) {
+        const qsizetype at = text.indexOf(model[point] == u'D' ? nls.decimal : QChar(u'.'));
+        if (at >= 0) {
+            integerText = text.left(at);
+            fractionText = text.mid(at + 1);
+        }
+    }
+    const QString fractionModel = point < 0 ? QString() : model.mid(point + 1);
+    if (!allDigits(fractionText) || fractionText.size() > fractionModel.size()) return std::nullopt;
+    const auto digits = integerDigits(integerText, point < 0 ? model : model.left(point), nls.group);
+    if (!digits || (digits->isEmpty() && fractionText.isEmpty())) return std::nullopt;
+    const double magnitude = (*digits + u'.' + fractionText).toDouble();
+    return negative ? -magnitude : magnitude;
+}
+
+double roundNumber(double value, double places) {
+    double magnitude = std::fabs(value);
+    if (places < 0) {
+        // Whole multiples of a power of ten: a half is exact in binary there.
+        const double unit = std::pow(10.0, std::min(-places, 308.0));
+        magnitude = std::round(magnitude / unit) * unit;
+    } else {
+        const QString written = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
+        if (written.section(u'.', 1, 1).size() <= places) return value;
+        magnitude = roundedDecimal(magnitude, int(places)).toDouble();
+    }
+    return value < 0 && magnitude != 0 ? -magnitude : magnitude;
 }
 
 }  // namespace zeldu::oracle

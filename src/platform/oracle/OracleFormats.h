@@ -35,6 +35,15 @@ QString formatDate(double serial, const QString& model, const NlsSettings& nls,
 // TO_NUMBER / implicit conversion of text: the session's decimal character (or "."), optional sign
 // and blanks. nullopt when the text is not a number.
 std::optional<double> parseNumber(const QString& text, const NlsSettings& nls);
+// TO_NUMBER(text, model[, nlsParameter]): the text as TO_CHAR writes it with the model (9, 0, G, D,
+// ",", ".", FM, X), blanks around it and a leading sign allowed, group separators only where the
+// model has them and may be left out. nullopt when the text does not fit the model; ORA-01481 for a
+// model as TO_CHAR refuses it.
+std::optional<double> parseNumber(const QString& text, const QString& model, const NlsSettings& nls,
+                                  const QString& nlsParameter = {});
+// ROUND(n, places) of a NUMBER: half away from zero on the decimal the number was written as (see
+// formatNumber), places left of the point when negative.
+double roundNumber(double value, double places);
 // TO_DATE(text, model[, nlsParameter]) with Oracle's rules; OracleError with Oracle's error for a
 // text or model it refuses (ORA-01843 not a valid month, ORA-01861 literal does not match, ...).
 double parseDate(const QString& text, const QString& model, const NlsSettings& nls,
@@ -42,6 +51,11 @@ double parseDate(const QString& text, const QString& model, const NlsSettings& n
 // A text where Oracle expects a date, read with the session's date format; a time of day may follow
 // a date-only format ("05/03/2025 14:30"), as texts bound for DATE columns carry one.
 double parseSessionDate(const QString& text, const NlsSettings& nls);
+// The serial itself, or ORA-01841 for a date Oracle's DATE cannot hold: after 31/12/9999, before its
+// first day (Julian day 1, the first that TO_DATE reads with 'J'), infinite or NaN. The engine's
+// day numbers go on past both ends.
+double withinDateRange(double serial);
+[[noreturn]] void refuseDateOutOfRange();
 // For TO_CHAR of a value whose type the adapter does not know: false for a number model (digits 9
 // and 0 with Oracle's number elements, or the hexadecimal X), true for anything else, which is then
 // read as a date model.

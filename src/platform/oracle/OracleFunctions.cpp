@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/DateSerial.h"
 #include "platform/core/TextoSemControles.h"
+#include "platform/oracle/DateRounding.h"
 #include "platform/oracle/OracleFormats.h"
 #include "platform/oracle/ServerPackages.h"
 #include "platform/oracle/SqliteConnection.h"
@@ -142,21 +143,19 @@ void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
-void toNumber(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (isNull(argv[0]) || isNumber(argv[0])) {
-        sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
-    const auto n = parseNumber(textOf(argv[0]), sessionOf(ctx).nls());
-    if (!n) {
-        resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
-        return;
-    }
-    try {
-        withinNumberRange(*n);
-    } catch (const OracleError& e) {
-        return resultError(ctx, e.text());
-    }
+// TO_NUMBER(text) reads the text with the session's decimal character; TO_NUMBER(text, model[,
+// nlsParameter]) reads it as TO_CHAR writes it with that model. Any other value is read as the text
+// TO_CHAR gives it.
+void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
+    if (argc == 1 && isNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
+    const QString text = oracleText(ctx, argv[0]);
+    const NlsSettings& nls = sessionOf(ctx).nls();
+    const auto n = argc == 1
+                       ? parseNumber(text, nls)
+                       : parseNumber(text, textOf(argv[1]), nls, argc > 2 ? textOf(argv[2]) : QString());
+    if (!n) return resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(text)));
+    withinNumberRange(*n);
     if (*n == std::floor(*n) && std::fabs(*n) < 9e15)
         sqlite3_result_int64(ctx, sqlite3_int64(*n));
     else
@@ -183,16 +182,24 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
+// TRUNC and ROUND of a date to a unit: Oracle takes a text second argument for a date's unit ('MM',
+// 'YYYY'), and reads a text first argument then as a date in the session's format.
+template <double (*ToUnit)(double, const QString&, const NlsSettings&)>
+void dateToUnit(sqlite3_context* ctx, sqlite3_value** argv) {
+    const NlsSettings& nls = sessionOf(ctx).nls();
+    const double date =
+        isNumber(argv[0]) ? sqlite3_value_double(argv[0]) : parseSessionDate(textOf(argv[0]), nls);
+    sqlite3_result_double(ctx, ToUnit(date, textOf(argv[1]), nls));
+}
+
 void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
-    if (isNull(argv[0])) {
-        sqlite3_result_null(ctx);
-        return;
-    }
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
+    if (argc > 1 && !isNumber(argv[1])) return dateToUnit<truncateDate>(ctx, argv);
     if (!isNumber(argv[0])) {
         resultError(ctx, QStringLiteral("ORA-01722: número inválido em TRUNC"));
         return;
     }
-    if (argc > 1 && !isNull(argv[1]) && isNumber(argv[1])) {
+    if (argc > 1) {
         const double scale = std::pow(10.0, sqlite3_value_int(argv[1]));
         sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0]) * scale) / scale);
         return;
@@ -202,6 +209,19 @@ void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         return;
     }
     sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0])));
+}
+
+// ROUND(n, places) as Oracle rounds a NUMBER (half away from zero, on its decimal digits, places left
+// of the point when negative), or ROUND(date, unit). ROUND(n) alone is the engine's, which rounds
+// as Oracle does, a date to the day at noon.
+void roundNumberOrDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
+    if (!isNumber(argv[1])) return dateToUnit<roundDate>(ctx, argv);
+    const auto n = asNumber(ctx, argv[0]);
+    if (!n)
+        return resultError(
+            ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
+    sqlite3_result_double(ctx, roundNumber(*n, std::trunc(sqlite3_value_double(argv[1]))));
 }
 
 // The right side of "/" (the adapter wraps it): Oracle refuses to divide by zero.
@@ -441,7 +461,9 @@ const Registration kFunctions[] = {
     {"ora_to_char_bind", 1, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 2, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 3, toChar<Argument::Bind>, true},
-    {"to_number", 1, toNumber, true},
+    {"to_number", 1, guarded<toNumber>, true},
+    {"to_number", 2, guarded<toNumber>, true},
+    {"to_number", 3, guarded<toNumber>, true},
     {"to_date", 1, toDate<Argument::Unknown>, true},
     {"to_date", 2, toDate<Argument::Unknown>, true},
     {"to_date", 3, toDate<Argument::Unknown>, true},
@@ -451,8 +473,9 @@ const Registration kFunctions[] = {
     {"ora_to_date_bind", 1, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 2, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
-    {"trunc", 1, trunc, true},
-    {"trunc", 2, trunc, true},
+    {"trunc", 1, guarded<trunc>, true},
+    {"trunc", 2, guarded<trunc>, true},
+    {"round", 2, guarded<roundNumberOrDate>, true},
     {"substr", 2, guarded<substr>, true},
     {"substr", 3, guarded<substr>, true},
     {"upper", 1, guarded<upper>, true},
@@ -466,7 +489,7 @@ const Registration kFunctions[] = {
     {"replace", 3, guarded<replace>, true},
     {"ora_concat", -1, guarded<concat>, true},
     {"length", 1, guarded<length>, true},
-    {"ora_bind_number", 1, bindAsNumber, true},
+    {"ora_bind_number", 1, guarded<bindAsNumber>, true},
     {"ora_bind_date", 1, bindAsDate, true},
     {"ora_compare", 2, compare, true},
     {"ora_divisor", 1, divisor, true},

@@ -1,8 +1,8 @@
 #pragma once
 // The SQL functions the adapter's rewrites call, registered on each SQLite handle: Oracle built-ins
-// whose SQLite namesakes behave differently (SUBSTR, UPPER, LOWER, TRUNC, TRIM), the ones SQLite
-// lacks (NVL, NVL2, DECODE, TO_CHAR, TO_NUMBER, TO_DATE), the session's SYSDATE and USER, sequences,
-// and the bridge to the server packages.
+// whose SQLite namesakes behave differently (SUBSTR, UPPER, LOWER, TRUNC, ROUND, TRIM), the ones
+// SQLite lacks (NVL, NVL2, DECODE, TO_CHAR, TO_NUMBER, TO_DATE), the session's SYSDATE and USER,
+// sequences, and the bridge to the server packages.
 #include <sqlite3.h>
 
 namespace zeldu::oracle {

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/oracle/OracleFormats.h"
+
 namespace zeldu::oracle {
 
 void bindVariant(sqlite3_stmt* stmt, int index, const Variant& value) {
@@ -12,7 +14,7 @@ void bindVariant(sqlite3_stmt* stmt, int index, const Variant& value) {
     }
     switch (value.type()) {
         case VarType::Date:
-            sqlite3_bind_double(stmt, index, value.toDateSerial());
+            sqlite3_bind_double(stmt, index, withinDateRange(value.toDateSerial()));
             return;
         case VarType::Single:
         case VarType::Double:
@@ -146,7 +148,7 @@ Variant variantFromValue(sqlite3_value* value, ColumnKind kind) {
     const bool numeric = storage == SQLITE_INTEGER || storage == SQLITE_FLOAT;
     switch (kind) {
         case ColumnKind::Date:
-            if (numeric) return Variant::fromDate(sqlite3_value_double(value));
+            if (numeric) return Variant::fromDate(withinDateRange(sqlite3_value_double(value)));
             return byStorage(value);
         case ColumnKind::Integer:
             if (storage == SQLITE_INTEGER) return integerVariant(sqlite3_value_int64(value));

@@ -11,7 +11,7 @@
 
 namespace zeldu::oracle {
 
-// A number past NUMBER's range is ORA-01426.
+// A number past NUMBER's range is ORA-01426, a date past DATE's ORA-01841.
 void bindVariant(sqlite3_stmt* stmt, int index, const Variant& value);
 void resultVariant(sqlite3_context* context, const Variant& value);
 
@@ -23,7 +23,7 @@ ColumnKind kindFromDeclaredType(const char* declaredType);
 double withinNumberRange(double value);
 
 // A result value read as the column's kind; Unknown kinds follow the stored value. A number past
-// NUMBER's range is ORA-01426.
+// NUMBER's range is ORA-01426, a date past DATE's ORA-01841.
 Variant variantFromValue(sqlite3_value* value, ColumnKind kind);
 
 QString textOf(sqlite3_value* value);

@@ -255,14 +255,14 @@ class DateReader {
                 year_ = item.element == DateElement::RoundYear && at_ - start <= 2
                             ? roundYear(value, thisYear)
                             : value;
-                if (*year_ == 0) yearOutOfRange();
+                if (*year_ == 0) refuseDateOutOfRange();
                 break;
             }
             case DateElement::SignedYear: {
                 const bool negative = !atEnd() && text_[at_] == u'-';
                 if (!atEnd() && (text_[at_] == u'-' || text_[at_] == u'+')) ++at_;
                 year_ = readNumber(item, 4) * (negative ? -1 : 1);
-                if (*year_ == 0) yearOutOfRange();
+                if (*year_ == 0) refuseDateOutOfRange();
                 break;
             }
             case DateElement::Year3:
@@ -285,7 +285,7 @@ class DateReader {
                 const int thousands = readNumber(item, 1);
                 if (!atEnd() && text_[at_] == u',') ++at_;
                 year_ = thousands * 1000 + readNumber(item, 3);
-                if (*year_ == 0) yearOutOfRange();
+                if (*year_ == 0) refuseDateOutOfRange();
                 break;
             }
             case DateElement::Month:
@@ -387,10 +387,6 @@ class DateReader {
         return (current < 50 ? century - 1 : century) * 100 + twoDigits;
     }
 
-    [[noreturn]] static void yearOutOfRange() {
-        dateError(1841, "o ano (completo) deve estar entre -4713 e +9999 e não ser 0");
-    }
-
     QDate dateOf() const {
         const QDate today = Clock::today();
         if (julian_) {
@@ -438,7 +434,7 @@ class DateReader {
         const QDate date = dateOf();
         if (dayOfWeek_ && date.dayOfWeek() % 7 + 1 != *dayOfWeek_)
             dateError(1835, "o dia da semana está em conflito com a data juliana");
-        return toDateSerial(QDateTime(date, timeOf(), Qt::UTC));
+        return withinDateRange(toDateSerial(QDateTime(date, timeOf(), Qt::UTC)));
     }
 
     const QString& text_;

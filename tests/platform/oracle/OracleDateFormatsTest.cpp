@@ -1,7 +1,10 @@
 // Oracle's datetime format models both ways, TO_CHAR and TO_DATE, checked against what Oracle
-// documents for a few fixed dates. The session is Brazil's (BRAZILIAN PORTUGUESE names, the week from
-// Sunday); AMERICAN is asked for through the NLS parameter, as Oracle takes it.
+// documents for a few fixed dates, and the range of days its DATE holds. The session is Brazil's
+// (BRAZILIAN PORTUGUESE names, the week from Sunday); AMERICAN is asked for through the NLS
+// parameter, as Oracle takes it.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "OracleTestSupport.h"
 #include "platform/core/Clock.h"
@@ -254,6 +257,23 @@ TEST(OracleDateFormats, SessionTextsReadWithTheSessionFormat) {
     EXPECT_EQ(parseSessionDate("0503/2025", kSession), at(2025, 3, 5));   // every digit there
     for (const char* bad : {"31/02/2025", "5/3", "", "05/03/2025 25:00", "05/03/2025x"})
         EXPECT_THROW(parseSessionDate(QString::fromUtf8(bad), kSession), OracleError) << bad;
+}
+
+// Oracle's DATE holds the days from Julian day 1, the first TO_DATE reads with 'J', to 31/12/9999;
+// the engine's day numbers go on both ways.
+TEST(OracleDateFormats, OraclesDateRangeEndsOnBothSides) {
+    const double first = toDateSerial(QDate::fromJulianDay(1));
+    const double last = at(9999, 12, 31, 23, 59, 59);
+    for (double serial : {first, last, at(2025, 3, 7)}) EXPECT_EQ(withinDateRange(serial), serial);
+    for (double serial :
+         {first - 1, at(9999, 12, 31) + 1, last + 0.99999, 1e9, -1e9, std::nan(""), HUGE_VAL}) {
+        try {
+            withinDateRange(serial);
+            ADD_FAILURE() << serial << " was taken";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 1841) << serial;
+        }
+    }
 }
 
 }  // namespace

@@ -32,7 +32,17 @@ TEST(OracleFormats, NumberModels) {
         {0.5, "990D99", "", "   0,50"},
         {1234.5, "9G999D99", "", " 1.234,50"},
         {12000, "999G999G999D999", "NLS_NUMERIC_CHARACTERS = ',.'", "      12.000,000"},
-        {12000, "FM999G999G999D999", "NLS_NUMERIC_CHARACTERS = '.,'", "12,000.000"},
+        // FM drops the trailing zeros of 9 positions; 0 positions keep theirs
+        {12000, "FM999G999G999D999", "NLS_NUMERIC_CHARACTERS = '.,'", "12,000."},
+        {1234.5, "FM9G999D99", "", "1.234,5"},
+        {10.5, "FM999.99", "", "10.5"},
+        {1, "FM999.99", "", "1."},
+        {1, "FM990.00", "", "1.00"},
+        {1.5, "FM9.90", "", "1.50"},
+        {1.05, "FM9.99", "", "1.05"},
+        {0, "FM999.99", "", "0."},
+        {0.5, "FM999.99", "", ".5"},
+        {-10.5, "FM999.99", "", "-10.5"},
         // rounded half away from zero on the decimal the number was written as, whatever binary
         // fraction the double holds for it
         {1.005, "9D99", "", " 1,01"},
@@ -89,6 +99,50 @@ TEST(OracleFormats, TellsNumberModelsFromDateModels) {
         EXPECT_FALSE(isDateModel(QString::fromUtf8(model))) << model;
     for (const char* model : {"D", "DD/MM/YYYY", "HH24:MI", "Q", "WW", "AM", "J", "MI", "SS", "\"de\"", "RM"})
         EXPECT_TRUE(isDateModel(QString::fromUtf8(model))) << model;
+}
+
+// TO_NUMBER with a model reads what TO_CHAR writes with it: G and D the session's characters (or the
+// NLS parameter's), group separators where the model has them (or left out), a sign, blanks around.
+TEST(OracleFormats, TextToNumberWithAModel) {
+    struct Case {
+        const char* text;
+        const char* model;
+        const char* nls;
+        std::optional<double> value;
+    };
+    const Case cases[] = {
+        {"1.234,56", "9G999D99", "", 1234.56},
+        {" -1.234,5 ", "FM9G999D99", "", -1234.5},
+        {"+12", "999", "", 12},
+        {"1234,56", "9G999D99", "", 1234.56},
+        {",5", "0D99", "", 0.5},
+        {"12,", "99D9", "", 12},
+        {"1,234.5", "9,999.9", "", 1234.5},
+        {"12,345.6", "99G999D9", "NLS_NUMERIC_CHARACTERS = '.,'", 12345.6},
+        {"ff", "XX", "", 255},
+        {"A", "FM0XXX", "", 10},
+        // what the model does not write
+        {"12.345,6", "9G999D9", "", std::nullopt},
+        {"1.23,4", "9G999D9", "", std::nullopt},
+        {".123", "9G999", "", std::nullopt},
+        {"1,234", "9G999", "", std::nullopt},
+        {"1,234", "9999", "", std::nullopt},
+        {"1,234", "9D99", "", std::nullopt},
+        {"1.2", "9D9", "", std::nullopt},
+        {",", "9D9", "", std::nullopt},
+        {"abc", "999", "", std::nullopt},
+        {"1 2", "999", "", std::nullopt},
+        {"FFF", "XX", "", std::nullopt},
+        {"-F", "XX", "", std::nullopt},
+        {"0x1", "XXX", "", std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(parseNumber(QString::fromUtf8(c.text), QString::fromUtf8(c.model), kBrazil,
+                              QString::fromUtf8(c.nls)),
+                  c.value)
+            << c.text << " " << c.model;
+    for (const char* model : {"$999", "S999", "DD/MM", "9D9D9"})
+        EXPECT_THROW(parseNumber("1", QString::fromUtf8(model), kBrazil), OracleError) << model;
 }
 
 TEST(OracleFormats, TextToNumber) {

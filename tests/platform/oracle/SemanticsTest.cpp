@@ -282,6 +282,82 @@ TEST_F(SemanticsTest, DatesAndTextBinds) {
     });
 }
 
+// TRUNC and ROUND of a date take Oracle's units and give a DATE, printed, joined and compared as one;
+// a NUMBER keeps its places, left of the point too.
+TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    expectAll({
+        {"SELECT TRUNC(TO_DATE('07/03/2025 14:30', 'DD/MM/YYYY HH24:MI'), 'MM'), TRUNC(SYSDATE, 'DD'), "
+         "ROUND(SYSDATE, 'HH24'), ROUND(SYSDATE) FROM DUAL",
+         {"2025-03-01 00:00:00|2025-03-07 00:00:00|2025-03-07 14:00:00|2025-03-08 00:00:00"}},
+        {"SELECT TO_CHAR(TRUNC(SYSDATE, 'YYYY')), 'desde ' || TRUNC(SYSDATE, 'Q') FROM DUAL",
+         {"01/01/2025|desde 01/01/2025"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA >= TRUNC(SYSDATE, 'MM') ORDER BY ID", {"1", "2"}},
+        {"SELECT ID FROM ZELDU.T WHERE TRUNC(DATA, 'DD') = TO_DATE('05/03/2025', 'DD/MM/YYYY')", {"1"}},
+        {"SELECT ROUND(DATA, 'DD'), TRUNC(DATA, :U) FROM ZELDU.T WHERE ID = 1",
+         {"2025-03-06 00:00:00|2025-03-02 00:00:00"},
+         {{"U", "DAY"}}},
+        {"SELECT TRUNC(SYSDATE, NULL), TRUNC('05/03/2025', 'MM') FROM DUAL", {"<null>|2025-03-01 00:00:00"}},
+        {"SELECT ROUND(1234.5678, 2), ROUND(1234, -2), ROUND(1.005, 2), ROUND(-2.5, 0), TRUNC(15.79, 1), "
+         "ROUND(2.5) FROM DUAL",
+         {"1234.57|1200|1.01|-3|15.7|3"}},
+    });
+    expectRefused({
+        {"SELECT TRUNC(SYSDATE, 'SS') FROM DUAL", 1899},
+        {"SELECT ROUND(SYSDATE, 'YYYYMM') FROM DUAL", 1898},
+        {"SELECT TRUNC(SYSDATE, 'XYZ') FROM DUAL", 1821},
+    });
+}
+
+// A date past 31/12/9999, or before the first day Oracle's DATE holds, is ORA-01841 wherever one is
+// made: a row that brings it, its text, a bind, TO_DATE, TRUNC and ROUND. As with numbers, a date the
+// engine computes inside a write is stored, and refused when it is read.
+TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    const Variant tenThousand = Variant::fromDateTime(QDateTime(QDate(10000, 1, 1), QTime(0, 0)));
+    expectRefused({
+        {"SELECT TO_DATE('31/12/9999', 'DD/MM/YYYY') + 1 FROM DUAL", 1841},
+        {"SELECT SYSDATE + 1E9 FROM DUAL", 1841},
+        {"SELECT SYSDATE - 1E7 FROM DUAL", 1841},
+        {"SELECT TO_CHAR(SYSDATE + 1E9) FROM DUAL", 1841},
+        {"SELECT TO_CHAR(SYSDATE - 1E7, 'DD/MM/SYYYY') FROM DUAL", 1841},
+        {"SELECT 'x' || (SYSDATE + 1E9) FROM DUAL", 1841},
+        {"SELECT * FROM (SELECT DATA + 1E9 D FROM ZELDU.T WHERE ID = 1)", 1841},
+        {"SELECT TRUNC(SYSDATE + 1E9, 'MM') FROM DUAL", 1841},
+        {"SELECT ROUND(TO_DATE('31/12/9999', 'DD/MM/YYYY'), 'YYYY') FROM DUAL", 1841},
+        {"SELECT TO_DATE('01/01/-4714', 'DD/MM/SYYYY') FROM DUAL", 1841},
+        {"SELECT :D FROM DUAL", 1841, {{"D", tenThousand}}},
+        {"INSERT INTO ZELDU.T (ID, DATA) VALUES (9, :D)", 1841, {{"D", tenThousand}}},
+    });
+    expectAll({
+        {"SELECT TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), "
+         "TO_CHAR(TO_DATE('01/01/-4713', 'DD/MM/SYYYY'), 'SYYYY') FROM DUAL",
+         {"9999-12-31 23:59:59|-4713"}},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE ID = 9", {"0"}},
+    });
+    testing::execute(*db, "UPDATE ZELDU.T SET DATA = DATA + 1E7 WHERE ID = 1");
+    expectRefused({{"SELECT DATA FROM ZELDU.T WHERE ID = 1", 1841}});
+}
+
+// TO_NUMBER with a model reads the text as TO_CHAR writes it with that model; a text it does not
+// write is ORA-01722, a model TO_CHAR refuses ORA-01481.
+TEST_F(SemanticsTest, ToNumberReadsItsModelAsToCharWritesIt) {
+    expectAll({
+        {"SELECT TO_NUMBER('1.234,56', '9G999D99'), TO_NUMBER(' -1.234,5 ', 'FM9G999D99'), "
+         "TO_NUMBER('1234', '9G999'), TO_NUMBER('FF', 'XX') FROM DUAL",
+         {"1234.56|-1234.5|1234|255"}},
+        {"SELECT TO_NUMBER('12,345.6', '99G999D9', 'NLS_NUMERIC_CHARACTERS = ''.,'''), "
+         "TO_NUMBER(VALOR, '9G999D99'), TO_NUMBER(NULL, '9'), TO_NUMBER('1', NULL) FROM ZELDU.T WHERE ID = 2",
+         {"12345.6|12.5|<null>|<null>"}},
+    });
+    expectRefused({
+        {"SELECT TO_NUMBER('1.234,56', '999D99') FROM DUAL", 1722},
+        {"SELECT TO_NUMBER('1,234', '9G999') FROM DUAL", 1722},
+        {"SELECT TO_NUMBER('1', '$9') FROM DUAL", 1481},
+        {"SELECT TO_NUMBER('07/03', 'DD/MM') FROM DUAL", 1481},
+    });
+}
+
 // A column's DEFAULT is any expression, written without parentheses as Oracle takes it: a row that
 // does not name the column gets its value, a date as the stand-in keeps dates. Where the engine
 // cannot compute it for the rows a table has, adding the column is refused.
