@@ -180,7 +180,7 @@ TEST_F(ToolFileNames, RefusalsNameTheFileAsGiven) {
          {}},
         {"oraclesql",
          {"--database", "n\xe9.db", "SELECT 1 FROM DUAL"},
-         2,
+         1,
          "oraclesql: o banco de dados n\xe9.db n\xc3\xa3o existe",
          {}},
         {"hostsim",
