@@ -580,6 +580,7 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--second-paper"},
          2,
          "--second-paper"},
+        {{"print", kQuenrat, "--orders", "101", "--second-paper"}, 2, "num só formulário"},
         {{"print", kQuenrat, "--orders", "101", "--fields", kJanelaAvulsa},
          1,
          "A janela de certificado não tem o campo Edit8"},
