@@ -9,6 +9,13 @@ zeldu_configure() {
   cmake -S . -B "$build" "${generator[@]}" "$@"
 }
 
+# The main build in build/, configured alike by scripts/run.sh and scripts/test.sh: whichever runs
+# second finds the first one's build and rebuilds nothing.
+#   zeldu_configure_main
+zeldu_configure_main() {
+  zeldu_configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELDU_LINE_TABLES=ON -DZELDU_WARNINGS_AS_ERRORS=ON
+}
+
 # Runs a step and reports on standard error the wall and CPU time it took (its children included), so a
 # run's log shows what each step costs.
 #   zeldu_timed <step name> <command> [arguments ...]

@@ -9,8 +9,7 @@ cd "$(dirname "$0")/.."
 source scripts/configure.sh
 zeldu_timed "packages" bash scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
-zeldu_timed "configure" zeldu_configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZELDU_LINE_TABLES=ON \
-  -DZELDU_WARNINGS_AS_ERRORS=ON
+zeldu_timed "configure" zeldu_configure_main
 zeldu_timed "build" cmake --build build -j"$(nproc)"
 zeldu_timed "suite" ctest --test-dir build --output-on-failure -j"$(nproc)"
 if [ "${1:-}" = "--quick" ]; then exit 0; fi

@@ -45,29 +45,29 @@ bool hasScreen() {
 }
 
 void runFreight(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
-                QTextStream& out) {
+                QTextStream& out, QTextStream& log) {
     if (!options.sendStatements.isEmpty()) {
-        runSendStatements(library, connection, options, out);
+        runSendStatements(library, connection, options, out, log);
         return;
     }
     if (options.openRomaneio) {
-        runOpenRomaneio(library, options, out);
+        runOpenRomaneio(library, options, out, log);
         return;
     }
     auto freight = reinterpret_cast<FreightExport>(library.entryPoint("Ex_F_FechamentoFreteVendas"));
     const QString mode = options.modal ? QStringLiteral("modal") : QStringLiteral("não modal");
     if (hasScreen()) {
-        out << "Abrindo o fechamento de frete de vendas (" << mode << ").\n";
-        out.flush();
+        log << "Abrindo o fechamento de frete de vendas (" << mode << ").\n";
+        log.flush();
         freight(nullptr, options.modal);
         if (!options.modal) QApplication::exec();  // until the person closes the window
-        out << "Janela de fechamento de frete fechada.\n";
+        log << "Janela de fechamento de frete fechada.\n";
         return;
     }
-    out << "Sem tela: a janela de fechamento de frete (" << mode << ") é mostrada fora da tela e fechada"
+    log << "Sem tela: a janela de fechamento de frete (" << mode << ") é mostrada fora da tela e fechada"
         << (options.screenshotDir.isEmpty() ? QStringLiteral(".\n")
                                             : QStringLiteral("; imagens em %1\n").arg(options.screenshotDir));
-    auto dialogs = std::make_unique<OffscreenDialogs>(out);
+    auto dialogs = std::make_unique<OffscreenDialogs>(log);
     std::unique_ptr<ui::Dialogs> previous = ui::Dialogs::install(std::move(dialogs));
     struct Restore {
         std::unique_ptr<ui::Dialogs>& previous;

@@ -55,24 +55,27 @@ std::optional<PrintDocument> readDocument(const QString& typed, const PrintingEx
     return std::nullopt;
 }
 
-// What the export's window takes: orders on the certificate window, neither orders nor a second
-// paper on the stand-alone one.
-QString refuseForWindow(const PrintRequest& request) {
-    if (!request.standaloneWindow) {
-        if (request.orders.isEmpty())
-            return QStringLiteral("A exportação %1 imprime pedidos: falta a opção --orders.")
-                .arg(request.exportName);
-        return {};
-    }
-    const QString document = request.document == PrintDocument::Guide
-                                 ? QStringLiteral("a guia de trânsito avulsa")
-                                 : QStringLiteral("o certificado avulso");
-    if (!request.orders.isEmpty())
+// The document the window prints, as a message names it.
+QString printedDocument(const PrintRequest& request) {
+    const bool guide = request.document == PrintDocument::Guide;
+    if (request.standaloneWindow)
+        return guide ? QStringLiteral("a guia de trânsito avulsa") : QStringLiteral("o certificado avulso");
+    return guide ? QStringLiteral("a guia de trânsito") : QStringLiteral("o certificado sanitário");
+}
+
+// What the export's window takes: orders on the certificate window and none on the stand-alone one;
+// a second paper only for a layout that has one, which would otherwise print on its only paper
+// without a word.
+QString refuseForWindow(const PrintRequest& request, const PrintingExport& printing) {
+    if (!request.standaloneWindow && request.orders.isEmpty())
+        return QStringLiteral("A exportação %1 imprime pedidos: falta a opção --orders.")
+            .arg(request.exportName);
+    if (request.standaloneWindow && !request.orders.isEmpty())
         return QStringLiteral("A exportação %1 imprime %2, que não tem pedidos: tire a opção --orders.")
-            .arg(request.exportName, document);
-    if (request.secondPaper)
+            .arg(request.exportName, printedDocument(request));
+    if (request.secondPaper && !printing.twoPapers)
         return QStringLiteral("A exportação %1 imprime %2 num só formulário: tire a opção --second-paper.")
-            .arg(request.exportName, document);
+            .arg(request.exportName, printedDocument(request));
     return {};
 }
 
@@ -124,7 +127,7 @@ PrintRequest readPrintRequest(const PrintArguments& print, QString& error) {
     }
     request.secondPaper = print.secondPaper;
     request.fieldsPath = print.fields;
-    error = refuseForWindow(request);
+    error = refuseForWindow(request, *printing);
     return request;
 }
 

@@ -103,12 +103,12 @@ class LotStamps {
 };
 
 // Calls the export while the library's messages are answered without waiting (they are shown on
-// the host's output); what it raised comes back as the host's error, with the messages it showed
+// the host's log); what it raised comes back as the host's error, with the messages it showed
 // before a silent abort and the lots it stamped before it failed.
 template <class Export, class Window>
 void callExport(Export print, Window** windowVariable, const QString& exportName, const LotStamps& lots,
-                QTextStream& out) {
-    ScopedHeadlessDialogs dialogs(out);
+                QTextStream& log) {
+    ScopedHeadlessDialogs dialogs(log);
     try {
         print(windowVariable);
     } catch (const zeldu::EAbort&) {
@@ -213,7 +213,7 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
 }
 
 void printFromCertificateWindow(void* entry, oracle::Connection& connection, const HostOptions& options,
-                                QTextStream& out) {
+                                QTextStream& out, QTextStream& log) {
     const PrintRequest& request = options.print;
     checkOrdersExist(connection, request.orders);
 
@@ -236,7 +236,7 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
     const LotStamps lots(connection, request.orders);
     hostwin::TF_CertificadoInspecao* F_CertificadoInspecao = window.get();
     callExport(reinterpret_cast<CertificateExport>(entry), &F_CertificadoInspecao, request.exportName, lots,
-               out);
+               log);
     closeAndSave(outputs, request, lots, out);
 }
 
@@ -244,7 +244,7 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
 // the host's company; its edits stay as the window shows them unless --fields types them. It has no
 // orders, so no lot to stamp.
 void printFromStandaloneWindow(void* entry, oracle::Connection& connection, const HostOptions& options,
-                               QTextStream& out) {
+                               QTextStream& out, QTextStream& log) {
     const PrintRequest& request = options.print;
     auto window = std::make_unique<hostwin::TF_CertificadoInspecaoAvulsa>();
     window->AdrockRadioGroup1.ItemIndex = documentItem(request.document);
@@ -259,14 +259,14 @@ void printFromStandaloneWindow(void* entry, oracle::Connection& connection, cons
     hostwin::TF_CertificadoInspecaoAvulsa* F_CertificadoInspecaoAvulsa = window.get();
     const LotStamps lots(connection, {});
     callExport(reinterpret_cast<StandaloneExport>(entry), &F_CertificadoInspecaoAvulsa, request.exportName,
-               lots, out);
+               lots, log);
     closeAndSave(outputs, request, lots, out);
 }
 
 }  // namespace
 
 void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
-              QTextStream& out) {
+              QTextStream& out, QTextStream& log) {
     // The command line took only the printing exports, with what their windows need.
     const PrintRequest& request = options.print;
     void* entry = library.entryPoint(request.exportName.toLatin1().constData());
@@ -275,11 +275,11 @@ void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, c
     if (!isFolder(folder))
         throw HostError(QStringLiteral("A pasta do arquivo de saída não existe: %1").arg(folder));
     useDemoRegistrationNumbers();
-    out << "Impressão por " << request.exportName << '\n';
+    log << "Impressão por " << request.exportName << '\n';
     if (request.standaloneWindow)
-        printFromStandaloneWindow(entry, connection, options, out);
+        printFromStandaloneWindow(entry, connection, options, out, log);
     else
-        printFromCertificateWindow(entry, connection, options, out);
+        printFromCertificateWindow(entry, connection, options, out, log);
 }
 
 }  // namespace zeldu::hostsim

@@ -15,12 +15,11 @@ namespace zeldu::hostsim {
 class ExtensionLibrary;
 
 // Runs `request` against the bound library over the host's connection; reports the pages printed
-// on `out`, with the messages the layouts showed. HostError for an export that is not a printing
-// export, an unknown order, a fields file the window cannot take, a print that raised, placed nothing
-// or lost a text (a placement the report component refused or cut), or an output file that cannot
-// be written; once the print has run, the error names the production lots it stamped, which stay
-// stamped.
+// on `out`, and its progress and the messages the layouts showed on `log`. HostError for an export that is
+// not a printing export, an unknown order, a fields file the window cannot take, a print that raised, placed
+// nothing or lost a text (a placement the report component refused or cut), or an output file that cannot be
+// written; once the print has run, the error names the production lots it stamped, which stay stamped.
 void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
-              QTextStream& out);
+              QTextStream& out, QTextStream& log);
 
 }  // namespace zeldu::hostsim

@@ -29,7 +29,8 @@ template <typename T>
 T& controle(QWidget& janela, const char* nome) {
     T* achado = janela.findChild<T*>(QString::fromLatin1(nome));
     if (!achado)
-        throw HostError(QStringLiteral("A janela %1 não tem %2.").arg(janela.objectName(), QString::fromLatin1(nome)));
+        throw HostError(
+            QStringLiteral("A janela %1 não tem %2.").arg(janela.objectName(), QString::fromLatin1(nome)));
     return *achado;
 }
 
@@ -44,7 +45,8 @@ void abreNaLista(QWidget& lista, int romaneio) {
     TDataSet* linhas = controle<ui::TcxGrid>(lista, "grdRomaneio").model()->dataSet();
     if (!linhas || !linhas->Active() ||
         !linhas->Locate(QStringLiteral("SEQUENCIAL_ROMANEIO"), Variant::fromInteger(romaneio)))
-        throw HostError(QStringLiteral("O romaneio %1 não está na lista de fechamento de frete da empresa.").arg(romaneio));
+        throw HostError(QStringLiteral("O romaneio %1 não está na lista de fechamento de frete da empresa.")
+                            .arg(romaneio));
     controle<QToolButton>(lista, "b_detalhe").click();
 }
 
@@ -57,7 +59,8 @@ void fotografaAbas(QWidget& janela, int romaneio, const QString& pasta, QTextStr
         abas.setCurrentIndex(i);
         QApplication::processEvents();
         const QString nome = abas.widget(i)->objectName().section(u'_', 1);
-        const QString arquivo = QDir(pasta).filePath(QStringLiteral("romaneio-%1-%2.png").arg(romaneio).arg(nome));
+        const QString arquivo =
+            QDir(pasta).filePath(QStringLiteral("romaneio-%1-%2.png").arg(romaneio).arg(nome));
         writePngFile(arquivo, janela.grab().toImage());
         out << "Imagem da aba \"" << abas.tabText(i) << "\": " << arquivo << '\n';
     }
@@ -66,7 +69,8 @@ void fotografaAbas(QWidget& janela, int romaneio, const QString& pasta, QTextStr
 
 }  // namespace
 
-void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options, QTextStream& out) {
+void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options, QTextStream& out,
+                     QTextStream& log) {
     const int romaneio = *options.openRomaneio;
     bool romaneioAberto = false;
     QString erro;  // a step that failed inside the library's windows; raised once the export returns
@@ -77,15 +81,16 @@ void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options
             } else if (janela.objectName() == kJanelaRomaneio) {
                 romaneioAberto = true;
                 out << "Janela do romaneio " << romaneio << " aberta: " << janela.windowTitle() << '\n';
-                if (!options.screenshotDir.isEmpty()) fotografaAbas(janela, romaneio, options.screenshotDir, out);
+                if (!options.screenshotDir.isEmpty())
+                    fotografaAbas(janela, romaneio, options.screenshotDir, out);
             }
         } catch (const std::exception& e) {
             if (erro.isEmpty()) erro = messageOf(e);
         }
     };
     auto freight = reinterpret_cast<FreightExport>(library.entryPoint("Ex_F_FechamentoFreteVendas"));
-    out << "Abrindo o romaneio " << romaneio << " na janela de fechamento de frete.\n";
-    out.flush();
+    log << "Abrindo o romaneio " << romaneio << " na janela de fechamento de frete.\n";
+    log.flush();
     if (hasScreen()) {
         // The person works in the windows; the host only chooses the romaneio once the list is up.
         QTimer::singleShot(0, qApp, [&] {
@@ -95,8 +100,8 @@ void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options
         freight(nullptr, options.modal);
         if (!options.modal) QApplication::exec();
     } else {
-        std::unique_ptr<ui::Dialogs> previous =
-            ui::Dialogs::install(std::make_unique<DrivingDialogs>(out, [&](QDialog& janela) { conduz(janela); }));
+        std::unique_ptr<ui::Dialogs> previous = ui::Dialogs::install(
+            std::make_unique<DrivingDialogs>(log, [&](QDialog& janela) { conduz(janela); }));
         struct Restore {
             std::unique_ptr<ui::Dialogs>& previous;
             ~Restore() { ui::Dialogs::install(std::move(previous)); }

@@ -10,7 +10,9 @@
 
 namespace zeldu::hostsim {
 
-// HostError when the romaneio is not in the company's list.
-void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options, QTextStream& out);
+// HostError when the romaneio is not in the company's list. The window opened and the pictures saved
+// are told on `out`, progress and messages on `log`.
+void runOpenRomaneio(const ExtensionLibrary& library, const HostOptions& options, QTextStream& out,
+                     QTextStream& log);
 
 }  // namespace zeldu::hostsim

@@ -123,7 +123,7 @@ void makeOutputFolder(const QString& path, const char* failure) {
 
 }  // namespace
 
-void runHost(const HostOptions& options, QTextStream& out) {
+void runHost(const HostOptions& options, QTextStream& out, QTextStream& log) {
     checkInputFiles(options);
     makeOutputFolder(options.screenshotDir, "Não foi possível criar a pasta das imagens %1: %2");
     makeOutputFolder(options.keepPdfDir, "Não foi possível criar a pasta dos extratos %1: %2");
@@ -133,7 +133,7 @@ void runHost(const HostOptions& options, QTextStream& out) {
     // No report or picture of the run may take the place of what it reads, the database it just made
     // included.
     const RunInputs inputs({options.databasePath, options.libraryPath, options.print.fieldsPath});
-    out << "Banco de dados: " << options.databasePath
+    log << "Banco de dados: " << options.databasePath
         << (session.created() ? QStringLiteral(" (criado com dados de demonstração)") : QString()) << '\n';
     if (!session.hasCompany(company)) {
         throw HostError(QStringLiteral("--company: a empresa %1 não existe no banco de dados %2")
@@ -145,20 +145,23 @@ void runHost(const HostOptions& options, QTextStream& out) {
     const QString libraryPath = options.libraryPath.isEmpty() ? defaultLibraryPath() : options.libraryPath;
     {
         BoundLibrary library(libraryPath);
-        out << "Biblioteca carregada: " << libraryPath << '\n';
+        log << "Biblioteca carregada: " << libraryPath << '\n';
         (*library).DBSync(session.handle());
         session.commit();
-        out << "DBSync concluído.\n";
+        log << "DBSync concluído.\n";
+        log.flush();
         if (options.command == HostCommand::Print)
-            runPrint(*library, *session.handle(), options, out);
+            runPrint(*library, *session.handle(), options, out, log);
         else if (options.command == HostCommand::Freight)
-            runFreight(*library, *session.handle(), options, out);
+            runFreight(*library, *session.handle(), options, out, log);
         else
             reportBinding(session, out);
+        // On a terminal what the command found stands before the lines that follow it.
+        out.flush();
         library.exit();
-        out << "LibExit concluído.\n";
+        log << "LibExit concluído.\n";
     }
-    out << "Biblioteca descarregada.\n";
+    log << "Biblioteca descarregada.\n";
     session.commit();
 }
 

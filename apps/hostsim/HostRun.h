@@ -7,7 +7,8 @@
 
 namespace zeldu::hostsim {
 
-// Writes the report to `out`; HostError (or the library's exception) on failure.
-void runHost(const HostOptions& options, QTextStream& out);
+// Writes what the run found and made to `out`, and its progress and the library's messages to `log`;
+// HostError (or the library's exception) on failure.
+void runHost(const HostOptions& options, QTextStream& out, QTextStream& log);
 
 }  // namespace zeldu::hostsim

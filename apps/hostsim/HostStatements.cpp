@@ -166,9 +166,9 @@ void resumeCaixaDeSaida(oracle::Connection& connection, int postas, QTextStream&
 }
 
 // The error window, read as a person reads it, with the technical details it copies.
-void leJanelaDeErro(QWidget& janela, QTextStream& out) {
+void leJanelaDeErro(QWidget& janela, QTextStream& log) {
     const auto* memo = janela.findChild<QPlainTextEdit*>(QStringLiteral("Memo1"));
-    out << "Janela de erro: " << (memo ? memo->toPlainText().trimmed() : QString()) << '\n';
+    log << "Janela de erro: " << (memo ? memo->toPlainText().trimmed() : QString()) << '\n';
     auto* copia = janela.findChild<QAction*>(QStringLiteral("Copiarinformaestcnicas1"));
     if (!copia) return;
     copia->trigger();
@@ -176,13 +176,13 @@ void leJanelaDeErro(QWidget& janela, QTextStream& out) {
                                 .clipboardText()
                                 .section(QStringLiteral("****** Mensagem Técnica ******"), 1)
                                 .trimmed();
-    out << "  Informações técnicas: " << QString(tecnica).replace(u'\n', QStringLiteral("\n    ")) << '\n';
+    log << "  Informações técnicas: " << QString(tecnica).replace(u'\n', QStringLiteral("\n    ")) << '\n';
 }
 
 }  // namespace
 
 void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection,
-                       const HostOptions& options, QTextStream& out) {
+                       const HostOptions& options, QTextStream& out, QTextStream& log) {
     anotaMensagensPostas(connection);
     QStringList copiados;
     bool listaAberta = false, envioAberto = false;
@@ -196,7 +196,7 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
                 envioAberto = true;
                 enviaTransportadoras(janela);
             } else if (janela.objectName() == QLatin1String("F_Erro")) {
-                leJanelaDeErro(janela, out);
+                leJanelaDeErro(janela, log);
             }
         } catch (const std::exception& e) {
             if (erro.isEmpty()) erro = messageOf(e);
@@ -204,7 +204,7 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
     };
     // Every message is answered with its first button (Yes to the send questions).
     auto dialogs = std::make_unique<DrivingDialogs>(
-        out, [&](QDialog& janela) { conduz(janela); },
+        log, [&](QDialog& janela) { conduz(janela); },
         [&] {
             if (options.keepPdfDir.isEmpty()) return;
             try {
@@ -219,9 +219,9 @@ void runSendStatements(const ExtensionLibrary& library, oracle::Connection& conn
         ~Restore() { ui::Dialogs::install(std::move(previous)); }
     } restore{previous};
 
-    out << "Enviando os fechamentos de frete dos romaneios";
-    for (int r : options.sendStatements) out << ' ' << r;
-    out << ".\n";
+    log << "Enviando os fechamentos de frete dos romaneios";
+    for (int r : options.sendStatements) log << ' ' << r;
+    log << ".\n";
     auto freight = reinterpret_cast<FreightExport>(library.entryPoint("Ex_F_FechamentoFreteVendas"));
     freight(nullptr, options.modal);
     // A modeless window is open when the export returns: the host works in it now.

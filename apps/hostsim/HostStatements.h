@@ -14,9 +14,11 @@
 namespace zeldu::hostsim {
 
 // HostError when a romaneio is not among the closed rows of the company. With options.keepPdfDir
-// the statements are copied there while the send still has them (it deletes them at its end).
-void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection, const HostOptions& options,
-                       QTextStream& out);
+// the statements are copied there while the send still has them (it deletes them at its end). The
+// statements kept and the messages queued are told on `out`; progress, the messages and the error
+// window the library shows, on `log`.
+void runSendStatements(const ExtensionLibrary& library, oracle::Connection& connection,
+                       const HostOptions& options, QTextStream& out, QTextStream& log);
 
 // Keeps a copy of a statement: the copy is written whole beside the kept file of that name, which it
 // replaces only then; zeldu::FileWriteError (the earlier copy left as it was) when it cannot be.

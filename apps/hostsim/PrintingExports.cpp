@@ -5,9 +5,14 @@
 namespace zeldu::hostsim {
 namespace {
 
+// The layouts that read the window's SegundoFormulario; every other one prints on one paper.
+const QStringList kTwoPaperProcedures = {QStringLiteral("ImprimeGuiaTransitoGlumark"),
+                                         QStringLiteral("ImprimeGuiaTransitoWennoc")};
+
 PrintingExport printingExport(const char* name, const char* procedure, bool standaloneWindow) {
     const bool guide = QLatin1String(procedure).startsWith(QLatin1String("ImprimeGuiaTransito"));
-    return {QLatin1String(name), guide ? PrintDocument::Guide : PrintDocument::Certificate, standaloneWindow};
+    return {QLatin1String(name), guide ? PrintDocument::Guide : PrintDocument::Certificate, standaloneWindow,
+            kTwoPaperProcedures.contains(QLatin1String(procedure))};
 }
 
 }  // namespace

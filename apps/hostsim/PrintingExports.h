@@ -14,6 +14,7 @@ struct PrintingExport {
     QString name;
     PrintDocument document;
     bool standaloneWindow;  // the stand-alone certificate window: no orders, one paper
+    bool twoPapers;         // prints on the first or the second pre-printed paper (SegundoFormulario)
 };
 
 // The 38, in the library's order.

@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         options.screenshotDir.isEmpty() ? nullptr
                                         : zeldu::ui::installWindowScreenshots(options.screenshotDir);
     try {
-        zeldu::hostsim::runHost(options, out);
+        zeldu::hostsim::runHost(options, out, err);
         // A picture asked for and not kept fails the run, as a folder that cannot hold them does.
         if (pictures && !pictures->failure().isEmpty()) throw zeldu::hostsim::HostError(pictures->failure());
     } catch (const std::exception& error) {

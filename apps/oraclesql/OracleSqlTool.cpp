@@ -103,7 +103,11 @@ Options parseArguments(const QStringList& args) {
             if (eq <= 0) bad(QStringLiteral("bind inválido: \"%1\" (use NOME=TIPO:VALOR)").arg(spec));
             QString name = spec.left(eq).trimmed();
             if (name.startsWith(u':')) name.remove(0, 1);
-            options.binds[name.toUpper()] = parseBind(spec.mid(eq + 1));
+            name = name.toUpper();
+            // Two values for one name leave the statement's value to the order of the options.
+            if (options.binds.count(name))
+                bad(QStringLiteral("o bind :%1 foi dado mais de uma vez").arg(name));
+            options.binds[name] = parseBind(spec.mid(eq + 1));
         } else if (a == QLatin1String("--script")) {
             options.script = takeFileName(args, i);
         } else {
@@ -198,28 +202,22 @@ void runScriptFile(oracle::Connection& db, const QString& text, const std::map<Q
     warnUnused(binds, used, err);
 }
 
-// A fixture or script named on the command line that cannot be read is a wrong argument.
-QString readFile(const QString& path) {
-    try {
-        return QString::fromUtf8(readWholeFile(path));
-    } catch (const FileReadError& e) {
-        bad(e.Message());
-    }
-}
+QString readFile(const QString& path) { return QString::fromUtf8(readWholeFile(path)); }
 
 // A database file that does not exist is made only when the command asks to build one: a mistyped
 // path would otherwise leave an empty database behind and answer from it.
 void refuseANewDatabaseUnasked(const Options& options) {
     if (options.database == QLatin1String(":memory:") || pathExists(options.database)) return;
     if (options.demo || !options.fixture.isEmpty() || !options.script.isEmpty()) return;
-    bad(QStringLiteral("o banco de dados %1 não existe; para criá-lo use --demo (com os dados de "
-                       "demonstração), --fixture SCRIPT ou --script ARQUIVO")
-            .arg(options.database));
+    throw Exception(QStringLiteral("o banco de dados %1 não existe; para criá-lo use --demo (com os dados de "
+                                   "demonstração), --fixture SCRIPT ou --script ARQUIVO")
+                        .arg(options.database));
 }
 
 }  // namespace
 
-int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err) {
+int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err,
+        bool inputIsTerminal) {
     return tools::runTool(QStringLiteral("oraclesql"), QString::fromUtf8(kUsage), arguments, out, err, [&] {
         const Options options = parseArguments(arguments);
         refuseANewDatabaseUnasked(options);
@@ -236,6 +234,12 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
             if (!options.script.isEmpty()) {
                 runScriptFile(*db, script, options.binds, out, err);
                 return 0;
+            }
+            if (!options.statement && inputIsTerminal) {
+                // Otherwise the tool would seem to hang, waiting for a statement nobody knows to type.
+                err << "oraclesql: sem COMANDO, o comando vem da entrada padrão; digite-o e termine com "
+                       "Ctrl+D no início de uma linha\n";
+                err.flush();
             }
             const QString sql = options.statement ? *options.statement : in.readAll();
             warnUnused(options.binds, runStatement(*db, sql.trimmed(), options.binds, out), err);

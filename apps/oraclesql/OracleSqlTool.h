@@ -39,10 +39,12 @@ struct Options {
 Options parseArguments(const QStringList& arguments);
 Variant parseBind(const QString& typeAndValue);
 
-// Runs the command; returns the process exit code (0 ok, 1 database error, 2 bad arguments, among
-// them a fixture or script that cannot be read and a database file that does not exist unless the
-// command builds one: --demo, --fixture or --script). --help and -h print the usage.
-int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err);
+// Runs the command; returns the process exit code (0 ok; 2 bad arguments; 1 a run that fails: a
+// database error, a fixture or script that cannot be read, a database file that does not exist unless
+// the command builds one: --demo, --fixture or --script). --help and -h print the usage. When the
+// statement comes from `in` and `inputIsTerminal`, `err` first says how to end it.
+int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextStream& err,
+        bool inputIsTerminal = false);
 
 // One value as a TSV field: NULL empty, dates "dd/mm/yyyy[ hh:nn:ss]", tabs and line breaks escaped.
 QString tsvField(const Variant& value);

@@ -1,3 +1,5 @@
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <QTextStream>
 #include <cstdio>
@@ -12,5 +14,6 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     QTextStream in(stdin);
     zeldu::tools::Console console;
-    return zeldu::oraclesql::run(zeldu::argumentsFromSystem(argc, argv), in, console.out, console.err);
+    return zeldu::oraclesql::run(zeldu::argumentsFromSystem(argc, argv), in, console.out, console.err,
+                                 ::isatty(STDIN_FILENO) == 1);
 }

@@ -20,26 +20,33 @@ QHash<QString, QString>& overrides() {
 }
 
 // The file's name as the system gave it: a name that is not UTF-8 names that file, not another.
-QString settingsFile() {
-    const QByteArray named = qgetenv("ZELDU_SETTINGS");
-    if (!named.isEmpty()) return fromSystemBytes(named);
+QString namedSettingsFile() { return fromSystemBytes(qgetenv("ZELDU_SETTINGS")); }
+
+QString defaultSettingsFile() {
     const QByteArray home = qgetenv("HOME");
     return (home.isEmpty() ? QDir::homePath() : fromSystemBytes(home)) +
            QStringLiteral("/.config/zeldu/zeldu.ini");
 }
 
+// The settings file's text; empty when the default file cannot be read.
+QString settingsText() {
+    const QString named = namedSettingsFile();
+    try {
+        return fromSystemBytes(readWholeFile(named.isEmpty() ? defaultSettingsFile() : named));
+    } catch (const FileReadError& error) {
+        if (named.isEmpty()) return {};
+        throw SettingsFileError(
+            QStringLiteral("Não foi possível ler o arquivo de configurações %1 (ZELDU_SETTINGS): %2")
+                .arg(named, error.reason()));
+    }
+}
+
 // A key as Qt's settings class looks it up: no '/' at its ends and none doubled.
 QString normalizedKey(const QString& key) { return key.split(u'/', Qt::SkipEmptyParts).join(u'/'); }
 
-// The settings file, read by its name's bytes (Qt's settings class would open the file its UTF-8 names);
-// a file that cannot be read holds no setting.
-std::optional<QString> fileValue(const QString& key) {
-    QString text;
-    try {
-        text = fromSystemBytes(readWholeFile(settingsFile()));
-    } catch (const FileReadError&) {
-        return std::nullopt;
-    }
+// The settings file's value, the file read by its name's bytes (Qt's settings class would open the file
+// its UTF-8 names).
+std::optional<QString> fileValue(QString text, const QString& key) {
     if (text.startsWith(QChar(0xFEFF))) text.remove(0, 1);
     const QHash<QString, QString> values = iniValues(text);
     const auto value =
@@ -62,9 +69,11 @@ std::optional<QString> Settings::value(const QString& key) {
         const auto it = overrides().constFind(key.toLower());
         if (it != overrides().constEnd()) return *it;
     }
+    // Read first: a named file that is missing is refused even where the environment holds the value.
+    const QString text = settingsText();
     const QByteArray env = qgetenv(environmentName(key).toLocal8Bit().constData());
     if (!env.isNull()) return QString::fromLocal8Bit(env);
-    return fileValue(key);
+    return fileValue(text, key);
 }
 
 QString Settings::value(const QString& key, const QString& fallback) { return value(key).value_or(fallback); }

@@ -4,14 +4,24 @@
 // program (tests), the environment (ZELDU_ + upper-case key, "." and "-" as "_"), and the INI file
 // named by ZELDU_SETTINGS (by its bytes, which need not be UTF-8) or else ~/.config/zeldu/zeldu.ini
 // ([zeldu] section, or "section/key"), read as Qt's settings class reads an INI file (IniText.h).
+// A file named by ZELDU_SETTINGS must be there to be read: otherwise reading any setting (but an
+// override) throws SettingsFileError, naming the file, where a mistyped name would leave every setting
+// at its default without a word. The default file may be missing.
 // Values are never logged by this class; callers must not log secret ones either.
 #include <QString>
 #include <optional>
 
+#include "platform/core/Exception.h"
+
 namespace zeldu {
 
+class SettingsFileError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
 class Settings {
-public:
+  public:
     static std::optional<QString> value(const QString& key);
     static QString value(const QString& key, const QString& fallback);
     // Overrides for the life of the process (tests and the stand-in host); an empty optional removes it.

@@ -61,13 +61,14 @@ class ToolFileNames : public ::testing::Test {
         int exitCode;
         QByteArray said;  // on the standard output when the run succeeds, on the standard error otherwise
         QByteArrayList written;
+        bool saidAsAMessage = false;  // on the standard error, however the run ends
     };
 
     void expectRun(const NamedRun& run) const {
         SCOPED_TRACE(run.arguments.join(' ').toStdString());
         const ToolResult result = runToTheEnd(run.tool, run.arguments, dir.path());
         EXPECT_EQ(result.exitCode, run.exitCode) << result.err.toStdString();
-        const QByteArray& said = run.exitCode == 0 ? result.out : result.err;
+        const QByteArray& said = run.exitCode == 0 && !run.saidAsAMessage ? result.out : result.err;
         EXPECT_TRUE(said.contains(run.said)) << said.toStdString();
         for (const QByteArray& file : run.written) EXPECT_TRUE(exists(dir.file(file))) << file.toStdString();
     }
@@ -105,7 +106,7 @@ TEST_F(ToolFileNames, EachToolWritesAndNamesTheFilesOfTheBytesGiven) {
          {"--database", "h\xe9.db", "--screenshot", "i\xe9", "freight", "--send-statements", "1007",
           "--keep-pdf", "k\xe9"},
          0,
-         "Banco de dados: h\xe9.db\n",
+         "Extrato guardado: k\xe9/FECHAMENTO_FRETE_101.PDF\n",
          {"i\xe9/01-F_FechamentoFreteVendas.png", "k\xe9/FECHAMENTO_FRETE_101.PDF"}},
     };
     for (const NamedRun& run : runs) expectRun(run);
@@ -151,7 +152,8 @@ TEST_F(ToolFileNames, NamesAsLongAsTheFolderTakesAndNamesThroughALink) {
          {"--database", "h.db", "--screenshot", "lnk/../shots", "freight"},
          0,
          "imagens em lnk/../shots\n",
-         {"far/shots/01-F_FechamentoFreteVendas.png"}},
+         {"far/shots/01-F_FechamentoFreteVendas.png"},
+         true},
     };
     for (const NamedRun& run : runs) expectRun(run);
     EXPECT_EQ(dir.read("x.pdf"), "kept");
@@ -180,7 +182,7 @@ TEST_F(ToolFileNames, RefusalsNameTheFileAsGiven) {
          {}},
         {"oraclesql",
          {"--database", "n\xe9.db", "SELECT 1 FROM DUAL"},
-         2,
+         1,
          "oraclesql: o banco de dados n\xe9.db n\xc3\xa3o existe",
          {}},
         {"hostsim",

@@ -79,6 +79,10 @@ TEST(HostOptions, ReadsThePrintCommand) {
     ASSERT_TRUE(papers.options) << papers.error.toStdString();
     EXPECT_TRUE(papers.options->print.secondPaper);
     EXPECT_EQ(papers.options->print.fieldsPath, QStringLiteral("campos.txt"));
+    const auto wennoc = parseHostOptions({"--database", "z.db", "print", "ex_impressao_guia_transito_wennoc",
+                                          "--orders", "1", "--second-paper", "--output", "c.txt"});
+    ASSERT_TRUE(wennoc.options) << wennoc.error.toStdString();
+    EXPECT_TRUE(wennoc.options->print.secondPaper);
 
     const auto defaults =
         parseHostOptions({"--database", "z.db", "print", kCertificadoAvulso, "--output", "c.txt"});
@@ -187,6 +191,15 @@ TEST(HostOptions, RefusesWhatItCannotRun) {
          "imprime o certificado avulso, que não tem pedidos"},
         {{"--database", "z.db", "print", kCertificadoAvulso, "--second-paper", "--output", "c.txt"},
          "imprime o certificado avulso num só formulário: tire a opção --second-paper."},
+        // Only the Glumark and Wennoc guides have a second paper.
+        {{"--database", "z.db", "print", "ex_impressao_guia_transito_lasmera", "--orders", "1",
+          "--second-paper", "--output", "c.txt"},
+         "A exportação ex_impressao_guia_transito_lasmera imprime a guia de trânsito num só formulário: tire "
+         "a "
+         "opção --second-paper."},
+        {{"--database", "z.db", "print", "ex_impressao_certificado_sanitario_glumark", "--orders", "1",
+          "--second-paper", "--output", "c.txt"},
+         "imprime o certificado sanitário num só formulário: tire a opção --second-paper."},
         {{"--database", "z.db", "print", kQuenrat, "--orders", "1", "--output", "c.txt", "--document",
           "nota"},
          "--document deve ser certificate ou guide: nota"},

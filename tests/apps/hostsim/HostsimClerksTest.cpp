@@ -85,9 +85,9 @@ TEST_F(HostsimClerks, HostsStartingAtOnceOnAMissingDatabaseAllOpenOneWholeDataba
         int makers = 0;
         for (QProcess& host : hosts) {
             ASSERT_TRUE(host.waitForFinished(120000));
-            const QString out = QString::fromUtf8(host.readAllStandardOutput());
-            EXPECT_EQ(host.exitCode(), 0) << out.toStdString() << host.readAllStandardError().toStdString();
-            makers += out.contains(QStringLiteral("(criado com dados de demonstração)")) ? 1 : 0;
+            const QString err = QString::fromUtf8(host.readAllStandardError());
+            EXPECT_EQ(host.exitCode(), 0) << err.toStdString();
+            makers += err.contains(QStringLiteral("(criado com dados de demonstração)")) ? 1 : 0;
         }
         EXPECT_EQ(makers, 1);
         EXPECT_EQ(tableRows(fresh), tableRows(database)) << "every table with its demo rows";
@@ -109,8 +109,9 @@ TEST_F(HostsimClerks, SendsAtOnceOnOneDatabaseAllReachTheOutboxAndEachReportsIts
         QProcess& clerk = clerks[i];
         ASSERT_TRUE(clerk.waitForFinished(120000));
         const QString out = QString::fromUtf8(clerk.readAllStandardOutput());
-        EXPECT_EQ(clerk.exitCode(), 0) << out.toStdString() << clerk.readAllStandardError().toStdString();
-        EXPECT_TRUE(out.contains(QStringLiteral("E-mail(s) enviado(s) com sucesso!"))) << out.toStdString();
+        const QString err = QString::fromUtf8(clerk.readAllStandardError());
+        EXPECT_EQ(clerk.exitCode(), 0) << out.toStdString() << err.toStdString();
+        EXPECT_TRUE(err.contains(QStringLiteral("E-mail(s) enviado(s) com sucesso!"))) << err.toStdString();
         // The other clerks' messages are numbered among this one's, but were not queued by it.
         EXPECT_TRUE(out.contains(QStringLiteral("Mensagens postas por este envio: 1\n")))
             << out.toStdString();

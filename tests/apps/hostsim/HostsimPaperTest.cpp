@@ -258,10 +258,10 @@ TEST_F(HostsimPaper, APrintThatFailsAfterStampingSaysTheLotsStayStamped) {
     EXPECT_FALSE(QFile::exists(saida));
 }
 
-// What a form cannot hold as the operator gave it is said on the host's output as a warning, and the
-// print goes on: an observation cut with "...", a Brunzo guide whose lines run over its lower block,
+// What a form cannot hold as the operator gave it is said on the host's standard error as a warning,
+// and the print goes on: an observation cut with "...", a Brunzo guide whose lines run over its lower block,
 // a fixed "S.I.F.: " printed without its number.
-TEST_F(HostsimPaper, TheLayoutsWarningsReachTheHostsOutput) {
+TEST_F(HostsimPaper, TheLayoutsWarningsReachTheHostsStandardError) {
     const QByteArray longa = "Memo1=" + QByteArray("OBSERVACAO LONGA ").repeated(80) + "\n";
     QByteArray seisLinhas;
     for (int i = 1; i <= 6; ++i) seisLinhas += "Memo1=linha " + QByteArray::number(i) + "\n";
@@ -308,8 +308,9 @@ TEST_F(HostsimPaper, TheLayoutsWarningsReachTheHostsOutput) {
         if (!caso.campos.isEmpty()) impressao << "--fields" << campos(caso.campos);
         const HostRun run = imprime(impressao, folder.filePath(QStringLiteral("g.txt")), caso.ambiente);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_EQ(run.out.count(QString::fromUtf8(caso.aviso)), 1) << caso.aviso << "\n"
-                                                                   << run.out.toStdString();
+        EXPECT_EQ(run.err.count(QString::fromUtf8(caso.aviso)), 1) << caso.aviso << "\n"
+                                                                   << run.err.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("Mensagem"))) << run.out.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas:")));
     }
 }
@@ -341,7 +342,7 @@ TEST_F(HostsimPaper, TheDemoHostTypesWhatAnOperatorTypes) {
         for (const QString& colocacao : caso.colocacoes)
             EXPECT_TRUE(dump.contains(colocacao)) << colocacao.toStdString() << "\n" << dump.toStdString();
         EXPECT_FALSE(dump.contains(QStringLiteral("edVias")));
-        EXPECT_FALSE(run.out.contains(QStringLiteral("Aviso"))) << run.out.toStdString();
+        EXPECT_FALSE(run.err.contains(QStringLiteral("Aviso"))) << run.err.toStdString();
     }
     QProcessEnvironment proprio;
     proprio.insert(QStringLiteral("ZELDU_GUIA_TRANSITO_VOSTREL_SIF"), QStringLiteral("9876"));

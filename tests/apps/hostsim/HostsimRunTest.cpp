@@ -28,24 +28,31 @@ int outboxRows(const QString& database, const QString& table) {
     return count->next() ? count->value(0).toInt() : -1;
 }
 
+// What the host found goes to the standard output; how its run went, to the standard error.
 TEST_F(Hostsim, CreatesTheDatabaseBindsTheLibraryAndUnloadsIt) {
     const HostRun first = runHostsim({"--database", database(), "--language", "3", "--company", "2"});
     ASSERT_EQ(first.exitCode, 0) << first.err.toStdString();
-    EXPECT_TRUE(first.out.contains(QStringLiteral("criado com dados de demonstração")));
-    EXPECT_TRUE(first.out.contains(QStringLiteral("Data_Base ligado à conexão do hospedeiro: sim")));
+    EXPECT_TRUE(first.err.startsWith(
+        QStringLiteral("Banco de dados: %1 (criado com dados de demonstração)\n").arg(database())))
+        << first.err.toStdString();
+    EXPECT_TRUE(first.out.startsWith(QStringLiteral("Data_Base ligado à conexão do hospedeiro: sim\n")))
+        << first.out.toStdString();
     EXPECT_TRUE(first.out.contains(QStringLiteral("  LANGUAGE=3\n")));
     EXPECT_TRUE(first.out.contains(QStringLiteral("  DEFAULT COMPANY=2\n")));
     EXPECT_TRUE(first.out.contains(QStringLiteral("Idioma: 3 (inglês)")));
-    EXPECT_TRUE(first.out.contains(QStringLiteral("Linhas *BDE* restantes em zeldu.zeldu_session: 0")));
-    EXPECT_TRUE(first.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
+    EXPECT_TRUE(first.out.endsWith(QStringLiteral("Linhas *BDE* restantes em zeldu.zeldu_session: 0\n")));
+    EXPECT_TRUE(first.err.endsWith(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.\n")));
     EXPECT_FALSE(first.out.contains(QStringLiteral("PASSWORD"))) << "the host keeps its password to itself";
 
     const HostRun second = runHostsim({"--database", database()});
     ASSERT_EQ(second.exitCode, 0) << second.err.toStdString();
-    EXPECT_FALSE(second.out.contains(QStringLiteral("criado")));
     EXPECT_TRUE(second.out.contains(QStringLiteral("Idioma: 1 (português)")));
-    EXPECT_TRUE(second.err.isEmpty())
-        << "Qt's own notices stay off the terminal: " << second.err.toStdString();
+    // The host's own lines and nothing else: Qt's notices stay off the terminal.
+    const QString library = second.err.section(u'\n', 1, 1);
+    EXPECT_TRUE(library.startsWith(QStringLiteral("Biblioteca carregada: "))) << second.err.toStdString();
+    EXPECT_EQ(second.err, QStringLiteral("Banco de dados: %1\n%2\nDBSync concluído.\nLibExit concluído.\n"
+                                         "Biblioteca descarregada.\n")
+                              .arg(database(), library));
 }
 
 TEST_F(Hostsim, AnswersHelpAndAMistakeAsUnixToolsDo) {
@@ -85,8 +92,9 @@ TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
         if (*mode) arguments << QString::fromLatin1(mode);
         const HostRun run = runHostsim(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("Sem tela"))) << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
+        EXPECT_TRUE(run.err.contains(QStringLiteral("Sem tela"))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
+        EXPECT_TRUE(run.out.isEmpty()) << "the window shown is no data: " << run.out.toStdString();
         EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files), QStringList{"01-F_FechamentoFreteVendas.png"})
             << mode;
     }
@@ -175,7 +183,7 @@ TEST_F(Hostsim, ALibraryNamedWithoutAFolderIsTheFileInTheCurrentFolder) {
     const struct {
         const char* library;
         int exitCode;
-        const char* said;  // on the standard output when the run succeeds, on the standard error otherwise
+        const char* said;  // on the standard error
     } cases[] = {
         {"ext.so", 0, "Biblioteca carregada: ext.so\n"},
         {"junk.so", 1,
@@ -185,8 +193,7 @@ TEST_F(Hostsim, ALibraryNamedWithoutAFolderIsTheFileInTheCurrentFolder) {
     for (const auto& c : cases) {
         const HostRun run = runHostsim({"--database", "h.db", "--library", c.library}, inTheFolder);
         EXPECT_EQ(run.exitCode, c.exitCode) << run.err.toStdString();
-        EXPECT_TRUE((c.exitCode == 0 ? run.out : run.err).contains(QString::fromUtf8(c.said)))
-            << run.out.toStdString() << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.said))) << run.err.toStdString();
         EXPECT_FALSE(run.err.contains(QStringLiteral("cannot open shared object file")))
             << run.err.toStdString();
     }
@@ -205,12 +212,14 @@ TEST_F(Hostsim, APictureThatCannotBeKeptFailsTheRun) {
                 command,
             zeldu::FullDisk::applyInChild);
         EXPECT_EQ(run.exitCode, 1) << run.out.toStdString();
-        EXPECT_TRUE(run.err.startsWith(
+        // The run's last line, after what it said of its progress, and its only one of the picture.
+        const QString failure = run.err.section(u'\n', -2, -2);
+        EXPECT_TRUE(failure.startsWith(
             QStringLiteral("hostsim: Não foi possível gravar o arquivo %1/").arg(pictures.path())))
             << run.err.toStdString();
-        EXPECT_TRUE(run.err.contains(QStringLiteral(".png: o arquivo passou do tamanho permitido")))
+        EXPECT_TRUE(failure.contains(QStringLiteral(".png: o arquivo passou do tamanho permitido")))
             << run.err.toStdString();
-        EXPECT_EQ(run.err.count(u'\n'), 1) << run.err.toStdString();
+        EXPECT_EQ(run.err.count(QStringLiteral(".png")), 1) << run.err.toStdString();
         EXPECT_TRUE(QDir(pictures.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 }
@@ -320,7 +329,7 @@ TEST_F(Hostsim, PrintsADemoOrderThroughAQuenratExportToATextDump) {
                                     "--output", output, "--number", "4711"});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Páginas impressas: 1\n"))) << run.out.toStdString();
-    EXPECT_TRUE(run.out.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
+    EXPECT_TRUE(run.err.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
 
     const QString dump = readText(output);
     for (const char* placement : {
@@ -571,6 +580,7 @@ TEST_F(Hostsim, RefusedOrFailedPrintsWriteNothing) {
         {{"print", "ex_impressao_certificado_sanitario_avulso_tolvane", "--second-paper"},
          2,
          "--second-paper"},
+        {{"print", kQuenrat, "--orders", "101", "--second-paper"}, 2, "num só formulário"},
         {{"print", kQuenrat, "--orders", "101", "--fields", kJanelaAvulsa},
          1,
          "A janela de certificado não tem o campo Edit8"},
@@ -645,8 +655,8 @@ TEST_F(Hostsim, SendsTheStatementOfAClosedRomaneioAndKeepsItsPdf) {
         if (*mode) arguments << QString::fromLatin1(mode);
         const HostRun run = runHostsim(arguments);
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString() << run.out.toStdString();
-        EXPECT_TRUE(run.out.contains(QStringLiteral("E-mail(s) enviado(s) com sucesso!")))
-            << run.out.toStdString();
+        EXPECT_TRUE(run.err.contains(QStringLiteral("E-mail(s) enviado(s) com sucesso!")))
+            << run.err.toStdString();
         EXPECT_TRUE(run.out.contains(QStringLiteral("Mensagens na caixa de saída: 1")))
             << run.out.toStdString();
 
@@ -723,8 +733,8 @@ TEST_F(Hostsim, ARefusedSendShowsTheDatabasesOwnText) {
     }
     const HostRun run = runHostsim({"--database", database(), "freight", "--send-statements", "1007"});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_TRUE(run.out.contains(QStringLiteral("ORA-02289: a sequência não existe (ZELDU.SQ_NOTIFICACAO)")))
-        << run.out.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral("ORA-02289: a sequência não existe (ZELDU.SQ_NOTIFICACAO)")))
+        << run.err.toStdString();
     EXPECT_TRUE(run.out.contains(QStringLiteral("Mensagens postas por este envio: 0\n")))
         << run.out.toStdString();
 }

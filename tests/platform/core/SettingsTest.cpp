@@ -45,10 +45,32 @@ TEST(Settings, TheFileIsTheOneOfTheBytesNamed) {
         const SettingsFileNamed named(dir.file("\xe9.ini"));
         EXPECT_EQ(Settings::value(QStringLiteral("teste.origem")), QStringLiteral("o arquivo dado"));
     }
-    {
-        const SettingsFileNamed named(dir.file("falta.ini"));
-        EXPECT_EQ(Settings::value(QStringLiteral("teste.origem")), std::nullopt) << "no file, no setting";
+}
+
+// A settings file named and missing is refused, naming it, rather than read as one without settings,
+// also for a setting the environment gives. The default file may be missing.
+TEST(Settings, AFileNamedThatCannotBeReadIsRefused) {
+    const ByteNamedFolder dir;
+    qputenv("ZELDU_TESTE_AMBIENTE", "do ambiente");
+    for (const QByteArray& name : {dir.file("falta\xe9.ini"), dir.path()}) {
+        const SettingsFileNamed named(name);
+        try {
+            Settings::value(QStringLiteral("teste.ambiente"));
+            ADD_FAILURE() << "no refusal for " << name.toStdString();
+        } catch (const SettingsFileError& error) {
+            EXPECT_TRUE(error.Message().startsWith(
+                QStringLiteral("Não foi possível ler o arquivo de configurações %1 (ZELDU_SETTINGS): ")
+                    .arg(fromSystemBytes(name))))
+                << error.Message().toStdString();
+            EXPECT_TRUE(QByteArray(error.what()).contains(name)) << "named by its bytes: " << error.what();
+        }
     }
+    qunsetenv("ZELDU_TESTE_AMBIENTE");
+    const SettingsFileNamed unnamed("");
+    const QByteArray home = qgetenv("HOME");
+    qputenv("HOME", dir.file("sem-casa"));
+    EXPECT_EQ(Settings::value(QStringLiteral("teste.origem")), std::nullopt) << "no default file, no setting";
+    qputenv("HOME", home);
 }
 
 // What a settings file holds reads as Qt's settings class reads it from a file of an ASCII name.

@@ -16,10 +16,10 @@ struct Result {
     QString out, err;
 };
 
-Result runTool(const QStringList& args, const QString& input = {}) {
+Result runTool(const QStringList& args, const QString& input = {}, bool inputIsTerminal = false) {
     QString inText = input, outText, errText;
     QTextStream in(&inText), out(&outText), err(&errText);
-    const int code = run(args, in, out, err);
+    const int code = run(args, in, out, err, inputIsTerminal);
     out.flush();
     err.flush();
     return {code, outText, errText};
@@ -56,10 +56,10 @@ TEST(OracleSqlTool, ADateBindIsReadWholeOrRefused) {
         EXPECT_EQ(r.code, 0) << valor << ": " << r.err.toStdString();
         EXPECT_EQ(r.out, QStringLiteral("D\n%1\n").arg(tsv));
     }
-    for (const char* valor : {"2025-03-07garbage", "2025-03-07T25:00:00", "2025-03-07T24:00:00",
-                              "07/03/2025 24:00", "07/03/2025x", "7/3/25", "7/3/99", "07/03-2025",
-                              "007/03/2025", "07/03/2025 9:5 ", "2025-03-07T06:30:00Z",
-                              "2025-03-07 06:30:00Z", "2025-03-07 06:30 ", "2025-03-07 6:30"}) {
+    for (const char* valor :
+         {"2025-03-07garbage", "2025-03-07T25:00:00", "2025-03-07T24:00:00", "07/03/2025 24:00",
+          "07/03/2025x", "7/3/25", "7/3/99", "07/03-2025", "007/03/2025", "07/03/2025 9:5 ",
+          "2025-03-07T06:30:00Z", "2025-03-07 06:30:00Z", "2025-03-07 06:30 ", "2025-03-07 6:30"}) {
         const Result r = runTool({"--database", ":memory:", "--bind", QStringLiteral("d=date:%1").arg(valor),
                                   "select :d d from dual"});
         EXPECT_EQ(r.code, 2) << valor;
@@ -87,19 +87,23 @@ TEST(OracleSqlTool, ReadsTheStatementFromInputAndAppliesTheFixture) {
     EXPECT_EQ(r.out, "NOME\nAna\nJoão\n");
 }
 
+// A wrong argument exits 2; a run that fails, a file it cannot read among them, exits 1.
 TEST(OracleSqlTool, BadInputGetsAClearErrorAndExitCode) {
     const std::vector<std::pair<QStringList, int>> cases = {
         {{"select 1 from dual"}, 2},  // no database
         {{"--database", ":memory:", "--bind", "X=money:1", "select :x from dual"}, 2},
         {{"--database", ":memory:", "--bind", "X=int:abc", "select :x from dual"}, 2},
         {{"--database", ":memory:", "--bind", "X", "select 1 from dual"}, 2},
+        {{"--database", ":memory:", "--bind", "X=int:1", "--bind", "X=int:2", "select :x from dual"}, 2},
+        {{"--database", ":memory:", "--bind", "x=int:1", "--bind", ":X=text:a", "select :x from dual"}, 2},
         {{"--database", ":memory:", "--nope"}, 2},
         {{"--database", ":memory:", "select * from zeldu.nao_existe"}, 1},
         {{"--database", ":memory:", "select :x from dual"}, 1},  // unbound
-        {{"--database", ":memory:", "--fixture", "/nao/existe.sql", "select 1 from dual"}, 2},
+        {{"--database", ":memory:", "--fixture", "/nao/existe.sql", "select 1 from dual"}, 1},
         {{"--database", ":memory:", "-- comentário\nselect 1 from dual"}, 2},  // taken for an option
         {{"--database", ":memory:", "--", "select 1 from dual", "select 2 from dual"}, 2},
-        {{"--database", ":memory:", "--script", "/nao/existe.sql"}, 2},
+        {{"--database", ":memory:", "--script", "/nao/existe.sql"}, 1},
+        {{"--database", ":memory:", "--script", "/"}, 1},  // a folder
         {{"--database", ":memory:", "--script", "/tmp/x.sql", "select 1 from dual"}, 2},
         {{"--database", ":memory:", "--demo", "--script", "/tmp/x.sql"}, 2},
         {{"--database", ":memory:", "--script"}, 2},
@@ -126,7 +130,8 @@ TEST(OracleSqlTool, SqlitesOwnStatementsAreRefusedAndTheDatabaseStaysWhole) {
         {"UPDATE sqlite_master SET sql = 'CREATE TABLE x(' WHERE name = 'ZELDU.PESSOA'",
          "ORA-00942: a tabela ou view não existe (SQLITE_MASTER)\n"},
         {"SELECT sqlite_version() FROM DUAL", "ORA-00904: \"SQLITE_VERSION\": identificador inválido\n"},
-        {"SELECT fts3_tokenizer('simple') FROM DUAL", "ORA-00904: \"FTS3_TOKENIZER\": identificador inválido\n"},
+        {"SELECT fts3_tokenizer('simple') FROM DUAL",
+         "ORA-00904: \"FTS3_TOKENIZER\": identificador inválido\n"},
         {"INSERT OR REPLACE INTO ZELDU.PESSOA (CODIGO) VALUES (1)",
          "ORA-00925: palavra-chave INTO não encontrada (INSERT OR REPLACE)\n"},
         {"BEGIN UPDATE ZELDU.PESSOA SET NOME = printf('%s', NOME); END;",
@@ -166,7 +171,7 @@ TEST(OracleSqlTool, ANewDatabaseFileIsMadeOnlyWhenAskedFor) {
          {QStringList{"--database", typo, "select 1 from dual"},
           QStringList{"--database", typo, "--bind", "X=int:1", "select :x from dual"}}) {
         const Result r = runTool(args);
-        EXPECT_EQ(r.code, 2);
+        EXPECT_EQ(r.code, 1);
         EXPECT_TRUE(
             r.err.startsWith("oraclesql: o banco de dados " + typo + " não existe; para criá-lo use --demo"))
             << r.err.toStdString();
@@ -186,6 +191,29 @@ TEST(OracleSqlTool, ANewDatabaseFileIsMadeOnlyWhenAskedFor) {
     EXPECT_EQ(missingFixture.err.section(u'\n', 0, 0), "oraclesql: Não foi possível ler o arquivo " +
                                                            dir.filePath("nada.sql") +
                                                            ": arquivo ou pasta inexistente");
+}
+
+// At a terminal the tool says it reads the statement there and how to end it, before it waits; from a
+// pipe or a file, and with a statement given, it says nothing.
+TEST(OracleSqlTool, AtATerminalSaysItReadsTheStatementAndHowToEndIt) {
+    const QString notice = QStringLiteral(
+        "oraclesql: sem COMANDO, o comando vem da entrada padrão; digite-o e termine com Ctrl+D no início "
+        "de uma linha\n");
+    const struct {
+        QStringList arguments;
+        bool terminal;
+        QString err;
+    } cases[] = {
+        {{"--database", ":memory:"}, true, notice},
+        {{"--database", ":memory:"}, false, {}},
+        {{"--database", ":memory:", "select 1 um from dual"}, true, {}},
+    };
+    for (const auto& c : cases) {
+        const Result r = runTool(c.arguments, "select 1 um from dual", c.terminal);
+        EXPECT_EQ(r.code, 0) << r.err.toStdString();
+        EXPECT_EQ(r.out, "UM\n1\n");
+        EXPECT_EQ(r.err, c.err);
+    }
 }
 
 TEST(OracleSqlTool, AfterDoubleDashTheArgumentIsTheStatement) {
