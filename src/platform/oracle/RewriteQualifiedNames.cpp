@@ -104,8 +104,15 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             replaceRange(tokens, i, i, QStringLiteral("ora_user()"));
             continue;
         }
-        if (!isKnownSchema(t.text.toUpper())) continue;
         const std::vector<int> parts = dottedName(tokens, i);
+        if (!isKnownSchema(t.text.toUpper())) {
+            // A sequence of no schema, as CREATE SEQUENCE S makes it: S.NEXTVAL, S.CURRVAL.
+            const QString pseudoColumn = parts.size() == 2 ? tokens[parts[1]].name().toUpper() : QString();
+            if (pseudoColumn == QLatin1String("NEXTVAL") || pseudoColumn == QLatin1String("CURRVAL"))
+                replaceRange(tokens, i, parts[1],
+                             QStringLiteral("%1('%2')").arg(pseudoColumn.toLower(), t.text.toUpper()));
+            continue;
+        }
         if (parts.size() < 2) continue;
         const QString schema = tokens[parts[0]].name();
         const QString second = tokens[parts[1]].name().toUpper();
