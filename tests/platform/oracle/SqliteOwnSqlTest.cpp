@@ -356,6 +356,16 @@ TEST_F(SqliteOwnSql, TheAdaptersOwnFunctionsAreNotCallableByName) {
                   "\"ORA_DIVISOR\"");
 }
 
+// A quoted part of a qualified name is a name, whatever it holds: spliced into the translation as it
+// was, its quote or comma ran the rest as SQL, the adapter's own functions included.
+TEST_F(SqliteOwnSql, AQuotedPartOfAQualifiedNameNeverRunsAsSql) {
+    const SqlRefusal cases[] = {
+        {"SELECT ZELDU.PESSOA.\"NOME, ORA_USER() U\" FROM ZELDU.PESSOA", 904, "NOME, ORA_USER() U"},
+        {"SELECT ZELDU.\"SQ'), ORA_CALL(), ('\".NEXTVAL FROM DUAL", 2289, "ZELDU.SQ'), ORA_CALL(), (')"},
+    };
+    for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+}
+
 // A view or CHECK already in the file that calls the server bridge without a routine's name, written
 // there before the adapter refused it, fails with Oracle's error at each use instead of ending the
 // process, and the table keeps its rows.
