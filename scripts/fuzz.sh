@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds every fuzz target (tests/fuzz/*_fuzz.cpp) with libFuzzer under clang, with ASan and UBSan,
-# and runs each for a bounded time from its seed corpus (tests/fuzz/corpus/<name>/).
+# and runs each for a bounded time from its seed corpus (tests/fuzz/corpus/<name>/), with the
+# dictionary its source names on a line "// fuzz-dict: <file in tests/fuzz>", when it names one.
 #   FUZZ_SECONDS=25 bash scripts/fuzz.sh [name ...]     (default: every target, 25 s each)
 # The targets live in the clang sanitizer build (build-sanitize-clang, see scripts/sanitize.sh): after
 # that script this one builds nothing. A finding fails the run; its input is kept as
@@ -31,9 +32,12 @@ run_targets() {
     mkdir -p "$build/corpus/$name"
     seeds=()
     if [ -d "tests/fuzz/corpus/$name" ]; then seeds+=("tests/fuzz/corpus/$name"); fi
+    dictionary=()
+    named="$(sed -n 's|^// fuzz-dict:[[:space:]]*||p' "tests/fuzz/${name}_fuzz.cpp")"
+    if [ -n "$named" ]; then dictionary+=("-dict=tests/fuzz/$named"); fi
     echo "== $name: ${seconds} s"
     if ! "$build/bin/${name}_fuzz" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=4096 \
-        -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" \
+        -print_final_stats=1 -artifact_prefix="$build/artifacts/$name-" "${dictionary[@]}" \
         "$build/corpus/$name" "${seeds[@]}"; then
       failed+=("$name")
     fi

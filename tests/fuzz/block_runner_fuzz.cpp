@@ -2,6 +2,7 @@
 // (OracleError), undoing what it wrote; nothing else may escape, and nothing may hang or crash.
 // Every bind of the block gets a value drawn from the input's last byte.
 // fuzz-link: zeldu_platform
+// fuzz-dict: sql.dict
 #include <QString>
 #include <cstdint>
 

@@ -2,6 +2,7 @@
 // the connection's own error (OracleError); nothing else may escape, and nothing may hang or crash.
 // Statements are prepared, not run.
 // fuzz-link: zeldu_platform
+// fuzz-dict: sql.dict
 #include <QString>
 #include <cstdint>
 

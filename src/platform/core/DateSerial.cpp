@@ -14,6 +14,9 @@ double toDateSerial(const QDateTime& value) {
 }
 
 QDateTime fromDateSerial(double serial, Qt::TimeSpec spec) {
+    // Days past these (billions of years) convert to no day count at all, let alone a date.
+    constexpr double kFarthestDays = 1e15;
+    if (!(std::fabs(serial) < kFarthestDays)) return QDateTime();
     const double wholeDays = std::trunc(serial);
     const qint64 msecs = std::llround(std::fabs(serial - wholeDays) * 86400000.0);
     QDate date = QDate::fromJulianDay(qint64(wholeDays) + kSerialEpochJulianDay);

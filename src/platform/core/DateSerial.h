@@ -10,7 +10,8 @@ double toDateSerial(const QDateTime& value);
 double toDateSerial(const QDate& value);
 // Rounds to the millisecond, as the class library's conversions do. A local date-time asks the
 // system's time zone when it is made; a caller that only formats the day and time of many values
-// (a return of many thousand titles) asks for UTC, which holds the same day and time.
+// (a return of many thousand titles) asks for UTC, which holds the same day and time. A serial that
+// is infinite, NaN or billions of years away gives an invalid QDateTime.
 QDateTime fromDateSerial(double serial, Qt::TimeSpec spec = Qt::LocalTime);
 
 }  // namespace zeldu

@@ -100,6 +100,11 @@ namespace {
 QStringList scanParamNames(const QString& sql) {
     QStringList names;
     QSet<QString> seen;  // case-folded
+    const auto add = [&](const QString& name) {
+        if (seen.contains(name.toCaseFolded())) return;
+        seen.insert(name.toCaseFolded());
+        names << name;
+    };
     const int n = int(sql.size());
     int i = 0;
     while (i < n) {
@@ -111,14 +116,15 @@ QStringList scanParamNames(const QString& sql) {
         } else if (c == u'/' && i + 1 < n && sql[i + 1] == u'*') {
             const int end = int(sql.indexOf(QStringLiteral("*/"), i + 2));
             i = end < 0 ? n : end + 2;
+        } else if (c == u':' && i + 1 < n && sql[i + 1] == u'"') {
+            // :"a name", named as written between the quotes.
+            const int end = skipQuoted(sql, i + 1);
+            add(sql.mid(i + 2, end - i - 3).replace(QStringLiteral("\"\""), QStringLiteral("\"")));
+            i = end;
         } else if (c == u':' && i + 1 < n && isNameChar(sql[i + 1])) {
             int j = i + 1;
             while (j < n && isNameChar(sql[j])) ++j;
-            const QString name = sql.mid(i + 1, j - i - 1);
-            if (!seen.contains(name.toCaseFolded())) {
-                seen.insert(name.toCaseFolded());
-                names << name;
-            }
+            add(sql.mid(i + 1, j - i - 1));
             i = j;
         } else if (c == u':' && i + 1 < n && (sql[i + 1] == u'=' || sql[i + 1] == u':')) {
             i += 2;  // PL/SQL assignment or a cast, never a parameter

@@ -183,7 +183,7 @@ class Parser {
                 CallArgument arg;
                 const Tokens argTokens = tokenize(text);
                 if (argTokens.size() == 1 && argTokens[0].kind == TokenKind::Bind)
-                    arg.bindName = argTokens[0].text.mid(1).toUpper();
+                    arg.bindName = argTokens[0].name().toUpper();
                 else if (argTokens.size() == 3 && argTokens[1].isSymbol(".") && isLoopVariable(argTokens[0]))
                     arg.bindName = loopFieldBind(argTokens[0].text, argTokens[2].text);
                 else

@@ -1,6 +1,7 @@
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/Catalog.h"
 #include "platform/oracle/Dialect.h"
+#include "platform/oracle/OracleFunctions.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
 #include "platform/oracle/StatementAuthorizer.h"
@@ -51,6 +52,12 @@ constexpr const char* kWordsBeforeTable[] = {"TABLE", "INTO", "REFERENCES", "VIE
 constexpr const char* kOracleClockWords[] = {"CURRENT_DATE", "CURRENT_TIMESTAMP"};
 constexpr const char* kEngineOnlyClockWords[] = {"CURRENT_TIME"};
 
+// Oracle's functions the stand-in carries; the adapter's own (ORA_CALL and its kin), which its
+// translations call, are none of them.
+bool isCallableByName(const QByteArray& name) {
+    return isAllowedFunction(name.constData()) && !isAdapterOwnFunction(name.constData());
+}
+
 class FunctionCalls {
   public:
     explicit FunctionCalls(const Tokens& tokens) : tokens_(tokens) {
@@ -89,7 +96,7 @@ class FunctionCalls {
                 after = next(parts.back());
             }
             if (!at(after).isSymbol("(") || isOuterJoinMarker(after)) continue;
-            if (parts.size() == 1 && isAllowedFunction(tokens_[i].name().toUtf8().constData())) continue;
+            if (parts.size() == 1 && isCallableByName(tokens_[i].name().toUtf8())) continue;
             // How a trigger of the stand-in refuses a row (see refuseSqliteOnlySyntax).
             if (parts.size() == 1 && createsTrigger_ && tokens_[i].isWord("RAISE")) continue;
             if (!callsAFunction(parts, after)) continue;

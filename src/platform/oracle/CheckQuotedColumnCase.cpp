@@ -4,33 +4,6 @@
 
 namespace zeldu::oracle {
 
-namespace {
-
-// A quoted name right after AS or after the end of an expression names an alias (of a column or a
-// table) that the statement defines; anywhere else it refers to something.
-bool definesAlias(const Tokens& tokens, int at) {
-    int previous = at - 1;
-    while (previous >= 0 && tokens[previous].isTrivia()) --previous;
-    if (previous < 0) return false;
-    const Token& t = tokens[previous];
-    if (t.isWord("AS") || t.isWord("END") || t.isWord("NULL")) return true;
-    switch (t.kind) {
-        case TokenKind::Word:
-            return !isReservedWord(t);
-        case TokenKind::QuotedName:
-        case TokenKind::Number:
-        case TokenKind::String:
-        case TokenKind::Bind:
-            return true;
-        case TokenKind::Symbol:
-            return t.text == QLatin1String(")");
-        default:
-            return false;
-    }
-}
-
-}  // namespace
-
 void checkQuotedColumnCase(RewriteContext& ctx) {
     const Tokens& tokens = ctx.tokens;
     QSet<QString> aliases;

@@ -17,16 +17,39 @@ void unsupported(const QString& construct, const QString& detail) {
     throw OracleError(text, 3001);
 }
 
+void refuseNulCharacter(const QString& text) {
+    const qsizetype at = text.indexOf(QChar(u'\0'));
+    if (at < 0) return;
+    throw OracleError(QStringLiteral("ORA-00911: caractere inválido (NUL na posição %1 do comando: %2)")
+                          .arg(at + 1)
+                          .arg(TrechoVisivel(text, 200)),
+                      911);
+}
+
 namespace {
 
 constexpr qsizetype kMaxCachedStatements = 4096;
 
 void collectParameters(const Tokens& tokens, Translation& out) {
+    // Oracle upper-cases a bind's name unless it is quoted (:"a b"); the stand-in finds a bind by its
+    // name in any case, so it cannot keep apart two that differ only in case.
+    const auto asOracleNamesIt = [](const QString& written) {
+        const Token bind{TokenKind::Bind, written};
+        return written.startsWith(QLatin1String(":\"")) ? bind.name() : bind.name().toUpper();
+    };
+    QHash<QString, QString> firstWritten;
     for (const Token& t : tokens) {
         if (t.kind != TokenKind::Bind) continue;
-        const QString name = t.text.mid(1);
+        const QString name = t.name();
         const QString key = name.toUpper();
-        if (out.parameterIndex.contains(key)) continue;
+        if (out.parameterIndex.contains(key)) {
+            const QString first = firstWritten.value(key);
+            if (asOracleNamesIt(first) != asOracleNamesIt(t.text))
+                unsupported(QStringLiteral("variáveis de ligação que diferem só em maiúsculas e minúsculas"),
+                            first + QStringLiteral(" e ") + t.text);
+            continue;
+        }
+        firstWritten.insert(key, t.text);
         out.parameterIndex.insert(key, int(out.parameterNames.size()));
         out.parameterNames << name;
     }
@@ -40,11 +63,11 @@ void placeBinds(const Tokens& tokens, Translation& out) {
             out.positionalSql += t.text;
             continue;
         }
-        const QString key = t.text.mid(1).toUpper();
+        const QString key = t.name().toUpper();
         auto found = out.parameterIndex.constFind(key);
         if (found == out.parameterIndex.constEnd()) {
             found = out.parameterIndex.insert(key, int(out.parameterNames.size()));
-            out.parameterNames << t.text.mid(1);
+            out.parameterNames << t.name();
         }
         out.positionalSql += u'?';
         out.positionalBinds.push_back(*found);
@@ -60,10 +83,13 @@ void checkWellFormed(const Tokens& tokens) {
             if (t.kind == TokenKind::String)
                 throw OracleError(
                     QStringLiteral("ORA-01756: literal entre aspas não finalizado corretamente"), 1756);
-            if (t.kind == TokenKind::QuotedName)
+            if (t.kind == TokenKind::QuotedName || t.kind == TokenKind::Bind)
                 throw OracleError(QStringLiteral("ORA-01740: aspas duplas ausentes no identificador"), 1740);
             throw OracleError(QStringLiteral("ORA-01742: comentário não finalizado corretamente"), 1742);
         }
+        if (t.kind == TokenKind::Bind && t.name().isEmpty())
+            throw OracleError(QStringLiteral("ORA-01741: identificador de comprimento zero inválido (:\"\")"),
+                              1741);
         if (t.isSymbol("(") && ++depth > kMaxNesting)
             unsupported(QStringLiteral("parênteses aninhados em mais de %1 níveis").arg(kMaxNesting));
         if (t.isSymbol(")") && --depth < 0)
@@ -133,6 +159,9 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
         out.sql = QStringLiteral("DELETE FROM \"SYS.SEQUENCES\" WHERE NAME = '%1'").arg(qualified);
         return true;
     }
+    // Only the application's schemas reach a sequence by its schema (see rewriteQualifiedNames).
+    if (const QString schema = qualified.section(u'.', 0, -2); !schema.isEmpty() && !isKnownSchema(schema))
+        throw OracleError(QStringLiteral("ORA-01918: o usuário '%1' não existe").arg(schema), 1918);
     qint64 start = 1, increment = 1;
     while (k < words.size()) {
         bool ok = false;
@@ -164,6 +193,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     const Tokens original = tokens;
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
+    refuseRowidAliases(ctx);
     if (out.changesSchema) rewriteColumnDefaults(ctx);
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);
@@ -190,6 +220,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
 }  // namespace
 
 std::shared_ptr<const Translation> Dialect::translateUncached(const QString& oracleSql) {
+    refuseNulCharacter(oracleSql);
     auto out = std::make_shared<Translation>();
     Tokens tokens = tokenize(oracleSql);
     checkWellFormed(tokens);

@@ -39,6 +39,10 @@ class Dialect {
 // at about a hundred levels of parentheses anyway).
 constexpr int kMaxNesting = 255;
 
+// Refuses a statement's text that holds a NUL (ORA-00911), whole: the engine reads a text only up to
+// its first NUL, so the rest would silently not run (a WHERE cut short deletes more rows).
+void refuseNulCharacter(const QString& text);
+
 // An error of the adapter itself: the statement uses a construct it cannot translate.
 [[noreturn]] void unsupported(const QString& construct, const QString& detail = QString());
 

@@ -1,6 +1,7 @@
 #include "platform/oracle/Fixture.h"
 
 #include "platform/core/TextoSemControles.h"
+#include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlTokenizer.h"
 
@@ -69,6 +70,14 @@ QStringList splitScript(const QString& script) {
         append(t);
     }
     flush();
+    // The whole script is refused before any of it runs.
+    for (qsizetype n = 0; n < out.size(); ++n) {
+        try {
+            refuseNulCharacter(out[n]);
+        } catch (const OracleError& e) {
+            throw scriptStatementError(e, int(n + 1), out[n]);
+        }
+    }
     return out;
 }
 

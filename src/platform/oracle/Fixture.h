@@ -10,7 +10,8 @@
 
 namespace zeldu::oracle {
 
-// The statements of a script in order (without their terminating ";" or "/", blocks with "END;").
+// The statements of a script in order (without their terminating ";" or "/", blocks with "END;"). A
+// statement that holds a NUL is ORA-00911 naming its number, before any statement runs.
 QStringList splitScript(const QString& script);
 
 // The error of a script's statement, naming its number (from 1) and its first line.

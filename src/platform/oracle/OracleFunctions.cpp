@@ -229,8 +229,8 @@ void divisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
     const auto d = asNumber(ctx, argv[0]);
     if (!d)
-        return resultError(ctx,
-                           QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
+        return resultError(
+            ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
     if (*d == 0) return resultError(ctx, QStringLiteral("ORA-01476: o divisor é igual a zero"));
     if (isNumber(argv[0]))
         sqlite3_result_value(ctx, argv[0]);
@@ -265,19 +265,20 @@ void substr(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         return;
     }
     const QString text = oracleText(ctx, argv[0]);
-    qint64 start = qint64(std::trunc(sqlite3_value_double(argv[1])));
+    // Positions are counted as doubles: a number past the integers' range converts to none of them.
+    double start = std::trunc(sqlite3_value_double(argv[1]));
     if (start == 0) start = 1;
-    if (start < 0) start = text.size() + start + 1;
-    if (start < 1 || start > text.size()) {
+    if (start < 0) start += double(text.size()) + 1;
+    if (!(start >= 1 && start <= double(text.size()))) {
         sqlite3_result_null(ctx);
         return;
     }
-    qint64 length = argc > 2 ? qint64(std::trunc(sqlite3_value_double(argv[2]))) : text.size();
-    if (length < 1) {
+    const double length = argc > 2 ? std::trunc(sqlite3_value_double(argv[2])) : double(text.size());
+    if (!(length >= 1)) {
         sqlite3_result_null(ctx);
         return;
     }
-    resultText(ctx, text.mid(start - 1, length));
+    resultText(ctx, text.mid(qint64(start) - 1, length < double(text.size()) ? qint64(length) : text.size()));
 }
 
 void upper(sqlite3_context* ctx, int, sqlite3_value** argv) {
@@ -390,6 +391,10 @@ void nextval(sqlite3_context* ctx, int, sqlite3_value** argv) { sequenceValue(ct
 void currval(sqlite3_context* ctx, int, sqlite3_value** argv) { sequenceValue(ctx, argv[0], false); }
 
 void serverCall(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    // The adapter always names the routine first; a call without it was written by other means (a
+    // view or CHECK already in the file), and names a function the stand-in does not carry.
+    if (argc < 1 || sqlite3_value_type(argv[0]) != SQLITE_TEXT)
+        return resultError(ctx, QStringLiteral("ORA-00904: \"ORA_CALL\": identificador inválido"));
     std::vector<Variant> args;
     try {
         for (int i = 1; i < argc; ++i) args.push_back(variantFromValue(argv[i], ColumnKind::Unknown));
@@ -501,6 +506,12 @@ const Registration kFunctions[] = {
     {"ora_call", -1, serverCall, false},
 };
 
+// The registered functions that are Oracle's own built-ins, which a statement may call by name. Every
+// other one is there for the adapter's translations alone.
+constexpr const char* kOracleBuiltins[] = {"nvl",   "nvl2",    "decode", "to_char", "to_number", "to_date",
+                                           "trunc", "substr",  "upper",  "lower",   "trim",      "ltrim",
+                                           "rtrim", "replace", "length", "mod",     "round"};
+
 }  // namespace
 
 bool isAdapterFunction(const char* name) {
@@ -511,6 +522,20 @@ bool isAdapterFunction(const char* name) {
         return out;
     }();
     return name && names.count(QByteArray(name).toLower().toStdString()) > 0;
+}
+
+bool isAdapterOwnFunction(const char* name) {
+    if (!isAdapterFunction(name)) return false;
+    for (const char* builtin : kOracleBuiltins)
+        if (QByteArray(name).compare(builtin, Qt::CaseInsensitive) == 0) return false;
+    return true;
+}
+
+QStringList registeredFunctionNames() {
+    QStringList names;
+    for (const Registration& r : kFunctions)
+        if (!names.contains(QLatin1String(r.name))) names << QLatin1String(r.name);
+    return names;
 }
 
 void registerOracleFunctions(sqlite3* db, SqliteConnection& session) {

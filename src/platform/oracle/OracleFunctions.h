@@ -5,6 +5,8 @@
 // sequences, and the bridge to the server packages.
 #include <sqlite3.h>
 
+#include <QStringList>
+
 namespace zeldu::oracle {
 
 class SqliteConnection;
@@ -12,5 +14,10 @@ class SqliteConnection;
 void registerOracleFunctions(sqlite3* db, SqliteConnection& session);
 // True for the name of a function registerOracleFunctions registers (case-insensitive).
 bool isAdapterFunction(const char* name);
+// True for one of them that only the adapter's translations call (ORA_CALL, ORA_CONCAT, NEXTVAL,
+// SYSDATE, ...): a statement's own text cannot name it, as it is none of Oracle's functions.
+bool isAdapterOwnFunction(const char* name);
+// Every name registerOracleFunctions registers, once each.
+QStringList registeredFunctionNames();
 
 }  // namespace zeldu::oracle

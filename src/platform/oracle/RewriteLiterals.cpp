@@ -83,6 +83,12 @@ void rewriteLiterals(RewriteContext& ctx) {
             // the joined text as one token.
             if (i + 1 < int(tokens.size()) && tokens[i + 1].kind == TokenKind::Word)
                 tokens.insert(tokens.begin() + i + 1, Token{TokenKind::Space, QStringLiteral(" ")});
+        } else if (t.isWord("TRUE") || t.isWord("FALSE")) {
+            // SQLite's 1 and 0 where no column has the name; Oracle's SQL has no such literals, so
+            // only a column is looked for (and none is ORA-00904).
+            t = Token{TokenKind::QuotedName, u'"' + t.text.toUpper() + u'"'};
+        } else if (t.isSymbol("^=")) {
+            t.text = QStringLiteral("<>");  // Oracle's other not-equal, which SQLite does not know
         } else if (t.isWord("MINUS")) {
             const int next = nextSignificant(tokens, i + 1);
             if (next < int(tokens.size()) && (tokens[next].isSymbol("(") || tokens[next].isWord("SELECT")))

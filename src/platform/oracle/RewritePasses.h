@@ -55,6 +55,10 @@ struct RewriteContext {
 // A quoted column reference whose case differs from the declared column's is refused (ORA-00904), as
 // Oracle would; SQLite would otherwise match it regardless of case.
 void checkQuotedColumnCase(RewriteContext& ctx);
+// SQLite's other names of a row's rowid, OID and _ROWID_ (quoted too), read the rowid where no
+// column has the name; to Oracle they name a column like any other, so a reference to one that no
+// table declares is refused (ORA-00904).
+void refuseRowidAliases(RewriteContext& ctx);
 // A column's DEFAULT in CREATE TABLE or ALTER TABLE ADD that is more than a literal goes in
 // parentheses, which is how SQLite takes an expression there (DEFAULT SYSDATE).
 void rewriteColumnDefaults(RewriteContext& ctx);
@@ -64,7 +68,8 @@ void rewriteDmlTargets(RewriteContext& ctx);
 // SYSDATE; USER; a table renamed from schema.table keeps its schema.
 void rewriteQualifiedNames(RewriteContext& ctx);
 // '' -> NULL; a numeric literal past NUMBER's range is ORA-01426; exact division that refuses a
-// zero divisor; MINUS -> EXCEPT; a number written against a word ("1and") gets a blank.
+// zero divisor; MINUS -> EXCEPT; ^= -> <>; TRUE and FALSE are names ("TRUE"); a number written
+// against a word ("1and") gets a blank.
 void rewriteLiterals(RewriteContext& ctx);
 // a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
 void rewriteConcatenation(RewriteContext& ctx);

@@ -37,10 +37,16 @@ bool hasAlias(const Tokens& tokens, int after) {
     return t.kind == TokenKind::Word && !isReservedWord(t);
 }
 
+// A name as a text literal of the translation: a quoted name may hold a quote, which would
+// otherwise end the literal and let the rest of the name run as SQL.
+QString textLiteral(const QString& name) {
+    return u'\'' + QString(name).replace(u'\'', QStringLiteral("''")) + u'\'';
+}
+
 // Replaces name(args) or name by ora_call('NAME', args) / ora_call('NAME').
 void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
     const int open = nextSignificant(tokens, last + 1);
-    const QString quoted = u'\'' + name + u'\'';
+    const QString quoted = textLiteral(name);
     if (open < int(tokens.size()) && tokens[open].isSymbol("(")) {
         const int firstArg = nextSignificant(tokens, open + 1);
         const bool noArgs = firstArg < int(tokens.size()) && tokens[firstArg].isSymbol(")");
@@ -104,8 +110,16 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             replaceRange(tokens, i, i, QStringLiteral("ora_user()"));
             continue;
         }
-        if (!isKnownSchema(t.text.toUpper())) continue;
         const std::vector<int> parts = dottedName(tokens, i);
+        if (!isKnownSchema(t.text.toUpper())) {
+            // A sequence of no schema, as CREATE SEQUENCE S makes it: S.NEXTVAL, S.CURRVAL.
+            const QString pseudoColumn = parts.size() == 2 ? tokens[parts[1]].name().toUpper() : QString();
+            if (pseudoColumn == QLatin1String("NEXTVAL") || pseudoColumn == QLatin1String("CURRVAL"))
+                replaceRange(
+                    tokens, i, parts[1],
+                    QStringLiteral("%1(%2)").arg(pseudoColumn.toLower(), textLiteral(t.text.toUpper())));
+            continue;
+        }
         if (parts.size() < 2) continue;
         const QString schema = tokens[parts[0]].name();
         const QString second = tokens[parts[1]].name().toUpper();
@@ -118,11 +132,12 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             const QString third = tokens[parts[2]].name().toUpper();
             const QString object = qualifiedTableName(schema, second);
             if (third == QLatin1String("NEXTVAL")) {
-                replaceRange(tokens, i, last, QStringLiteral("nextval('%1')").arg(object));
+                replaceRange(tokens, i, last, QStringLiteral("nextval(%1)").arg(textLiteral(object)));
             } else if (third == QLatin1String("CURRVAL")) {
-                replaceRange(tokens, i, last, QStringLiteral("currval('%1')").arg(object));
+                replaceRange(tokens, i, last, QStringLiteral("currval(%1)").arg(textLiteral(object)));
             } else if (!callSyntax && ctx.catalog.hasTable(object)) {
-                replaceRange(tokens, i, last, second + u'.' + third);  // schema.table.column
+                // schema.table.column; a quoted part stays quoted.
+                replaceRange(tokens, i, last, tokens[parts[1]].text + u'.' + tokens[parts[2]].text);
             } else {
                 toServerCall(tokens, i, last, object + u'.' + third);
             }

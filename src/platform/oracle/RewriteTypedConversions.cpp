@@ -248,7 +248,7 @@ void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Trans
         const int next = nextSignificant(tokens, head + 1);
         const bool bareBind = head < b && tokens[head].kind == TokenKind::Bind &&
                               (next >= b || isNamePart(tokens[next]) || tokens[next].isWord("AS"));
-        out.columnBinds << (bareBind ? tokens[head].text.mid(1).toUpper() : QString());
+        out.columnBinds << (bareBind ? tokens[head].name().toUpper() : QString());
     }
     if (out.columnBinds.size() != qsizetype(columns->size()))
         out.columnBinds.clear();  // "*" moved the positions

@@ -53,6 +53,27 @@ bool isReservedWord(const Token& token) {
     return token.kind == TokenKind::Word && reserved.contains(token.text.toUpper());
 }
 
+bool definesAlias(const Tokens& tokens, int at) {
+    int previous = at - 1;
+    while (previous >= 0 && tokens[previous].isTrivia()) --previous;
+    if (previous < 0) return false;
+    const Token& t = tokens[previous];
+    if (t.isWord("AS") || t.isWord("END") || t.isWord("NULL")) return true;
+    switch (t.kind) {
+        case TokenKind::Word:
+            return !isReservedWord(t);
+        case TokenKind::QuotedName:
+        case TokenKind::Number:
+        case TokenKind::String:
+        case TokenKind::Bind:
+            return true;
+        case TokenKind::Symbol:
+            return t.text == QLatin1String(")");
+        default:
+            return false;
+    }
+}
+
 Token symbol(const QString& text) { return Token{TokenKind::Symbol, text}; }
 
 void replaceRange(Tokens& tokens, int first, int last, const QString& text) {

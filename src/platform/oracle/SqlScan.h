@@ -15,12 +15,21 @@ int matchingOpenParen(const Tokens& tokens, int close);
 int matchingCaseEnd(const Tokens& tokens, int caseAt);
 // Reserved words that can never be an alias or a column name.
 bool isReservedWord(const Token& token);
+// Whether the name at `at` names an alias (of a column or a table) that the statement defines: it
+// follows AS or the end of an expression. Anywhere else a name refers to something.
+bool definesAlias(const Tokens& tokens, int at);
 // A name as written: a word or a quoted name.
 inline bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
 // Whether t is one of the words.
 bool isAnyWord(const Token& t, const auto& words) {
     for (const char* word : words)
         if (t.isWord(word)) return true;
+    return false;
+}
+// Whether t is one of the symbols.
+bool isAnySymbol(const Token& t, const auto& symbols) {
+    for (const char* symbol : symbols)
+        if (t.isSymbol(symbol)) return true;
     return false;
 }
 // Replaces tokens [first, last] by the tokens of text.

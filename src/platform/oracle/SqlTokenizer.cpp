@@ -51,6 +51,9 @@ QString Token::name() const {
     if (kind == TokenKind::Word) return text.toUpper();
     if (kind == TokenKind::QuotedName)
         return text.mid(1, text.size() - 2).replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    if (kind == TokenKind::Bind)
+        return text.startsWith(QLatin1String(":\"")) ? Token{TokenKind::QuotedName, text.mid(1)}.name()
+                                                     : text.mid(1);
     return text;
 }
 
@@ -81,6 +84,8 @@ Tokens tokenize(const QString& s) {
             push(TokenKind::QuotedName, scanQuoted(s, i, u'"'));
         } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
             push(TokenKind::Number, scanNumber(s, i));
+        } else if (c == u':' && next == u'"') {
+            push(TokenKind::Bind, scanQuoted(s, i + 1, u'"'));  // :"a name", quoted as any identifier
         } else if (c == u':' && (isWordStart(next) || next.isDigit())) {
             int j = i + 1;
             while (j < n && isWordChar(s[j])) ++j;
@@ -103,10 +108,12 @@ bool isUnterminated(const Token& token) {
     const QString& s = token.text;
     if (token.kind == TokenKind::Comment)
         return s.startsWith(QLatin1String("/*")) && !(s.size() >= 4 && s.endsWith(QLatin1String("*/")));
-    if (token.kind != TokenKind::String && token.kind != TokenKind::QuotedName) return false;
+    // A quoted bind name is a quoted name after its ":".
+    const int opening = token.kind == TokenKind::Bind && s.startsWith(QLatin1String(":\"")) ? 1 : 0;
+    if (token.kind != TokenKind::String && token.kind != TokenKind::QuotedName && opening == 0) return false;
     // A doubled quote inside is an escaped one, so only a quote that pairs with nothing closes.
-    const QChar quote = s[0];
-    for (int i = 1; i < s.size(); ++i) {
+    const QChar quote = s[opening];
+    for (int i = opening + 1; i < s.size(); ++i) {
         if (s[i] != quote) continue;
         if (i + 1 < s.size() && s[i + 1] == quote) {
             ++i;

@@ -14,7 +14,7 @@ enum class TokenKind {
     QuotedName,  // "..." identifier
     String,      // '...' literal, '' inside as an escaped quote
     Number,      // 12, 1.5, .5, 1E3
-    Bind,        // :NAME or :1
+    Bind,        // :NAME, :1 or :"a name"
     Symbol,      // operators and punctuation: ( ) , . ; || <= >= <> != := and single characters
 };
 
@@ -27,7 +27,8 @@ struct Token {
         return kind == TokenKind::Symbol && text == QLatin1String(symbol);
     }
     bool isTrivia() const { return kind == TokenKind::Space || kind == TokenKind::Comment; }
-    // Word upper-cased, QuotedName without quotes as written; else the text.
+    // Word upper-cased, QuotedName without quotes as written, Bind without its ":" (and quotes) as
+    // written; else the text.
     QString name() const;
 };
 
@@ -36,7 +37,7 @@ using Tokens = std::vector<Token>;
 // Never fails: an unterminated literal or comment becomes one token up to the end of the text, and
 // the adapter then refuses the statement with Oracle's message for it (see isUnterminated).
 Tokens tokenize(const QString& sql);
-// True for a '...' literal, "..." name or /* ... */ comment that the text ended inside of.
+// True for a '...' literal, "..." name (a bind's too) or /* ... */ comment that the text ended inside of.
 bool isUnterminated(const Token& token);
 QString joinTokens(const Tokens& tokens);
 

@@ -88,6 +88,8 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"FOREIGN KEY constraint failed", 2291, "ORA-02291: restrição de integridade violada"},
         {"CHECK constraint failed", 2290, "ORA-02290: restrição de verificação violada"},
         {"syntax error", 900, "ORA-00900: instrução SQL inválida"},
+        {"unrecognized token", 911, "ORA-00911: caractere inválido"},
+        {"wrong number of arguments to function", 909, "ORA-00909: número inválido de argumentos"},
         {"incomplete input", 900, "ORA-00900: instrução SQL inválida"},
         {"duplicate column name", 957, "ORA-00957: nome de coluna duplicado"},
         {"Cannot add a NOT NULL column with default value NULL", 1758,

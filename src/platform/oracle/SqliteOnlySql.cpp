@@ -27,10 +27,8 @@ bool isSqliteOwnName(const QString& name) {
 // quotes it takes around a name besides Oracle's double quotes (`name`, [name]): characters
 // Oracle's SQL does not have.
 bool isSqliteOnlyCharacter(const Token& t) {
-    if (t.kind != TokenKind::Symbol) return false;
-    for (const char* c : {"?", "@", "$", "#", "`", "[", "]"})
-        if (t.text == QLatin1String(c)) return true;
-    return false;
+    constexpr const char* kCharacters[] = {"?", "@", "$", "#", "`", "[", "]"};
+    return isAnySymbol(t, kCharacters);
 }
 
 // Oracle statements the adapter has no translation for; any other first word is not Oracle's.
@@ -55,6 +53,10 @@ void refuseSqliteOnlyNames(const Tokens& tokens) {
         const Token& t = tokens[i];
         if (isSqliteOnlyCharacter(t))
             throw OracleError(QStringLiteral("ORA-00911: caractere inválido (%1)").arg(t.text), 911);
+        // An unquoted name of Oracle's starts with a letter; SQLite's also with "_" (its _rowid_).
+        if (t.kind == TokenKind::Word && t.text.startsWith(u'_'))
+            throw OracleError(QStringLiteral("ORA-00911: caractere inválido (%1)").arg(TrechoVisivel(t.text)),
+                              911);
         if (t.kind != TokenKind::Word && t.kind != TokenKind::QuotedName) continue;
         const QString name = t.name();
         if (!isSqliteOwnName(name)) continue;
@@ -208,6 +210,11 @@ constexpr const char* kClausesBeforeWindow[] = {"FROM", "WHERE", "GROUP", "HAVIN
 
 constexpr const char* kConflictResolutions[] = {"REPLACE", "IGNORE", "ABORT", "FAIL", "ROLLBACK"};
 
+// SQLite's remainder and its operators on bits: characters Oracle's SQL does not have.
+constexpr const char* kEngineOnlyOperators[] = {"%", "&", "|", "~"};
+
+constexpr const char* kComparisons[] = {"=", "<>", "!=", "^=", "<", ">", "<=", ">="};
+
 // CREATE [UNIQUE] INDEX ... WHERE: a partial index, which Oracle's CREATE INDEX does not have.
 void refusePartialIndex(const Significant& s) {
     const int index = s.isWord(1, "UNIQUE") ? 2 : 1;
@@ -315,6 +322,14 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(920, "operador relacional inválido", QStringLiteral("GLOB"));
         if (t.isWord("X") && s[k + 1].kind == TokenKind::String && s.touchesPrevious(k + 1))
             refuseSyntax(933, kNotProperlyEnded, t.text + s[k + 1].text);
+        if (isAnySymbol(t, kEngineOnlyOperators)) refuseSyntax(911, "caractere inválido", t.text);
+        // A comparison is no value in Oracle: after an expression of a select list its parser wants
+        // FROM, where SQLite selects 1 or 0.
+        if (isAnySymbol(t, kComparisons) && s.inSelectList(k)) refuseSyntax(923, kFromNotFound, t.text);
+        // SQLite's shifts "<<" and ">>": Oracle's parser finds no operand after the first "<" or ">".
+        if ((t.isSymbol("<") || t.isSymbol(">")) && s[k + 1].kind == TokenKind::Symbol &&
+            s[k + 1].text == t.text && s.touchesPrevious(k + 1))
+            refuseSyntax(936, "expressão ausente", t.text + t.text);
         if (t.isSymbol("=") && s[k + 1].isSymbol("=") && s.touchesPrevious(k + 1))
             refuseSyntax(936, "expressão ausente", QStringLiteral("=="));
         // SQLite's JSON operators "->" and "->>": Oracle's parser finds no operand after "-".

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "platform/core/DateSerial.h"
 
 using namespace zeldu;
@@ -20,4 +22,13 @@ TEST(DateSerial, KnownDays) {
 TEST(DateSerial, RoundTripKeepsMilliseconds) {
     const QDateTime t(QDate(2024, 2, 29), QTime(23, 59, 59, 999));
     EXPECT_EQ(fromDateSerial(toDateSerial(t)), t);
+}
+
+// A number that no day count holds (a DATE column may hold any number) is no date, rather than a
+// conversion past the integers' range.
+TEST(DateSerial, ANumberNoDayCountHoldsIsNoDate) {
+    for (double serial : {1e300, -1e300, 9.3e18, std::numeric_limits<double>::infinity(),
+                          std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(fromDateSerial(serial).isValid()) << serial;
+    EXPECT_TRUE(fromDateSerial(2958465.0).isValid());  // 31/12/9999
 }

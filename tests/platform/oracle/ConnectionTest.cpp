@@ -8,6 +8,8 @@
 
 #include "OracleTestSupport.h"
 #include "platform/core/DateSerial.h"
+#include "platform/db/TDatabase.h"
+#include "platform/db/TQuery.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/SqliteConnection.h"
 
@@ -54,6 +56,46 @@ TEST_F(ConnectionTest, BindsByNameIgnoringCaseAndSharingRepeatedNames) {
     EXPECT_EQ(st->value(1).toInt(), 8);
     EXPECT_EQ(st->value(2).toString(), "x");
     EXPECT_FALSE(st->next());
+}
+
+// A bind's name may be quoted, as any identifier of Oracle's: it is bound by the name between the
+// quotes, through the dataset layer too. Two names only case tells apart are refused, as binds are
+// found by name in any case.
+TEST_F(ConnectionTest, AQuotedBindIsBoundByItsName) {
+    auto st = db->prepare("select :\"a b\" x, :\"a b\" || '!' y, :\"Z\" z from dual");
+    EXPECT_EQ(st->parameterNames(), (QStringList{"a b", "Z"}));
+    st->bind("a b", "ok");
+    st->bind("z", 1);
+    st->execute();
+    ASSERT_TRUE(st->next());
+    EXPECT_EQ(st->value(0).toString(), "ok");
+    EXPECT_EQ(st->value(1).toString(), "ok!");
+    EXPECT_EQ(st->value(2).toInt(), 1);
+
+    TDatabase database(QStringLiteral("Data_Base"));
+    database.SetHandle(db.get());
+    TQuery query;
+    query.SetDatabaseName(QStringLiteral("Data_Base"));
+    query.SQL().Add("select :\"a \"\"b\"\"\" x from dual");
+    query.ParamByName("a \"b\"").SetAsString("dq");
+    query.Open();
+    EXPECT_EQ(query.FieldByName("X").AsString(), "dq");
+
+    for (const char* sql : {"select :\"a\" x, :A y from dual", "select :\"a\" x, :\"A\" y from dual"}) {
+        try {
+            db->prepare(sql);
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 3001) << e.text().toStdString();
+            EXPECT_TRUE(e.text().contains("maiúsculas")) << e.text().toStdString();
+        }
+    }
+    // Oracle upper-cases an unquoted name: :"A" and :a are one bind.
+    auto same = db->prepare("select :\"A\" + :a s from dual");
+    same->bind("A", 2);
+    same->execute();
+    ASSERT_TRUE(same->next());
+    EXPECT_EQ(same->value(0).toInt(), 4);
 }
 
 // Each value reaches its own place in a statement of thousands of binds, where a name also comes
@@ -112,9 +154,9 @@ TEST_F(ConnectionTest, ControlCharactersOfTheStatementAreShownAsEscapes) {
         QString mensagem;
     } casos[] = {
         {"SELECT \x01 FROM DUAL",
-         "ORA-00600: erro interno (símbolo não reconhecido: \"\\x01\" em: SELECT \\x01 FROM DUAL, código 1)"},
+         "ORA-00911: caractere inválido (símbolo não reconhecido: \"\\x01\" em: SELECT \\x01 FROM DUAL)"},
         {"SELECT NOME FROM DUAL\r\n" + nul,
-         "ORA-00904: identificador inválido (coluna inexistente: NOME em: SELECT NOME FROM DUAL\\r\\n\\x00)"},
+         "ORA-00911: caractere inválido (NUL na posição 24 do comando: SELECT NOME FROM DUAL\\r\\n\\x00)"},
         {"SELECT 'a\x1b[2Jb' FROM NADA",
          "ORA-00942: a tabela ou view não existe (tabela inexistente: NADA em: SELECT 'a\\x1b[2Jb' FROM "
          "NADA)"},
@@ -152,9 +194,8 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
         {"SELECT 1 FROM DUAL WHERE",
          "ORA-00900: instrução SQL inválida (comando incompleto em: SELECT 1 FROM DUAL WHERE)"},
         {"SELECT UPPER() FROM DUAL",
-         "ORA-00600: erro interno (número errado de argumentos para a função UPPER() em: SELECT UPPER() FROM "
-         "DUAL, "
-         "código 1)"},
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função UPPER() em: "
+         "SELECT UPPER() FROM DUAL)"},
         {"SELECT 1 FROM DUAL UNION SELECT 1, 2 FROM DUAL",
          "ORA-01789: o bloco de consulta tem um número incorreto de colunas de resultado (os SELECTs dos "
          "dois lados "
@@ -221,6 +262,9 @@ TEST(SqliteTexts, EachKnownTextGetsOraclesError) {
          "acrescentar uma coluna NOT NULL sem valor padrão a uma tabela com linhas)"},
         {"a JOIN clause is required before ON",
          "ORA-00933: comando SQL não finalizado corretamente (ON sem JOIN antes)"},
+        {"wrong number of arguments to function nvl()",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função nvl())"},
+        {"unrecognized token: \"!\"", "ORA-00911: caractere inválido (símbolo não reconhecido: \"!\")"},
     };
     for (const auto& caso : casos)
         EXPECT_EQ(translateSqliteError(QString::fromUtf8(caso.texto), SQLITE_ERROR).text(),

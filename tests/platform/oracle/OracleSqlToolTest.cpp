@@ -278,6 +278,30 @@ TEST_F(OracleSqlToolScript, AFailingStatementUndoesWhatIsPendingAndStops) {
     EXPECT_EQ(numbers(), QStringList{"1"});
 }
 
+// A NUL in the text would end the statement where the engine stops reading: "WHERE 1=1\0 AND 1=0"
+// deleted every row. Read from standard input or from a script, such a text is refused whole, and a
+// script before any of its statements runs.
+TEST_F(OracleSqlToolScript, ATextHoldingANulIsRefusedBeforeAnythingRuns) {
+    ASSERT_EQ(runTool({"--database", database, "--script",
+                       write("tabela.sql",
+                             "CREATE TABLE ZELDU.X (N NUMBER(5));\nINSERT INTO ZELDU.X VALUES (1);\n")})
+                  .code,
+              0);
+    const QString deleteAll = "DELETE FROM ZELDU.X WHERE 1=1" + QString(QChar(u'\0')) + " AND 1=0";
+    const Result typed = runTool({"--database", database}, deleteAll);
+    EXPECT_EQ(typed.code, 1);
+    EXPECT_TRUE(typed.err.startsWith("ORA-00911: caractere inválido (NUL na posição 30 do comando: "))
+        << typed.err.toStdString();
+    EXPECT_TRUE(typed.out.isEmpty());
+    const Result script = runTool({"--database", database, "--script",
+                                   write("nul.sql", "INSERT INTO ZELDU.X VALUES (2);\n" + deleteAll)});
+    EXPECT_EQ(script.code, 1);
+    EXPECT_TRUE(script.err.contains("(comando 2 do script: DELETE FROM ZELDU.X WHERE 1=1\\x00 AND 1=0)"))
+        << script.err.toStdString();
+    EXPECT_TRUE(script.out.isEmpty());
+    EXPECT_EQ(numbers(), QStringList{"1"});
+}
+
 TEST(OracleSqlTool, DmlReportsRowsAffected) {
     const Result r =
         runTool({"--database", ":memory:", "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql", "--bind",

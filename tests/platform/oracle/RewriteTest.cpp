@@ -97,6 +97,7 @@ TEST_F(RewriteTest, LiteralsDivisionAndMinus) {
          "SELECT A * 1.0 / ORA_DIVISOR(CASE WHEN B = 0 THEN 1 ELSE B END), A * 1.0 / ORA_DIVISOR(0) FROM T"},
         {"select a / (b / c) from t", "SELECT A * 1.0 / ORA_DIVISOR((B * 1.0 / ORA_DIVISOR(C))) FROM T"},
         {"select a from t minus select a from u", "SELECT A FROM T EXCEPT SELECT A FROM U"},
+        {"select a from t where b ^= 1 and c^='x'", "SELECT A FROM T WHERE B <> 1 AND C<>'x'"},
         {"select 'it''s' from t /* a/b */", "SELECT 'it''s' FROM T /* a/b */"},
         // a code pasted between two pieces of text: the number ends at the first letter
         {"select 1 from t where codigo_empresa = 1and id = 2",
@@ -340,6 +341,8 @@ TEST_F(RewriteTest, MalformedTextGetsOraclesOwnError) {
         {"select \"abc from dual", 1740},     // missing double quote in identifier
         {"select 1 from dual /* fim", 1742},  // comment not terminated properly
         {"select 1 from dual /*/", 1742},
+        {"select :\"a b from dual", 1740},  // a quoted bind name, too
+        {"select :\"\" from dual", 1741},   // zero-length identifier
     };
     for (const auto& [sql, code] : cases) {
         try {

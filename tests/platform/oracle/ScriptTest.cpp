@@ -46,5 +46,23 @@ TEST(Script, AFailingStatementLeavesNothingAndIsNamed) {
     EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.A"), QStringList{"0"});
 }
 
+// A NUL would end the statement where the engine stops reading: the script is refused before any of
+// it runs, naming the statement that holds it.
+TEST(Script, ANulRefusesTheWholeScriptBeforeAnyOfItRuns) {
+    auto db = openConnection(":memory:");
+    testing::runScript(*db, "CREATE TABLE ZELDU.A (X NUMBER(5));\nINSERT INTO ZELDU.A VALUES (1);");
+    const QString script = "INSERT INTO ZELDU.A VALUES (2);\nCOMMIT;\nDELETE FROM ZELDU.A WHERE 1=1" +
+                           QString(QChar(u'\0')) + " AND 1=0;\n";
+    try {
+        applyScript(*db, script);
+        FAIL() << "the script ran";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 911);
+        EXPECT_TRUE(e.text().contains("comando 3 do script: DELETE FROM ZELDU.A WHERE 1=1\\x00 AND 1=0"))
+            << e.text().toStdString();
+    }
+    EXPECT_EQ(testing::rows(*db, "SELECT X FROM ZELDU.A"), QStringList{"1"});
+}
+
 }  // namespace
 }  // namespace zeldu::oracle

@@ -130,6 +130,8 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         {"CREATE TABLE ZELDU.T (N NUMBER, CHECK ((WINDOW CHAR(65)) IS NOT NULL))", 904, "\"CHAR\""},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' ESCAPE CHAR(92)", 904, "\"CHAR\""},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE OUTRO.PKG.FUNCAO(1) = 1", 904, "\"OUTRO\".\"PKG\".\"FUNCAO\""},
+        // A sequence reached by a schema is one of the application's schemas'.
+        {"CREATE SEQUENCE OUTRO.SQ_X", 1918, "'OUTRO'"},
     };
     for (const Case& c : cases) expectRefused(c.sql, c.code, c.named);
 }
@@ -223,6 +225,32 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY) WITHOUT ROWID", 922, "WITHOUT"},
         {"CREATE TABLE ZELDU.T (N NUMBER) STRICT", 922, "STRICT"},
         {"CREATE TABLE ZELDU.T (N NUMBER PRIMARY KEY, M NUMBER), STRICT", 922, "STRICT"},
+        // SQLite's remainder and operators on bits are characters Oracle's SQL does not have: ~-2 is 1,
+        // and would have deleted the row.
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO = ~-2", 911, "(~)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE 5 % 2 = CODIGO", 911, "(%)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO & 1 = 1", 911, "(&)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO | 0 = 1", 911, "(|)"},
+        {"SELECT NOME || '%' | 'x' FROM ZELDU.PESSOA", 911, "(|)"},
+        // Its shifts: Oracle's parser finds no operand after the first "<" or ">".
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO << 1 = 2", 936, "(<<)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE 2 >> 1 = CODIGO", 936, "(>>)"},
+        // A comparison is no value of a select list; after the expression Oracle wants FROM.
+        {"SELECT 1 = 1 FROM DUAL", 923, "(=)"},
+        {"SELECT NOME, CODIGO <> 2 FROM ZELDU.PESSOA", 923, "(<>)"},
+        {"SELECT CODIGO << 2 FROM ZELDU.PESSOA", 923, "(<)"},
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) SELECT CODIGO >= 1, NOME FROM ZELDU.PESSOA", 923, "(>=)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT CODIGO ^= 2 FROM ZELDU.PESSOA)", 923, "(^=)"},
+        // TRUE and FALSE are no literals of Oracle's SQL, but names.
+        {"DELETE FROM ZELDU.PESSOA WHERE TRUE", 904, "TRUE"},
+        {"UPDATE ZELDU.PESSOA SET NOME = NULL WHERE CODIGO = 1 OR FALSE", 904, "FALSE"},
+        // The engine's other names of the rowid: an unquoted name of Oracle's starts with a letter, and
+        // OID names a column like any other.
+        {"DELETE FROM ZELDU.PESSOA WHERE _ROWID_ = 1", 911, "_ROWID_"},
+        {"DELETE FROM ZELDU.PESSOA WHERE OID = 1", 904, "\"OID\""},
+        {"UPDATE ZELDU.PESSOA P SET NOME = NULL WHERE P.\"oid\" = 1", 904, "\"oid\""},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE \"_rowid_\" = 1", 904, "\"_rowid_\""},
+        {"CREATE VIEW ZELDU.V AS SELECT OID N FROM ZELDU.PESSOA", 904, "\"OID\""},
     };
     for (const SqlRefusal& c : cases) {
         const QString sql = QString::fromUtf8(c.sql);
@@ -288,6 +316,85 @@ TEST_F(SqliteOwnSql, SqliteFunctionsAreRefusedByTheEngineWhateverTheWay) {
     expectRefused(QStringLiteral("SELECT T FROM ZELDU.V_PESSOA"), 904, "\"TYPEOF\"");
     expectRefused(QStringLiteral("UPDATE ZELDU.PESSOA SET NOME = 'Ana' WHERE CODIGO = 1"), 904, "\"PRINTF\"");
     EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.REGISTRO"), QStringList{"0"});
+}
+
+// The functions the adapter registers for its own translations are none of Oracle's: a statement, a
+// query of the dataset layer or a block that names one is refused as any function the stand-in does
+// not carry, and neither a view nor a CHECK takes one into the file. ORA_CALL() ran the server
+// bridge without the routine's name, and ended the process.
+TEST_F(SqliteOwnSql, TheAdaptersOwnFunctionsAreNotCallableByName) {
+    const std::pair<const char*, const char*> calls[] = {
+        {"ORA_CALL()", "ORA_CALL"},
+        {"ora_call('ZELDU.PKG_ERRO.MENSAGEM_ERRO', 'x')", "ORA_CALL"},
+        {"ORA_BIND_DATE('07/03/2025')", "ORA_BIND_DATE"},
+        {"ORA_BIND_NUMBER('1')", "ORA_BIND_NUMBER"},
+        {"ORA_TO_DATE_NUMBER(20250307, 'YYYYMMDD')", "ORA_TO_DATE_NUMBER"},
+        {"ORA_TO_CHAR_BIND(1)", "ORA_TO_CHAR_BIND"},
+        {"ORA_USER()", "ORA_USER"},
+        {"ORA_CONCAT(NOME, 'x')", "ORA_CONCAT"},
+        {"ORA_DIVISOR(0)", "ORA_DIVISOR"},
+        {"ORA_COMPARE(CODIGO, 1)", "ORA_COMPARE"},
+        {"\"ORA_CALL\"()", "ORA_CALL"},
+        // Oracle's SYSDATE and a sequence's NEXTVAL are no functions either.
+        {"SYSDATE()", "SYSDATE"},
+        {"NEXTVAL('ZELDU.SQ_X')", "NEXTVAL"},
+        {"CURRVAL('ZELDU.SQ_X')", "CURRVAL"},
+    };
+    for (const auto& [call, function] : calls) {
+        const QByteArray named = QStringLiteral("\"%1\"").arg(QLatin1String(function)).toUtf8();
+        const QString select = QStringLiteral("SELECT %1 FROM ZELDU.PESSOA").arg(QLatin1String(call));
+        expectRefused(select, 904, named.constData());
+        expectRefusedByQuery(select, 904, named.constData());
+        expectRefused(QStringLiteral("BEGIN UPDATE ZELDU.PESSOA SET NOME = (%1); END;").arg(select), 904,
+                      named.constData());
+    }
+    expectRefused(QStringLiteral("CREATE VIEW ZELDU.V AS SELECT ORA_CALL() X FROM DUAL"), 904,
+                  "\"ORA_CALL\"");
+    expectRefused(QStringLiteral("CREATE TABLE ZELDU.T (N NUMBER CHECK (ORA_CALL() IS NULL))"), 904,
+                  "\"ORA_CALL\"");
+    expectRefused(QStringLiteral("ALTER TABLE ZELDU.PESSOA ADD N NUMBER DEFAULT ORA_DIVISOR(1)"), 904,
+                  "\"ORA_DIVISOR\"");
+}
+
+// A quoted part of a qualified name is a name, whatever it holds: spliced into the translation as it
+// was, its quote or comma ran the rest as SQL, the adapter's own functions included.
+TEST_F(SqliteOwnSql, AQuotedPartOfAQualifiedNameNeverRunsAsSql) {
+    const SqlRefusal cases[] = {
+        {"SELECT ZELDU.PESSOA.\"NOME, ORA_USER() U\" FROM ZELDU.PESSOA", 904, "NOME, ORA_USER() U"},
+        {"SELECT ZELDU.\"SQ'), ORA_CALL(), ('\".NEXTVAL FROM DUAL", 2289, "ZELDU.SQ'), ORA_CALL(), (')"},
+    };
+    for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+}
+
+// A view or CHECK already in the file that calls the server bridge without a routine's name, written
+// there before the adapter refused it, fails with Oracle's error at each use instead of ending the
+// process, and the table keeps its rows.
+TEST_F(SqliteOwnSql, AViewOrCheckAlreadyInTheFileThatCallsTheBridgeFailsAtEachUse) {
+    auto& session = static_cast<SqliteConnection&>(*db);
+    session.execRaw(QStringLiteral("CREATE VIEW \"ZELDU.V_SEM\" AS SELECT ora_call() X FROM DUAL"));
+    session.execRaw(QStringLiteral("CREATE VIEW \"ZELDU.V_NULO\" AS SELECT ora_call(NULL, 1) X FROM DUAL"));
+    session.execRaw(QStringLiteral("CREATE TABLE \"ZELDU.T\" (N NUMBER CHECK (ora_call() IS NULL))"));
+    for (const char* sql :
+         {"SELECT X FROM ZELDU.V_SEM", "SELECT X FROM ZELDU.V_NULO", "INSERT INTO ZELDU.T (N) VALUES (1)"})
+        expectRefused(QString::fromUtf8(sql), 904, "\"ORA_CALL\"");
+    EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.T"), QStringList{"0"});
+}
+
+// The engine reads a statement's text up to its first NUL: "WHERE 1=1\0 AND 1=0" deleted every row.
+// A text that holds one is refused whole, before anything runs, whichever way it comes.
+TEST_F(SqliteOwnSql, ATextHoldingANulIsRefusedWhole) {
+    const QString nul(QChar(u'\0'));
+    const QString statements[] = {
+        "DELETE FROM ZELDU.PESSOA WHERE 1=1" + nul + " AND 1=0",
+        nul,
+        "UPDATE ZELDU.PESSOA SET NOME = 'a" + nul + "b'",
+        "-- " + nul + "\nDELETE FROM ZELDU.PESSOA",
+        "BEGIN DELETE FROM ZELDU.PESSOA WHERE 1=1" + nul + " AND 1=0; END;",
+    };
+    for (const QString& sql : statements) {
+        expectRefused(sql, 911, "NUL");
+        expectRefusedByQuery(sql, 911, "NUL");
+    }
 }
 
 // What is close to SQLite's own and is Oracle's still runs: the adapter's own translations (ROWNUM
@@ -381,6 +488,26 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"SELECT GLOB, X FROM ZELDU.Q2", {"g|x"}},
         {"ALTER TABLE ZELDU.Q2 RENAME TO Q", {}},
         {"DROP TABLE ZELDU.Q", {}},
+        // Oracle's other not-equal.
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO ^= 2 AND NOME ^= 'Bia'", {"Ana"}},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO ^= 1", {}},
+        // What the engine reads as its own where no column has the name is a column where one has it;
+        // a comparison where a condition is written, and "%" inside a text.
+        {"CREATE TABLE ZELDU.O (OID NUMBER, TRUE NUMBER, FALSE NUMBER)", {}},
+        {"INSERT INTO ZELDU.O (OID, TRUE, FALSE) VALUES (7, 8, 9)", {}},
+        {"SELECT OID, O.TRUE, \"FALSE\" FROM ZELDU.O O WHERE OID = 7 AND TRUE = 8", {"7|8|9"}},
+        {"CREATE VIEW ZELDU.V_O AS SELECT OID + 1 N FROM ZELDU.O", {}},
+        {"SELECT N FROM ZELDU.V_O", {"8"}},
+        {"DROP VIEW ZELDU.V_O", {}},
+        {"DROP TABLE ZELDU.O", {}},
+        {"SELECT CODIGO OID FROM ZELDU.PESSOA ORDER BY OID", {"1"}},
+        {"SELECT CASE WHEN CODIGO = 1 THEN 'um' END, NOME || '%' FROM ZELDU.PESSOA WHERE NOME LIKE 'A%'",
+         {"um|Ana%"}},
+        // A sequence of no schema is reached by its name alone.
+        {"CREATE SEQUENCE SQ_SEM_ESQUEMA START WITH 3", {}},
+        {"SELECT SQ_SEM_ESQUEMA.NEXTVAL, SQ_SEM_ESQUEMA.CURRVAL FROM DUAL", {"3|3"}},
+        {"SELECT sq_sem_esquema.nextval FROM DUAL", {"4"}},
+        {"DROP SEQUENCE SQ_SEM_ESQUEMA", {}},
     };
     for (const Case& c : cases) {
         try {

@@ -32,16 +32,21 @@ TEST(SqlTokenizer, GivesBackEveryApplicationStatementByteForByte) {
 }
 
 TEST(SqlTokenizer, KeepsLiteralsNamesCommentsAndBindsWhole) {
-    const Tokens t = tokenize("x||'a;b' \"c d\" /* e */ :P_1 -- f\n1.5");
+    const Tokens t = tokenize("x||'a;b' \"c d\" /* e */ :P_1 :\"g \"\"h\" -- f\n1.5");
     std::vector<std::pair<TokenKind, QString>> significant;
     for (const Token& k : t)
         if (k.kind != TokenKind::Space) significant.push_back({k.kind, k.text});
-    const std::vector<std::pair<TokenKind, QString>> expected = {
-        {TokenKind::Word, "x"},          {TokenKind::Symbol, "||"},
-        {TokenKind::String, "'a;b'"},    {TokenKind::QuotedName, "\"c d\""},
-        {TokenKind::Comment, "/* e */"}, {TokenKind::Bind, ":P_1"},
-        {TokenKind::Comment, "-- f"},    {TokenKind::Number, "1.5"}};
+    const std::vector<std::pair<TokenKind, QString>> expected = {{TokenKind::Word, "x"},
+                                                                 {TokenKind::Symbol, "||"},
+                                                                 {TokenKind::String, "'a;b'"},
+                                                                 {TokenKind::QuotedName, "\"c d\""},
+                                                                 {TokenKind::Comment, "/* e */"},
+                                                                 {TokenKind::Bind, ":P_1"},
+                                                                 {TokenKind::Bind, ":\"g \"\"h\""},
+                                                                 {TokenKind::Comment, "-- f"},
+                                                                 {TokenKind::Number, "1.5"}};
     EXPECT_EQ(significant, expected);
+    EXPECT_EQ(t[10].name(), "g \"h");  // a quoted bind's name, as written between the quotes
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The functions the adapter registers on the engine, called at the engine's own level as a view, a
+// CHECK or a trigger already in a file would call them: with any number of arguments of any kind each
+// gives a value or Oracle's error, never a crash nor an internal error.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSet>
+#include <limits>
+
+#include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/OracleFunctions.h"
+#include "platform/oracle/SqliteConnection.h"
+
+namespace zeldu::oracle {
+namespace {
+
+// One argument as the engine may hand it over.
+struct Argument {
+    const char* shown;
+    void (*bind)(sqlite3_stmt*, int);
+};
+
+const Argument kArguments[] = {
+    {"NULL", [](sqlite3_stmt* s, int i) { sqlite3_bind_null(s, i); }},
+    {"1", [](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, 1); }},
+    {"-1", [](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, -1); }},
+    {"2.5", [](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, 2.5); }},
+    {"1e300", [](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, 1e300); }},
+    {"-1e300", [](sqlite3_stmt* s, int i) { sqlite3_bind_double(s, i, -1e300); }},
+    {"largest integer",
+     [](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, std::numeric_limits<sqlite3_int64>::max()); }},
+    {"smallest integer",
+     [](sqlite3_stmt* s, int i) { sqlite3_bind_int64(s, i, std::numeric_limits<sqlite3_int64>::min()); }},
+    {"'abc'", [](sqlite3_stmt* s, int i) { sqlite3_bind_text(s, i, "abc", -1, SQLITE_STATIC); }},
+    {"'1'", [](sqlite3_stmt* s, int i) { sqlite3_bind_text(s, i, "1", -1, SQLITE_STATIC); }},
+    {"''", [](sqlite3_stmt* s, int i) { sqlite3_bind_text(s, i, "", 0, SQLITE_STATIC); }},
+    {"'07/03/2025'",
+     [](sqlite3_stmt* s, int i) { sqlite3_bind_text(s, i, "07/03/2025", -1, SQLITE_STATIC); }},
+    {"X'00FF'", [](sqlite3_stmt* s, int i) { sqlite3_bind_blob(s, i, "\0\xff", 2, SQLITE_STATIC); }},
+};
+constexpr int kKinds = int(std::size(kArguments));
+// Past the most any of them takes (TO_CHAR's three), and one more than that for the variadic ones.
+constexpr int kMostArguments = 5;
+
+TEST(RegisteredFunctions, AnyCallAtTheEnginesLevelGivesAValueOrOraclesError) {
+    auto db = openConnection(QStringLiteral(":memory:"));
+    sqlite3* handle = static_cast<SqliteConnection&>(*db).handle();
+    const QStringList names = registeredFunctionNames();
+    ASSERT_FALSE(names.isEmpty());
+    for (const QString& name : names) {
+        for (int count = 0; count <= kMostArguments; ++count) {
+            QStringList marks;
+            for (int i = 0; i < count; ++i) marks << QStringLiteral("?");
+            const QByteArray sql = QStringLiteral("SELECT %1(%2)").arg(name, marks.join(u',')).toUtf8();
+            // Every kind of argument in every place: the arguments rotate through the kinds.
+            for (int first = 0; first < kKinds; ++first) {
+                QStringList shown;
+                sqlite3_stmt* statement = nullptr;
+                int rc = sqlite3_prepare_v2(handle, sql.constData(), -1, &statement, nullptr);
+                for (int i = 0; rc == SQLITE_OK && i < count; ++i) {
+                    const Argument& argument = kArguments[(first + i) % kKinds];
+                    argument.bind(statement, i + 1);
+                    shown << QLatin1String(argument.shown);
+                }
+                if (rc == SQLITE_OK) rc = sqlite3_step(statement);
+                const QString call = QStringLiteral("%1(%2)").arg(name, shown.join(QStringLiteral(", ")));
+                if (rc != SQLITE_ROW) {
+                    const OracleError error =
+                        translateSqliteError(QString::fromUtf8(sqlite3_errmsg(handle)), rc);
+                    EXPECT_NE(error.code(), 600) << call.toStdString() << ": " << error.what();
+                    EXPECT_TRUE(error.text().startsWith(QLatin1String("ORA-"))) << call.toStdString();
+                }
+                sqlite3_finalize(statement);
+                if (count == 0) break;
+            }
+        }
+    }
+}
+
+// The SQL fuzz targets' dictionary names every function the adapter registers, so that their
+// inputs reach each one; it names nothing else.
+TEST(RegisteredFunctions, TheSqlFuzzDictionaryNamesEachOne) {
+    QFile file(QStringLiteral(ZELDU_TEST_FIXTURES "/../fuzz/sql.dict"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text)) << file.fileName().toStdString();
+    QSet<QString> dictionary;
+    static const QRegularExpression entry(QStringLiteral("^\"([^\"]+)\"$"));
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const QRegularExpressionMatch match = entry.match(QString::fromUtf8(line).trimmed());
+        if (match.hasMatch()) dictionary.insert(match.captured(1));
+    }
+    QSet<QString> registered;
+    for (const QString& name : registeredFunctionNames()) registered.insert(name.toUpper());
+    EXPECT_EQ(dictionary, registered);
+}
+
+}  // namespace
+}  // namespace zeldu::oracle
