@@ -183,7 +183,8 @@ int gravar(const Opcoes& opcoes, QTextStream& out) {
                             .arg(tamanho));
     }
     cnab::GravarLinhas(opcoes.arquivo, remessa);
-    out << cobranca.Titulos().Count() << " títulos gravados em " << opcoes.arquivo << '\n';
+    out << tools::contagem(cobranca.Titulos().Count(), "título gravado", "títulos gravados") << " em "
+        << opcoes.arquivo << '\n';
     return 0;
 }
 

@@ -141,4 +141,8 @@ void prepareToolProcess() {
     removeDraftsOnFatalSignals();
 }
 
+QString contagem(int quantos, const char* singular, const char* plural) {
+    return QString::number(quantos) + u' ' + QString::fromUtf8(quantos == 1 ? singular : plural);
+}
+
 }  // namespace zeldu::tools

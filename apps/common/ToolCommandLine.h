@@ -61,6 +61,9 @@ QString fileOptionValue(const QStringList& arguments, qsizetype& i);
 // UsageError otherwise.
 void requireExtension(const QString& option, const QString& file, const QStringList& extensions);
 
+// A count with its noun in the singular or the plural, as the number asks: "1 boleto", "2 boletos".
+QString contagem(int quantos, const char* singular, const char* plural);
+
 // Keeps Qt's own notices off the tool's standard error ("QStandardPaths: XDG_RUNTIME_DIR not set",
 // "This plugin does not support propagateSizeHints()"): they speak of Qt's workings, not of the
 // user's work. Qt names the class or the plugin that speaks at the start of such a notice, or logs it

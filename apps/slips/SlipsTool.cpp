@@ -154,11 +154,6 @@ void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out, QTex
     }
 }
 
-// "1 boleto", "2 boletos".
-QString contagem(int quantos, const char* singular, const char* plural) {
-    return QString::number(quantos) + u' ' + QString::fromUtf8(quantos == 1 ? singular : plural);
-}
-
 }  // namespace
 
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
@@ -173,8 +168,8 @@ int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         const slips::Avisar avisar = [&](const QString& aviso) { err << "slips: aviso: " << aviso << '\n'; };
         if (opcoes.comando == QStringLiteral("pdf")) {
             const int paginas = slips::SalvarBoletosPDF(titulos, opcoes.saida, avisar);
-            out << opcoes.saida << " (" << contagem(titulos.Count(), "boleto", "boletos") << ", "
-                << contagem(paginas, "página", "páginas") << ")\n";
+            out << opcoes.saida << " (" << tools::contagem(titulos.Count(), "boleto", "boletos") << ", "
+                << tools::contagem(paginas, "página", "páginas") << ")\n";
         } else {
             paginasPng(titulos, opcoes, out, err, avisar);
         }

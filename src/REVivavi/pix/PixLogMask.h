@@ -1,8 +1,9 @@
 #pragma once
 // What the PIX log may show of a request or an answer: values of credential headers, known secret
-// values (raw, URL-encoded, in base64, within the HTTP Basic credential of their user, and each of
-// these as a JSON string may carry it), token and secret fields of JSON and form bodies, and PEM
-// blocks are replaced by "***".
+// values (raw, in base64 with or without padding, within the HTTP Basic credential of their user, and
+// each of these as a URL, a form or a JSON string, also a quoted one, may carry it), token and secret
+// fields of JSON and form bodies, and PEM blocks are replaced by "***". Secrets that overlap are
+// masked as one, and the work is linear in the text and the secrets, whatever their length.
 #include <QByteArray>
 #include <QList>
 #include <QString>

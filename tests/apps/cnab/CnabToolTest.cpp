@@ -75,7 +75,7 @@ TEST_F(CnabTool, WritesTheBanksRemittanceFromJsonTitles) {
     const Saida saida = executar({"write", "341", "--layout", "400", "--titles", caminho("titulos.json"),
                                   "--out", caminho("itau.rem")});
     ASSERT_EQ(saida.codigo, 0) << saida.err.toStdString();
-    EXPECT_EQ(saida.out, "1 títulos gravados em " + caminho("itau.rem") + "\n");
+    EXPECT_EQ(saida.out, "1 título gravado em " + caminho("itau.rem") + "\n");
     const QByteArray remessa = ler(caminho("itau.rem"));
     ASSERT_EQ(remessa.size(), 3 * 402);
     EXPECT_EQ(remessa.mid(0, 11), "01REMESSA01");
