@@ -65,18 +65,16 @@ void numeroCheio(QString& registro, const Campo& campo, const Escrita& escrita, 
     registro += digitos;
 }
 
-// The digits of a bank-104 nosso número after its modality: the last 15 of its 17. A number with
-// more than 17 significant digits is handed back whole, for the cut to refuse.
+// The digits of a bank-104 nosso número after its modality: the last 15 of a number of 17 significant
+// digits, the whole nosso número. A number of any other length is handed back whole: it is the number
+// alone, which fits or is refused for its length. Taking the first digit of a 16-digit number as half
+// a modality would send "1000000000001234" and "2000000000001234" to the bank as one number.
 QStringView semModalidade(QStringView digitos) {
     constexpr qsizetype kNossoNumero = 17;
-    constexpr qsizetype kModalidade = 2;
-    constexpr qsizetype kNumero = kNossoNumero - kModalidade;
-    if (digitos.size() <= kNumero) return digitos;
-    const QStringView antes = digitos.first(digitos.size() - kNumero);
-    const QStringView alemDaModalidade = antes.first(qMax<qsizetype>(0, antes.size() - kModalidade));
-    if (std::any_of(alemDaModalidade.begin(), alemDaModalidade.end(), [](QChar c) { return c != u'0'; }))
-        return digitos;
-    return digitos.last(kNumero);
+    constexpr qsizetype kNumero = kNossoNumero - 2;
+    const qsizetype zeros =
+        std::find_if(digitos.begin(), digitos.end(), [](QChar c) { return c != u'0'; }) - digitos.begin();
+    return digitos.size() - zeros == kNossoNumero ? digitos.last(kNumero) : digitos;
 }
 
 // Why a bank-104 nosso número does not fit a field of `largura` digits. Of 17 digits it opens with its
