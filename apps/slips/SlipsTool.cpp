@@ -9,6 +9,7 @@
 #include "REVivavi/slips/page/SlipRender.h"
 #include "common/TitulosJson.h"
 #include "common/ToolCommandLine.h"
+#include "platform/core/SystemError.h"
 #include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 #include "platform/image/PngFile.h"
@@ -106,8 +107,16 @@ QStringList paginasAntigas(const QString& saida, int total) {
     const QString pasta = saida.left(inicio);
     const QStringView nome = QStringView(saida).sliced(inicio, ponto - inicio);
     const QStringView extensao = QStringView(saida).sliced(ponto);
+    const QString listada = pasta.isEmpty() ? QStringLiteral(".") : pasta;
+    const std::optional<QStringList> nomes = zeldu::namesInFolder(listada);
+    // A folder that takes files but cannot be listed would keep pages of another run unseen.
+    if (!nomes)
+        throw zeldu::FileWriteError(
+            QStringLiteral(
+                "Não foi possível ler a pasta %1 para remover as páginas de uma execução anterior: %2")
+                .arg(listada, zeldu::systemErrorText(errno)));
     QStringList antigas;
-    for (const QString& arquivo : zeldu::namesInFolder(pasta.isEmpty() ? QStringLiteral(".") : pasta)) {
+    for (const QString& arquivo : *nomes) {
         if (arquivo.size() < nome.size() + extensao.size() || !arquivo.startsWith(nome) ||
             !arquivo.endsWith(extensao))
             continue;
@@ -146,12 +155,8 @@ void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out, QTex
     }
     rascunhos.commit();
     for (const auto& rascunho : rascunhos.drafts()) out << rascunho->target() << '\n';
-    for (const QString& antiga : rascunhos.removed()) {
-        const QString arquivo = zeldu::nameThroughLinks(antiga);
-        err << "slips: removida a página de uma execução anterior: " << antiga;
-        if (arquivo != antiga) err << " (o arquivo " << arquivo << ", para onde aponta o link)";
-        err << '\n';
-    }
+    for (const QString& antiga : rascunhos.removed())
+        err << "slips: removida a página de uma execução anterior: " << antiga << '\n';
 }
 
 }  // namespace

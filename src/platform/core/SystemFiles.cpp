@@ -108,10 +108,10 @@ QString absoluteFolderOf(const QString& path) {
     return resolved.isEmpty() ? fromTheRoot(folder) : resolved;
 }
 
-QStringList namesInFolder(const QString& folder) {
+std::optional<QStringList> namesInFolder(const QString& folder) {
     QStringList names;
     DIR* listing = ::opendir(toSystemBytes(folder).constData());
-    if (!listing) return names;
+    if (!listing) return std::nullopt;
     while (const dirent* entry = ::readdir(listing)) {
         const QByteArrayView name(entry->d_name);
         if (name != "." && name != "..") names << fromSystemBytes(name);

@@ -7,6 +7,7 @@
 // goes there, not the current folder.
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 class QFile;
 
@@ -31,8 +32,9 @@ QString resolvedFolder(const QString& path);
 QString absolutePath(const QString& path);
 // The folder a file of that name is in, from the root, resolved as absolutePath resolves it.
 QString absoluteFolderOf(const QString& path);
-// The names in a folder ("." and ".." left out), as the system spells them; none when it cannot be read.
-QStringList namesInFolder(const QString& folder);
+// The names in a folder ("." and ".." left out), as the system spells them; nothing (errno says why)
+// when it cannot be read.
+std::optional<QStringList> namesInFolder(const QString& folder);
 // Opens `file` for reading on the file of that name; false (errno says why) when it cannot be opened.
 bool openForReading(QFile& file, const QString& path);
 

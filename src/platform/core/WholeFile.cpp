@@ -158,7 +158,7 @@ DraftWriter draftWriter(const QString& draftName) {
 
 // The hidden names of a folder, as the system spells them.
 QStringList hiddenNames(const QString& folder) {
-    QStringList names = namesInFolder(folder);
+    QStringList names = namesInFolder(folder).value_or(QStringList());
     names.removeIf([](const QString& name) { return !name.startsWith(u'.'); });
     return names;
 }
@@ -239,6 +239,7 @@ QString inFolder(const QString& folder, const QString& name) {
 
 const char* const kReadOnly = "o arquivo é somente leitura";
 const char* const kRunInput = "é um dos arquivos que esta execução lê";
+const char* const kNotAFile = "não é um arquivo nem um link";
 
 }  // namespace
 
@@ -590,7 +591,7 @@ std::vector<SetAside> setAside(const std::vector<std::pair<QString, QString>>& r
         if (targets.contains(file)) continue;
         SetAside one{name, toSystemBytes(file), {}};
         struct stat existing {};
-        if (::lstat(one.file.constData(), &existing) != 0 || !S_ISREG(existing.st_mode)) continue;
+        if (::lstat(one.file.constData(), &existing) != 0) continue;  // gone meanwhile
         if (!nameOfThisRun(one.file, writerDraft, one.aside, moveToFreeName)) {
             if (errno == ENOENT) continue;  // gone meanwhile
             const int error = errno;
@@ -706,12 +707,19 @@ void DraftSet::keepFirst(size_t count) {
 
 void DraftSet::removeOnCommit(const QString& name) {
     struct stat existing {};
-    if (::stat(toSystemBytes(name).constData(), &existing) != 0 || !S_ISREG(existing.st_mode)) return;
-    if (isRunInput(existing)) failRemoval(name, QString::fromUtf8(kRunInput));
-    if ((existing.st_mode & 0222) == 0) failRemoval(name, QString::fromUtf8(kReadOnly));
-    const QString reached = nameThroughLinks(name);
-    const QString folder = reached.isEmpty() ? QString() : resolvedFolder(folderPartOf(reached));
-    if (!folder.isEmpty()) removals_.emplace_back(name, inFolder(folder, reached));
+    if (::lstat(toSystemBytes(name).constData(), &existing) != 0) {
+        if (errno == ENOENT) return;  // gone meanwhile
+        failRemoval(name, systemErrorText(errno));
+    }
+    // A link goes as a name does, whatever it reaches: the file behind it may be anyone's, anywhere.
+    if (!S_ISLNK(existing.st_mode)) {
+        if (!S_ISREG(existing.st_mode)) failRemoval(name, QString::fromUtf8(kNotAFile));
+        if (isRunInput(existing)) failRemoval(name, QString::fromUtf8(kRunInput));
+        if ((existing.st_mode & 0222) == 0) failRemoval(name, QString::fromUtf8(kReadOnly));
+    }
+    const QString folder = resolvedFolder(folderPartOf(name));
+    if (folder.isEmpty()) failRemoval(name, systemErrorText(errno));
+    removals_.emplace_back(name, inFolder(folder, name));
 }
 
 void DraftSet::commit() {

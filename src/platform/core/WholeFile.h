@@ -115,11 +115,11 @@ class DraftSet {
     const std::vector<std::unique_ptr<FileDraft>>& drafts() const { return drafts_; }
     // Lets the drafts after the first `count` go: their targets stay as they are.
     void keepFirst(size_t count);
-    // Removes, in the step that puts the drafts in place, the file a name reaches (through its links, as
-    // a draft's target: the link stays): the files of an earlier run that this one replaces by fewer.
-    // A name that reaches no regular file (none, a folder, a device), or a file one of the drafts
-    // replaces, is left as it is. FileWriteError, naming it, when the file is one the run reads or its
-    // mode bits make it read-only.
+    // Removes, in the step that puts the drafts in place, a name: the files of an earlier run that this
+    // one replaces by fewer. A link is removed itself, never the file it reaches. A name that is gone,
+    // or that is the file one of the drafts replaces, is left as it is. FileWriteError, naming it, when
+    // it is neither a file nor a link (a folder, a device), or a file the run reads or whose mode bits
+    // make it read-only.
     void removeOnCommit(const QString& name);
     // The names whose files the commit removed, in the order given.
     const QStringList& removed() const { return removed_; }

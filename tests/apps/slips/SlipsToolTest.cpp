@@ -232,10 +232,10 @@ TEST_F(SlipsTool, PagesOfAnEarlierRunThatThisOneDoesNotWriteAreRemoved) {
 }
 
 // Only the names the tool itself gives the pages of the name are taken as pages: the name, or the name
-// and "-N" for a page number N (of an int, without leading zeros), before the extension given. A
-// folder is no page. A link is handled as an output link is: the file at its end goes, the link stays;
-// a link to a page this run writes takes nothing from it.
-TEST_F(SlipsTool, OnlyTheNamesOfPagesAreRemovedAndALinkLeadsToItsFile) {
+// and "-N" for a page number N (of an int, without leading zeros), before the extension given. A link
+// of such a name goes as the name it is, whatever it points to: the file at its end stays, in the
+// folder or out of it, and a link to a page this run writes takes nothing from it.
+TEST_F(SlipsTool, OnlyTheNamesOfPagesAreRemovedAndALinkGoesItself) {
     const QStringList removidas = {"b.png", "b-4.png", "b-10.png", "b-12.png", "b-2147483647.png"};
     const QStringList mantidas = {"b-x.png",  "b-01.png", "b-0.png", "bb-1.png", "b-1.png.bak",
                                   "b-.png",   "b--4.png", "B-4.png", "b-4.PNG",  "ab-4.png",
@@ -243,7 +243,6 @@ TEST_F(SlipsTool, OnlyTheNamesOfPagesAreRemovedAndALinkLeadsToItsFile) {
     for (const QString& nome : removidas + mantidas + QStringList{"b-1.png"})
         ASSERT_TRUE(writeFile(pasta.filePath(nome), "antiga"));
     QDir dir(pasta.path());
-    ASSERT_TRUE(dir.mkdir("b-5.png"));
     ASSERT_TRUE(dir.mkdir("fora"));
     ASSERT_TRUE(writeFile(pasta.filePath("fora/real.png"), "antiga"));
     ASSERT_EQ(::symlink("fora/real.png", QFile::encodeName(pasta.filePath("b-6.png")).constData()), 0);
@@ -253,32 +252,25 @@ TEST_F(SlipsTool, OnlyTheNamesOfPagesAreRemovedAndALinkLeadsToItsFile) {
 
     ASSERT_EQ(executar({"png", "--titles", kTitulos, "--out", pasta.filePath("b.png"), "--dpi", "30"}), 0);
     QString esperado;
-    for (const char* nome : {"b.png", "b-4.png", "b-6.png", "b-10.png", "b-12.png", "b-2147483647.png"}) {
+    for (const char* nome : {"b.png", "b-4.png", "b-6.png", "b-7.png", "b-8.png", "b-9.png", "b-10.png",
+                             "b-12.png", "b-2147483647.png"})
         esperado += QStringLiteral("slips: removida a página de uma execução anterior: ") +
-                    pasta.filePath(QString::fromUtf8(nome));
-        if (QByteArrayView(nome) == "b-6.png")
-            esperado += QStringLiteral(" (o arquivo %1, para onde aponta o link)")
-                            .arg(pasta.filePath("fora/real.png"));
-        esperado += u'\n';
-    }
+                    pasta.filePath(QString::fromUtf8(nome)) + u'\n';
     EXPECT_EQ(erros, esperado);
-    for (const QString& nome : removidas)
-        EXPECT_FALSE(QFile::exists(pasta.filePath(nome))) << nome.toStdString();
+    for (const QString& nome : removidas + QStringList{"b-6.png", "b-7.png", "b-8.png", "b-9.png"})
+        EXPECT_FALSE(QFileInfo(pasta.filePath(nome)).isSymLink() || QFile::exists(pasta.filePath(nome)))
+            << nome.toStdString();
     for (const QString& nome : mantidas)
         EXPECT_EQ(readFile(pasta.filePath(nome)), "antiga") << nome.toStdString();
-    EXPECT_TRUE(QFileInfo(pasta.filePath("b-5.png")).isDir());
-    EXPECT_EQ(QDir(pasta.filePath("fora")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-              QStringList{})
-        << "the file at the end of the link is gone";
-    for (const char* link : {"b-6.png", "b-7.png", "b-8.png", "b-9.png"})
-        EXPECT_TRUE(QFileInfo(pasta.filePath(link)).isSymLink()) << link;
-    EXPECT_EQ(QImage(pasta.filePath("b-8.png")).size(), QSize(248, 351))
+    EXPECT_EQ(readFile(pasta.filePath("fora/real.png")), "antiga") << "the file at the end of a link stays";
+    EXPECT_EQ(QImage(pasta.filePath("b-1.png")).size(), QSize(248, 351))
         << "this run's first page, A4 at 30 dpi";
-    EXPECT_EQ(nomes().size(), mantidas.size() + 9) << "b-1 to b-3, b-5 to b-9, fora";
+    EXPECT_EQ(nomes().size(), mantidas.size() + 4) << "b-1 to b-3, fora";
 }
 
 // A run that fails removes nothing: the pages of the earlier run stay as they were, whether the run
-// fails on the pages it writes or on one it would remove (read-only, or one of the files it reads).
+// fails on the pages it writes or on one it would remove (read-only, one of the files it reads, or a
+// folder of a page's name).
 TEST_F(SlipsTool, ARunThatFailsRemovesNoPage) {
     const QString um = umTitulo();
     const QString b = pasta.filePath("b.png");
@@ -295,13 +287,22 @@ TEST_F(SlipsTool, ARunThatFailsRemovesNoPage) {
                   .arg(somenteLeitura));
     ASSERT_TRUE(QFile::setPermissions(somenteLeitura, QFile::ReadOwner | QFile::WriteOwner));
 
-    ASSERT_EQ(::symlink("um.json", QFile::encodeName(pasta.filePath("b-4.png")).constData()), 0);
+    ASSERT_EQ(
+        ::link(QFile::encodeName(um).constData(), QFile::encodeName(pasta.filePath("b-4.png")).constData()),
+        0);
     EXPECT_EQ(executar({"png", "--titles", um, "--out", b, "--dpi", "30"}), 1);
     EXPECT_EQ(erros,
               QStringLiteral("slips: Não foi possível remover o arquivo %1: é um dos arquivos que esta "
                              "execução lê\n")
                   .arg(pasta.filePath("b-4.png")));
     ASSERT_TRUE(QFile::remove(pasta.filePath("b-4.png")));
+
+    ASSERT_TRUE(QDir(pasta.path()).mkdir("b-5.png"));
+    EXPECT_EQ(executar({"png", "--titles", um, "--out", b, "--dpi", "30"}), 1);
+    EXPECT_EQ(erros,
+              QStringLiteral("slips: Não foi possível remover o arquivo %1: não é um arquivo nem um link\n")
+                  .arg(pasta.filePath("b-5.png")));
+    ASSERT_TRUE(QDir(pasta.path()).rmdir("b-5.png"));
 
     {
         const zeldu::FullDisk cheio;

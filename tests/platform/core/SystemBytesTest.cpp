@@ -67,6 +67,12 @@ TEST(SystemFiles, NamesAreAskedAboutByTheirOwnBytes) {
     EXPECT_TRUE(pathExists(latin1));
     EXPECT_TRUE(isFolder(latin1));
 
+    QStringList names = namesInFolder(fromSystemBytes(dir.file(""))).value_or(QStringList());
+    names.sort();
+    EXPECT_EQ(names, (QStringList{latin1.mid(latin1.lastIndexOf(u'/') + 1), QStringLiteral("\ufffd")}));
+    // A folder that cannot be read is told apart from an empty one: none of its names can be trusted.
+    EXPECT_EQ(namesInFolder(latin1 + QStringLiteral("/nada")), std::nullopt);
+
     QFile file;
     EXPECT_FALSE(openForReading(file, latin1 + QStringLiteral("/nada")));
     QString absolute;

@@ -475,9 +475,10 @@ QStringList everyName(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// A set removes, as it puts its drafts in place, the regular files it was given: a link leads to its
-// file and stays; a folder, a name of no file, a file one of the drafts replaces and a file gone
-// meanwhile are left alone. When a draft cannot be put in place, every file to remove is back as it was.
+// A set removes, as it puts its drafts in place, the names it was given: a link goes itself, and the
+// file it reaches stays, in the folder or out of it; a name of no file, a file one of the drafts
+// replaces and a file gone meanwhile are left alone. When a draft cannot be put in place, every name
+// to remove is back as it was.
 TEST(WholeFile, ASetRemovesTheFilesItIsGivenAllOrNone) {
     QTemporaryDir dir;
     const auto name = [&](const char* file) { return dir.filePath(QString::fromLatin1(file)); };
@@ -486,7 +487,7 @@ TEST(WholeFile, ASetRemovesTheFilesItIsGivenAllOrNone) {
         ASSERT_TRUE(writeFile(name(file), QByteArray("old ") + file));
     ASSERT_EQ(::symlink("c/real.png", QFile::encodeName(name("p-6.png")).constData()), 0);
     ASSERT_EQ(::symlink("p-1.png", QFile::encodeName(name("p-9.png")).constData()), 0);
-    ASSERT_TRUE(QDir(dir.path()).mkdir("p-7.png"));
+    ASSERT_EQ(::symlink("gone.png", QFile::encodeName(name("p-7.png")).constData()), 0);
     const auto removingSet = [&](DraftSet& set) {
         for (const char* target : {"p-1.png", "p-2.png"})
             set.add(name(target)).write(QByteArray("new ") + target);
@@ -515,17 +516,17 @@ TEST(WholeFile, ASetRemovesTheFilesItIsGivenAllOrNone) {
     removingSet(set);
     ASSERT_TRUE(QFile::remove(name("p-5.png")));
     set.commit();
-    EXPECT_EQ(set.removed(), (QStringList{name("p-3.png"), name("p-4.png"), name("p-6.png")}));
+    EXPECT_EQ(set.removed(), (QStringList{name("p-3.png"), name("p-4.png"), name("p-6.png"), name("p-7.png"),
+                                          name("p-9.png")}));
     EXPECT_EQ(readFile(name("p-1.png")), "new p-1.png");
     EXPECT_EQ(readFile(name("p-2.png")), "new p-2.png");
-    EXPECT_EQ(everyName(dir.path()),
-              (QStringList{"c", "p-1.png", "p-2.png", "p-6.png", "p-7.png", "p-9.png"}));
-    EXPECT_EQ(everyName(name("c")), QStringList{}) << "the file at the end of the link is removed";
-    EXPECT_TRUE(QFileInfo(name("p-6.png")).isSymLink()) << "the link stays a link";
+    EXPECT_EQ(everyName(dir.path()), (QStringList{"c", "p-1.png", "p-2.png"}));
+    EXPECT_EQ(readFile(name("c/real.png")), "old c/real.png") << "the file at the end of a link stays";
 }
 
 // A file the set would remove is checked as a target is: one the run reads, or one made read-only,
-// is refused when it is given, whoever runs the test.
+// is refused when it is given, whoever runs the test; so is a name that is neither a file nor a link.
+// A link to a file the run reads goes, and the file stays.
 TEST(WholeFile, ASetRefusesToRemoveAnInputOrAReadOnlyFile) {
     QTemporaryDir dir;
     const QString input = dir.filePath("titulos.json");
@@ -534,13 +535,15 @@ TEST(WholeFile, ASetRefusesToRemoveAnInputOrAReadOnlyFile) {
     ASSERT_TRUE(writeFile(readOnly, "kept"));
     ASSERT_EQ(::chmod(QFile::encodeName(readOnly).constData(), 0444), 0);
     ASSERT_EQ(::symlink("titulos.json", QFile::encodeName(dir.filePath("p-3.png")).constData()), 0);
+    ASSERT_TRUE(QDir(dir.path()).mkdir("p-4.png"));
     const RunInputs inputs({input});
     const struct {
         QString removed;
         const char* reason;
     } cases[] = {
         {readOnly, "o arquivo é somente leitura"},
-        {dir.filePath("p-3.png"), "é um dos arquivos que esta execução lê"},
+        {input, "é um dos arquivos que esta execução lê"},
+        {dir.filePath("p-4.png"), "não é um arquivo nem um link"},
     };
     for (const auto& c : cases) {
         DraftSet set;
@@ -552,6 +555,10 @@ TEST(WholeFile, ASetRefusesToRemoveAnInputOrAReadOnlyFile) {
                       QStringLiteral("Não foi possível remover o arquivo %1: %2").arg(c.removed, c.reason));
         }
     }
+    DraftSet set;
+    set.removeOnCommit(dir.filePath("p-3.png"));
+    set.commit();
+    EXPECT_FALSE(QFileInfo(dir.filePath("p-3.png")).isSymLink());
     EXPECT_EQ(readFile(input), "input");
     EXPECT_EQ(readFile(readOnly), "kept");
 }
