@@ -125,8 +125,8 @@ void callExport(Export print, Window** windowVariable, const QString& exportName
 QString reportFile(const QString& output, int index, const char* name) {
     if (index == 0) return output;
     const QFileInfo file(output);
-    return file.dir().filePath(
-        QStringLiteral("%1-%2.%3").arg(file.completeBaseName(), QLatin1String(name), file.suffix()));
+    return output.left(output.lastIndexOf(u'/') + 1) +
+           QStringLiteral("%1-%2.%3").arg(file.completeBaseName(), QLatin1String(name), file.suffix());
 }
 
 // The reports of the host's window and the drafts of the files they may go to, one per place in the
@@ -177,7 +177,7 @@ void checkReportErrors(const ReportOutputs& outputs, const PrintRequest& request
 // is written to its draft and the drafts replace their files only when all were written, so a failed
 // save leaves no partial output.
 void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const LotStamps& lots,
-                  QTextStream& out) {
+                  QTextStream& out, QTextStream& log) {
     std::vector<std::pair<const char*, TRDprint*>> printed;
     int pages = 0;
     for (const auto& [name, report] : outputs.reports) {
@@ -197,8 +197,10 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
             draft.write(
                 [&](QIODevice& file) { return escreveRelatorio(*printed[i].second, draft.target(), file); });
         }
-        // A report that printed nothing keeps its place's file as it was.
         outputs.drafts->keepFirst(printed.size());
+        // A print on one report has no second file: one an earlier print left beside the output goes in
+        // the same step, so whoever prints the files of the name prints this print's only.
+        if (printed.size() < 2) outputs.drafts->removeOnCommit(reportFile(request.outputPath, 1, "RDprint2"));
         outputs.drafts->commit();
     } catch (const FileWriteError& error) {
         throw HostError(
@@ -210,6 +212,8 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
             << outputs.drafts->drafts()[i]->target() << '\n';
     }
     out << "Páginas impressas: " << pages << '\n';
+    for (const QString& name : outputs.drafts->removed())
+        log << "Removido o arquivo de uma impressão anterior, que esta não fez: " << name << '\n';
 }
 
 void printFromCertificateWindow(void* entry, oracle::Connection& connection, const HostOptions& options,
@@ -237,7 +241,7 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
     hostwin::TF_CertificadoInspecao* F_CertificadoInspecao = window.get();
     callExport(reinterpret_cast<CertificateExport>(entry), &F_CertificadoInspecao, request.exportName, lots,
                log);
-    closeAndSave(outputs, request, lots, out);
+    closeAndSave(outputs, request, lots, out, log);
 }
 
 // The stand-alone window lists the products its grid's table holds (the demo's three) and prints for
@@ -260,7 +264,7 @@ void printFromStandaloneWindow(void* entry, oracle::Connection& connection, cons
     const LotStamps lots(connection, {});
     callExport(reinterpret_cast<StandaloneExport>(entry), &F_CertificadoInspecaoAvulsa, request.exportName,
                lots, log);
-    closeAndSave(outputs, request, lots, out);
+    closeAndSave(outputs, request, lots, out, log);
 }
 
 }  // namespace
@@ -276,6 +280,7 @@ void runPrint(const ExtensionLibrary& library, oracle::Connection& connection, c
         throw HostError(QStringLiteral("A pasta do arquivo de saída não existe: %1").arg(folder));
     useDemoRegistrationNumbers();
     log << "Impressão por " << request.exportName << '\n';
+    log.flush();  // before the results, which go to the other stream
     if (request.standaloneWindow)
         printFromStandaloneWindow(entry, connection, options, out, log);
     else
