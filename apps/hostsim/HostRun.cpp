@@ -9,6 +9,7 @@
 #include "HostPrint.h"
 #include "HostSession.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/Settings.h"
 #include "platform/core/SystemBytes.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/SystemFiles.h"
@@ -124,6 +125,7 @@ void makeOutputFolder(const QString& path, const char* failure) {
 }  // namespace
 
 void runHost(const HostOptions& options, QTextStream& out, QTextStream& log) {
+    Settings::checkFile();
     checkInputFiles(options);
     makeOutputFolder(options.screenshotDir, "Não foi possível criar a pasta das imagens %1: %2");
     makeOutputFolder(options.keepPdfDir, "Não foi possível criar a pasta dos extratos %1: %2");

@@ -55,6 +55,8 @@ int main(int argc, char** argv) {
         zeldu::hostsim::runHost(options, out, err);
         // A picture asked for and not kept fails the run, as a folder that cannot hold them does.
         if (pictures && !pictures->failure().isEmpty()) throw zeldu::hostsim::HostError(pictures->failure());
+        if (pictures)
+            for (const QString& picture : pictures->saved()) out << "Imagem da janela: " << picture << '\n';
     } catch (const std::exception& error) {
         out.flush();
         err << "hostsim: " << zeldu::messageOf(error) << '\n';

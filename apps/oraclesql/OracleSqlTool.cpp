@@ -5,6 +5,7 @@
 #include "CancelOnInterrupt.h"
 #include "common/ToolCommandLine.h"
 #include "platform/core/FormatSettings.h"
+#include "platform/core/Settings.h"
 #include "platform/core/SystemFiles.h"
 #include "platform/core/TextoSemControles.h"
 #include "platform/core/TypedDate.h"
@@ -220,6 +221,7 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
         bool inputIsTerminal) {
     return tools::runTool(QStringLiteral("oraclesql"), QString::fromUtf8(kUsage), arguments, out, err, [&] {
         const Options options = parseArguments(arguments);
+        Settings::checkFile();
         refuseANewDatabaseUnasked(options);
         const QString fixture = options.fixture.isEmpty() ? QString() : readFile(options.fixture);
         const QString script = options.script.isEmpty() ? QString() : readFile(options.script);

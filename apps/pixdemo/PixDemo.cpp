@@ -121,6 +121,7 @@ int run(const QStringList& args, QTextStream& out, QTextStream& err) {
                                   ? QStringLiteral("opção desconhecida: %1").arg(args.first())
                                   : QStringLiteral("o pixdemo não recebe argumentos: %1").arg(args.first()));
         }
+        Settings::checkFile();
         return fluxo(out, err);
     });
 }

@@ -9,6 +9,7 @@
 #include "REVivavi/slips/page/SlipRender.h"
 #include "common/TitulosJson.h"
 #include "common/ToolCommandLine.h"
+#include "platform/core/Settings.h"
 #include "platform/core/SystemError.h"
 #include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
@@ -164,6 +165,7 @@ void paginasPng(TBolTituloList& titulos, const Opcoes& o, QTextStream& out, QTex
 int run(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     return tools::runTool(QStringLiteral("slips"), QString::fromUtf8(kUso), arguments, out, err, [&] {
         const Opcoes opcoes = lerArgumentos(arguments);
+        zeldu::Settings::checkFile();
         const RunInputs entradas({opcoes.titulos});
         TBolCobranca cobranca;
         lerTitulos(opcoes.titulos, cobranca);

@@ -6,6 +6,7 @@
 
 #include "platform/core/IniText.h"
 #include "platform/core/SystemBytes.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/WholeFile.h"
 
 namespace zeldu {
@@ -28,16 +29,18 @@ QString defaultSettingsFile() {
            QStringLiteral("/.config/zeldu/zeldu.ini");
 }
 
-// The settings file's text; empty when the default file cannot be read.
+// The settings file's text; empty when there is no default file.
 QString settingsText() {
     const QString named = namedSettingsFile();
+    const QString file = named.isEmpty() ? defaultSettingsFile() : named;
+    if (named.isEmpty() && !pathExists(file)) return {};
     try {
-        return fromSystemBytes(readWholeFile(named.isEmpty() ? defaultSettingsFile() : named));
+        return fromSystemBytes(readWholeFile(file));
     } catch (const FileReadError& error) {
-        if (named.isEmpty()) return {};
-        throw SettingsFileError(
-            QStringLiteral("Não foi possível ler o arquivo de configurações %1 (ZELDU_SETTINGS): %2")
-                .arg(named, error.reason()));
+        throw SettingsFileError(QStringLiteral("Não foi possível ler o arquivo de configurações %1%2: %3")
+                                    .arg(file,
+                                         named.isEmpty() ? QString() : QStringLiteral(" (ZELDU_SETTINGS)"),
+                                         error.reason()));
     }
 }
 
@@ -77,6 +80,8 @@ std::optional<QString> Settings::value(const QString& key) {
 }
 
 QString Settings::value(const QString& key, const QString& fallback) { return value(key).value_or(fallback); }
+
+void Settings::checkFile() { settingsText(); }
 
 void Settings::set(const QString& key, std::optional<QString> v) {
     std::lock_guard lock(overridesMutex());

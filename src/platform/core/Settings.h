@@ -6,7 +6,8 @@
 // ([zeldu] section, or "section/key"), read as Qt's settings class reads an INI file (IniText.h).
 // A file named by ZELDU_SETTINGS must be there to be read: otherwise reading any setting (but an
 // override) throws SettingsFileError, naming the file, where a mistyped name would leave every setting
-// at its default without a word. The default file may be missing.
+// at its default without a word. The default file may be missing, but one that is there must be
+// readable.
 // Values are never logged by this class; callers must not log secret ones either.
 #include <QString>
 #include <optional>
@@ -28,6 +29,9 @@ class Settings {
     static void set(const QString& key, std::optional<QString> value);
     static void clearOverrides();
     static QString environmentName(const QString& key);
+    // SettingsFileError when the settings file cannot be read: what a tool checks before it changes
+    // anything, so that the error names the file and nothing is left half done.
+    static void checkFile();
 };
 
 }  // namespace zeldu

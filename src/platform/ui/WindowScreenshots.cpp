@@ -61,6 +61,7 @@ void WindowScreenshots::save(TForm& window) {
         QDir(folder_).filePath(QStringLiteral("%1-%2.png").arg(++count_, 2, 10, QChar(u'0')).arg(name));
     try {
         writePngFile(file, window.grab().toImage());
+        saved_ << file;
     } catch (const std::exception& error) {
         failure_ = messageOf(error);
     }

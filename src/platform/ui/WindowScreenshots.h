@@ -3,6 +3,7 @@
 // windows of a headless run ("01-F_Erro.png", "02-F_FechamentoFreteVendas.png", ...).
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class QEvent;
 
@@ -19,6 +20,8 @@ class WindowScreenshots : public QObject {
     // it shows: the run that asked for the pictures tells it once the windows are done. No picture is
     // taken after it, since the others would fail for the same reason.
     const QString& failure() const { return failure_; }
+    // The pictures kept, in the order their windows were shown.
+    const QStringList& saved() const { return saved_; }
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -29,6 +32,7 @@ class WindowScreenshots : public QObject {
     QString folder_;
     int count_ = 0;
     QString failure_;
+    QStringList saved_;
 };
 
 // Installs the recorder on the application object; the folder is the caller's to make. Returns

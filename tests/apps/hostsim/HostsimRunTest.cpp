@@ -95,7 +95,10 @@ TEST_F(Hostsim, OpensTheFreightWindowOffScreenAndSavesItsPicture) {
         ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("Sem tela"))) << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("LibExit concluído.\nBiblioteca descarregada.")));
-        EXPECT_TRUE(run.out.isEmpty()) << "the window shown is no data: " << run.out.toStdString();
+        // The picture is what the run made, named as the tab pictures of a romaneio are.
+        EXPECT_EQ(
+            run.out,
+            QStringLiteral("Imagem da janela: %1/01-F_FechamentoFreteVendas.png\n").arg(pictures.path()));
         EXPECT_EQ(QDir(pictures.path()).entryList(QDir::Files), QStringList{"01-F_FechamentoFreteVendas.png"})
             << mode;
     }

@@ -2,6 +2,7 @@
 // class reads.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <optional>
@@ -48,7 +49,8 @@ TEST(Settings, TheFileIsTheOneOfTheBytesNamed) {
 }
 
 // A settings file named and missing is refused, naming it, rather than read as one without settings,
-// also for a setting the environment gives. The default file may be missing.
+// also for a setting the environment gives. The default file may be missing, but one that is there
+// and cannot be read is refused too. checkFile() refuses what reading a setting would.
 TEST(Settings, AFileNamedThatCannotBeReadIsRefused) {
     const ByteNamedFolder dir;
     qputenv("ZELDU_TESTE_AMBIENTE", "do ambiente");
@@ -58,6 +60,7 @@ TEST(Settings, AFileNamedThatCannotBeReadIsRefused) {
             Settings::value(QStringLiteral("teste.ambiente"));
             ADD_FAILURE() << "no refusal for " << name.toStdString();
         } catch (const SettingsFileError& error) {
+            EXPECT_THROW(Settings::checkFile(), SettingsFileError);
             EXPECT_TRUE(error.Message().startsWith(
                 QStringLiteral("Não foi possível ler o arquivo de configurações %1 (ZELDU_SETTINGS): ")
                     .arg(fromSystemBytes(name))))
@@ -70,6 +73,17 @@ TEST(Settings, AFileNamedThatCannotBeReadIsRefused) {
     const QByteArray home = qgetenv("HOME");
     qputenv("HOME", dir.file("sem-casa"));
     EXPECT_EQ(Settings::value(QStringLiteral("teste.origem")), std::nullopt) << "no default file, no setting";
+    EXPECT_NO_THROW(Settings::checkFile());
+    const QByteArray defaultFile = dir.file("sem-casa/.config/zeldu/zeldu.ini");
+    ASSERT_TRUE(QDir().mkpath(fromSystemBytes(defaultFile)));
+    try {
+        Settings::value(QStringLiteral("teste.origem"));
+        ADD_FAILURE() << "no refusal for a default file that is a folder";
+    } catch (const SettingsFileError& error) {
+        EXPECT_EQ(error.Message(),
+                  QStringLiteral("Não foi possível ler o arquivo de configurações %1: é uma pasta")
+                      .arg(fromSystemBytes(defaultFile)));
+    }
     qputenv("HOME", home);
 }
 

@@ -191,6 +191,18 @@ TEST(OracleSqlTool, ANewDatabaseFileIsMadeOnlyWhenAskedFor) {
     EXPECT_EQ(missingFixture.err.section(u'\n', 0, 0), "oraclesql: Não foi possível ler o arquivo " +
                                                            dir.filePath("nada.sql") +
                                                            ": arquivo ou pasta inexistente");
+    // A settings file that cannot be read is found out before the database is made.
+    const QString novo = dir.filePath("novo.db");
+    qputenv("ZELDU_SETTINGS", QFile::encodeName(dir.filePath("nada.ini")));
+    const Result settings =
+        runTool({"--database", novo, "--fixture", ZELDU_TEST_FIXTURES "/oracle/pessoas.sql",
+                 "SELECT COUNT(*) N FROM ZELDU.PESSOA"});
+    qunsetenv("ZELDU_SETTINGS");
+    EXPECT_EQ(settings.code, 1);
+    EXPECT_EQ(settings.err, "oraclesql: Não foi possível ler o arquivo de configurações " +
+                                dir.filePath("nada.ini") +
+                                " (ZELDU_SETTINGS): arquivo ou pasta inexistente\n");
+    EXPECT_FALSE(QFile::exists(novo));
 }
 
 // At a terminal the tool says it reads the statement there and how to end it, before it waits; from a
