@@ -231,11 +231,13 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
                 return 0;
             }
             auto db = oracle::openConnection(options.database);
-            const CancelOnInterrupt ctrlC(*db);
-            if (!options.fixture.isEmpty()) oracle::applyScript(*db, fixture);
-            if (!options.script.isEmpty()) {
-                runScriptFile(*db, script, options.binds, out, err);
-                return 0;
+            {
+                const CancelOnInterrupt ctrlC(*db);
+                if (!options.fixture.isEmpty()) oracle::applyScript(*db, fixture);
+                if (!options.script.isEmpty()) {
+                    runScriptFile(*db, script, options.binds, out, err);
+                    return 0;
+                }
             }
             if (!options.statement && inputIsTerminal) {
                 // Otherwise the tool would seem to hang, waiting for a statement nobody knows to type.
@@ -243,7 +245,9 @@ int run(const QStringList& arguments, QTextStream& in, QTextStream& out, QTextSt
                        "Ctrl+D no início de uma linha\n";
                 err.flush();
             }
+            // Read with Ctrl+C as it is everywhere else: it ends the tool, which is still waiting.
             const QString sql = options.statement ? *options.statement : in.readAll();
+            const CancelOnInterrupt ctrlC(*db);
             warnUnused(options.binds, runStatement(*db, sql.trimmed(), options.binds, out), err);
             return 0;
         } catch (const oracle::OracleError& e) {

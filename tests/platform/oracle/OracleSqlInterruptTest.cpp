@@ -2,6 +2,7 @@
 // had pending is undone, and the usual handling of Ctrl+C comes back afterwards.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -56,6 +57,35 @@ TEST(OracleSqlInterrupt, CtrlCStopsARunawayStatementWithTheCancelError) {
         << errors.toStdString();
     rowsOut.flush();
     EXPECT_EQ(rows, "N\n0\n");
+}
+
+// The standard input, which notes whether Ctrl+C was taken over while the tool read from it.
+class WatchedInput : public QBuffer {
+  public:
+    explicit WatchedInput(const QByteArray& text) {
+        setData(text);
+        open(QIODevice::ReadOnly);
+    }
+    bool caughtWhileRead = false;
+
+  protected:
+    qint64 readData(char* data, qint64 size) override {
+        caughtWhileRead = caughtWhileRead || ctrlCIsCaught();
+        return QBuffer::readData(data, size);
+    }
+};
+
+// While the tool waits for the statement at the standard input, Ctrl+C ends it as it ends any tool
+// that waits: only the statement, once it runs, is what Ctrl+C cancels.
+TEST(OracleSqlInterrupt, CtrlCWhileTheStatementIsTypedIsLeftToEndTheTool) {
+    WatchedInput input("SELECT 1 X FROM DUAL");
+    QTextStream in(&input);
+    QString outText, errText;
+    QTextStream out(&outText), err(&errText);
+    EXPECT_EQ(run({"--database", ":memory:"}, in, out, err, true), 0) << errText.toStdString();
+    EXPECT_FALSE(input.caughtWhileRead);
+    out.flush();
+    EXPECT_EQ(outText, "X\n1\n");
 }
 
 }  // namespace
