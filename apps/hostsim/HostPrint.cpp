@@ -177,7 +177,7 @@ void checkReportErrors(const ReportOutputs& outputs, const PrintRequest& request
 // is written to its draft and the drafts replace their files only when all were written, so a failed
 // save leaves no partial output.
 void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const LotStamps& lots,
-                  QTextStream& out, QTextStream& log) {
+                  QTextStream& out) {
     std::vector<std::pair<const char*, TRDprint*>> printed;
     int pages = 0;
     for (const auto& [name, report] : outputs.reports) {
@@ -197,10 +197,9 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
             draft.write(
                 [&](QIODevice& file) { return escreveRelatorio(*printed[i].second, draft.target(), file); });
         }
+        // A report that printed nothing keeps its place's file as it was: the host cannot tell a second
+        // paper an earlier print left from a file someone gave that name.
         outputs.drafts->keepFirst(printed.size());
-        // A print on one report has no second file: one an earlier print left beside the output goes in
-        // the same step, so whoever prints the files of the name prints this print's only.
-        if (printed.size() < 2) outputs.drafts->removeOnCommit(reportFile(request.outputPath, 1, "RDprint2"));
         outputs.drafts->commit();
     } catch (const FileWriteError& error) {
         throw HostError(
@@ -212,8 +211,6 @@ void closeAndSave(ReportOutputs& outputs, const PrintRequest& request, const Lot
             << outputs.drafts->drafts()[i]->target() << '\n';
     }
     out << "Páginas impressas: " << pages << '\n';
-    for (const QString& name : outputs.drafts->removed())
-        log << "Removido o arquivo de uma impressão anterior, que esta não fez: " << name << '\n';
 }
 
 void printFromCertificateWindow(void* entry, oracle::Connection& connection, const HostOptions& options,
@@ -241,7 +238,7 @@ void printFromCertificateWindow(void* entry, oracle::Connection& connection, con
     hostwin::TF_CertificadoInspecao* F_CertificadoInspecao = window.get();
     callExport(reinterpret_cast<CertificateExport>(entry), &F_CertificadoInspecao, request.exportName, lots,
                log);
-    closeAndSave(outputs, request, lots, out, log);
+    closeAndSave(outputs, request, lots, out);
 }
 
 // The stand-alone window lists the products its grid's table holds (the demo's three) and prints for
@@ -264,7 +261,7 @@ void printFromStandaloneWindow(void* entry, oracle::Connection& connection, cons
     const LotStamps lots(connection, {});
     callExport(reinterpret_cast<StandaloneExport>(entry), &F_CertificadoInspecaoAvulsa, request.exportName,
                lots, log);
-    closeAndSave(outputs, request, lots, out, log);
+    closeAndSave(outputs, request, lots, out);
 }
 
 }  // namespace

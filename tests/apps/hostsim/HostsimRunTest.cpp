@@ -14,7 +14,6 @@
 
 #include "HostsimProcess.h"
 #include "platform/oracle/OpenConnection.h"
-#include "support/Files.h"
 #include "support/FullDisk.h"
 
 namespace {
@@ -550,36 +549,6 @@ TEST_F(Hostsim, PrintsTransitGuidesAndTheStandaloneCertificateFromBothWindows) {
     EXPECT_TRUE(
         withOrders.err.contains(QStringLiteral("imprime a guia de trânsito avulsa, que não tem pedidos")))
         << withOrders.err.toStdString();
-}
-
-// The files of an output's name are one print's: a print on one report removes the second paper an
-// earlier two-report print left beside it, in the step that keeps its own file, and says so; its
-// folder and any other file stay as they were.
-TEST_F(Hostsim, APrintOnOneReportRemovesTheSecondPaperOfAnEarlierPrint) {
-    const QString saida = folder.filePath(QStringLiteral("guia.txt"));
-    const QString segunda = folder.filePath(QStringLiteral("guia-RDprint2.txt"));
-    ASSERT_TRUE(zeldu::writeFile(folder.filePath(QStringLiteral("guia-RDprint3.txt")), "other"));
-    const QStringList lasmera{"print", "ex_impressao_guia_transito_lasmera", "--orders", "101"};
-    const QStringList print = lasmera + QStringList{"--output", saida};
-    ASSERT_EQ(runHostsim(QStringList{"--database", database()} + print).exitCode, 0);
-    ASSERT_TRUE(QFile::exists(segunda));
-    for (const QStringList& umRelatorio :
-         {QStringList{"print", "ex_impressao_guia_transito_quenrat", "--orders", "101"},
-          QStringList{"print", "ex_impressao_guia_transito_avulso_tolvane"}}) {
-        SCOPED_TRACE(umRelatorio[1].toStdString());
-        ASSERT_EQ(runHostsim(QStringList{"--database", database()} + print).exitCode, 0);
-        const HostRun run =
-            runHostsim(QStringList{"--database", database()} + umRelatorio + QStringList{"--output", saida});
-        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-        EXPECT_FALSE(QFile::exists(segunda));
-        EXPECT_TRUE(run.err.contains(
-            QStringLiteral("Removido o arquivo de uma impressão anterior, que esta não fez: %1\n")
-                .arg(segunda)))
-            << run.err.toStdString();
-        EXPECT_FALSE(run.out.contains(segunda)) << run.out.toStdString();
-    }
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
-              QStringList({"guia-RDprint3.txt", "guia.txt", "zeldu.db"}));
 }
 
 // A print that cannot run or that raised says why, ends with an error and leaves the output file
