@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <algorithm>
+#include <cerrno>
 
 #include "REVivavi/BolArquivo.h"
 #include "REVivavi/BolErros.h"
@@ -110,7 +111,9 @@ QStringList paginasAntigas(const QString& saida, int total) {
     const QStringView extensao = QStringView(saida).sliced(ponto);
     const QString listada = pasta.isEmpty() ? QStringLiteral(".") : pasta;
     const std::optional<QStringList> nomes = zeldu::namesInFolder(listada);
-    // A folder that takes files but cannot be listed would keep pages of another run unseen.
+    // A folder that is not there holds no page: writing the first says so. One that takes files but
+    // cannot be listed would keep pages of another run unseen.
+    if (!nomes && (errno == ENOENT || errno == ENOTDIR)) return {};
     if (!nomes)
         throw zeldu::FileWriteError(
             QStringLiteral(

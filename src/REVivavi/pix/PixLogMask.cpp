@@ -151,9 +151,14 @@ std::vector<std::pair<qsizetype, qsizetype>> trechosSecretos(const QByteArray& o
     const Leitura comoEsta = literal(original);
     const Leitura emJson = json(comoEsta);
     // A server may write the secret as written, in a URL's or a form's encoding, or in a JSON string,
-    // also one that another JSON string quotes.
-    const Leitura leituras[] = {comoEsta, emJson, json(emJson), porcentagem(comoEsta, false),
-                                porcentagem(comoEsta, true)};
+    // also one that another JSON string quotes or one that quotes a URL.
+    const Leitura leituras[] = {comoEsta,
+                                emJson,
+                                json(emJson),
+                                porcentagem(comoEsta, false),
+                                porcentagem(comoEsta, true),
+                                porcentagem(emJson, false),
+                                porcentagem(emJson, true)};
     std::vector<std::pair<qsizetype, qsizetype>> trechos;
     for (const Leitura& leitura : leituras)
         for (const QByteArray& forma : formas)
@@ -209,7 +214,7 @@ QString PixLogMask::Texto(const QByteArray& original) const {
     // number: what no token should be) up to the next field.
     static const QRegularExpression kJson(
         QStringLiteral(
-            R"re("(access_token|refresh_token|id_token|client_secret|password|senha)"\s*:\s*(?:"(?:[^"\\]|\\.)*(?:"|\\?$)|[^,}"\s][^,}]*))re"),
+            R"re("(access_token|refresh_token|id_token|client_secret|password|senha)"\s*:\s*(?:"(?:[^"\\]++|\\.)*+(?:"|\\?$)|[^,}"\s][^,}]*+))re"),
         QRegularExpression::CaseInsensitiveOption);
     out.replace(kJson, QStringLiteral("\"\\1\":\"***\""));
     static const QRegularExpression kForm(

@@ -53,18 +53,25 @@ QString folderPartOf(const QString& path) {
 }
 
 QString nameThroughLinks(const QString& path) {
+    const QStringList names = namesOnTheWay(path);
+    return names.isEmpty() ? QString() : names.last();
+}
+
+QStringList namesOnTheWay(const QString& path) {
     QString name = path;
+    QStringList names;
     // As many links as the system follows in one name.
     for (int link = 0; link < 40; ++link) {
+        names << name;
         const QByteArray bytes = toSystemBytes(name);
         struct stat info {};
-        if (::lstat(bytes.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return name;
+        if (::lstat(bytes.constData(), &info) != 0 || !S_ISLNK(info.st_mode)) return names;
         char text[PATH_MAX];
         const ssize_t size = ::readlink(bytes.constData(), text, sizeof text);
-        if (size < 0) return QString();
+        if (size < 0) return {};
         if (size == ssize_t(sizeof text)) {
             errno = ENAMETOOLONG;
-            return QString();
+            return {};
         }
         const QString to = fromSystemBytes(QByteArrayView(text, size));
         // A link's text is taken from the link's folder; a link named without one is in the current folder.
@@ -73,7 +80,7 @@ QString nameThroughLinks(const QString& path) {
             to.startsWith(u'/') || folder.isNull() ? to : (folder == u'/' ? QString() : folder) + u'/' + to;
     }
     errno = ELOOP;
-    return QString();
+    return {};
 }
 
 QString resolvedFolder(const QString& path) {

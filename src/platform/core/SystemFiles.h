@@ -20,6 +20,9 @@ bool isFolder(const QString& path);
 // relative text taken from the link's folder). Empty (errno says why) when the links go round or one
 // cannot be read.
 QString nameThroughLinks(const QString& path);
+// Every name on that way, in order: `path`, the names its links give, and the name at the end. Empty
+// (errno says why) as above.
+QStringList namesOnTheWay(const QString& path);
 // The text of the folder a name is in: what comes before its last "/" ("." for a bare name, "/" for a
 // name right under the root), unresolved.
 QString folderPartOf(const QString& path);

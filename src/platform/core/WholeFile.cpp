@@ -626,8 +626,12 @@ void FileDraft::commitTogether(const std::vector<FileDraft*>& drafts, DraftSet* 
         const SignalsHeld held;
         // The files the set removes go first, to names of this run: they come back should a draft fail.
         if (set && !set->removals_.empty()) {
+            // A name on a target's way to its file is no stale name: removing it would cut the way.
             QSet<QString> targets;
-            for (const FileDraft* draft : order) targets.insert(draft->absoluteTarget_);
+            for (const FileDraft* draft : order) {
+                targets.insert(draft->absoluteTarget_);
+                for (const QString& name : namesOnTheWay(draft->target_)) targets.insert(absolutePath(name));
+            }
             asides = setAside(set->removals_, targets,
                               order.empty() ? QByteArray() : toSystemBytes(order.front()->path_));
         }

@@ -117,7 +117,8 @@ class DraftSet {
     void keepFirst(size_t count);
     // Removes, in the step that puts the drafts in place, a name: the files of an earlier run that this
     // one replaces by fewer. A link is removed itself, never the file it reaches. A name that is gone,
-    // or that is the file one of the drafts replaces, is left as it is. FileWriteError, naming it, when
+    // that is the file one of the drafts replaces, or that is a link on a draft's way to its file, is
+    // left as it is. FileWriteError, naming it, when
     // it is neither a file nor a link (a folder, a device), or a file the run reads or whose mode bits
     // make it read-only.
     void removeOnCommit(const QString& name);

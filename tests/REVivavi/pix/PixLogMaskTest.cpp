@@ -37,6 +37,7 @@ TEST(PixLogMask, HidesEachFormOfTheSecretAServerMayWrite) {
         {"a JSON string in hex, upper case", "x \\u0061\\u002Fb c\\u002Bd\\u0022\\u00E9 y"},
         {"a JSON string quoted in another", "x a\\\\/b c+d\\\\\\\"\xc3\xa9 y"},
         {"base64 in a JSON string, its padding in hex", "x YS9iIGMrZCLDqQ\\u003d\\u003D y"},
+        {"a URL that keeps its slash, quoted in a JSON string that escapes it", "x a\\/b%20c%2Bd%22%C3%A9 y"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.forma);
@@ -57,6 +58,7 @@ TEST(PixLogMask, HidesTheBasicCredentialOfAUserAndItsSecret) {
         {"without its padding", "Basic Y2xpZW50ZTo/w6k+Pw"},
         {"\\/ in a JSON string", "Basic Y2xpZW50ZTo\\/w6k+Pw=="},
         {"in a JSON string's hex", "Basic Y2xpZW50ZTo\\u002Fw6k\\u002bPw\\u003d\\u003D"},
+        {"percent-encoded in a JSON string", "Basic Y2xpZW50ZTo\\/w6k%2BPw%3D%3D"},
     };
     for (const auto& caso : casos) {
         SCOPED_TRACE(caso.forma);
@@ -77,6 +79,18 @@ TEST(PixLogMask, HidesLongSecretsAndRunsOfBackslashes) {
     EXPECT_EQ(mascarar(mascara, "{\"token\":\"" + token + "\"}"), "{\"token\":\"***\"}");
     EXPECT_EQ(mascarar(mascara, "{\"s\":\"k" + std::string(50, '\\') + "z\"}"), "{\"s\":\"***\"}");
     EXPECT_EQ(mascarar(mascara, "<" + barras + ">"), "<***>");
+}
+
+// A token field is masked by its name, whatever the length of its value.
+TEST(PixLogMask, ATokenFieldIsHiddenWhateverItsLength) {
+    const PixLogMask mascara;
+    for (const int tamanho : {10, 40000}) {
+        SCOPED_TRACE(tamanho);
+        const std::string token(size_t(tamanho), 'a');
+        EXPECT_EQ(mascarar(mascara, "{\"access_token\":\"" + token + "\",\"x\":1}"),
+                  "{\"access_token\":\"***\",\"x\":1}");
+        EXPECT_EQ(mascarar(mascara, "{\"access_token\":\"" + token + "\\"), "{\"access_token\":\"***\"");
+    }
 }
 
 TEST(PixLogMask, SecretsThatOverlapAreHiddenAsOne) {

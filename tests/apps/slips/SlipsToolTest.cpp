@@ -297,6 +297,11 @@ TEST_F(SlipsTool, ARunThatFailsRemovesNoPage) {
                   .arg(pasta.filePath("b-4.png")));
     ASSERT_TRUE(QFile::remove(pasta.filePath("b-4.png")));
 
+    // A folder that is not there is told as the page that cannot be written there.
+    EXPECT_EQ(executar({"png", "--titles", um, "--out", pasta.filePath("falta/b.png"), "--dpi", "30"}), 1);
+    EXPECT_EQ(erros, QStringLiteral("slips: Não foi possível gravar o arquivo %1: a pasta %2 não existe\n")
+                         .arg(pasta.filePath("falta/b.png"), pasta.filePath("falta")));
+
     ASSERT_TRUE(QDir(pasta.path()).mkdir("b-5.png"));
     EXPECT_EQ(executar({"png", "--titles", um, "--out", b, "--dpi", "30"}), 1);
     EXPECT_EQ(erros,

@@ -524,6 +524,24 @@ TEST(WholeFile, ASetRemovesTheFilesItIsGivenAllOrNone) {
     EXPECT_EQ(readFile(name("c/real.png")), "old c/real.png") << "the file at the end of a link stays";
 }
 
+// A link on a draft's way to its file stays though it is given to remove: removing it would leave the
+// target's name pointing at nothing, and the new file out of its reach.
+TEST(WholeFile, ASetKeepsTheLinksOnItsTargetsWay) {
+    QTemporaryDir dir;
+    const auto name = [&](const char* file) { return dir.filePath(QString::fromLatin1(file)); };
+    ASSERT_TRUE(writeFile(name("real.png"), "old"));
+    ASSERT_EQ(::symlink("real.png", QFile::encodeName(name("p-1.png")).constData()), 0);
+    ASSERT_EQ(::symlink("p-1.png", QFile::encodeName(name("p.png")).constData()), 0);
+    ASSERT_TRUE(writeFile(name("p-2.png"), "stale"));
+    DraftSet set;
+    set.add(name("p.png")).write("new");
+    for (const char* old : {"p-1.png", "p-2.png"}) set.removeOnCommit(name(old));
+    set.commit();
+    EXPECT_EQ(set.removed(), QStringList{name("p-2.png")});
+    EXPECT_EQ(readFile(name("p.png")), "new");
+    EXPECT_TRUE(QFileInfo(name("p-1.png")).isSymLink());
+}
+
 // A file the set would remove is checked as a target is: one the run reads, or one made read-only,
 // is refused when it is given, whoever runs the test; so is a name that is neither a file nor a link.
 // A link to a file the run reads goes, and the file stays.
