@@ -25,14 +25,37 @@ QString numberToText(double value, const NlsSettings& nls) {
 
 namespace {
 
+// A number's NLS parameter, as TO_CHAR and TO_NUMBER take it: NAME = 'value' settings apart by
+// blanks, of NLS_NUMERIC_CHARACTERS (a decimal and a group character, two different ones that are
+// no digit, sign or angle bracket), NLS_CURRENCY and NLS_ISO_CURRENCY (whose elements the stand-in
+// does not print). Anything else is ORA-12702, as Oracle refuses it, not a parameter ignored.
 NlsSettings withParameter(const NlsSettings& nls, const QString& parameter) {
     NlsSettings out = nls;
-    static const QRegularExpression re(QStringLiteral("NLS_NUMERIC_CHARACTERS\\s*=\\s*'(.)(.)'"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(parameter);
-    if (m.hasMatch()) {
-        out.decimal = m.captured(1)[0];
-        out.group = m.captured(2)[0];
+    if (parameter.trimmed().isEmpty()) return out;
+    const auto refuse = [&] {
+        throw OracleError(
+            QStringLiteral("ORA-12702: string de parâmetro NLS inválida usada na função SQL (%1)")
+                .arg(ValorCitado(parameter, 60)),
+            12702);
+    };
+    static const QRegularExpression setting(
+        QStringLiteral(
+            "\\G\\s*(NLS_NUMERIC_CHARACTERS|NLS_CURRENCY|NLS_ISO_CURRENCY)\\s*=\\s*(?:'([^']*)'|(\\w+))\\s*"),
+        QRegularExpression::CaseInsensitiveOption);
+    qsizetype at = 0;
+    while (at < parameter.size()) {
+        const QRegularExpressionMatch m = setting.match(parameter, at);
+        if (!m.hasMatch()) refuse();
+        at = m.capturedEnd();
+        if (m.captured(1).compare(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString characters = m.captured(2);
+        static const QString notAllowed = QStringLiteral("0123456789+-<>");
+        if (characters.size() != 2 || characters[0] == characters[1] || notAllowed.contains(characters[0]) ||
+            notAllowed.contains(characters[1]))
+            refuse();
+        out.decimal = characters[0];
+        out.group = characters[1];
     }
     return out;
 }
@@ -226,13 +249,14 @@ bool allDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// TO_NUMBER of a hexadecimal model: hexadecimal digits, no more than the model has.
+// TO_NUMBER of a hexadecimal model: hexadecimal digits, no more than the model has, which may go past
+// 64 bits (and past NUMBER's range, which the caller refuses).
 std::optional<double> parseHex(const QString& text, const QString& model) {
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    if (!ok || text.size() > model.size() || !hex.match(text).hasMatch()) return std::nullopt;
-    return double(value);
+    if (text.size() > model.size() || !hex.match(text).hasMatch()) return std::nullopt;
+    double value = 0;
+    for (const QChar digit : text) value = value * 16 + QString(digit).toInt(nullptr, 16);
+    return value;
 }
 
 // The integer part's digits read from the right against the model's: a group separator in the text

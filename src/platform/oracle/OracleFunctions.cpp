@@ -98,7 +98,7 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
 }
 
-// What the adapter knows the first argument of TO_CHAR or TO_DATE to be (see
+// What the adapter knows the first argument of TO_CHAR, TO_DATE or TO_NUMBER to be (see
 // RewriteTypedConversions.cpp): a DATE and a NUMBER are both numbers to the engine. A bind's type is
 // known only by its value: a DATE is bound as a fraction of days, so a whole number bound there is a
 // NUMBER (a value read from a column may be a date kept as a whole number).
@@ -145,12 +145,16 @@ void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // TO_NUMBER(text) reads the text with the session's decimal character; TO_NUMBER(text, model[,
 // nlsParameter]) reads it as TO_CHAR writes it with that model. Any other value is read as the text
-// TO_CHAR gives it.
+// TO_CHAR gives it: a DATE (the adapter tells it, see RewriteTypedConversions.cpp) in the session's
+// date format, never as the engine's day number.
+template <Argument Of>
 void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
-    if (argc == 1 && isNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
-    const QString text = oracleText(ctx, argv[0]);
+    const bool date = Of == Argument::Date && isNumber(argv[0]);
+    if (argc == 1 && isNumber(argv[0]) && !date) return sqlite3_result_value(ctx, argv[0]);
     const NlsSettings& nls = sessionOf(ctx).nls();
+    const QString text =
+        date ? formatDate(sqlite3_value_double(argv[0]), nls.dateFormat, nls) : oracleText(ctx, argv[0]);
     const auto n = argc == 1
                        ? parseNumber(text, nls)
                        : parseNumber(text, textOf(argv[1]), nls, argc > 2 ? textOf(argv[2]) : QString());
@@ -422,7 +426,9 @@ void compare(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 // A text bound where Oracle expects a number or a date converts with the session's settings.
-void bindAsNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toNumber(ctx, argc, argv); }
+void bindAsNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    toNumber<Argument::Unknown>(ctx, argc, argv);
+}
 // A DATE bound as one is already the engine's number, kept to the second.
 void bindAsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
@@ -466,9 +472,12 @@ const Registration kFunctions[] = {
     {"ora_to_char_bind", 1, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 2, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 3, toChar<Argument::Bind>, true},
-    {"to_number", 1, guarded<toNumber>, true},
-    {"to_number", 2, guarded<toNumber>, true},
-    {"to_number", 3, guarded<toNumber>, true},
+    {"to_number", 1, guarded<toNumber<Argument::Unknown>>, true},
+    {"to_number", 2, guarded<toNumber<Argument::Unknown>>, true},
+    {"to_number", 3, guarded<toNumber<Argument::Unknown>>, true},
+    {"ora_to_number_date", 1, guarded<toNumber<Argument::Date>>, true},
+    {"ora_to_number_date", 2, guarded<toNumber<Argument::Date>>, true},
+    {"ora_to_number_date", 3, guarded<toNumber<Argument::Date>>, true},
     {"to_date", 1, toDate<Argument::Unknown>, true},
     {"to_date", 2, toDate<Argument::Unknown>, true},
     {"to_date", 3, toDate<Argument::Unknown>, true},

@@ -2,6 +2,7 @@
 // through the adapter: each case is a statement and the rows Oracle gives for it.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <limits>
 
 #include "OracleTestSupport.h"
@@ -174,7 +175,9 @@ TEST_F(SemanticsTest, NumbersPastNumbersRangeAreNotWritten) {
         {"UPDATE ZELDU.T SET VALOR = 1E130 WHERE ID = 1", 1426},
         {"INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, :V)", 1426, {{"V", Variant(1e130)}}},
         {"UPDATE ZELDU.T SET VALOR = :V", 1426, {{"V", Variant(std::numeric_limits<double>::quiet_NaN())}}},
-        {"UPDATE ZELDU.T SET NOME = 'n' || :V", 1426, {{"V", Variant(std::numeric_limits<double>::infinity())}}},
+        {"UPDATE ZELDU.T SET NOME = 'n' || :V",
+         1426,
+         {{"V", Variant(std::numeric_limits<double>::infinity())}}},
         {"CREATE TABLE ZELDU.N (V NUMBER DEFAULT 1E130)", 1426},
     });
     EXPECT_EQ(testing::rows(*db, "SELECT ID, VALOR FROM ZELDU.T ORDER BY ID"), before);
@@ -184,8 +187,10 @@ TEST_F(SemanticsTest, NumbersPastNumbersRangeAreNotWritten) {
 // LENGTH counts a number's characters as Oracle writes it.
 TEST_F(SemanticsTest, LengthOfNumbersAndTexts) {
     expectAll({
-        {"SELECT LENGTH(12.5), LENGTH(123), LENGTH(-0.5), LENGTH(VALOR) FROM ZELDU.T WHERE ID = 2", {"4|3|3|4"}},
-        {"SELECT LENGTH('ção'), LENGTH(NOME), LENGTH(NULL), LENGTH(''), LENGTH(MESTRE) FROM ZELDU.T WHERE ID = 3",
+        {"SELECT LENGTH(12.5), LENGTH(123), LENGTH(-0.5), LENGTH(VALOR) FROM ZELDU.T WHERE ID = 2",
+         {"4|3|3|4"}},
+        {"SELECT LENGTH('ção'), LENGTH(NOME), LENGTH(NULL), LENGTH(''), LENGTH(MESTRE) FROM ZELDU.T WHERE ID "
+         "= 3",
          {"3|<null>|<null>|<null>|1"}},
     });
 }
@@ -355,7 +360,24 @@ TEST_F(SemanticsTest, ToNumberReadsItsModelAsToCharWritesIt) {
         {"SELECT TO_NUMBER('1,234', '9G999') FROM DUAL", 1722},
         {"SELECT TO_NUMBER('1', '$9') FROM DUAL", 1481},
         {"SELECT TO_NUMBER('07/03', 'DD/MM') FROM DUAL", 1481},
+        {"SELECT TO_NUMBER('1.234,56', '9G999D99', 'garbage') FROM DUAL", 12702},
+        {"SELECT TO_CHAR(1234.5, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''xx''') FROM DUAL", 12702},
+        {"SELECT TO_NUMBER(:T, :M) FROM DUAL", 1426, {{"T", QString(105, u'F')}, {"M", QString(105, u'X')}}},
     });
+    expectAll({{"SELECT TO_NUMBER('FFFFFFFFFFFFFFFFFFFF', 'XXXXXXXXXXXXXXXXXXXX') FROM DUAL",
+                {"1.20892581961463e+24"}}});
+    // A date reads as its text in the session's format, as Oracle converts it, never as a day number.
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    for (const char* sql :
+         {"SELECT TO_NUMBER(SYSDATE, '99') FROM DUAL", "SELECT TO_NUMBER(DATA) FROM ZELDU.T WHERE ID = 2"}) {
+        try {
+            testing::rows(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 1722) << sql;
+            EXPECT_TRUE(e.text().contains(QRegularExpression(QStringLiteral("\\d\\d/03/2025")))) << e.what();
+        }
+    }
 }
 
 // A column's DEFAULT is any expression, written without parentheses as Oracle takes it: a row that
