@@ -247,6 +247,28 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
     return kind;
 }
 
+ColumnKind ExpressionTypes::operandKind(int first, int last) const {
+    int head = nextSignificant(tokens_, first);
+    if (head < last && (tokens_[head].isSymbol("-") || tokens_[head].isSymbol("+")))
+        head = nextSignificant(tokens_, head + 1);
+    if (head < last && tokens_[head].kind == TokenKind::Number && nextSignificant(tokens_, head + 1) >= last)
+        return ColumnKind::Float;
+    return kindOf(first, last);
+}
+
+bool ExpressionTypes::roundsADate(int name) const {
+    const int open = nextSignificant(tokens_, name + 1);
+    const int close = partnerOf(open);
+    if (close < 0 || !tokens_[open].isSymbol("(")) return false;
+    const int comma = firstTopLevel(open + 1, close, [](const Token& c) { return c.isSymbol(","); });
+    const ColumnKind first = operandKind(open + 1, comma >= 0 ? comma : close);
+    if (first == ColumnKind::Date) return true;
+    if (first != ColumnKind::Unknown && first != ColumnKind::Text) return false;
+    const int unit = comma >= 0 ? nextSignificant(tokens_, comma + 1) : -1;
+    return unit >= 0 && unit < close && tokens_[unit].kind == TokenKind::String &&
+           nextSignificant(tokens_, unit + 1) >= close;
+}
+
 ColumnKind ExpressionTypes::termKind(int head, int tail) const {
     const Token& t = tokens_[head];
     const int second = head < tail ? nextSignificant(tokens_, head + 1) : -1;
@@ -258,19 +280,16 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
     // function call
     if (t.kind != TokenKind::Word || !tokens_[second].isSymbol("(") || partnerOf(second) != tail)
         return ColumnKind::Unknown;
+    static const QStringList kDateFunctions = {
+        QStringLiteral("SYSDATE"),        QStringLiteral("TO_DATE"),
+        QStringLiteral("ORA_BIND_DATE"),  QStringLiteral("ORA_TO_DATE_NUMBER"),
+        QStringLiteral("ORA_TRUNC_DATE"), QStringLiteral("ORA_ROUND_DATE")};
     const QString f = t.name();
-    if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") ||
-        f == QLatin1String("ORA_BIND_DATE") || f == QLatin1String("ORA_TO_DATE_NUMBER"))
-        return ColumnKind::Date;
-    const bool toUnit = f == QLatin1String("TRUNC") || f == QLatin1String("ROUND");
-    if (toUnit || f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
+    if (kDateFunctions.contains(f)) return ColumnKind::Date;
+    if (f == QLatin1String("TRUNC") || f == QLatin1String("ROUND"))
+        return roundsADate(head) ? ColumnKind::Date : ColumnKind::Unknown;
+    if (f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
         const int comma = firstTopLevel(second + 1, tail, [](const Token& c) { return c.isSymbol(","); });
-        // TRUNC and ROUND of a date are dates, and so is either of them to a unit written as text
-        // ('MM'): a NUMBER's places are a number.
-        const int unit = comma >= 0 ? nextSignificant(tokens_, comma + 1) : -1;
-        if (toUnit && unit >= 0 && unit < tail && tokens_[unit].kind == TokenKind::String &&
-            nextSignificant(tokens_, unit + 1) >= tail)
-            return ColumnKind::Date;
         return kindOf(second + 1, comma >= 0 ? comma : tail) == ColumnKind::Date ? ColumnKind::Date
                                                                                  : ColumnKind::Unknown;
     }

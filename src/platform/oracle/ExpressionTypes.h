@@ -1,8 +1,9 @@
 #pragma once
 // Static typing of small expressions against the catalogue, so the adapter can tell a DATE from a
 // NUMBER where Oracle would (TO_CHAR of a date without format, text binds compared with a column,
-// result columns computed from dates). Only what the rewrites need: column references, SYSDATE,
-// TRUNC/ROUND/NVL/MIN/MAX/TO_DATE of them, a date plus or minus a number, and a scalar sub-query of one.
+// result columns computed from dates). Only what the rewrites need: column references, numbers
+// written (see operandKind), SYSDATE, TRUNC/ROUND/NVL/MIN/MAX/TO_DATE of them, a date plus or minus a
+// number, and a scalar sub-query of one.
 #include <QHash>
 #include <map>
 #include <optional>
@@ -19,6 +20,14 @@ class ExpressionTypes {
 
     // Kind of the expression [first, last) as seen from its position; Unknown when it cannot tell.
     ColumnKind kindOf(int first, int last) const;
+    // The same, where a number written in the text, signed or not, is a NUMBER (an argument:
+    // TRUNC(1.5, '1') is a NUMBER's).
+    ColumnKind operandKind(int first, int last) const;
+    // Whether the call of TRUNC or ROUND whose name is at token name is the DATE form: its first
+    // argument is a DATE, or a text or a value whose type the adapter cannot tell (a bind, a column
+    // of a view it cannot read) with a unit written as text ('MM'), which no NUMBER takes. Any other
+    // is the NUMBER form.
+    bool roundsADate(int name) const;
     const std::vector<QueryBlock>& blocks() const { return blocks_; }
 
     struct OutputColumn {

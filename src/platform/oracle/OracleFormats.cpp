@@ -124,27 +124,11 @@ bool isHexModel(const QString& model) {
     return hex.match(model).hasMatch();
 }
 
-// The digits of a magnitude rounded half away from zero to `decimals` places, "1.01". Oracle's NUMBER
-// is decimal: the number is the decimal the value was written as (the shortest text that reads back
-// as the same double), not the binary fraction the double holds, so 1.005 is rounded up, not down
-// from 1.00499999999999989...
+// The digits of a magnitude rounded to `decimals` places, "1.01", as many places as asked.
 QString roundedDecimal(double magnitude, int decimals) {
-    const QString written = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
-    QString whole = written.section(u'.', 0, 0);
-    QString fraction = written.section(u'.', 1, 1);
-    const bool up = fraction.size() > decimals && fraction[decimals] >= u'5';
-    fraction = fraction.left(decimals).leftJustified(decimals, u'0');
-    QString digits = whole + fraction;
-    if (up) {
-        qsizetype i = digits.size() - 1;
-        while (i >= 0 && digits[i] == u'9') digits[i--] = u'0';
-        if (i < 0)
-            digits.prepend(u'1');
-        else
-            digits[i] = QChar(digits[i].unicode() + 1);
-    }
+    const QString digits = cutDecimal(decimalText(magnitude), decimals, NumberCut::Round);
     if (decimals == 0) return digits;
-    return digits.left(digits.size() - decimals) + u'.' + digits.right(decimals);
+    return digits.section(u'.', 0, 0) + u'.' + digits.section(u'.', 1, 1).leftJustified(decimals, u'0');
 }
 
 }  // namespace
@@ -313,18 +297,35 @@ std::optional<double> parseNumber(const QString& textIn, const QString& modelIn,
     return negative ? -magnitude : magnitude;
 }
 
-double roundNumber(double value, double places) {
-    double magnitude = std::fabs(value);
-    if (places < 0) {
-        // Whole multiples of a power of ten: a half is exact in binary there.
-        const double unit = std::pow(10.0, std::min(-places, 308.0));
-        magnitude = std::round(magnitude / unit) * unit;
-    } else {
-        const QString written = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
-        if (written.section(u'.', 1, 1).size() <= places) return value;
-        magnitude = roundedDecimal(magnitude, int(places)).toDouble();
+QString decimalText(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+
+QString cutDecimal(const QString& written, double placesGiven, NumberCut cut) {
+    const double places = std::trunc(placesGiven);
+    const bool negative = written.startsWith(u'-');
+    const QString magnitude = negative ? written.mid(1) : written;
+    const QString whole = magnitude.section(u'.', 0, 0);
+    const QString fraction = magnitude.section(u'.', 1, 1);
+    if (std::isnan(places) || places >= double(fraction.size())) return written;
+    // The digits kept, from the first of the whole part; the first one cut decides ROUND.
+    const QString digits = whole + fraction;
+    const double keep = double(whole.size()) + places;
+    QString kept = keep > 0 ? digits.left(qsizetype(keep)) : QString();
+    const bool up = cut == NumberCut::Round && keep >= 0 && digits[qsizetype(keep)] >= u'5';
+    if (up) {
+        qsizetype i = kept.size() - 1;
+        while (i >= 0 && kept[i] == u'9') kept[i--] = u'0';
+        if (i < 0)
+            kept.prepend(u'1');
+        else
+            kept[i] = QChar(kept[i].unicode() + 1);
     }
-    return value < 0 && magnitude != 0 ? -magnitude : magnitude;
+    if (kept.isEmpty()) return QStringLiteral("0");
+    QString out = places >= 0
+                      ? kept.left(kept.size() - qsizetype(places)) + u'.' + kept.right(qsizetype(places))
+                      : kept + QString(qsizetype(-places), u'0');
+    if (out.endsWith(u'.')) out.chop(1);
+    const bool zero = std::none_of(out.begin(), out.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    return negative && !zero ? u'-' + out : out;
 }
 
 }  // namespace zeldu::oracle

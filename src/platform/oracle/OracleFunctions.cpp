@@ -61,6 +61,10 @@ std::optional<double> asNumber(sqlite3_context* ctx, sqlite3_value* v) {
     return parseNumber(textOf(v), sessionOf(ctx).nls());
 }
 
+void invalidNumber(sqlite3_context* ctx, sqlite3_value* v) {
+    resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(v))));
+}
+
 void nvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, isNull(argv[0]) ? argv[1] : argv[0]);
 }
@@ -186,55 +190,44 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
-// TRUNC and ROUND of a date to a unit: Oracle takes a text second argument for a date's unit ('MM',
-// 'YYYY'), and reads a text first argument then as a date in the session's format.
+// TRUNC and ROUND of a DATE (the adapter calls these where its first argument is one, see
+// RewriteTypedConversions.cpp): to the day without a unit. The unit is a text, as a number given is
+// converted to one ('2', which is no unit: ORA-01821); a text first argument reads as a date in the
+// session's format.
 template <double (*ToUnit)(double, const QString&, const NlsSettings&)>
-void dateToUnit(sqlite3_context* ctx, sqlite3_value** argv) {
+void dateToUnit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
     const NlsSettings& nls = sessionOf(ctx).nls();
     const double date =
         isNumber(argv[0]) ? sqlite3_value_double(argv[0]) : parseSessionDate(textOf(argv[0]), nls);
-    sqlite3_result_double(ctx, ToUnit(date, textOf(argv[1]), nls));
+    sqlite3_result_double(ctx, ToUnit(date, argc > 1 ? oracleText(ctx, argv[1]) : QStringLiteral("DD"), nls));
 }
 
-void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+// TRUNC(n[, places]) and ROUND(n[, places]) of a NUMBER, on its decimal digits (see cutDecimal): a
+// text converts to a number with the session's decimal character, places too ('2' is 2). A whole
+// number stays one, to its last digit.
+template <NumberCut Cut>
+void numberToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
-    if (argc > 1 && !isNumber(argv[1])) return dateToUnit<truncateDate>(ctx, argv);
-    if (!isNumber(argv[0])) {
-        resultError(ctx, QStringLiteral("ORA-01722: número inválido em TRUNC"));
-        return;
-    }
-    if (argc > 1) {
-        const double scale = std::pow(10.0, sqlite3_value_int(argv[1]));
-        sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0]) * scale) / scale);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
-        sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
-    sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0])));
-}
-
-// ROUND(n, places) as Oracle rounds a NUMBER (half away from zero, on its decimal digits, places left
-// of the point when negative), or ROUND(date, unit). ROUND(n) alone is the engine's, which rounds
-// as Oracle does, a date to the day at noon.
-void roundNumberOrDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
-    if (!isNumber(argv[1])) return dateToUnit<roundDate>(ctx, argv);
     const auto n = asNumber(ctx, argv[0]);
-    if (!n)
-        return resultError(
-            ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
-    sqlite3_result_double(ctx, roundNumber(*n, std::trunc(sqlite3_value_double(argv[1]))));
+    if (!n) return invalidNumber(ctx, argv[0]);
+    const auto places = argc > 1 ? asNumber(ctx, argv[1]) : std::optional<double>(0);
+    if (!places) return invalidNumber(ctx, argv[1]);
+    const bool whole = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
+    const QString written =
+        whole ? QString::number(sqlite3_value_int64(argv[0])) : decimalText(withinNumberRange(*n));
+    const QString cut = cutDecimal(written, *places, Cut);
+    bool fits = false;
+    const qint64 wholeCut = whole ? cut.toLongLong(&fits) : 0;
+    if (fits) return sqlite3_result_int64(ctx, wholeCut);
+    sqlite3_result_double(ctx, cut.toDouble());
 }
 
 // The right side of "/" (the adapter wraps it): Oracle refuses to divide by zero.
 void divisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
     const auto d = asNumber(ctx, argv[0]);
-    if (!d)
-        return resultError(
-            ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
+    if (!d) return invalidNumber(ctx, argv[0]);
     if (*d == 0) return resultError(ctx, QStringLiteral("ORA-01476: o divisor é igual a zero"));
     if (isNumber(argv[0]))
         sqlite3_result_value(ctx, argv[0]);
@@ -487,9 +480,14 @@ const Registration kFunctions[] = {
     {"ora_to_date_bind", 1, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 2, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
-    {"trunc", 1, guarded<trunc>, true},
-    {"trunc", 2, guarded<trunc>, true},
-    {"round", 2, guarded<roundNumberOrDate>, true},
+    {"trunc", 1, guarded<numberToPlaces<NumberCut::Truncate>>, true},
+    {"trunc", 2, guarded<numberToPlaces<NumberCut::Truncate>>, true},
+    {"round", 1, guarded<numberToPlaces<NumberCut::Round>>, true},
+    {"round", 2, guarded<numberToPlaces<NumberCut::Round>>, true},
+    {"ora_trunc_date", 1, guarded<dateToUnit<truncateDate>>, true},
+    {"ora_trunc_date", 2, guarded<dateToUnit<truncateDate>>, true},
+    {"ora_round_date", 1, guarded<dateToUnit<roundDate>>, true},
+    {"ora_round_date", 2, guarded<dateToUnit<roundDate>>, true},
     {"substr", 2, guarded<substr>, true},
     {"substr", 3, guarded<substr>, true},
     {"upper", 1, guarded<upper>, true},

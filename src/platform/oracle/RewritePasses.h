@@ -73,8 +73,8 @@ void rewriteQualifiedNames(RewriteContext& ctx);
 void rewriteLiterals(RewriteContext& ctx);
 // a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
 void rewriteConcatenation(RewriteContext& ctx);
-// TO_CHAR of a date (whatever its format model holds), text binds compared with or stored into
-// NUMBER/DATE columns.
+// TO_CHAR, TO_NUMBER, TRUNC and ROUND of a date (whatever its format model holds), text binds compared
+// with or stored into NUMBER/DATE columns.
 void rewriteTypedConversions(RewriteContext& ctx);
 // (+) outer joins -> LEFT JOIN ... ON, per query block.
 void rewriteOuterJoins(RewriteContext& ctx);

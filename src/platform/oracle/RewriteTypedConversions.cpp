@@ -194,16 +194,6 @@ std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pai
     return std::nullopt;
 }
 
-// A number written in the text, signed or not: a NUMBER however the analysis of columns sees it.
-ColumnKind literalKind(const Tokens& tokens, int first, int last) {
-    int head = nextSignificant(tokens, first);
-    if (head < last && (tokens[head].isSymbol("-") || tokens[head].isSymbol("+")))
-        head = nextSignificant(tokens, head + 1);
-    if (head >= last || tokens[head].kind != TokenKind::Number || nextSignificant(tokens, head + 1) < last)
-        return ColumnKind::Unknown;
-    return ColumnKind::Float;
-}
-
 // A bind alone, whose type is known only by the value bound.
 bool isBareBind(const Tokens& tokens, int first, int last) {
     const int head = nextSignificant(tokens, first);
@@ -229,8 +219,7 @@ const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& 
         if (toNumber) return nullptr;
         return date ? "ora_to_date_bind" : "ora_to_char_bind";
     }
-    ColumnKind kind = literalKind(tokens, first, last);
-    if (kind == ColumnKind::Unknown) kind = types.kindOf(first, last);
+    const ColumnKind kind = types.operandKind(first, last);
     const bool number = kind == ColumnKind::Integer || kind == ColumnKind::Float;
     if (toNumber) return kind == ColumnKind::Date ? "ora_to_number_date" : nullptr;
     if (date) return number ? "ora_to_date_number" : nullptr;
@@ -292,9 +281,13 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
+        // The name keeps its place and kind, so the tokens still to be looked at do not move.
         if (t.isWord("TO_CHAR") || t.isWord("TO_DATE") || t.isWord("TO_NUMBER")) {
-            // The name keeps its place and kind, so the tokens still to be looked at do not move.
             if (const char* typed = typedConversion(tokens, i, types)) tokens[i].text = QLatin1String(typed);
+            continue;
+        }
+        if ((t.isWord("TRUNC") || t.isWord("ROUND")) && types.roundsADate(i)) {
+            tokens[i].text = QLatin1String(t.isWord("TRUNC") ? "ora_trunc_date" : "ora_round_date");
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;

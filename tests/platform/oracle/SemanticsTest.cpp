@@ -311,6 +311,43 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
         {"SELECT TRUNC(SYSDATE, 'SS') FROM DUAL", 1899},
         {"SELECT ROUND(SYSDATE, 'YYYYMM') FROM DUAL", 1898},
         {"SELECT TRUNC(SYSDATE, 'XYZ') FROM DUAL", 1821},
+        // a date's unit is a text: a number given converts to one ('2'), which is no unit
+        {"SELECT TRUNC(SYSDATE, 2) FROM DUAL", 1821},
+        {"SELECT ROUND(DATA, 2) FROM ZELDU.T WHERE ID = 1", 1821},
+        {"SELECT ROUND(TRUNC(SYSDATE), :P) FROM DUAL", 1821, {{"P", 2}}},
+    });
+}
+
+// TRUNC and ROUND of a NUMBER work on the decimal digits it is written with, as Oracle's NUMBER is
+// decimal: places past its digits leave it as it is, places past all of them to the left cut it
+// whole. A text converts as Oracle converts one, the places too, and a whole number keeps its last
+// digit.
+TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
+    expectAll({
+        {"SELECT TRUNC(0.29, 2), TRUNC(2.01, 2), TRUNC(4.35, 2), TRUNC(1.15, 2), TRUNC(1.005, 3), "
+         "TRUNC(-4.35, 1) FROM DUAL",
+         {"0.29|2.01|4.35|1.15|1.005|-4.3"}},
+        {"SELECT TRUNC(1.5, 309), TRUNC(1E-5, 400), TRUNC(1.5, -400), TRUNC(1.5, 2147483648), "
+         "ROUND(1.5, -400), ROUND(5, -1), ROUND(999.5, 0), ROUND(-0.4) FROM DUAL",
+         {"1.5|1e-05|0|1.5|0|10|1000|0"}},
+        {"SELECT TRUNC(1234.5678, -2), ROUND(-1250, -2), TRUNC(VALOR, 1), ROUND(VALOR) FROM ZELDU.T "
+         "WHERE ID = 2",
+         {"1200|-1300|12.5|13"}},
+        {"SELECT ROUND('2,5'), ROUND('2,5', 0), TRUNC('2,5'), TRUNC(1.5, '1'), ROUND(1.555, :P) FROM DUAL",
+         {"3|3|2|1.5|1.56"},
+         {{"P", "2"}}},
+        {"SELECT ROUND(123456789012345678), TRUNC(123456789012345678, -2), ROUND(123456789012345678, -2) "
+         "FROM DUAL",
+         {"123456789012345678|123456789012345600|123456789012345700"}},
+        {"SELECT ROUND(NULL), TRUNC(1, NULL) FROM DUAL", {"<null>|<null>"}},
+    });
+    expectRefused({
+        {"SELECT ROUND('abc') FROM DUAL", 1722},
+        {"SELECT TRUNC('abc') FROM DUAL", 1722},
+        {"SELECT ROUND(1.5, 'x') FROM DUAL", 1722},
+        // a NUMBER's places are a number, so a date's unit given to one is no number
+        {"SELECT TRUNC(123.456, 'MM') FROM DUAL", 1722},
+        {"SELECT ROUND(VALOR, 'YYYY') FROM ZELDU.T WHERE ID = 2", 1722},
     });
 }
 
