@@ -210,19 +210,51 @@ int ExpressionTypes::firstTopLevel(int from, int last, bool (*wanted)(const Toke
     return -1;
 }
 
+namespace {
+
+// The kind of left + right or left - right as Oracle types them: a date plus or minus a number is a
+// date, the days between two dates a number; a date added to a date, or taken from a number, is
+// Oracle's error. A kind the adapter cannot tell may be either.
+ColumnKind arithmeticKind(ColumnKind left, bool minus, ColumnKind right) {
+    const bool number = left == ColumnKind::Integer || left == ColumnKind::Float;
+    if (left == ColumnKind::Date && right == ColumnKind::Date) {
+        if (!minus) throw OracleError(QStringLiteral("ORA-00975: data + data não é permitido"), 975);
+        return ColumnKind::Float;
+    }
+    if (minus && number && right == ColumnKind::Date)
+        throw OracleError(
+            QStringLiteral("ORA-00932: tipos de dados inconsistentes: esperado NUMBER obtido DATE"), 932);
+    if (left == ColumnKind::Date || (!minus && right == ColumnKind::Date)) return ColumnKind::Date;
+    return ColumnKind::Unknown;
+}
+
+}  // namespace
+
 ColumnKind ExpressionTypes::kindOf(int first, int last) const {
-    // A chain a + b - c ... is walked in one loop, keeping the kinds of the left operands until the
-    // right end is known: a sum of many thousand terms must not cost a call (and a copy) per term.
-    std::vector<ColumnKind> leftOperands;
+    const int head = nextSignificant(tokens_, first);
+    if (head >= last) return ColumnKind::Unknown;
+    const int tail = previousSignificant(tokens_, last - 1);
+    const qint64 range = (qint64(head) << 32) | tail;
+    if (const auto known = kinds_.find(range); known != kinds_.end()) return known->second;
+    const ColumnKind kind = sumKind(head, tail + 1);
+    kinds_.emplace(range, kind);
+    return kind;
+}
+
+ColumnKind ExpressionTypes::sumKind(int first, int last) const {
+    // A chain a + b - c ... is walked in one loop, keeping the kinds of the left operands and their
+    // operators until the right end is known: a sum of many thousand terms must not cost a call (and
+    // a copy) per term.
+    std::vector<std::pair<ColumnKind, bool>> leftOperands;  // the kind, and whether "-" follows
     ColumnKind kind = ColumnKind::Unknown;
     for (;;) {
         const int head = nextSignificant(tokens_, first);
         if (head >= last) break;
         const int tail = previousSignificant(tokens_, last - 1);
-        if (tokens_[head].isSymbol("(") && partnerOf(head) == tail) {  // ( expr )
-            first = head + 1;
-            last = tail;
-            continue;
+        // ( expr ), typed whole, also as the last operand: 1 - (d - d) is no number - date.
+        if (tokens_[head].isSymbol("(") && partnerOf(head) == tail) {
+            kind = kindOf(head + 1, tail);
+            break;
         }
         if (tokens_[head].isWord("SELECT")) {  // a scalar sub-query: the kind of its one column
             const int block = blockAt(head);
@@ -238,13 +270,16 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
             kind = termKind(head, tail);
             break;
         }
-        leftOperands.push_back(kindOf(first, op));
+        leftOperands.emplace_back(operandKind(first, op), tokens_[op].isSymbol("-"));
         first = op + 1;
     }
-    // expr + n / expr - n keeps the left side's kind for dates.
-    for (auto left = leftOperands.rbegin(); left != leftOperands.rend(); ++left)
-        kind = *left == ColumnKind::Date && kind != ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown;
-    return kind;
+    // Left to right, as Oracle reads them.
+    if (leftOperands.empty()) return kind;
+    ColumnKind result = leftOperands.front().first;
+    for (size_t i = 0; i < leftOperands.size(); ++i)
+        result = arithmeticKind(result, leftOperands[i].second,
+                                i + 1 < leftOperands.size() ? leftOperands[i + 1].first : kind);
+    return result;
 }
 
 ColumnKind ExpressionTypes::operandKind(int first, int last) const {
@@ -281,9 +316,10 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
     if (t.kind != TokenKind::Word || !tokens_[second].isSymbol("(") || partnerOf(second) != tail)
         return ColumnKind::Unknown;
     static const QStringList kDateFunctions = {
-        QStringLiteral("SYSDATE"),        QStringLiteral("TO_DATE"),
-        QStringLiteral("ORA_BIND_DATE"),  QStringLiteral("ORA_TO_DATE_NUMBER"),
-        QStringLiteral("ORA_TRUNC_DATE"), QStringLiteral("ORA_ROUND_DATE")};
+        QStringLiteral("SYSDATE"),          QStringLiteral("TO_DATE"),
+        QStringLiteral("ORA_BIND_DATE"),    QStringLiteral("ORA_TO_DATE_NUMBER"),
+        QStringLiteral("ORA_TRUNC_DATE"),   QStringLiteral("ORA_ROUND_DATE"),
+        QStringLiteral("ORA_DATE_IN_RANGE")};
     const QString f = t.name();
     if (kDateFunctions.contains(f)) return ColumnKind::Date;
     if (f == QLatin1String("TRUNC") || f == QLatin1String("ROUND"))

@@ -195,15 +195,26 @@ void refuseDateOutOfRange() {
         QStringLiteral("ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não ser 0"), 1841);
 }
 
+namespace {
+
+// The serials of Oracle's DATE: after the day before Julian day 1 (-4712-01-01) and before the
+// first instant that prints as 01/01/10000, its time rounded to the millisecond as printed (see
+// fromDateSerial). Past either end the engine's day numbers go on.
+constexpr double kLastSerialBefore = double(1 - kSerialEpochJulianDay) - 1;
+constexpr double kFirstSerialAfter = double(5373485 - kSerialEpochJulianDay) - 0.5 / 86400000;
+
+}  // namespace
+
 double withinDateRange(double serial) {
-    // Far past either end the day number is no date at all; near them, the day the serial prints as
-    // decides, its time rounded as printed.
-    constexpr double kFarPast = 1e8;
-    constexpr qint64 kLastJulianDay = 5373484;  // 31/12/9999
-    if (!(std::fabs(serial) < kFarPast)) refuseDateOutOfRange();
-    const qint64 day = fromDateSerial(serial, Qt::UTC).date().toJulianDay();
-    if (day < 1 || day > kLastJulianDay) refuseDateOutOfRange();
+    if (!(serial > kLastSerialBefore && serial < kFirstSerialAfter)) refuseDateOutOfRange();  // NaN too
     return serial;
+}
+
+QString dateRangeCondition(const QString& column) {
+    // Numbers sort before texts, so a text (a date the engine keeps as written) is past every number.
+    return QStringLiteral("%1 > %2 AND (%1 < %3 OR %1 >= '')")
+        .arg(column, QString::number(kLastSerialBefore, 'g', 17),
+             QString::number(kFirstSerialAfter, 'g', 17));
 }
 
 bool isDateModel(const QString& model) {

@@ -432,6 +432,13 @@ void bindAsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
 }
 
+// A DATE the adapter computes (date + n, see RewriteDateArithmetic.cpp): Oracle refuses one past
+// its range as it is made, wherever that is (a WHERE, a function's argument, a value written).
+void dateInRange(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNumber(argv[0])) withinDateRange(sqlite3_value_double(argv[0]));
+    sqlite3_result_value(ctx, argv[0]);
+}
+
 // A function whose failure is an OracleError hands it to the engine as the statement's error.
 template <void (*Fn)(sqlite3_context*, int, sqlite3_value**)>
 void guarded(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
@@ -488,6 +495,7 @@ const Registration kFunctions[] = {
     {"ora_trunc_date", 2, guarded<dateToUnit<truncateDate>>, true},
     {"ora_round_date", 1, guarded<dateToUnit<roundDate>>, true},
     {"ora_round_date", 2, guarded<dateToUnit<roundDate>>, true},
+    {"ora_date_in_range", 1, guarded<dateInRange>, true},
     {"substr", 2, guarded<substr>, true},
     {"substr", 3, guarded<substr>, true},
     {"upper", 1, guarded<upper>, true},

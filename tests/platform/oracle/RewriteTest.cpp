@@ -143,7 +143,7 @@ TEST_F(RewriteTest, DateArithmeticIsTypedAtAnyLength) {
         {"R.DATA_SAIDA + 1 - 2", true},         {"(R.DATA_SAIDA + 1) + 1", true},
         {"TRUNC(R.DATA_SAIDA) - 0.5", true},    {"NVL(R.DATA_SAIDA, SYSDATE) + (1 + 2)", true},
         {"R.DATA_SAIDA - R.DATA_SAIDA", false}, {"R.PESO + 1", false},
-        {"(R.PESO + 1) + R.DATA_SAIDA", false}, {"R.DATA_SAIDA" + plusOnes, true},
+        {"(R.PESO + 1) + R.DATA_SAIDA", true},  {"R.DATA_SAIDA" + plusOnes, true},
         {"R.PESO" + plusOnes, false},           {deep + " + 1", true},
     };
     auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
@@ -298,11 +298,17 @@ TEST_F(RewriteTest, TypedConversions) {
          "SELECT ORA_TRUNC_DATE(R.DATA_SAIDA, 'MM'), ORA_ROUND_DATE(R.DATA_SAIDA), TRUNC(R.PESO, 'MM'), "
          "ROUND(R.PESO, 2), ORA_TRUNC_DATE(:B, 'MM'), ROUND(:B), ORA_TRUNC_DATE('05/03/2025', 'MM'), "
          "ROUND(1.5, '1'), ORA_TO_NUMBER_DATE(R.DATA_SAIDA) FROM \"ZELDU_VEN.ROMANEIO\" R"},
+        // a sum typed as a date is checked where it is made; one inside another, each on its own
+        {"SELECT -1 FROM ZELDU_VEN.ROMANEIO R WHERE 1 + R.DATA_SAIDA > SYSDATE AND R.PESO + 1 > -2 AND "
+         "(R.DATA_SAIDA - 1) - R.DATA_SAIDA < 0 AND R.DATA_SAIDA + CASE WHEN 1 = 1 THEN 1 END = SYSDATE",
+         "SELECT -1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE ORA_DATE_IN_RANGE(1 + R.DATA_SAIDA) > SYSDATE() AND "
+         "R.PESO + 1 > -2 AND (ORA_DATE_IN_RANGE(R.DATA_SAIDA - 1)) - R.DATA_SAIDA < 0 AND "
+         "ORA_DATE_IN_RANGE(R.DATA_SAIDA + CASE WHEN 1 = 1 THEN 1 END) = SYSDATE()"},
         {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.DATA_SAIDA BETWEEN :DI AND :DF + 0.99999 AND R.PESO = "
          ":P "
          "AND :C = R.CODIGO_VEICULO AND R.PLACA = :PL AND R.SEQUENCIAL_ROMANEIO NOT IN (:S)",
          "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.DATA_SAIDA BETWEEN ORA_BIND_DATE(:DI) AND "
-         "ORA_BIND_DATE(:DF) + 0.99999 AND R.PESO = ORA_BIND_NUMBER(:P) AND "
+         "ORA_DATE_IN_RANGE(ORA_BIND_DATE(:DF) + 0.99999) AND R.PESO = ORA_BIND_NUMBER(:P) AND "
          "ORA_BIND_NUMBER(:C) = R.CODIGO_VEICULO AND R.PLACA = "
          ":PL AND "
          "R.SEQUENCIAL_ROMANEIO NOT IN (ORA_BIND_NUMBER(:S))"},

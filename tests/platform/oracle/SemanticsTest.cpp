@@ -352,8 +352,7 @@ TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
 }
 
 // A date past 31/12/9999, or before the first day Oracle's DATE holds, is ORA-01841 wherever one is
-// made: a row that brings it, its text, a bind, TO_DATE, TRUNC and ROUND. As with numbers, a date the
-// engine computes inside a write is stored, and refused when it is read.
+// made: a row that brings it, its text, a bind, TO_DATE, TRUNC and ROUND, and a write of one.
 TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
     const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
     const Variant tenThousand = Variant::fromDateTime(QDateTime(QDate(10000, 1, 1), QTime(0, 0)));
@@ -370,6 +369,12 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
         {"SELECT TO_DATE('01/01/-4714', 'DD/MM/SYYYY') FROM DUAL", 1841},
         {"SELECT :D FROM DUAL", 1841, {{"D", tenThousand}}},
         {"INSERT INTO ZELDU.T (ID, DATA) VALUES (9, :D)", 1841, {{"D", tenThousand}}},
+        // made by a sum the adapter types as a date, wherever it stands
+        {"SELECT 1E9 + SYSDATE FROM DUAL", 1841},
+        {"SELECT COUNT(*) FROM DUAL WHERE SYSDATE + 2936000 > SYSDATE", 1841},
+        {"SELECT ID FROM ZELDU.T WHERE DATA - 1E7 < SYSDATE", 1841},
+        {"SELECT LENGTH(SYSDATE + 2936000), 1 FROM DUAL", 1841},
+        {"SELECT ID FROM ZELDU.T ORDER BY DATA + 1E7", 1841},
     });
     expectAll({
         {"SELECT TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), "
@@ -377,8 +382,63 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
          {"9999-12-31 23:59:59|-4713"}},
         {"SELECT COUNT(*) FROM ZELDU.T WHERE ID = 9", {"0"}},
     });
-    testing::execute(*db, "UPDATE ZELDU.T SET DATA = DATA + 1E7 WHERE ID = 1");
-    expectRefused({{"SELECT DATA FROM ZELDU.T WHERE ID = 1", 1841}});
+    expectRefused({{"UPDATE ZELDU.T SET DATA = DATA + 1E7 WHERE ID = 1", 1841}});
+    expectAll({{"SELECT DATA FROM ZELDU.T WHERE ID = 1", {"2025-03-05 14:30:00"}}});
+}
+
+// Each DATE column the stand-in creates refuses a date past the range as it is written, whatever
+// made it (a bind's sum, whose type shows only when the statement runs, is one the adapter cannot
+// type): nothing is stored that every later read of the table would refuse. NULL, the last and
+// first days and a date kept as written still go in.
+TEST_F(SemanticsTest, AWriteOfADatePastTheRangeIsRefused) {
+    const Variant lastSecond = Variant::fromDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    testing::runScript(*db, R"(
+CREATE TABLE ZELDU.TD (ID NUMBER(5), D DATE, "Quando" TIMESTAMP(6) NOT NULL);
+ALTER TABLE ZELDU.TD ADD E DATE;
+)");
+    try {
+        testing::execute(*db, "INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (1, :D + 1, SYSDATE)",
+                         {{"D", lastSecond}});
+        ADD_FAILURE() << "written";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 1841);
+        EXPECT_TRUE(e.text().contains(QLatin1String("gravada em D"))) << e.what();
+    }
+    expectRefused({
+        {"INSERT INTO ZELDU.TD (ID, \"Quando\") VALUES (1, :D + 1)", 1841, {{"D", lastSecond}}},
+        {"INSERT INTO ZELDU.TD (ID, E, \"Quando\") VALUES (1, :D - 1E7, SYSDATE)", 1841, {{"D", lastSecond}}},
+        {"INSERT INTO ZELDU.CLAUSULA_IN (CHAVE, DATA) VALUES (1, :D + 1)", 1841, {{"D", lastSecond}}},
+    });
+    expectAll({
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\", E) VALUES (2, :D, TO_DATE('01/01/-4713', 'DD/MM/SYYYY'), "
+         "NULL)",
+         {},
+         {{"D", lastSecond}}},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (3, '05/03/2025', SYSDATE)", {}},
+        {"SELECT ID, TO_CHAR(D, 'DD/MM/YYYY HH24:MI:SS') FROM ZELDU.TD ORDER BY ID",
+         {"2|31/12/9999 23:59:59", "3|05/03/2025 00:00:00"}},
+        {"SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN", {"0"}},
+    });
+    expectRefused({{"UPDATE ZELDU.TD SET E = :D + 1", 1841, {{"D", lastSecond}}}});
+    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL", {"0"}}});
+}
+
+// A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
+// a NUMBER. A date added to a date, or taken from a number, is Oracle's error.
+TEST_F(SemanticsTest, DateArithmeticIsTypedAsOracleTypesIt) {
+    expectAll({
+        {"SELECT 1 + DATA, DATA - 1, DATA - DATA, TO_CHAR(2 + DATA), 0.5 + DATA + 0.5 FROM ZELDU.T WHERE ID "
+         "= 2",
+         {"2025-03-07 00:00:00|2025-03-05 00:00:00|0|08/03/2025|2025-03-07 00:00:00"}},
+        {"SELECT ID FROM ZELDU.T WHERE 1 + DATA > TO_DATE('06/03/2025', 'DD/MM/YYYY') ORDER BY ID",
+         {"1", "2"}},
+    });
+    expectRefused({
+        {"SELECT 1 - SYSDATE FROM DUAL", 932},
+        {"SELECT ID FROM ZELDU.T WHERE VALOR - DATA > 0", 932},
+        {"SELECT SYSDATE + DATA FROM ZELDU.T", 975},
+        {"SELECT (DATA + 1) + (SYSDATE - 1) FROM ZELDU.T", 975},
+    });
 }
 
 // TO_NUMBER with a model reads the text as TO_CHAR writes it with that model; a text it does not
