@@ -1,7 +1,7 @@
 // What the dialect adapter costs on statements of hundreds of kilobytes to a megabyte, the shapes a
-// generated or hostile statement takes: one long sum, a sum of sums in nested parentheses over a
-// date column, and a select list of many concatenations with date operands. The adapter types
-// every select-list expression (to tell a date result column) and every concatenation operand, so
+// generated or hostile statement takes: one long sum, a sum of days between dates built in nested
+// parentheses over a date column, and a select list of many concatenations with date operands. The adapter
+// types every select-list expression (to tell a date result column) and every concatenation operand, so
 // typing must stay linear in the statement's length. Argument: the statement's length in characters.
 #include <benchmark/benchmark.h>
 
@@ -36,7 +36,9 @@ QString longSum(qsizetype length) {
 }
 
 QString nestedSums(qsizetype length) {
-    const QString nested = QString(200, u'(') + u'D' + QStringLiteral(" + 1)").repeated(200);
+    // Days since D, as Oracle takes a sum over dates: date + date is its error.
+    const QString nested =
+        QString(200, u'(') + u'D' + QStringLiteral(" + 1)").repeated(200) + QStringLiteral(" - D");
     return repeated(QStringLiteral("SELECT "), nested, QStringLiteral(" + "), kDateSource, length);
 }
 

@@ -198,7 +198,9 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);
     rewriteLiterals(ctx);
+    if (out.changesSchema) addDateRangeChecks(tokens);
     rewriteTypedConversions(ctx);
+    rewriteDateArithmetic(ctx);
     rewriteConcatenation(ctx);
     rewriteOuterJoins(ctx);
     rewriteRownum(ctx);

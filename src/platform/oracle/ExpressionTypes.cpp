@@ -210,19 +210,51 @@ int ExpressionTypes::firstTopLevel(int from, int last, bool (*wanted)(const Toke
     return -1;
 }
 
+namespace {
+
+// The kind of left + right or left - right as Oracle types them: a date plus or minus a number is a
+// date, the days between two dates a number; a date added to a date, or taken from a number, is
+// Oracle's error. A kind the adapter cannot tell may be either.
+ColumnKind arithmeticKind(ColumnKind left, bool minus, ColumnKind right) {
+    const bool number = left == ColumnKind::Integer || left == ColumnKind::Float;
+    if (left == ColumnKind::Date && right == ColumnKind::Date) {
+        if (!minus) throw OracleError(QStringLiteral("ORA-00975: data + data não é permitido"), 975);
+        return ColumnKind::Float;
+    }
+    if (minus && number && right == ColumnKind::Date)
+        throw OracleError(
+            QStringLiteral("ORA-00932: tipos de dados inconsistentes: esperado NUMBER obtido DATE"), 932);
+    if (left == ColumnKind::Date || (!minus && right == ColumnKind::Date)) return ColumnKind::Date;
+    return ColumnKind::Unknown;
+}
+
+}  // namespace
+
 ColumnKind ExpressionTypes::kindOf(int first, int last) const {
-    // A chain a + b - c ... is walked in one loop, keeping the kinds of the left operands until the
-    // right end is known: a sum of many thousand terms must not cost a call (and a copy) per term.
-    std::vector<ColumnKind> leftOperands;
+    const int head = nextSignificant(tokens_, first);
+    if (head >= last) return ColumnKind::Unknown;
+    const int tail = previousSignificant(tokens_, last - 1);
+    const qint64 range = (qint64(head) << 32) | tail;
+    if (const auto known = kinds_.find(range); known != kinds_.end()) return known->second;
+    const ColumnKind kind = sumKind(head, tail + 1);
+    kinds_.emplace(range, kind);
+    return kind;
+}
+
+ColumnKind ExpressionTypes::sumKind(int first, int last) const {
+    // A chain a + b - c ... is walked in one loop, keeping the kinds of the left operands and their
+    // operators until the right end is known: a sum of many thousand terms must not cost a call (and
+    // a copy) per term.
+    std::vector<std::pair<ColumnKind, bool>> leftOperands;  // the kind, and whether "-" follows
     ColumnKind kind = ColumnKind::Unknown;
     for (;;) {
         const int head = nextSignificant(tokens_, first);
         if (head >= last) break;
         const int tail = previousSignificant(tokens_, last - 1);
-        if (tokens_[head].isSymbol("(") && partnerOf(head) == tail) {  // ( expr )
-            first = head + 1;
-            last = tail;
-            continue;
+        // ( expr ), typed whole, also as the last operand: 1 - (d - d) is no number - date.
+        if (tokens_[head].isSymbol("(") && partnerOf(head) == tail) {
+            kind = kindOf(head + 1, tail);
+            break;
         }
         if (tokens_[head].isWord("SELECT")) {  // a scalar sub-query: the kind of its one column
             const int block = blockAt(head);
@@ -238,13 +270,38 @@ ColumnKind ExpressionTypes::kindOf(int first, int last) const {
             kind = termKind(head, tail);
             break;
         }
-        leftOperands.push_back(kindOf(first, op));
+        leftOperands.emplace_back(operandKind(first, op), tokens_[op].isSymbol("-"));
         first = op + 1;
     }
-    // expr + n / expr - n keeps the left side's kind for dates.
-    for (auto left = leftOperands.rbegin(); left != leftOperands.rend(); ++left)
-        kind = *left == ColumnKind::Date && kind != ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown;
-    return kind;
+    // Left to right, as Oracle reads them.
+    if (leftOperands.empty()) return kind;
+    ColumnKind result = leftOperands.front().first;
+    for (size_t i = 0; i < leftOperands.size(); ++i)
+        result = arithmeticKind(result, leftOperands[i].second,
+                                i + 1 < leftOperands.size() ? leftOperands[i + 1].first : kind);
+    return result;
+}
+
+ColumnKind ExpressionTypes::operandKind(int first, int last) const {
+    int head = nextSignificant(tokens_, first);
+    if (head < last && (tokens_[head].isSymbol("-") || tokens_[head].isSymbol("+")))
+        head = nextSignificant(tokens_, head + 1);
+    if (head < last && tokens_[head].kind == TokenKind::Number && nextSignificant(tokens_, head + 1) >= last)
+        return ColumnKind::Float;
+    return kindOf(first, last);
+}
+
+bool ExpressionTypes::roundsADate(int name) const {
+    const int open = nextSignificant(tokens_, name + 1);
+    const int close = partnerOf(open);
+    if (close < 0 || !tokens_[open].isSymbol("(")) return false;
+    const int comma = firstTopLevel(open + 1, close, [](const Token& c) { return c.isSymbol(","); });
+    const ColumnKind first = operandKind(open + 1, comma >= 0 ? comma : close);
+    if (first == ColumnKind::Date) return true;
+    if (first != ColumnKind::Unknown && first != ColumnKind::Text) return false;
+    const int unit = comma >= 0 ? nextSignificant(tokens_, comma + 1) : -1;
+    return unit >= 0 && unit < close && tokens_[unit].kind == TokenKind::String &&
+           nextSignificant(tokens_, unit + 1) >= close;
 }
 
 ColumnKind ExpressionTypes::termKind(int head, int tail) const {
@@ -258,19 +315,17 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
     // function call
     if (t.kind != TokenKind::Word || !tokens_[second].isSymbol("(") || partnerOf(second) != tail)
         return ColumnKind::Unknown;
+    static const QStringList kDateFunctions = {
+        QStringLiteral("SYSDATE"),          QStringLiteral("TO_DATE"),
+        QStringLiteral("ORA_BIND_DATE"),    QStringLiteral("ORA_TO_DATE_NUMBER"),
+        QStringLiteral("ORA_TRUNC_DATE"),   QStringLiteral("ORA_ROUND_DATE"),
+        QStringLiteral("ORA_DATE_IN_RANGE")};
     const QString f = t.name();
-    if (f == QLatin1String("SYSDATE") || f == QLatin1String("TO_DATE") ||
-        f == QLatin1String("ORA_BIND_DATE") || f == QLatin1String("ORA_TO_DATE_NUMBER"))
-        return ColumnKind::Date;
-    const bool toUnit = f == QLatin1String("TRUNC") || f == QLatin1String("ROUND");
-    if (toUnit || f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
+    if (kDateFunctions.contains(f)) return ColumnKind::Date;
+    if (f == QLatin1String("TRUNC") || f == QLatin1String("ROUND"))
+        return roundsADate(head) ? ColumnKind::Date : ColumnKind::Unknown;
+    if (f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
         const int comma = firstTopLevel(second + 1, tail, [](const Token& c) { return c.isSymbol(","); });
-        // TRUNC and ROUND of a date are dates, and so is either of them to a unit written as text
-        // ('MM'): a NUMBER's places are a number.
-        const int unit = comma >= 0 ? nextSignificant(tokens_, comma + 1) : -1;
-        if (toUnit && unit >= 0 && unit < tail && tokens_[unit].kind == TokenKind::String &&
-            nextSignificant(tokens_, unit + 1) >= tail)
-            return ColumnKind::Date;
         return kindOf(second + 1, comma >= 0 ? comma : tail) == ColumnKind::Date ? ColumnKind::Date
                                                                                  : ColumnKind::Unknown;
     }

@@ -1,11 +1,14 @@
 #pragma once
 // Static typing of small expressions against the catalogue, so the adapter can tell a DATE from a
 // NUMBER where Oracle would (TO_CHAR of a date without format, text binds compared with a column,
-// result columns computed from dates). Only what the rewrites need: column references, SYSDATE,
-// TRUNC/ROUND/NVL/MIN/MAX/TO_DATE of them, a date plus or minus a number, and a scalar sub-query of one.
+// result columns computed from dates). Only what the rewrites need: column references, numbers
+// written (see operandKind), SYSDATE, TRUNC/ROUND/NVL/MIN/MAX/TO_DATE of them, a date plus or minus a
+// number (date + date and number - date are Oracle's errors, raised as the statement is typed), and a
+// scalar sub-query of one.
 #include <QHash>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/oracle/Catalog.h"
@@ -19,6 +22,14 @@ class ExpressionTypes {
 
     // Kind of the expression [first, last) as seen from its position; Unknown when it cannot tell.
     ColumnKind kindOf(int first, int last) const;
+    // The same, where a number written in the text, signed or not, is a NUMBER (an argument, an
+    // operand: 1 - SYSDATE is Oracle's error).
+    ColumnKind operandKind(int first, int last) const;
+    // Whether the call of TRUNC or ROUND whose name is at token name is the DATE form: its first
+    // argument is a DATE, or a text or a value whose type the adapter cannot tell (a bind, a column
+    // of a view it cannot read) with a unit written as text ('MM'), which no NUMBER takes. Any other
+    // is the NUMBER form.
+    bool roundsADate(int name) const;
     const std::vector<QueryBlock>& blocks() const { return blocks_; }
 
     struct OutputColumn {
@@ -39,6 +50,8 @@ class ExpressionTypes {
         QHash<QString, Source> aliases;  // alias -> source
         std::vector<QString> order;      // aliases in FROM order
     };
+    // kindOf of [first, last) without the memo: a chain of + and -, a group, a term.
+    ColumnKind sumKind(int first, int last) const;
     ColumnKind columnKind(int at, const QString& qualifier, const QString& column) const;
     // A column, qualified column or function call spanning [head, tail] (no top-level + or -).
     ColumnKind termKind(int head, int tail) const;
@@ -62,6 +75,10 @@ class ExpressionTypes {
     QHash<int, int> blockOfSelect_;  // token of a SELECT -> its block index
     std::vector<int> partner_;       // token of a parenthesis -> token of its pair, or -1
     mutable std::map<int, std::optional<std::vector<OutputColumn>>> outputCache_;
+    // kindOf by its first and last significant tokens: a sum nested in parentheses hundreds deep is
+    // typed once per level, not once per enclosing level again. A pass that renames a call while it
+    // holds the analysis (TRUNC to its DATE form) keeps the call's kind.
+    mutable std::unordered_map<qint64, ColumnKind> kinds_;
     mutable std::vector<int> computing_;  // blocks being expanded (guards against cycles)
 };
 

@@ -25,14 +25,37 @@ QString numberToText(double value, const NlsSettings& nls) {
 
 namespace {
 
+// A number's NLS parameter, as TO_CHAR and TO_NUMBER take it: NAME = 'value' settings apart by
+// blanks, of NLS_NUMERIC_CHARACTERS (a decimal and a group character, two different ones that are
+// no digit, sign or angle bracket), NLS_CURRENCY and NLS_ISO_CURRENCY (whose elements the stand-in
+// does not print). Anything else is ORA-12702, as Oracle refuses it, not a parameter ignored.
 NlsSettings withParameter(const NlsSettings& nls, const QString& parameter) {
     NlsSettings out = nls;
-    static const QRegularExpression re(QStringLiteral("NLS_NUMERIC_CHARACTERS\\s*=\\s*'(.)(.)'"),
-                                       QRegularExpression::CaseInsensitiveOption);
-    const auto m = re.match(parameter);
-    if (m.hasMatch()) {
-        out.decimal = m.captured(1)[0];
-        out.group = m.captured(2)[0];
+    if (parameter.trimmed().isEmpty()) return out;
+    const auto refuse = [&] {
+        throw OracleError(
+            QStringLiteral("ORA-12702: string de parâmetro NLS inválida usada na função SQL (%1)")
+                .arg(ValorCitado(parameter, 60)),
+            12702);
+    };
+    static const QRegularExpression setting(
+        QStringLiteral(
+            "\\G\\s*(NLS_NUMERIC_CHARACTERS|NLS_CURRENCY|NLS_ISO_CURRENCY)\\s*=\\s*(?:'([^']*)'|(\\w+))\\s*"),
+        QRegularExpression::CaseInsensitiveOption);
+    qsizetype at = 0;
+    while (at < parameter.size()) {
+        const QRegularExpressionMatch m = setting.match(parameter, at);
+        if (!m.hasMatch()) refuse();
+        at = m.capturedEnd();
+        if (m.captured(1).compare(QLatin1String("NLS_NUMERIC_CHARACTERS"), Qt::CaseInsensitive) != 0)
+            continue;
+        const QString characters = m.captured(2);
+        static const QString notAllowed = QStringLiteral("0123456789+-<>");
+        if (characters.size() != 2 || characters[0] == characters[1] || notAllowed.contains(characters[0]) ||
+            notAllowed.contains(characters[1]))
+            refuse();
+        out.decimal = characters[0];
+        out.group = characters[1];
     }
     return out;
 }
@@ -101,27 +124,11 @@ bool isHexModel(const QString& model) {
     return hex.match(model).hasMatch();
 }
 
-// The digits of a magnitude rounded half away from zero to `decimals` places, "1.01". Oracle's NUMBER
-// is decimal: the number is the decimal the value was written as (the shortest text that reads back
-// as the same double), not the binary fraction the double holds, so 1.005 is rounded up, not down
-// from 1.00499999999999989...
+// The digits of a magnitude rounded to `decimals` places, "1.01", as many places as asked.
 QString roundedDecimal(double magnitude, int decimals) {
-    const QString written = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
-    QString whole = written.section(u'.', 0, 0);
-    QString fraction = written.section(u'.', 1, 1);
-    const bool up = fraction.size() > decimals && fraction[decimals] >= u'5';
-    fraction = fraction.left(decimals).leftJustified(decimals, u'0');
-    QString digits = whole + fraction;
-    if (up) {
-        qsizetype i = digits.size() - 1;
-        while (i >= 0 && digits[i] == u'9') digits[i--] = u'0';
-        if (i < 0)
-            digits.prepend(u'1');
-        else
-            digits[i] = QChar(digits[i].unicode() + 1);
-    }
+    const QString digits = cutDecimal(decimalText(magnitude), decimals, NumberCut::Round);
     if (decimals == 0) return digits;
-    return digits.left(digits.size() - decimals) + u'.' + digits.right(decimals);
+    return digits.section(u'.', 0, 0) + u'.' + digits.section(u'.', 1, 1).leftJustified(decimals, u'0');
 }
 
 }  // namespace
@@ -188,15 +195,26 @@ void refuseDateOutOfRange() {
         QStringLiteral("ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não ser 0"), 1841);
 }
 
+namespace {
+
+// The serials of Oracle's DATE: after the day before Julian day 1 (-4712-01-01) and before the
+// first instant that prints as 01/01/10000, its time rounded to the millisecond as printed (see
+// fromDateSerial). Past either end the engine's day numbers go on.
+constexpr double kLastSerialBefore = double(1 - kSerialEpochJulianDay) - 1;
+constexpr double kFirstSerialAfter = double(5373485 - kSerialEpochJulianDay) - 0.5 / 86400000;
+
+}  // namespace
+
 double withinDateRange(double serial) {
-    // Far past either end the day number is no date at all; near them, the day the serial prints as
-    // decides, its time rounded as printed.
-    constexpr double kFarPast = 1e8;
-    constexpr qint64 kLastJulianDay = 5373484;  // 31/12/9999
-    if (!(std::fabs(serial) < kFarPast)) refuseDateOutOfRange();
-    const qint64 day = fromDateSerial(serial, Qt::UTC).date().toJulianDay();
-    if (day < 1 || day > kLastJulianDay) refuseDateOutOfRange();
+    if (!(serial > kLastSerialBefore && serial < kFirstSerialAfter)) refuseDateOutOfRange();  // NaN too
     return serial;
+}
+
+QString dateRangeCondition(const QString& column) {
+    // Numbers sort before texts, so a text (a date the engine keeps as written) is past every number.
+    return QStringLiteral("%1 > %2 AND (%1 < %3 OR %1 >= '')")
+        .arg(column, QString::number(kLastSerialBefore, 'g', 17),
+             QString::number(kFirstSerialAfter, 'g', 17));
 }
 
 bool isDateModel(const QString& model) {
@@ -226,13 +244,14 @@ bool allDigits(const QString& text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isDigit(); });
 }
 
-// TO_NUMBER of a hexadecimal model: hexadecimal digits, no more than the model has.
+// TO_NUMBER of a hexadecimal model: hexadecimal digits, no more than the model has, which may go past
+// 64 bits (and past NUMBER's range, which the caller refuses).
 std::optional<double> parseHex(const QString& text, const QString& model) {
     static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]+$"));
-    bool ok = false;
-    const qulonglong value = text.toULongLong(&ok, 16);
-    if (!ok || text.size() > model.size() || !hex.match(text).hasMatch()) return std::nullopt;
-    return double(value);
+    if (text.size() > model.size() || !hex.match(text).hasMatch()) return std::nullopt;
+    double value = 0;
+    for (const QChar digit : text) value = value * 16 + QString(digit).toInt(nullptr, 16);
+    return value;
 }
 
 // The integer part's digits read from the right against the model's: a group separator in the text
@@ -289,18 +308,35 @@ std::optional<double> parseNumber(const QString& textIn, const QString& modelIn,
     return negative ? -magnitude : magnitude;
 }
 
-double roundNumber(double value, double places) {
-    double magnitude = std::fabs(value);
-    if (places < 0) {
-        // Whole multiples of a power of ten: a half is exact in binary there.
-        const double unit = std::pow(10.0, std::min(-places, 308.0));
-        magnitude = std::round(magnitude / unit) * unit;
-    } else {
-        const QString written = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
-        if (written.section(u'.', 1, 1).size() <= places) return value;
-        magnitude = roundedDecimal(magnitude, int(places)).toDouble();
+QString decimalText(double value) { return QString::number(value, 'f', QLocale::FloatingPointShortest); }
+
+QString cutDecimal(const QString& written, double placesGiven, NumberCut cut) {
+    const double places = std::trunc(placesGiven);
+    const bool negative = written.startsWith(u'-');
+    const QString magnitude = negative ? written.mid(1) : written;
+    const QString whole = magnitude.section(u'.', 0, 0);
+    const QString fraction = magnitude.section(u'.', 1, 1);
+    if (std::isnan(places) || places >= double(fraction.size())) return written;
+    // The digits kept, from the first of the whole part; the first one cut decides ROUND.
+    const QString digits = whole + fraction;
+    const double keep = double(whole.size()) + places;
+    QString kept = keep > 0 ? digits.left(qsizetype(keep)) : QString();
+    const bool up = cut == NumberCut::Round && keep >= 0 && digits[qsizetype(keep)] >= u'5';
+    if (up) {
+        qsizetype i = kept.size() - 1;
+        while (i >= 0 && kept[i] == u'9') kept[i--] = u'0';
+        if (i < 0)
+            kept.prepend(u'1');
+        else
+            kept[i] = QChar(kept[i].unicode() + 1);
     }
-    return value < 0 && magnitude != 0 ? -magnitude : magnitude;
+    if (kept.isEmpty()) return QStringLiteral("0");
+    QString out = places >= 0
+                      ? kept.left(kept.size() - qsizetype(places)) + u'.' + kept.right(qsizetype(places))
+                      : kept + QString(qsizetype(-places), u'0');
+    if (out.endsWith(u'.')) out.chop(1);
+    const bool zero = std::none_of(out.begin(), out.end(), [](QChar c) { return c >= u'1' && c <= u'9'; });
+    return negative && !zero ? u'-' + out : out;
 }
 
 }  // namespace zeldu::oracle

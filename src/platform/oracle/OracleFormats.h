@@ -41,9 +41,15 @@ std::optional<double> parseNumber(const QString& text, const NlsSettings& nls);
 // model as TO_CHAR refuses it.
 std::optional<double> parseNumber(const QString& text, const QString& model, const NlsSettings& nls,
                                   const QString& nlsParameter = {});
-// ROUND(n, places) of a NUMBER: half away from zero on the decimal the number was written as (see
-// formatNumber), places left of the point when negative.
-double roundNumber(double value, double places);
+// Oracle's NUMBER is decimal: a double stands for the decimal it was written as, the shortest text
+// that reads back as the same double ("0.29", not the binary 0.28999...; "-1234.5").
+QString decimalText(double value);
+// ROUND(n, places) and TRUNC(n, places) of a NUMBER on its decimal digits as written ("-1234.5678"):
+// ROUND half away from zero, TRUNC towards it; places (truncated to a whole number) count left of the
+// point when negative, and places past the number's digits leave it as written. The result is written
+// the same way.
+enum class NumberCut { Round, Truncate };
+QString cutDecimal(const QString& written, double places, NumberCut cut);
 // TO_DATE(text, model[, nlsParameter]) with Oracle's rules; OracleError with Oracle's error for a
 // text or model it refuses (ORA-01843 not a valid month, ORA-01861 literal does not match, ...).
 double parseDate(const QString& text, const QString& model, const NlsSettings& nls,
@@ -55,6 +61,9 @@ double parseSessionDate(const QString& text, const NlsSettings& nls);
 // first day (Julian day 1, the first that TO_DATE reads with 'J'), infinite or NaN. The engine's
 // day numbers go on past both ends.
 double withinDateRange(double serial);
+// An SQL condition on a DATE column that only a number past that range fails (NULL passes, as a CHECK
+// takes it, and so does a text), for a CHECK of the column.
+QString dateRangeCondition(const QString& column);
 [[noreturn]] void refuseDateOutOfRange();
 // For TO_CHAR of a value whose type the adapter does not know: false for a number model (digits 9
 // and 0 with Oracle's number elements, or the hexadecimal X), true for anything else, which is then

@@ -61,6 +61,10 @@ std::optional<double> asNumber(sqlite3_context* ctx, sqlite3_value* v) {
     return parseNumber(textOf(v), sessionOf(ctx).nls());
 }
 
+void invalidNumber(sqlite3_context* ctx, sqlite3_value* v) {
+    resultError(ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(v))));
+}
+
 void nvl(sqlite3_context* ctx, int, sqlite3_value** argv) {
     sqlite3_result_value(ctx, isNull(argv[0]) ? argv[1] : argv[0]);
 }
@@ -98,7 +102,7 @@ void decode(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
         sqlite3_result_null(ctx);
 }
 
-// What the adapter knows the first argument of TO_CHAR or TO_DATE to be (see
+// What the adapter knows the first argument of TO_CHAR, TO_DATE or TO_NUMBER to be (see
 // RewriteTypedConversions.cpp): a DATE and a NUMBER are both numbers to the engine. A bind's type is
 // known only by its value: a DATE is bound as a fraction of days, so a whole number bound there is a
 // NUMBER (a value read from a column may be a date kept as a whole number).
@@ -145,12 +149,16 @@ void toChar(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // TO_NUMBER(text) reads the text with the session's decimal character; TO_NUMBER(text, model[,
 // nlsParameter]) reads it as TO_CHAR writes it with that model. Any other value is read as the text
-// TO_CHAR gives it.
+// TO_CHAR gives it: a DATE (the adapter tells it, see RewriteTypedConversions.cpp) in the session's
+// date format, never as the engine's day number.
+template <Argument Of>
 void toNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
-    if (argc == 1 && isNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
-    const QString text = oracleText(ctx, argv[0]);
+    const bool date = Of == Argument::Date && isNumber(argv[0]);
+    if (argc == 1 && isNumber(argv[0]) && !date) return sqlite3_result_value(ctx, argv[0]);
     const NlsSettings& nls = sessionOf(ctx).nls();
+    const QString text =
+        date ? formatDate(sqlite3_value_double(argv[0]), nls.dateFormat, nls) : oracleText(ctx, argv[0]);
     const auto n = argc == 1
                        ? parseNumber(text, nls)
                        : parseNumber(text, textOf(argv[1]), nls, argc > 2 ? textOf(argv[2]) : QString());
@@ -182,55 +190,44 @@ void toDate(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     }
 }
 
-// TRUNC and ROUND of a date to a unit: Oracle takes a text second argument for a date's unit ('MM',
-// 'YYYY'), and reads a text first argument then as a date in the session's format.
+// TRUNC and ROUND of a DATE (the adapter calls these where its first argument is one, see
+// RewriteTypedConversions.cpp): to the day without a unit. The unit is a text, as a number given is
+// converted to one ('2', which is no unit: ORA-01821); a text first argument reads as a date in the
+// session's format.
 template <double (*ToUnit)(double, const QString&, const NlsSettings&)>
-void dateToUnit(sqlite3_context* ctx, sqlite3_value** argv) {
+void dateToUnit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
     const NlsSettings& nls = sessionOf(ctx).nls();
     const double date =
         isNumber(argv[0]) ? sqlite3_value_double(argv[0]) : parseSessionDate(textOf(argv[0]), nls);
-    sqlite3_result_double(ctx, ToUnit(date, textOf(argv[1]), nls));
+    sqlite3_result_double(ctx, ToUnit(date, argc > 1 ? oracleText(ctx, argv[1]) : QStringLiteral("DD"), nls));
 }
 
-void trunc(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+// TRUNC(n[, places]) and ROUND(n[, places]) of a NUMBER, on its decimal digits (see cutDecimal): a
+// text converts to a number with the session's decimal character, places too ('2' is 2). A whole
+// number stays one, to its last digit.
+template <NumberCut Cut>
+void numberToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
-    if (argc > 1 && !isNumber(argv[1])) return dateToUnit<truncateDate>(ctx, argv);
-    if (!isNumber(argv[0])) {
-        resultError(ctx, QStringLiteral("ORA-01722: número inválido em TRUNC"));
-        return;
-    }
-    if (argc > 1) {
-        const double scale = std::pow(10.0, sqlite3_value_int(argv[1]));
-        sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0]) * scale) / scale);
-        return;
-    }
-    if (sqlite3_value_type(argv[0]) == SQLITE_INTEGER) {
-        sqlite3_result_value(ctx, argv[0]);
-        return;
-    }
-    sqlite3_result_double(ctx, std::trunc(sqlite3_value_double(argv[0])));
-}
-
-// ROUND(n, places) as Oracle rounds a NUMBER (half away from zero, on its decimal digits, places left
-// of the point when negative), or ROUND(date, unit). ROUND(n) alone is the engine's, which rounds
-// as Oracle does, a date to the day at noon.
-void roundNumberOrDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
-    if (isNull(argv[0]) || isNull(argv[1])) return sqlite3_result_null(ctx);
-    if (!isNumber(argv[1])) return dateToUnit<roundDate>(ctx, argv);
     const auto n = asNumber(ctx, argv[0]);
-    if (!n)
-        return resultError(
-            ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
-    sqlite3_result_double(ctx, roundNumber(*n, std::trunc(sqlite3_value_double(argv[1]))));
+    if (!n) return invalidNumber(ctx, argv[0]);
+    const auto places = argc > 1 ? asNumber(ctx, argv[1]) : std::optional<double>(0);
+    if (!places) return invalidNumber(ctx, argv[1]);
+    const bool whole = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
+    const QString written =
+        whole ? QString::number(sqlite3_value_int64(argv[0])) : decimalText(withinNumberRange(*n));
+    const QString cut = cutDecimal(written, *places, Cut);
+    bool fits = false;
+    const qint64 wholeCut = whole ? cut.toLongLong(&fits) : 0;
+    if (fits) return sqlite3_result_int64(ctx, wholeCut);
+    sqlite3_result_double(ctx, cut.toDouble());
 }
 
 // The right side of "/" (the adapter wraps it): Oracle refuses to divide by zero.
 void divisor(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0])) return sqlite3_result_null(ctx);
     const auto d = asNumber(ctx, argv[0]);
-    if (!d)
-        return resultError(
-            ctx, QStringLiteral("ORA-01722: número inválido (%1)").arg(ValorCitado(textOf(argv[0]))));
+    if (!d) return invalidNumber(ctx, argv[0]);
     if (*d == 0) return resultError(ctx, QStringLiteral("ORA-01476: o divisor é igual a zero"));
     if (isNumber(argv[0]))
         sqlite3_result_value(ctx, argv[0]);
@@ -422,7 +419,9 @@ void compare(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 // A text bound where Oracle expects a number or a date converts with the session's settings.
-void bindAsNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) { toNumber(ctx, argc, argv); }
+void bindAsNumber(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
+    toNumber<Argument::Unknown>(ctx, argc, argv);
+}
 // A DATE bound as one is already the engine's number, kept to the second.
 void bindAsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     if (isNull(argv[0]) || isNumber(argv[0])) return sqlite3_result_value(ctx, argv[0]);
@@ -431,6 +430,13 @@ void bindAsDate(sqlite3_context* ctx, int, sqlite3_value** argv) {
     } catch (const OracleError& e) {
         resultError(ctx, e.text());
     }
+}
+
+// A DATE the adapter computes (date + n, see RewriteDateArithmetic.cpp): Oracle refuses one past
+// its range as it is made, wherever that is (a WHERE, a function's argument, a value written).
+void dateInRange(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    if (isNumber(argv[0])) withinDateRange(sqlite3_value_double(argv[0]));
+    sqlite3_result_value(ctx, argv[0]);
 }
 
 // A function whose failure is an OracleError hands it to the engine as the statement's error.
@@ -466,9 +472,12 @@ const Registration kFunctions[] = {
     {"ora_to_char_bind", 1, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 2, toChar<Argument::Bind>, true},
     {"ora_to_char_bind", 3, toChar<Argument::Bind>, true},
-    {"to_number", 1, guarded<toNumber>, true},
-    {"to_number", 2, guarded<toNumber>, true},
-    {"to_number", 3, guarded<toNumber>, true},
+    {"to_number", 1, guarded<toNumber<Argument::Unknown>>, true},
+    {"to_number", 2, guarded<toNumber<Argument::Unknown>>, true},
+    {"to_number", 3, guarded<toNumber<Argument::Unknown>>, true},
+    {"ora_to_number_date", 1, guarded<toNumber<Argument::Date>>, true},
+    {"ora_to_number_date", 2, guarded<toNumber<Argument::Date>>, true},
+    {"ora_to_number_date", 3, guarded<toNumber<Argument::Date>>, true},
     {"to_date", 1, toDate<Argument::Unknown>, true},
     {"to_date", 2, toDate<Argument::Unknown>, true},
     {"to_date", 3, toDate<Argument::Unknown>, true},
@@ -478,9 +487,15 @@ const Registration kFunctions[] = {
     {"ora_to_date_bind", 1, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 2, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
-    {"trunc", 1, guarded<trunc>, true},
-    {"trunc", 2, guarded<trunc>, true},
-    {"round", 2, guarded<roundNumberOrDate>, true},
+    {"trunc", 1, guarded<numberToPlaces<NumberCut::Truncate>>, true},
+    {"trunc", 2, guarded<numberToPlaces<NumberCut::Truncate>>, true},
+    {"round", 1, guarded<numberToPlaces<NumberCut::Round>>, true},
+    {"round", 2, guarded<numberToPlaces<NumberCut::Round>>, true},
+    {"ora_trunc_date", 1, guarded<dateToUnit<truncateDate>>, true},
+    {"ora_trunc_date", 2, guarded<dateToUnit<truncateDate>>, true},
+    {"ora_round_date", 1, guarded<dateToUnit<roundDate>>, true},
+    {"ora_round_date", 2, guarded<dateToUnit<roundDate>>, true},
+    {"ora_date_in_range", 1, guarded<dateInRange>, true},
     {"substr", 2, guarded<substr>, true},
     {"substr", 3, guarded<substr>, true},
     {"upper", 1, guarded<upper>, true},

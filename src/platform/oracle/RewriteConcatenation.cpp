@@ -9,99 +9,6 @@ namespace zeldu::oracle {
 
 namespace {
 
-// Tokens that end an operand of || (Oracle gives || the precedence of + and -, so arithmetic stays
-// inside the operand, while comparisons, logic and clause words end it).
-bool endsOperand(const Token& t) {
-    if (t.kind == TokenKind::Symbol) {
-        static const char* const stops[] = {",",  "(",  ")",  ";",  "=",  "<", ">",
-                                            "<=", ">=", "<>", "!=", "^=", "||"};
-        for (const char* s : stops)
-            if (t.text == QLatin1String(s)) return true;
-        return false;
-    }
-    if (t.kind != TokenKind::Word) return false;
-    if (t.isWord("NULL") || t.isWord("CASE") || t.isWord("END")) return false;
-    return isReservedWord(t);
-}
-
-bool isPrimaryToken(const Token& t) {
-    return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName || t.kind == TokenKind::String ||
-           t.kind == TokenKind::Number || t.kind == TokenKind::Bind;
-}
-
-int matchingCase(const Tokens& tokens, int end) {
-    int depth = 0;
-    for (int i = end; i >= 0; --i) {
-        if (tokens[i].isWord("END")) ++depth;
-        if (tokens[i].isWord("CASE") && --depth == 0) return i;
-    }
-    return -1;
-}
-
-// First token of the operand that ends just before index op.
-int operandStart(const Tokens& tokens, int op) {
-    int start = op;
-    for (int i = previousSignificant(tokens, op - 1); i >= 0; i = previousSignificant(tokens, i - 1)) {
-        const Token& t = tokens[i];
-        if (t.isSymbol(")")) {
-            i = matchingOpenParen(tokens, i);
-            if (i < 0) break;
-            start = i;
-            continue;
-        }
-        if (t.isWord("END")) {
-            i = matchingCase(tokens, i);
-            if (i < 0) break;
-            start = i;
-            continue;
-        }
-        if (endsOperand(t)) break;
-        start = i;
-    }
-    return start;
-}
-
-// One past the last token of the operand that starts after index op.
-int operandEnd(const Tokens& tokens, int op) {
-    int end = op + 1;
-    bool expectOperand = true;
-    for (int i = nextSignificant(tokens, op + 1); i < int(tokens.size());
-         i = nextSignificant(tokens, i + 1)) {
-        const Token& t = tokens[i];
-        if (t.isSymbol("(")) {
-            i = matchingParen(tokens, i);
-            if (i < 0) break;
-            end = i + 1;
-            expectOperand = false;
-            continue;
-        }
-        if (t.isWord("CASE")) {
-            if (!expectOperand) break;
-            i = matchingCaseEnd(tokens, i);
-            if (i < 0) break;
-            end = i + 1;
-            expectOperand = false;
-            continue;
-        }
-        if (endsOperand(t) || t.isWord("END")) break;
-        if (t.isSymbol(".")) {
-            expectOperand = true;
-            end = i + 1;
-            continue;
-        }
-        if (isPrimaryToken(t)) {
-            if (!expectOperand) break;  // an alias after the operand
-            expectOperand = false;
-            end = i + 1;
-            continue;
-        }
-        // + - * / and other operators keep the operand going.
-        expectOperand = true;
-        end = i + 1;
-    }
-    return end;
-}
-
 // One chain a || b || ...: where it starts and ends and its operands' ranges.
 struct Chain {
     int start = 0, end = 0;
@@ -111,16 +18,17 @@ struct Chain {
 // Every chain of the statement. A chain inside an operand of another (in parentheses or a CASE) is
 // a chain of its own, so chains nest or stand apart, never overlap.
 std::vector<Chain> findChains(const Tokens& tokens) {
+    const TokenPairs pairs(tokens);
     std::vector<Chain> chains;
     std::vector<bool> taken(tokens.size(), false);
     for (int i = 0; i < int(tokens.size()); ++i) {
         if (!tokens[i].isSymbol("||") || taken[i]) continue;
         Chain chain;
-        chain.start = operandStart(tokens, i);
+        chain.start = operandStart(tokens, pairs, i);
         chain.operands.emplace_back(chain.start, i);
         for (int op = i;;) {
             taken[op] = true;
-            chain.end = operandEnd(tokens, op);
+            chain.end = operandEnd(tokens, pairs, op);
             chain.operands.emplace_back(op + 1, chain.end);
             op = nextSignificant(tokens, chain.end);
             if (op >= int(tokens.size()) || !tokens[op].isSymbol("||")) break;

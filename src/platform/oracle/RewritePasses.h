@@ -46,6 +46,12 @@ void refuseSqliteOnlySyntax(const Tokens& tokens);
 // this is what keeps a call the engine would refuse at every use out of the schema.
 void refuseUnknownFunctions(const Tokens& tokens);
 
+// Each DATE (and TIMESTAMP) column that CREATE TABLE or ALTER TABLE ... ADD defines gets a CHECK
+// named kDateRangeCheck and the column's name, that a date past Oracle's range fails: a write of one
+// is ORA-01841, as in Oracle, and never a row that every later read of the table refuses.
+inline constexpr char kDateRangeCheck[] = "DATE_RANGE ";
+void addDateRangeChecks(Tokens& tokens);
+
 struct RewriteContext {
     Tokens& tokens;
     Catalog& catalog;
@@ -71,10 +77,15 @@ void rewriteQualifiedNames(RewriteContext& ctx);
 // zero divisor; MINUS -> EXCEPT; ^= -> <>; TRUE and FALSE are names ("TRUE"); a number written
 // against a word ("1and") gets a blank.
 void rewriteLiterals(RewriteContext& ctx);
+// A chain of + and - that the analysis types as a DATE (date + n, n + date, date - n) goes in
+// ora_date_in_range(...), so a date past Oracle's range is ORA-01841 where it is made, in a WHERE as
+// much as in a value shown or written; date + date (ORA-00975) and number - date (ORA-00932) are
+// refused as the statement is typed.
+void rewriteDateArithmetic(RewriteContext& ctx);
 // a || b || c -> ora_concat(a, b, c), with Oracle's NULL-as-empty and number-to-text.
 void rewriteConcatenation(RewriteContext& ctx);
-// TO_CHAR of a date (whatever its format model holds), text binds compared with or stored into
-// NUMBER/DATE columns.
+// TO_CHAR, TO_NUMBER, TRUNC and ROUND of a date (whatever its format model holds), text binds compared
+// with or stored into NUMBER/DATE columns.
 void rewriteTypedConversions(RewriteContext& ctx);
 // (+) outer joins -> LEFT JOIN ... ON, per query block.
 void rewriteOuterJoins(RewriteContext& ctx);

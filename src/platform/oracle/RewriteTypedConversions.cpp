@@ -194,26 +194,17 @@ std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pai
     return std::nullopt;
 }
 
-// A number written in the text, signed or not: a NUMBER however the analysis of columns sees it.
-ColumnKind literalKind(const Tokens& tokens, int first, int last) {
-    int head = nextSignificant(tokens, first);
-    if (head < last && (tokens[head].isSymbol("-") || tokens[head].isSymbol("+")))
-        head = nextSignificant(tokens, head + 1);
-    if (head >= last || tokens[head].kind != TokenKind::Number || nextSignificant(tokens, head + 1) < last)
-        return ColumnKind::Unknown;
-    return ColumnKind::Float;
-}
-
 // A bind alone, whose type is known only by the value bound.
 bool isBareBind(const Tokens& tokens, int first, int last) {
     const int head = nextSignificant(tokens, first);
     return head < last && tokens[head].kind == TokenKind::Bind && nextSignificant(tokens, head + 1) >= last;
 }
 
-// TO_CHAR or TO_DATE at i, of an argument whose type the adapter knows: the function that reads it
-// as that type, or nullptr. The engine holds a DATE as a number, so only the analysis can tell
-// TO_CHAR(date, 'DD') from TO_CHAR(number, 'DD') (a day; ORA-01481), and TO_DATE(20250307, 'YYYYMMDD')
-// (its digits read as a date) from TO_DATE(date, model). A bind's value tells it when it runs.
+// TO_CHAR, TO_DATE or TO_NUMBER at i, of an argument whose type the adapter knows: the function that
+// reads it as that type, or nullptr. The engine holds a DATE as a number, so only the analysis can
+// tell TO_CHAR(date, 'DD') from TO_CHAR(number, 'DD') (a day; ORA-01481), TO_DATE(20250307,
+// 'YYYYMMDD') (its digits read as a date) from TO_DATE(date, model), and TO_NUMBER(date) (its text
+// read as a number) from TO_NUMBER(number). A bind's value tells it when it runs.
 const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& types) {
     const int open = nextSignificant(tokens, i + 1);
     if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return nullptr;
@@ -223,10 +214,14 @@ const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& 
     if (arguments.empty() || arguments.size() > 3) return nullptr;
     const auto [first, last] = arguments[0];
     const bool date = tokens[i].isWord("TO_DATE");
-    if (isBareBind(tokens, first, last)) return date ? "ora_to_date_bind" : "ora_to_char_bind";
-    ColumnKind kind = literalKind(tokens, first, last);
-    if (kind == ColumnKind::Unknown) kind = types.kindOf(first, last);
+    const bool toNumber = tokens[i].isWord("TO_NUMBER");
+    if (isBareBind(tokens, first, last)) {
+        if (toNumber) return nullptr;
+        return date ? "ora_to_date_bind" : "ora_to_char_bind";
+    }
+    const ColumnKind kind = types.operandKind(first, last);
     const bool number = kind == ColumnKind::Integer || kind == ColumnKind::Float;
+    if (toNumber) return kind == ColumnKind::Date ? "ora_to_number_date" : nullptr;
     if (date) return number ? "ora_to_date_number" : nullptr;
     // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
     if (kind == ColumnKind::Date) return "ora_to_char_date";
@@ -286,9 +281,13 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
-        if (t.isWord("TO_CHAR") || t.isWord("TO_DATE")) {
-            // The name keeps its place and kind, so the tokens still to be looked at do not move.
+        // The name keeps its place and kind, so the tokens still to be looked at do not move.
+        if (t.isWord("TO_CHAR") || t.isWord("TO_DATE") || t.isWord("TO_NUMBER")) {
             if (const char* typed = typedConversion(tokens, i, types)) tokens[i].text = QLatin1String(typed);
+            continue;
+        }
+        if ((t.isWord("TRUNC") || t.isWord("ROUND")) && types.roundsADate(i)) {
+            tokens[i].text = QLatin1String(t.isWord("TRUNC") ? "ora_trunc_date" : "ora_round_date");
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;

@@ -19,6 +19,26 @@ int matchingForward(const Tokens& tokens, int first, Opens opens, Closes closes)
     return -1;
 }
 
+// Tokens that end an operand of || or of + and - (Oracle gives them one precedence, so arithmetic
+// stays inside an operand of ||, while comparisons, logic and clause words end either).
+bool endsOperand(const Token& t) {
+    if (t.kind == TokenKind::Symbol) {
+        static const char* const stops[] = {",",  "(",  ")",  ";",  "=",  "<", ">",
+                                            "<=", ">=", "<>", "!=", "^=", "||"};
+        for (const char* s : stops)
+            if (t.text == QLatin1String(s)) return true;
+        return false;
+    }
+    if (t.kind != TokenKind::Word) return false;
+    if (t.isWord("NULL") || t.isWord("CASE") || t.isWord("END")) return false;
+    return isReservedWord(t);
+}
+
+bool isPrimaryToken(const Token& t) {
+    return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName || t.kind == TokenKind::String ||
+           t.kind == TokenKind::Number || t.kind == TokenKind::Bind;
+}
+
 }  // namespace
 
 int matchingParen(const Tokens& tokens, int open) {
@@ -175,7 +195,8 @@ std::vector<QueryBlock> findQueryBlocks(const Tokens& tokens) {
     return blocks;
 }
 
-void rewriteBlocksUntilStable(Tokens& tokens, const std::function<bool(Tokens&, const QueryBlock&)>& rewrite) {
+void rewriteBlocksUntilStable(Tokens& tokens,
+                              const std::function<bool(Tokens&, const QueryBlock&)>& rewrite) {
     bool changed = true;
     while (changed) {
         changed = false;
@@ -227,6 +248,78 @@ int findOuterJoinMarker(const Tokens& tokens, int first, int last) {
         if (close < last && tokens[close].isSymbol(")")) return i;
     }
     return -1;
+}
+
+TokenPairs::TokenPairs(const Tokens& tokens) : partner_(tokens.size(), -1) {
+    std::vector<int> parens, cases;
+    auto pair = [this](std::vector<int>& open, int close) {
+        if (open.empty()) return;
+        partner_[open.back()] = close;
+        partner_[close] = open.back();
+        open.pop_back();
+    };
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        if (tokens[i].isSymbol("(")) parens.push_back(i);
+        if (tokens[i].isSymbol(")")) pair(parens, i);
+        if (tokens[i].isWord("CASE")) cases.push_back(i);
+        if (tokens[i].isWord("END")) pair(cases, i);
+    }
+}
+
+int operandStart(const Tokens& tokens, const TokenPairs& pairs, int op) {
+    int start = op;
+    for (int i = previousSignificant(tokens, op - 1); i >= 0; i = previousSignificant(tokens, i - 1)) {
+        const Token& t = tokens[i];
+        if (t.isSymbol(")") || t.isWord("END")) {
+            i = pairs.partnerOf(i);
+            if (i < 0) break;
+            start = i;
+            continue;
+        }
+        if (endsOperand(t)) break;
+        start = i;
+    }
+    return start;
+}
+
+int operandEnd(const Tokens& tokens, const TokenPairs& pairs, int op) {
+    int end = op + 1;
+    bool expectOperand = true;
+    for (int i = nextSignificant(tokens, op + 1); i < int(tokens.size());
+         i = nextSignificant(tokens, i + 1)) {
+        const Token& t = tokens[i];
+        if (t.isSymbol("(")) {
+            i = pairs.partnerOf(i);
+            if (i < 0) break;
+            end = i + 1;
+            expectOperand = false;
+            continue;
+        }
+        if (t.isWord("CASE")) {
+            if (!expectOperand) break;
+            i = pairs.partnerOf(i);
+            if (i < 0) break;
+            end = i + 1;
+            expectOperand = false;
+            continue;
+        }
+        if (endsOperand(t) || t.isWord("END")) break;
+        if (t.isSymbol(".")) {
+            expectOperand = true;
+            end = i + 1;
+            continue;
+        }
+        if (isPrimaryToken(t)) {
+            if (!expectOperand) break;  // an alias after the operand
+            expectOperand = false;
+            end = i + 1;
+            continue;
+        }
+        // + - * / and other operators keep the operand going.
+        expectOperand = true;
+        end = i + 1;
+    }
+    return end;
 }
 
 }  // namespace zeldu::oracle

@@ -19,7 +19,9 @@ bool isReservedWord(const Token& token);
 // follows AS or the end of an expression. Anywhere else a name refers to something.
 bool definesAlias(const Tokens& tokens, int at);
 // A name as written: a word or a quoted name.
-inline bool isNamePart(const Token& t) { return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName; }
+inline bool isNamePart(const Token& t) {
+    return t.kind == TokenKind::Word || t.kind == TokenKind::QuotedName;
+}
 // Whether t is one of the words.
 bool isAnyWord(const Token& t, const auto& words) {
     for (const char* word : words)
@@ -79,6 +81,23 @@ void rewriteBlocksUntilStable(Tokens& tokens, const std::function<bool(Tokens&, 
 // AND is kept); returns the ranges as [begin, end) pairs.
 std::vector<std::pair<int, int>> splitTopLevel(const Tokens& tokens, int first, int last,
                                                const char* separator);
+
+// The partner of each "(" and ")", CASE and END of a statement, found in one pass, so that a walk
+// over an operand steps over a group at once: a statement may nest hundreds of them.
+class TokenPairs {
+  public:
+    explicit TokenPairs(const Tokens& tokens);
+    // The token paired with the one at i, or -1 (no group's bound, or one without a partner).
+    int partnerOf(int i) const { return i >= 0 && i < int(partner_.size()) ? partner_[i] : -1; }
+
+  private:
+    std::vector<int> partner_;
+};
+// The operands of || and of + and - at index op, each as far as a token of a lower precedence (a
+// comparison, logic, a clause word, ",", "||") or the parentheses around it: the first token of the
+// one before op, and one past the last of the one after it (which runs on over + - * /).
+int operandStart(const Tokens& tokens, const TokenPairs& pairs, int op);
+int operandEnd(const Tokens& tokens, const TokenPairs& pairs, int op);
 
 // Text of tokens [first, last), trimmed.
 QString textOf(const Tokens& tokens, int first, int last);

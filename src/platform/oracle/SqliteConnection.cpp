@@ -12,6 +12,7 @@
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/OracleFunctions.h"
 #include "platform/oracle/PreparedStatements.h"
+#include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SessionTables.h"
 #include "platform/oracle/SqlTokenizer.h"
 #include "platform/oracle/SqliteMessages.h"
@@ -86,6 +87,9 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"PRIMARY KEY constraint failed", 1, "ORA-00001: restrição exclusiva violada"},
         {"NOT NULL constraint failed", 1400, "ORA-01400: não é possível inserir NULL"},
         {"FOREIGN KEY constraint failed", 2291, "ORA-02291: restrição de integridade violada"},
+        // The CHECK every DATE column gets (see addDateRangeChecks).
+        {"CHECK constraint failed: DATE_RANGE ", 1841,
+         "ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não ser 0"},
         {"CHECK constraint failed", 2290, "ORA-02290: restrição de verificação violada"},
         {"syntax error", 900, "ORA-00900: instrução SQL inválida"},
         {"unrecognized token", 911, "ORA-00911: caractere inválido"},
@@ -287,8 +291,10 @@ void SqliteConnection::createSessionTables() {
                            "LAST_NUMBER NUMBER(18) NOT NULL, INCREMENT_BY NUMBER(18) NOT NULL DEFAULT 1)"));
     for (const SessionTable& table : kSessionTables) {
         const QString name = QString::fromLatin1(table.name);
-        execRaw(
+        Tokens create = tokenize(
             QStringLiteral("CREATE TEMP TABLE \"%1\" (%2)").arg(name, QString::fromLatin1(table.columns)));
+        addDateRangeChecks(create);
+        execRaw(joinTokens(create));
         execRaw(QStringLiteral("CREATE INDEX temp.\"%1_%2\" ON \"%1\" (%2)")
                     .arg(name, QString::fromLatin1(table.indexed)));
     }

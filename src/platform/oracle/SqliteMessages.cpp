@@ -105,6 +105,8 @@ constexpr Form kForms[] = {
     {R"~(UNIQUE constraint failed: (.+))~", "valor repetido em %1"},
     {R"~(PRIMARY KEY constraint failed: (.+))~", "chave primária repetida em %1"},
     {R"~(NOT NULL constraint failed: (.+))~", "valor nulo em %1"},
+    {R"~(CHECK constraint failed: DATE_RANGE (.+))~",
+     "a data gravada em %1 está fora do intervalo do tipo DATE"},
     {R"~(CHECK constraint failed: (.+))~", "a verificação %1 não foi satisfeita"},
     // A new column's CHECK that a row already there fails.
     {R"~(CHECK constraint failed)~", "uma linha da tabela não satisfaz a verificação"},

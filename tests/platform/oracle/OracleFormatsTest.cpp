@@ -121,6 +121,8 @@ TEST(OracleFormats, TextToNumberWithAModel) {
         {"12,345.6", "99G999D9", "NLS_NUMERIC_CHARACTERS = '.,'", 12345.6},
         {"ff", "XX", "", 255},
         {"A", "FM0XXX", "", 10},
+        // past 64 bits: the number, as near as a double holds it
+        {"FFFFFFFFFFFFFFFFFFFF", "XXXXXXXXXXXXXXXXXXXX", "", 1208925819614629174706175.0},
         // what the model does not write
         {"12.345,6", "9G999D9", "", std::nullopt},
         {"1.23,4", "9G999D9", "", std::nullopt},
@@ -143,6 +145,43 @@ TEST(OracleFormats, TextToNumberWithAModel) {
             << c.text << " " << c.model;
     for (const char* model : {"$999", "S999", "DD/MM", "9D9D9"})
         EXPECT_THROW(parseNumber("1", QString::fromUtf8(model), kBrazil), OracleError) << model;
+}
+
+// The NLS parameter of a number's conversions is Oracle's: NLS_NUMERIC_CHARACTERS with two different
+// characters that are no digit, sign or angle bracket, NLS_CURRENCY and NLS_ISO_CURRENCY, apart by
+// blanks; anything else is ORA-12702, for TO_CHAR as for TO_NUMBER.
+TEST(OracleFormats, NumberNlsParameters) {
+    const std::pair<const char*, const char*> taken[] = {
+        {"NLS_NUMERIC_CHARACTERS = '.,'", "12,345.6"},
+        {" nls_numeric_characters=', ' ", "12 345,6"},
+        {"NLS_CURRENCY = 'R$' NLS_NUMERIC_CHARACTERS = '.,' NLS_ISO_CURRENCY = BRAZIL", "12,345.6"},
+        {"NLS_ISO_CURRENCY = 'AMERICA'", "12.345,6"},
+    };
+    for (const auto& [parameter, text] : taken) {
+        EXPECT_EQ(formatNumber(12345.6, "FM99G999D9", kBrazil, QString::fromUtf8(parameter)),
+                  QString::fromUtf8(text))
+            << parameter;
+        EXPECT_EQ(parseNumber(QString::fromUtf8(text), "99G999D9", kBrazil, QString::fromUtf8(parameter)),
+                  12345.6)
+            << parameter;
+    }
+    for (const char* parameter :
+         {"garbage", "NLS_FOO=',.'", "NLS_NUMERIC_CHARACTERS='xx'", "NLS_NUMERIC_CHARACTERS=','",
+          "NLS_NUMERIC_CHARACTERS=',.;'", "NLS_NUMERIC_CHARACTERS='1.'", "NLS_NUMERIC_CHARACTERS=',-'",
+          "NLS_NUMERIC_CHARACTERS = ',.' garbage", "NLS_NUMERIC_CHARACTERS",
+          "NLS_DATE_LANGUAGE = AMERICAN"}) {
+        for (int toNumber = 0; toNumber < 2; ++toNumber) {
+            try {
+                if (toNumber)
+                    parseNumber("1", "9", kBrazil, QString::fromUtf8(parameter));
+                else
+                    formatNumber(1, "9", kBrazil, QString::fromUtf8(parameter));
+                ADD_FAILURE() << "taken: " << parameter;
+            } catch (const OracleError& e) {
+                EXPECT_EQ(e.code(), 12702) << parameter;
+            }
+        }
+    }
 }
 
 TEST(OracleFormats, TextToNumber) {

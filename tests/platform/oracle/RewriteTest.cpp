@@ -143,7 +143,7 @@ TEST_F(RewriteTest, DateArithmeticIsTypedAtAnyLength) {
         {"R.DATA_SAIDA + 1 - 2", true},         {"(R.DATA_SAIDA + 1) + 1", true},
         {"TRUNC(R.DATA_SAIDA) - 0.5", true},    {"NVL(R.DATA_SAIDA, SYSDATE) + (1 + 2)", true},
         {"R.DATA_SAIDA - R.DATA_SAIDA", false}, {"R.PESO + 1", false},
-        {"(R.PESO + 1) + R.DATA_SAIDA", false}, {"R.DATA_SAIDA" + plusOnes, true},
+        {"(R.PESO + 1) + R.DATA_SAIDA", true},  {"R.DATA_SAIDA" + plusOnes, true},
         {"R.PESO" + plusOnes, false},           {deep + " + 1", true},
     };
     auto& dialect = static_cast<SqliteConnection&>(*db).dialect();
@@ -279,7 +279,7 @@ TEST_F(RewriteTest, TypedConversions) {
     expectAll({
         {"SELECT TO_CHAR(R.DATA_SAIDA) D, TO_CHAR(TRUNC(R.DATA_SAIDA)) T, TO_CHAR(R.PESO) P FROM "
          "ZELDU_VEN.ROMANEIO R",
-         "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(TRUNC(R.DATA_SAIDA)) T, "
+         "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(ORA_TRUNC_DATE(R.DATA_SAIDA)) T, "
          "ORA_TO_CHAR_NUMBER(R.PESO) P FROM \"ZELDU_VEN.ROMANEIO\" R"},
         // a NUMBER's conversions, to text and to a date, whatever the model holds; a bind's, by its
         // value when it runs; an expression of unknown type keeps Oracle's own name
@@ -290,12 +290,26 @@ TEST_F(RewriteTest, TypedConversions) {
          "'YYYYMMDD'), ORA_TO_CHAR_DATE(ORA_TO_DATE_NUMBER(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), "
          "ORA_TO_CHAR_BIND(:B, 'DD'), ORA_TO_DATE_BIND(:B, 'DD'), TO_CHAR(R.PESO * 2, 'DD') FROM "
          "\"ZELDU_VEN.ROMANEIO\" R"},
+        // TRUNC and ROUND: a DATE's for a date, or for what the adapter cannot type with a unit written
+        // as text; a NUMBER's anywhere else. TO_NUMBER of a date reads its text.
+        {"SELECT TRUNC(R.DATA_SAIDA, 'MM'), ROUND(R.DATA_SAIDA), TRUNC(R.PESO, 'MM'), ROUND(R.PESO, 2), "
+         "TRUNC(:B, 'MM'), ROUND(:B), TRUNC('05/03/2025', 'MM'), ROUND(1.5, '1'), TO_NUMBER(R.DATA_SAIDA) "
+         "FROM ZELDU_VEN.ROMANEIO R",
+         "SELECT ORA_TRUNC_DATE(R.DATA_SAIDA, 'MM'), ORA_ROUND_DATE(R.DATA_SAIDA), TRUNC(R.PESO, 'MM'), "
+         "ROUND(R.PESO, 2), ORA_TRUNC_DATE(:B, 'MM'), ROUND(:B), ORA_TRUNC_DATE('05/03/2025', 'MM'), "
+         "ROUND(1.5, '1'), ORA_TO_NUMBER_DATE(R.DATA_SAIDA) FROM \"ZELDU_VEN.ROMANEIO\" R"},
+        // a sum typed as a date is checked where it is made; one inside another, each on its own
+        {"SELECT -1 FROM ZELDU_VEN.ROMANEIO R WHERE 1 + R.DATA_SAIDA > SYSDATE AND R.PESO + 1 > -2 AND "
+         "(R.DATA_SAIDA - 1) - R.DATA_SAIDA < 0 AND R.DATA_SAIDA + CASE WHEN 1 = 1 THEN 1 END = SYSDATE",
+         "SELECT -1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE ORA_DATE_IN_RANGE(1 + R.DATA_SAIDA) > SYSDATE() AND "
+         "R.PESO + 1 > -2 AND (ORA_DATE_IN_RANGE(R.DATA_SAIDA - 1)) - R.DATA_SAIDA < 0 AND "
+         "ORA_DATE_IN_RANGE(R.DATA_SAIDA + CASE WHEN 1 = 1 THEN 1 END) = SYSDATE()"},
         {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.DATA_SAIDA BETWEEN :DI AND :DF + 0.99999 AND R.PESO = "
          ":P "
          "AND :C = R.CODIGO_VEICULO AND R.PLACA = :PL AND R.SEQUENCIAL_ROMANEIO NOT IN (:S)",
          "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.DATA_SAIDA BETWEEN ORA_BIND_DATE(:DI) AND "
-         "ORA_BIND_DATE(:DF) + "
-         "0.99999 AND R.PESO = ORA_BIND_NUMBER(:P) AND ORA_BIND_NUMBER(:C) = R.CODIGO_VEICULO AND R.PLACA = "
+         "ORA_DATE_IN_RANGE(ORA_BIND_DATE(:DF) + 0.99999) AND R.PESO = ORA_BIND_NUMBER(:P) AND "
+         "ORA_BIND_NUMBER(:C) = R.CODIGO_VEICULO AND R.PLACA = "
          ":PL AND "
          "R.SEQUENCIAL_ROMANEIO NOT IN (ORA_BIND_NUMBER(:S))"},
         {"INSERT INTO ZELDU_VEN.ROMANEIO (SEQUENCIAL_ROMANEIO, DATA_SAIDA, PLACA) VALUES (:A, :B, :C)",
@@ -305,13 +319,16 @@ TEST_F(RewriteTest, TypedConversions) {
         // every bind of a list takes the column's type, list after list
         {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE R.PESO IN (:A, 2, :B) AND R.PLACA IN (:C, :D) AND "
          "R.DATA_SAIDA NOT IN (:E, :F) AND R.PESO = :G",
-         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.PESO IN (ORA_BIND_NUMBER(:A), 2, ORA_BIND_NUMBER(:B)) "
-         "AND R.PLACA IN (:C, :D) AND R.DATA_SAIDA NOT IN (ORA_BIND_DATE(:E), ORA_BIND_DATE(:F)) AND R.PESO = "
+         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE R.PESO IN (ORA_BIND_NUMBER(:A), 2, "
+         "ORA_BIND_NUMBER(:B)) "
+         "AND R.PLACA IN (:C, :D) AND R.DATA_SAIDA NOT IN (ORA_BIND_DATE(:E), ORA_BIND_DATE(:F)) AND R.PESO "
+         "= "
          "ORA_BIND_NUMBER(:G)"},
         // a bind of a row value takes the type of the column at its place in the row on the left
         {"SELECT 1 FROM ZELDU_VEN.ROMANEIO R WHERE (R.PESO, R.DATA_SAIDA, R.PLACA) IN ((:A, :B, :C), (2, :D, "
          "'x')) AND (R.DATA_SAIDA, R.PESO) NOT IN ((:E, 1)) AND (R.PESO, R.DATA_SAIDA) = (:F, :G)",
-         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE (R.PESO, R.DATA_SAIDA, R.PLACA) IN ((ORA_BIND_NUMBER(:A), "
+         "SELECT 1 FROM \"ZELDU_VEN.ROMANEIO\" R WHERE (R.PESO, R.DATA_SAIDA, R.PLACA) IN "
+         "((ORA_BIND_NUMBER(:A), "
          "ORA_BIND_DATE(:B), :C), (2, ORA_BIND_DATE(:D), 'x')) AND (R.DATA_SAIDA, R.PESO) NOT IN "
          "((ORA_BIND_DATE(:E), 1)) AND (R.PESO, R.DATA_SAIDA) = (ORA_BIND_NUMBER(:F), ORA_BIND_DATE(:G))"},
         // a column whose type is unknown here (a UNION's literal column) compares by value

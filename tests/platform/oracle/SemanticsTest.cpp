@@ -2,6 +2,7 @@
 // through the adapter: each case is a statement and the rows Oracle gives for it.
 #include <gtest/gtest.h>
 
+#include <QRegularExpression>
 #include <limits>
 
 #include "OracleTestSupport.h"
@@ -174,7 +175,9 @@ TEST_F(SemanticsTest, NumbersPastNumbersRangeAreNotWritten) {
         {"UPDATE ZELDU.T SET VALOR = 1E130 WHERE ID = 1", 1426},
         {"INSERT INTO ZELDU.T (ID, VALOR) VALUES (7, :V)", 1426, {{"V", Variant(1e130)}}},
         {"UPDATE ZELDU.T SET VALOR = :V", 1426, {{"V", Variant(std::numeric_limits<double>::quiet_NaN())}}},
-        {"UPDATE ZELDU.T SET NOME = 'n' || :V", 1426, {{"V", Variant(std::numeric_limits<double>::infinity())}}},
+        {"UPDATE ZELDU.T SET NOME = 'n' || :V",
+         1426,
+         {{"V", Variant(std::numeric_limits<double>::infinity())}}},
         {"CREATE TABLE ZELDU.N (V NUMBER DEFAULT 1E130)", 1426},
     });
     EXPECT_EQ(testing::rows(*db, "SELECT ID, VALOR FROM ZELDU.T ORDER BY ID"), before);
@@ -184,8 +187,10 @@ TEST_F(SemanticsTest, NumbersPastNumbersRangeAreNotWritten) {
 // LENGTH counts a number's characters as Oracle writes it.
 TEST_F(SemanticsTest, LengthOfNumbersAndTexts) {
     expectAll({
-        {"SELECT LENGTH(12.5), LENGTH(123), LENGTH(-0.5), LENGTH(VALOR) FROM ZELDU.T WHERE ID = 2", {"4|3|3|4"}},
-        {"SELECT LENGTH('ção'), LENGTH(NOME), LENGTH(NULL), LENGTH(''), LENGTH(MESTRE) FROM ZELDU.T WHERE ID = 3",
+        {"SELECT LENGTH(12.5), LENGTH(123), LENGTH(-0.5), LENGTH(VALOR) FROM ZELDU.T WHERE ID = 2",
+         {"4|3|3|4"}},
+        {"SELECT LENGTH('ção'), LENGTH(NOME), LENGTH(NULL), LENGTH(''), LENGTH(MESTRE) FROM ZELDU.T WHERE ID "
+         "= 3",
          {"3|<null>|<null>|<null>|1"}},
     });
 }
@@ -306,12 +311,48 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
         {"SELECT TRUNC(SYSDATE, 'SS') FROM DUAL", 1899},
         {"SELECT ROUND(SYSDATE, 'YYYYMM') FROM DUAL", 1898},
         {"SELECT TRUNC(SYSDATE, 'XYZ') FROM DUAL", 1821},
+        // a date's unit is a text: a number given converts to one ('2'), which is no unit
+        {"SELECT TRUNC(SYSDATE, 2) FROM DUAL", 1821},
+        {"SELECT ROUND(DATA, 2) FROM ZELDU.T WHERE ID = 1", 1821},
+        {"SELECT ROUND(TRUNC(SYSDATE), :P) FROM DUAL", 1821, {{"P", 2}}},
+    });
+}
+
+// TRUNC and ROUND of a NUMBER work on the decimal digits it is written with, as Oracle's NUMBER is
+// decimal: places past its digits leave it as it is, places past all of them to the left cut it
+// whole. A text converts as Oracle converts one, the places too, and a whole number keeps its last
+// digit.
+TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
+    expectAll({
+        {"SELECT TRUNC(0.29, 2), TRUNC(2.01, 2), TRUNC(4.35, 2), TRUNC(1.15, 2), TRUNC(1.005, 3), "
+         "TRUNC(-4.35, 1) FROM DUAL",
+         {"0.29|2.01|4.35|1.15|1.005|-4.3"}},
+        {"SELECT TRUNC(1.5, 309), TRUNC(1E-5, 400), TRUNC(1.5, -400), TRUNC(1.5, 2147483648), "
+         "ROUND(1.5, -400), ROUND(5, -1), ROUND(999.5, 0), ROUND(-0.4) FROM DUAL",
+         {"1.5|1e-05|0|1.5|0|10|1000|0"}},
+        {"SELECT TRUNC(1234.5678, -2), ROUND(-1250, -2), TRUNC(VALOR, 1), ROUND(VALOR) FROM ZELDU.T "
+         "WHERE ID = 2",
+         {"1200|-1300|12.5|13"}},
+        {"SELECT ROUND('2,5'), ROUND('2,5', 0), TRUNC('2,5'), TRUNC(1.5, '1'), ROUND(1.555, :P) FROM DUAL",
+         {"3|3|2|1.5|1.56"},
+         {{"P", "2"}}},
+        {"SELECT ROUND(123456789012345678), TRUNC(123456789012345678, -2), ROUND(123456789012345678, -2) "
+         "FROM DUAL",
+         {"123456789012345678|123456789012345600|123456789012345700"}},
+        {"SELECT ROUND(NULL), TRUNC(1, NULL) FROM DUAL", {"<null>|<null>"}},
+    });
+    expectRefused({
+        {"SELECT ROUND('abc') FROM DUAL", 1722},
+        {"SELECT TRUNC('abc') FROM DUAL", 1722},
+        {"SELECT ROUND(1.5, 'x') FROM DUAL", 1722},
+        // a NUMBER's places are a number, so a date's unit given to one is no number
+        {"SELECT TRUNC(123.456, 'MM') FROM DUAL", 1722},
+        {"SELECT ROUND(VALOR, 'YYYY') FROM ZELDU.T WHERE ID = 2", 1722},
     });
 }
 
 // A date past 31/12/9999, or before the first day Oracle's DATE holds, is ORA-01841 wherever one is
-// made: a row that brings it, its text, a bind, TO_DATE, TRUNC and ROUND. As with numbers, a date the
-// engine computes inside a write is stored, and refused when it is read.
+// made: a row that brings it, its text, a bind, TO_DATE, TRUNC and ROUND, and a write of one.
 TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
     const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
     const Variant tenThousand = Variant::fromDateTime(QDateTime(QDate(10000, 1, 1), QTime(0, 0)));
@@ -328,6 +369,12 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
         {"SELECT TO_DATE('01/01/-4714', 'DD/MM/SYYYY') FROM DUAL", 1841},
         {"SELECT :D FROM DUAL", 1841, {{"D", tenThousand}}},
         {"INSERT INTO ZELDU.T (ID, DATA) VALUES (9, :D)", 1841, {{"D", tenThousand}}},
+        // made by a sum the adapter types as a date, wherever it stands
+        {"SELECT 1E9 + SYSDATE FROM DUAL", 1841},
+        {"SELECT COUNT(*) FROM DUAL WHERE SYSDATE + 2936000 > SYSDATE", 1841},
+        {"SELECT ID FROM ZELDU.T WHERE DATA - 1E7 < SYSDATE", 1841},
+        {"SELECT LENGTH(SYSDATE + 2936000), 1 FROM DUAL", 1841},
+        {"SELECT ID FROM ZELDU.T ORDER BY DATA + 1E7", 1841},
     });
     expectAll({
         {"SELECT TO_DATE('31/12/9999 23:59:59', 'DD/MM/YYYY HH24:MI:SS'), "
@@ -335,8 +382,63 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
          {"9999-12-31 23:59:59|-4713"}},
         {"SELECT COUNT(*) FROM ZELDU.T WHERE ID = 9", {"0"}},
     });
-    testing::execute(*db, "UPDATE ZELDU.T SET DATA = DATA + 1E7 WHERE ID = 1");
-    expectRefused({{"SELECT DATA FROM ZELDU.T WHERE ID = 1", 1841}});
+    expectRefused({{"UPDATE ZELDU.T SET DATA = DATA + 1E7 WHERE ID = 1", 1841}});
+    expectAll({{"SELECT DATA FROM ZELDU.T WHERE ID = 1", {"2025-03-05 14:30:00"}}});
+}
+
+// Each DATE column the stand-in creates refuses a date past the range as it is written, whatever
+// made it (a bind's sum, whose type shows only when the statement runs, is one the adapter cannot
+// type): nothing is stored that every later read of the table would refuse. NULL, the last and
+// first days and a date kept as written still go in.
+TEST_F(SemanticsTest, AWriteOfADatePastTheRangeIsRefused) {
+    const Variant lastSecond = Variant::fromDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
+    testing::runScript(*db, R"(
+CREATE TABLE ZELDU.TD (ID NUMBER(5), D DATE, "Quando" TIMESTAMP(6) NOT NULL);
+ALTER TABLE ZELDU.TD ADD E DATE;
+)");
+    try {
+        testing::execute(*db, "INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (1, :D + 1, SYSDATE)",
+                         {{"D", lastSecond}});
+        ADD_FAILURE() << "written";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 1841);
+        EXPECT_TRUE(e.text().contains(QLatin1String("gravada em D"))) << e.what();
+    }
+    expectRefused({
+        {"INSERT INTO ZELDU.TD (ID, \"Quando\") VALUES (1, :D + 1)", 1841, {{"D", lastSecond}}},
+        {"INSERT INTO ZELDU.TD (ID, E, \"Quando\") VALUES (1, :D - 1E7, SYSDATE)", 1841, {{"D", lastSecond}}},
+        {"INSERT INTO ZELDU.CLAUSULA_IN (CHAVE, DATA) VALUES (1, :D + 1)", 1841, {{"D", lastSecond}}},
+    });
+    expectAll({
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\", E) VALUES (2, :D, TO_DATE('01/01/-4713', 'DD/MM/SYYYY'), "
+         "NULL)",
+         {},
+         {{"D", lastSecond}}},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (3, '05/03/2025', SYSDATE)", {}},
+        {"SELECT ID, TO_CHAR(D, 'DD/MM/YYYY HH24:MI:SS') FROM ZELDU.TD ORDER BY ID",
+         {"2|31/12/9999 23:59:59", "3|05/03/2025 00:00:00"}},
+        {"SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN", {"0"}},
+    });
+    expectRefused({{"UPDATE ZELDU.TD SET E = :D + 1", 1841, {{"D", lastSecond}}}});
+    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL", {"0"}}});
+}
+
+// A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
+// a NUMBER. A date added to a date, or taken from a number, is Oracle's error.
+TEST_F(SemanticsTest, DateArithmeticIsTypedAsOracleTypesIt) {
+    expectAll({
+        {"SELECT 1 + DATA, DATA - 1, DATA - DATA, TO_CHAR(2 + DATA), 0.5 + DATA + 0.5 FROM ZELDU.T WHERE ID "
+         "= 2",
+         {"2025-03-07 00:00:00|2025-03-05 00:00:00|0|08/03/2025|2025-03-07 00:00:00"}},
+        {"SELECT ID FROM ZELDU.T WHERE 1 + DATA > TO_DATE('06/03/2025', 'DD/MM/YYYY') ORDER BY ID",
+         {"1", "2"}},
+    });
+    expectRefused({
+        {"SELECT 1 - SYSDATE FROM DUAL", 932},
+        {"SELECT ID FROM ZELDU.T WHERE VALOR - DATA > 0", 932},
+        {"SELECT SYSDATE + DATA FROM ZELDU.T", 975},
+        {"SELECT (DATA + 1) + (SYSDATE - 1) FROM ZELDU.T", 975},
+    });
 }
 
 // TO_NUMBER with a model reads the text as TO_CHAR writes it with that model; a text it does not
@@ -355,7 +457,24 @@ TEST_F(SemanticsTest, ToNumberReadsItsModelAsToCharWritesIt) {
         {"SELECT TO_NUMBER('1,234', '9G999') FROM DUAL", 1722},
         {"SELECT TO_NUMBER('1', '$9') FROM DUAL", 1481},
         {"SELECT TO_NUMBER('07/03', 'DD/MM') FROM DUAL", 1481},
+        {"SELECT TO_NUMBER('1.234,56', '9G999D99', 'garbage') FROM DUAL", 12702},
+        {"SELECT TO_CHAR(1234.5, '9G999D99', 'NLS_NUMERIC_CHARACTERS = ''xx''') FROM DUAL", 12702},
+        {"SELECT TO_NUMBER(:T, :M) FROM DUAL", 1426, {{"T", QString(105, u'F')}, {"M", QString(105, u'X')}}},
     });
+    expectAll({{"SELECT TO_NUMBER('FFFFFFFFFFFFFFFFFFFF', 'XXXXXXXXXXXXXXXXXXXX') FROM DUAL",
+                {"1.20892581961463e+24"}}});
+    // A date reads as its text in the session's format, as Oracle converts it, never as a day number.
+    const ScopedFixedClock clock(QDateTime(QDate(2025, 3, 7), QTime(14, 5, 9)));
+    for (const char* sql :
+         {"SELECT TO_NUMBER(SYSDATE, '99') FROM DUAL", "SELECT TO_NUMBER(DATA) FROM ZELDU.T WHERE ID = 2"}) {
+        try {
+            testing::rows(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << "accepted: " << sql;
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.code(), 1722) << sql;
+            EXPECT_TRUE(e.text().contains(QRegularExpression(QStringLiteral("\\d\\d/03/2025")))) << e.what();
+        }
+    }
 }
 
 // A column's DEFAULT is any expression, written without parentheses as Oracle takes it: a row that
