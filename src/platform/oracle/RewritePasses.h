@@ -45,6 +45,14 @@ void refuseSqliteOnlySyntax(const Tokens& tokens);
 // DEFAULT or CHECK expression and no view's query as it creates them (see StatementAuthorizer.h), so
 // this is what keeps a call the engine would refuse at every use out of the schema.
 void refuseUnknownFunctions(const Tokens& tokens);
+// A group function inside another's arguments (MAX(COUNT(*))): ORA-00978 without GROUP BY, and the
+// stand-in's limit with one, where Oracle takes it and the engine cannot.
+void refuseNestedGroupFunctions(const Tokens& tokens);
+
+// The engine compiles a column's DEFAULT only as a row is written: each DEFAULT of a translated CREATE
+// TABLE or ALTER TABLE ADD is compiled on the handle first, so that a call of the wrong number of
+// arguments or an aggregate is refused with Oracle's error at the DDL, not at every later INSERT.
+void checkColumnDefaults(const Tokens& translated, sqlite3* db, const QString& statement);
 
 struct RewriteContext {
     Tokens& tokens;

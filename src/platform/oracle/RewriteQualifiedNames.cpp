@@ -149,9 +149,12 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             continue;
         }
         QString replacement = quoteIdentifier(object);
+        // The table's own name is its alias; a quoted one stays quoted, or its text would run as SQL.
         if (prev >= 0 && startsTableContext(tokens[prev]) && !hasAlias(tokens, last + 1) &&
             !isTriggerDmlTarget(tokens, prev, inTrigger))
-            replacement += QStringLiteral(" AS ") + second;
+            replacement +=
+                QStringLiteral(" AS ") +
+                (tokens[parts[1]].kind == TokenKind::QuotedName ? quoteIdentifier(second) : second);
         replaceRange(tokens, i, last, replacement);
     }
 }

@@ -335,6 +335,8 @@ TEST_F(SqliteOwnSql, TheAdaptersOwnFunctionsAreNotCallableByName) {
         {"ORA_DIVISOR(0)", "ORA_DIVISOR"},
         {"ORA_COMPARE(CODIGO, 1)", "ORA_COMPARE"},
         {"\"ORA_CALL\"()", "ORA_CALL"},
+        // A quoted name is named as it was written.
+        {"\"ora_call\"()", "ora_call"},
         // Oracle's SYSDATE and a sequence's NEXTVAL are no functions either.
         {"SYSDATE()", "SYSDATE"},
         {"NEXTVAL('ZELDU.SQ_X')", "NEXTVAL"},
