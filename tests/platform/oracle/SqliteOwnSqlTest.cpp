@@ -509,6 +509,13 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"CREATE SEQUENCE SQ_SEM_ESQUEMA START WITH 3", {}},
         {"SELECT SQ_SEM_ESQUEMA.NEXTVAL, SQ_SEM_ESQUEMA.CURRVAL FROM DUAL", {"3|3"}},
         {"SELECT sq_sem_esquema.nextval FROM DUAL", {"4"}},
+        {"SELECT \"SQ_SEM_ESQUEMA\".NEXTVAL FROM DUAL", {"5"}},
+        // A table or alias of the statement with columns of those names is read as such.
+        {"CREATE TABLE ZELDU.X (NEXTVAL NUMBER, CURRVAL NUMBER)", {}},
+        {"INSERT INTO ZELDU.X VALUES (4, 6)", {}},
+        {"SELECT X.NEXTVAL, X.CURRVAL FROM ZELDU.X", {"4|6"}},
+        {"SELECT B.NEXTVAL, SQ_SEM_ESQUEMA.CURRVAL FROM ZELDU.X B", {"4|5"}},
+        {"DROP TABLE ZELDU.X", {}},
         {"DROP SEQUENCE SQ_SEM_ESQUEMA", {}},
     };
     for (const Case& c : cases) {
