@@ -65,7 +65,8 @@ struct RewriteContext {
 void checkQuotedColumnCase(RewriteContext& ctx);
 // SQLite's other names of a row's rowid, OID and _ROWID_ (quoted too), read the rowid where no
 // column has the name; to Oracle they name a column like any other, so a reference to one that no
-// table declares is refused (ORA-00904).
+// table of the statement declares, no column its DDL defines and no alias in reach names is refused
+// (ORA-00904), in DDL (a CHECK, a trigger's body) as anywhere.
 void refuseRowidAliases(RewriteContext& ctx);
 // A column's DEFAULT in CREATE TABLE or ALTER TABLE ADD that is more than a literal goes in
 // parentheses, which is how SQLite takes an expression there (DEFAULT SYSDATE).

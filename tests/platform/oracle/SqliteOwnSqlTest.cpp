@@ -262,6 +262,39 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
     }
 }
 
+// OID and _ROWID_ name a column only of a table the statement names, or an alias in reach; anywhere
+// else the engine would read the row's rowid (and delete by it).
+TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
+    testing::execute(*db, QStringLiteral("CREATE TABLE ZELDU.O (OID NUMBER)"));
+    testing::execute(*db, QStringLiteral("INSERT INTO ZELDU.O (OID) VALUES (1)"));
+    const SqlRefusal cases[] = {
+        {"DELETE FROM ZELDU.PESSOA WHERE OID = 1 AND CODIGO IN (SELECT CODIGO OID FROM ZELDU.PESSOA)", 904,
+         "\"OID\""},
+        {"DELETE FROM ZELDU.PESSOA WHERE OID = 1", 904, "\"OID\""},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT OID FROM ZELDU.O) AND OID = 1", 904, "\"OID\""},
+        // Upper-cased, a dotless "ı" is an "I".
+        {"DELETE FROM ZELDU.PESSOA WHERE o\u0131d = 1", 904, "\"OID\""},
+        {"CREATE TABLE ZELDU.C (A NUMBER CHECK (OID > 0))", 904, "\"OID\""},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.PESSOA FOR EACH ROW "
+         "BEGIN DELETE FROM ZELDU.PESSOA WHERE OID = 1; END;",
+         904, "\"OID\""},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.PESSOA FOR EACH ROW "
+         "BEGIN INSERT INTO ZELDU.O (OID) VALUES (:NEW.OID); END;",
+         904, "\"OID\""},
+    };
+    for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+    const std::pair<const char*, QStringList> runs[] = {
+        {"SELECT OID FROM (SELECT CODIGO OID FROM ZELDU.PESSOA)", {"1"}},
+        {"WITH X AS (SELECT CODIGO OID FROM ZELDU.PESSOA) SELECT OID FROM X", {"1"}},
+        {"SELECT P.NOME FROM ZELDU.PESSOA P, ZELDU.O WHERE OID = P.CODIGO", {"Ana"}},
+        {"CREATE TABLE ZELDU.C (OID NUMBER, CHECK (OID > 0))", {}},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
+         "BEGIN INSERT INTO ZELDU.C (OID) VALUES (:NEW.OID); END;",
+         {}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+}
+
 // The engine itself refuses a function that is not Oracle's, however the statement reaches it: a
 // statement, a query of the dataset layer, a block, a view or a trigger that calls it. Among them
 // fts3_tokenizer, which hands out a code address and takes one to call.
