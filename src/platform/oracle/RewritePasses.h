@@ -2,6 +2,8 @@
 // The rewrite passes of the dialect adapter, one per Oracle construct, in the order they run. Each
 // takes the token list of one statement (already without the statement's trailing ";") and edits it
 // in place; they share the helpers of SqlScan.h.
+#include <optional>
+
 #include "platform/oracle/Catalog.h"
 #include "platform/oracle/SqlTokenizer.h"
 #include "platform/oracle/Translation.h"
@@ -36,6 +38,18 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // RECURSIVE (ORA-00905) and a partial index's WHERE (ORA-02158). The adapter's own translations may use some
 // of these (ROWNUM becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
+// A condition (a comparison, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN, EXISTS, NOT, AND, OR) is
+// no value in Oracle's SQL, where SQLite computes 1 or 0: it is taken only where Oracle takes one (WHERE,
+// HAVING, a join's ON, CHECK (...), a trigger's WHEN, a searched CASE's WHEN, and parentheses within
+// those), and a bare value there is no condition (ORA-00920). The first misplaced one, with the error
+// Oracle's parser gives where it stops (see CheckConditionPlaces.cpp); refuseSqliteOnlySyntax raises it.
+struct MisplacedCondition {
+    int token;  // its last token
+    int code;
+    QString oracleText;
+    QString written;
+};
+std::optional<MisplacedCondition> findMisplacedCondition(const Tokens& tokens);
 // Every function a plain statement calls is one the stand-in carries (see isAllowedFunction) or a
 // server package's of one of the application's schemas; any other name before "(" that is not a
 // word of the syntax, a type's length (where a type is written: a column's definition, CAST's AS) or

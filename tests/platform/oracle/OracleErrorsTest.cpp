@@ -98,6 +98,69 @@ TEST_F(OracleErrors, MisplacedFunctionsAndValuesGetOraclesCodes) {
     for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
 }
 
+// A condition is no value in Oracle's SQL (the engine computes 1 or 0, and wrote it: SET A = B = 2),
+// and a value is no condition (the engine takes its truth). Each is refused where Oracle's parser stops.
+TEST_F(OracleErrors, AConditionIsNoValueAndAValueIsNoCondition) {
+    const Refusal cases[] = {
+        {"SELECT (1=1) FROM DUAL", 907, "(=)"},
+        {"SELECT NVL(1=1, 0) FROM DUAL", 907, "(=)"},
+        {"SELECT (CODIGO=1) X FROM ZELDU.PESSOA", 907, "(=)"},
+        {"SELECT DECODE(CODIGO=1, 1, 'y') FROM ZELDU.PESSOA", 907, "(=)"},
+        {"INSERT INTO ZELDU.PESSOA VALUES (1=1, 'x')", 907, "(=)"},
+        {"UPDATE ZELDU.PESSOA SET CODIGO = (CODIGO = 1)", 907, "(=)"},
+        {"SELECT 1 IS NULL FROM DUAL", 923, "(IS)"},
+        {"SELECT 'a' LIKE 'a' FROM DUAL", 923, "(LIKE)"},
+        {"SELECT 1 IN (1) FROM DUAL", 923, "(IN)"},
+        {"SELECT CODIGO BETWEEN 1 AND 2 FROM ZELDU.PESSOA", 923, "(BETWEEN)"},
+        {"SELECT 1 AND 2 FROM DUAL", 923, "(AND)"},
+        {"SELECT NOT 1 FROM DUAL", 936, "(NOT)"},
+        {"SELECT EXISTS (SELECT 1 FROM DUAL) FROM DUAL", 936, "(EXISTS)"},
+        {"UPDATE ZELDU.PESSOA SET CODIGO = CODIGO = 2", 933, "(=)"},
+        {"UPDATE ZELDU.PESSOA SET NOME = 'x', CODIGO = CODIGO = 2", 933, "(=)"},
+        {"SELECT NOME FROM ZELDU.PESSOA ORDER BY CODIGO = 1", 933, "(=)"},
+        {"SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY CODIGO = 1", 933, "(=)"},
+        {"SELECT CASE WHEN CODIGO = 1 THEN CODIGO = 2 END FROM ZELDU.PESSOA", 905, "(=)"},
+        {"SELECT CASE CODIGO WHEN 1 = 1 THEN 'x' END FROM ZELDU.PESSOA", 905, "(=)"},
+        {"CREATE TABLE ZELDU.C (A NUMBER DEFAULT 1 = 1)", 907, "(=)"},
+        {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER DEFAULT 1 = 1", 933, "(=)"},
+        // A value where a condition is read.
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO", 920, "(CODIGO)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE 1", 920, "(1)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE NOT CODIGO", 920, "(NOT CODIGO)"},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO = 2 OR (NOME)", 920, "((NOME))"},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CASE WHEN NOME THEN 1 END = 1", 920, "(NOME)"},
+        {"SELECT COUNT(*) FROM ZELDU.PESSOA HAVING COUNT(*)", 920, "(COUNT(*))"},
+        {"SELECT A.NOME FROM ZELDU.PESSOA A JOIN ZELDU.PESSOA B ON A.CODIGO", 920, "(A.CODIGO)"},
+        {"CREATE TABLE ZELDU.C (A NUMBER CHECK (A))", 920, "(A)"},
+    };
+    for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+    // Where Oracle takes them, and values within them.
+    const std::pair<const char*, QStringList> runs[] = {
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE (CODIGO + 1) = 2 AND NOT (NOME = 'x') AND NOME NOT LIKE 'B%'",
+         {"Ana"}},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE (CODIGO = 2 OR CODIGO BETWEEN 0 AND 1) AND CODIGO IN (1, 2)",
+         {"Ana"}},
+        {"SELECT CASE WHEN (CODIGO + 1) = 2 THEN 'um' END FROM ZELDU.PESSOA "
+         "WHERE CASE CODIGO WHEN 1 THEN 1 ELSE 0 END = 1 AND NOT EXISTS (SELECT 1 FROM DUAL WHERE 1 = 2)",
+         {"um"}},
+        {"SELECT A.NOME FROM ZELDU.PESSOA A JOIN ZELDU.PESSOA B ON A.CODIGO = B.CODIGO "
+         "WHERE (SELECT COUNT(*) FROM ZELDU.PESSOA WHERE CODIGO = 1) > 0",
+         {"Ana"}},
+        {"SELECT SUM(CODIGO) OVER (ORDER BY CODIGO ROWS BETWEEN 1 PRECEDING AND CURRENT ROW) FROM "
+         "ZELDU.PESSOA",
+         {"1"}},
+        {"SELECT CODIGO FROM ZELDU.PESSOA GROUP BY CODIGO HAVING COUNT(*) = 1", {"1"}},
+        {"UPDATE ZELDU.PESSOA SET NOME = 'Ana', CODIGO = CODIGO WHERE CODIGO = 1", {}},
+        {"CREATE TABLE ZELDU.C (A NUMBER DEFAULT 0 NOT NULL, B CHAR(1) DEFAULT 'S' CHECK (B IN ('S', 'N')), "
+         "CONSTRAINT CK_C CHECK (A >= 0 AND A < 9))",
+         {}},
+        {"CREATE TRIGGER ZELDU.TG BEFORE UPDATE ON ZELDU.C FOR EACH ROW WHEN (NEW.A = 5) "
+         "BEGIN SELECT RAISE(ABORT, 'x'); END;",
+         {}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+}
+
 // A quoted table name stays a name wherever the adapter writes it: as the table's alias it was the
 // raw text, and its comma and parentheses ran as a query of their own (the adapter's own functions
 // and SQLite's operators included).

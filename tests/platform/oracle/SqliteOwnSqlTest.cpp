@@ -104,7 +104,7 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         // call kept there would fail at every later use of the table.
         {"CREATE TABLE ZELDU.T (N NUMBER DEFAULT RANDOM())", 904, "\"RANDOM\""},
         {"CREATE TABLE ZELDU.T (N NUMBER CHECK (TYPEOF(N) = 'integer'))", 904, "\"TYPEOF\""},
-        {"CREATE TABLE ZELDU.T (N NUMBER, CONSTRAINT CK_T CHECK (IIF(N > 0, 1, 0) = 1))", 904, "\"IIF\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER, CONSTRAINT CK_T CHECK (IIF(N, 1, 0) = 1))", 904, "\"IIF\""},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER DEFAULT (ABS(RANDOM()))", 904, "\"RANDOM\""},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER CHECK (UNICODE(IDADE) > 0)", 904, "\"UNICODE\""},
         {"CREATE VIEW ZELDU.V AS SELECT HEX(NOME) H FROM ZELDU.PESSOA", 904, "\"HEX\""},
@@ -241,9 +241,10 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"SELECT CODIGO << 2 FROM ZELDU.PESSOA", 923, "(<)"},
         {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) SELECT CODIGO >= 1, NOME FROM ZELDU.PESSOA", 923, "(>=)"},
         {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT CODIGO ^= 2 FROM ZELDU.PESSOA)", 923, "(^=)"},
-        // TRUE and FALSE are no literals of Oracle's SQL, but names.
-        {"DELETE FROM ZELDU.PESSOA WHERE TRUE", 904, "TRUE"},
-        {"UPDATE ZELDU.PESSOA SET NOME = NULL WHERE CODIGO = 1 OR FALSE", 904, "FALSE"},
+        // TRUE and FALSE are no literals of Oracle's SQL, but names: a bare value where a condition is read.
+        {"DELETE FROM ZELDU.PESSOA WHERE TRUE", 920, "TRUE"},
+        {"UPDATE ZELDU.PESSOA SET NOME = NULL WHERE CODIGO = 1 OR FALSE", 920, "FALSE"},
+        {"UPDATE ZELDU.PESSOA SET NOME = NULL WHERE TRUE = 1", 904, "TRUE"},
         // The engine's other names of the rowid: an unquoted name of Oracle's starts with a letter, and
         // OID names a column like any other.
         {"DELETE FROM ZELDU.PESSOA WHERE _ROWID_ = 1", 911, "_ROWID_"},
