@@ -58,9 +58,9 @@ bool isCallableByName(const QByteArray& name) {
     return isAllowedFunction(name.constData()) && !isAdapterOwnFunction(name.constData());
 }
 
-class FunctionCalls {
+class FunctionCalls : public TokenWalk {
   public:
-    explicit FunctionCalls(const Tokens& tokens) : tokens_(tokens) {
+    explicit FunctionCalls(const Tokens& tokens) : TokenWalk(tokens) {
         const int first = next(-1);
         const int second = next(first);
         createsTrigger_ = isCreateTrigger(tokens);
@@ -112,13 +112,6 @@ class FunctionCalls {
     }
 
   private:
-    const Token& at(int i) const {
-        static const Token none{TokenKind::Space, QString()};
-        return i >= 0 && i < int(tokens_.size()) ? tokens_[i] : none;
-    }
-    int next(int i) const { return nextSignificant(tokens_, i + 1); }
-    int previous(int i) const { return i <= 0 ? -1 : previousSignificant(tokens_, i - 1); }
-
     // "col (+)": Oracle's outer-join marker, not a call.
     bool isOuterJoinMarker(int open) const {
         const int plus = next(open);
@@ -167,7 +160,6 @@ class FunctionCalls {
     // The "(" whose parentheses hold token k, or -1.
     int enclosingParen(int k) const { return enclosing_[k]; }
 
-    const Tokens& tokens_;
     std::vector<int> enclosing_;
     bool definesColumns_ = false;
     bool createsIndex_ = false;

@@ -21,9 +21,9 @@ bool isRowidAlias(const Token& t) {
            name.compare(QLatin1String("_ROWID_"), Qt::CaseInsensitive) == 0;
 }
 
-class RowidAliases {
+class RowidAliases : public TokenWalk {
   public:
-    RowidAliases(const Tokens& tokens, Catalog& catalog) : tokens_(tokens) {
+    RowidAliases(const Tokens& tokens, Catalog& catalog) : TokenWalk(tokens) {
         std::vector<int> open;
         for (int i = 0; i < int(tokens.size()); ++i) {
             if (tokens[i].isSymbol(")") && !open.empty()) open.pop_back();
@@ -86,13 +86,6 @@ class RowidAliases {
     static constexpr const char* kWordsBeforeTable[] = {"FROM", "JOIN",  "UPDATE",    "INTO",
                                                         "ON",   "TABLE", "REFERENCES"};
 
-    const Token& at(int i) const {
-        static const Token none{TokenKind::Space, QString()};
-        return i >= 0 && i < int(tokens_.size()) ? tokens_[i] : none;
-    }
-    int next(int i) const { return nextSignificant(tokens_, i + 1); }
-    int previous(int i) const { return i <= 0 ? -1 : previousSignificant(tokens_, i - 1); }
-
     // A column, constraint or object that the DDL names as it makes it: a name after ADD, TO or
     // CONSTRAINT, a qualified object's own name, and the first name of an item of the column list
     // that follows a table's or view's name.
@@ -148,7 +141,6 @@ class RowidAliases {
         return r < open || (close >= 0 && r > close);
     }
 
-    const Tokens& tokens_;
     std::vector<int> enclosing_;
     QSet<QString> triggerColumns_;          // upper-case, of a trigger's own table
     std::map<int, QSet<QString>> columns_;  // upper-case, of the tables each query names (-1: the statement)
