@@ -188,6 +188,12 @@ class ConditionPlaces {
             take(Takes::Anything, k);
             return true;
         }
+        // A hierarchical query's conditions (which the stand-in does not carry).
+        if (l.inFrom &&
+            ((t.isWord("BY") && word(k - 1, "CONNECT")) || (t.isWord("WITH") && word(k - 1, "START")))) {
+            take(Takes::Condition, k);
+            return true;
+        }
         if (t.isWord("ON")) {
             take(l.inFrom ? Takes::Condition : Takes::Anything, k);
             return true;
