@@ -46,11 +46,6 @@ bool Catalog::matchesColumnOnlyIgnoringCase(const QString& quotedName) {
     return !declaredColumns_.contains(quotedName) && upperCaseColumns_.contains(quotedName.toUpper());
 }
 
-bool Catalog::hasColumnIgnoringCase(const QString& name) {
-    load();
-    return upperCaseColumns_.contains(name.toUpper());
-}
-
 void Catalog::invalidate() {
     loaded_ = false;
     tables_.clear();

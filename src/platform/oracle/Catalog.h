@@ -32,8 +32,6 @@ class Catalog {
     // A quoted name as Oracle resolves it: true when no column is declared with exactly this name
     // but one is declared with the same letters in another case ("nome" against NOME).
     bool matchesColumnOnlyIgnoringCase(const QString& quotedName);
-    // Whether any table or view declares a column of this name in any case, as the engine matches it.
-    bool hasColumnIgnoringCase(const QString& name);
     void invalidate();
 
   private:

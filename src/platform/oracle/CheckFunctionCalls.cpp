@@ -58,9 +58,9 @@ bool isCallableByName(const QByteArray& name) {
     return isAllowedFunction(name.constData()) && !isAdapterOwnFunction(name.constData());
 }
 
-class FunctionCalls {
+class FunctionCalls : public TokenWalk {
   public:
-    explicit FunctionCalls(const Tokens& tokens) : tokens_(tokens) {
+    explicit FunctionCalls(const Tokens& tokens) : TokenWalk(tokens) {
         const int first = next(-1);
         const int second = next(first);
         createsTrigger_ = isCreateTrigger(tokens);
@@ -103,7 +103,8 @@ class FunctionCalls {
             // A qualified call reaches a server package of one of the application's schemas.
             if (parts.size() > 1 && isKnownSchema(tokens_[i].name().toUpper())) continue;
             QStringList shown;
-            for (int part : parts) shown << QStringLiteral("\"%1\"").arg(tokens_[part].name().toUpper());
+            // As Oracle names it: a word upper-case, a quoted name as written.
+            for (int part : parts) shown << QStringLiteral("\"%1\"").arg(tokens_[part].name());
             throw OracleError(QStringLiteral("ORA-00904: %1: identificador inválido")
                                   .arg(TrechoVisivel(shown.join(u'.'), 80)),
                               904);
@@ -111,13 +112,6 @@ class FunctionCalls {
     }
 
   private:
-    const Token& at(int i) const {
-        static const Token none{TokenKind::Space, QString()};
-        return i >= 0 && i < int(tokens_.size()) ? tokens_[i] : none;
-    }
-    int next(int i) const { return nextSignificant(tokens_, i + 1); }
-    int previous(int i) const { return i <= 0 ? -1 : previousSignificant(tokens_, i - 1); }
-
     // "col (+)": Oracle's outer-join marker, not a call.
     bool isOuterJoinMarker(int open) const {
         const int plus = next(open);
@@ -131,7 +125,8 @@ class FunctionCalls {
         const Token& before = at(previous(parts.front()));
         if (isAnyWord(before, kWordsBeforeTable) || (createsIndex_ && before.isWord("ON"))) return false;
         if (parts.size() > 1) return true;
-        if (isReservedWord(name) || (name.kind == TokenKind::Word && isAnyWord(name, kWordsBeforeParenthesis)))
+        if (isReservedWord(name) ||
+            (name.kind == TokenKind::Word && isAnyWord(name, kWordsBeforeParenthesis)))
             return false;
         if (isAnyWord(name, kTypesWithLength) && isTypePosition(parts.front())) return false;
         // WITH name (columns) AS (query)
@@ -165,15 +160,69 @@ class FunctionCalls {
     // The "(" whose parentheses hold token k, or -1.
     int enclosingParen(int k) const { return enclosing_[k]; }
 
-    const Tokens& tokens_;
     std::vector<int> enclosing_;
     bool definesColumns_ = false;
     bool createsIndex_ = false;
     bool createsTrigger_ = false;
 };
 
+// Oracle's group functions that the engine computes (see StatementAuthorizer.cpp).
+constexpr const char* kGroupFunctions[] = {"AVG", "COUNT", "MAX", "MIN", "SUM"};
+
+// Whether the "(" at open is a group function's, computed over groups (no OVER follows its ")").
+bool opensGroupFunction(const Tokens& tokens, int open) {
+    const int name = previousSignificant(tokens, open - 1);
+    if (name < 0 || !isAnyWord(tokens[name], kGroupFunctions)) return false;
+    const int before = previousSignificant(tokens, name - 1);
+    if (before >= 0 && tokens[before].isSymbol(".")) return false;
+    const int close = matchingParen(tokens, open);
+    const int after = close < 0 ? int(tokens.size()) : nextSignificant(tokens, close + 1);
+    return !(after < int(tokens.size()) && tokens[after].isWord("OVER"));
+}
+
 }  // namespace
 
 void refuseUnknownFunctions(const Tokens& tokens) { FunctionCalls(tokens).check(); }
+
+void refuseNestedGroupFunctions(const Tokens& tokens) {
+    // Per open parenthesis: whether a group function's, and whether a sub-query's, which starts anew.
+    struct Open {
+        bool groupFunction;
+        bool subquery;
+    };
+    std::vector<Open> open;
+    int groupFunctionsOpen = 0;  // within the innermost query
+    std::vector<int> outerCounts;
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        if (tokens[i].isSymbol(")") && !open.empty()) {
+            if (open.back().groupFunction) --groupFunctionsOpen;
+            if (open.back().subquery) {
+                groupFunctionsOpen = outerCounts.back();
+                outerCounts.pop_back();
+            }
+            open.pop_back();
+        }
+        if (!tokens[i].isSymbol("(")) continue;
+        const int first = nextSignificant(tokens, i + 1);
+        const Open here{opensGroupFunction(tokens, i),
+                        first < int(tokens.size()) && tokens[first].isWord("SELECT")};
+        if (here.groupFunction && groupFunctionsOpen > 0) {
+            const QString call = tokens[previousSignificant(tokens, i - 1)].text.toUpper();
+            // Oracle takes MAX(COUNT(*)) over the groups of a GROUP BY; the engine cannot.
+            bool grouped = false;
+            for (const QueryBlock& block : findQueryBlocks(tokens))
+                if (block.select < i && i < block.end) grouped = block.groupBy >= 0;  // the innermost last
+            if (grouped) unsupported(QStringLiteral("função de grupo aninhada"), call);
+            throw OracleError(
+                QStringLiteral("ORA-00978: função de grupo aninhada sem GROUP BY (%1)").arg(call), 978);
+        }
+        if (here.subquery) {
+            outerCounts.push_back(groupFunctionsOpen);
+            groupFunctionsOpen = 0;
+        }
+        if (here.groupFunction) ++groupFunctionsOpen;
+        open.push_back(here);
+    }
+}
 
 }  // namespace zeldu::oracle

@@ -87,9 +87,10 @@ void checkWellFormed(const Tokens& tokens) {
                 throw OracleError(QStringLiteral("ORA-01740: aspas duplas ausentes no identificador"), 1740);
             throw OracleError(QStringLiteral("ORA-01742: comentário não finalizado corretamente"), 1742);
         }
-        if (t.kind == TokenKind::Bind && t.name().isEmpty())
-            throw OracleError(QStringLiteral("ORA-01741: identificador de comprimento zero inválido (:\"\")"),
-                              1741);
+        if ((t.kind == TokenKind::Bind || t.kind == TokenKind::QuotedName) && t.name().isEmpty())
+            throw OracleError(
+                QStringLiteral("ORA-01741: identificador de comprimento zero inválido (%1)").arg(t.text),
+                1741);
         if (t.isSymbol("(") && ++depth > kMaxNesting)
             unsupported(QStringLiteral("parênteses aninhados em mais de %1 níveis").arg(kMaxNesting));
         if (t.isSymbol(")") && --depth < 0)
@@ -189,7 +190,7 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
     return true;
 }
 
-void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
+void rewriteStatement(Tokens& tokens, sqlite3* db, Catalog& catalog, Translation& out) {
     const Tokens original = tokens;
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
@@ -209,6 +210,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
     rewriteCase(ctx);
     nameResultColumns(original, tokens, out);
     keepSessionTriggersInSession(tokens);
+    if (out.changesSchema) checkColumnDefaults(tokens, db, out.oracleSql);
     out.sql = joinTokens(tokens);
     placeBinds(tokens, out);
     for (int i = 0; i < int(tokens.size()) && !out.callsRoutines; ++i) {
@@ -224,6 +226,7 @@ void rewriteStatement(Tokens& tokens, Catalog& catalog, Translation& out) {
 std::shared_ptr<const Translation> Dialect::translateUncached(const QString& oracleSql) {
     refuseNulCharacter(oracleSql);
     auto out = std::make_shared<Translation>();
+    out->oracleSql = oracleSql;
     Tokens tokens = tokenize(oracleSql);
     checkWellFormed(tokens);
     refuseSqliteOnlyNames(tokens);
@@ -252,15 +255,22 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     refuseSqliteOnlyStatement(tokens);
     refuseSqliteOnlySyntax(tokens);
     refuseUnknownFunctions(tokens);
+    refuseNestedGroupFunctions(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
                          startsWithWords(tokens, {"ALTER"});
+    // What DDL defines (a view's query, a CHECK, a DEFAULT) outlives the statement and its values.
+    if (out->changesSchema && !out->parameterNames.isEmpty())
+        throw OracleError(QStringLiteral("ORA-01027: variáveis de ligação não são permitidas em operações de "
+                                         "definição de dados (:%1)")
+                              .arg(out->parameterNames.first()),
+                          1027);
     if (translateSequenceDdl(tokens, *out)) {
         out->positionalSql = out->sql;
         return out;
     }
     out->writesRows = startsWithWords(tokens, {"INSERT"}) || startsWithWords(tokens, {"UPDATE"}) ||
                       startsWithWords(tokens, {"DELETE"});
-    rewriteStatement(tokens, catalog_, *out);
+    rewriteStatement(tokens, db_, catalog_, *out);
     return out;
 }
 

@@ -17,7 +17,7 @@ namespace zeldu::oracle {
 
 class Dialect {
   public:
-    explicit Dialect(sqlite3* db) : catalog_(db) {}
+    explicit Dialect(sqlite3* db) : db_(db), catalog_(db) {}
 
     std::shared_ptr<const Translation> translate(const QString& oracleSql);
     // The SQLite text of a plain statement (no block); throws like translate().
@@ -29,6 +29,7 @@ class Dialect {
     Catalog& catalog() { return catalog_; }
 
   private:
+    sqlite3* db_;
     Catalog catalog_;
     QHash<QString, std::shared_ptr<const Translation>> cache_;
 };

@@ -2,6 +2,8 @@
 // The rewrite passes of the dialect adapter, one per Oracle construct, in the order they run. Each
 // takes the token list of one statement (already without the statement's trailing ";") and edits it
 // in place; they share the helpers of SqlScan.h.
+#include <optional>
+
 #include "platform/oracle/Catalog.h"
 #include "platform/oracle/SqlTokenizer.h"
 #include "platform/oracle/Translation.h"
@@ -36,6 +38,18 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // RECURSIVE (ORA-00905) and a partial index's WHERE (ORA-02158). The adapter's own translations may use some
 // of these (ROWNUM becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
+// A condition (a comparison, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN, EXISTS, NOT, AND, OR) is
+// no value in Oracle's SQL, where SQLite computes 1 or 0: it is taken only where Oracle takes one (WHERE,
+// HAVING, a join's ON, CHECK (...), a trigger's WHEN, a searched CASE's WHEN, and parentheses within
+// those), and a bare value there is no condition (ORA-00920). The first misplaced one, with the error
+// Oracle's parser gives where it stops (see CheckConditionPlaces.cpp); refuseSqliteOnlySyntax raises it.
+struct MisplacedCondition {
+    int token;  // its last token
+    int code;
+    QString oracleText;
+    QString written;
+};
+std::optional<MisplacedCondition> findMisplacedCondition(const Tokens& tokens);
 // Every function a plain statement calls is one the stand-in carries (see isAllowedFunction) or a
 // server package's of one of the application's schemas; any other name before "(" that is not a
 // word of the syntax, a type's length (where a type is written: a column's definition, CAST's AS) or
@@ -45,6 +59,14 @@ void refuseSqliteOnlySyntax(const Tokens& tokens);
 // DEFAULT or CHECK expression and no view's query as it creates them (see StatementAuthorizer.h), so
 // this is what keeps a call the engine would refuse at every use out of the schema.
 void refuseUnknownFunctions(const Tokens& tokens);
+// A group function inside another's arguments (MAX(COUNT(*))): ORA-00978 without GROUP BY, and the
+// stand-in's limit with one, where Oracle takes it and the engine cannot.
+void refuseNestedGroupFunctions(const Tokens& tokens);
+
+// The engine compiles a column's DEFAULT only as a row is written: each DEFAULT of a translated CREATE
+// TABLE or ALTER TABLE ADD is compiled on the handle first, so that a call of the wrong number of
+// arguments or an aggregate is refused with Oracle's error at the DDL, not at every later INSERT.
+void checkColumnDefaults(const Tokens& translated, sqlite3* db, const QString& statement);
 
 // Each DATE (and TIMESTAMP) column that CREATE TABLE or ALTER TABLE ... ADD defines gets a CHECK
 // named kDateRangeCheck and the column's name, that a date past Oracle's range fails: a write of one
@@ -63,7 +85,8 @@ struct RewriteContext {
 void checkQuotedColumnCase(RewriteContext& ctx);
 // SQLite's other names of a row's rowid, OID and _ROWID_ (quoted too), read the rowid where no
 // column has the name; to Oracle they name a column like any other, so a reference to one that no
-// table declares is refused (ORA-00904).
+// table of the statement declares, no column its DDL defines and no alias in reach names is refused
+// (ORA-00904), in DDL (a CHECK, a trigger's body) as anywhere.
 void refuseRowidAliases(RewriteContext& ctx);
 // A column's DEFAULT in CREATE TABLE or ALTER TABLE ADD that is more than a literal goes in
 // parentheses, which is how SQLite takes an expression there (DEFAULT SYSDATE).

@@ -1,3 +1,5 @@
+#include <QSet>
+
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
@@ -57,6 +59,34 @@ void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
     }
 }
 
+// The names a column of the statement may be qualified by: its aliases, and the own names of the
+// tables it names (a comma of a select list is taken as one of FROM: that name is no sequence's).
+QSet<QString> columnQualifiers(const Tokens& tokens) {
+    QSet<QString> names;
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        if (!isNamePart(tokens[i])) continue;
+        const int prev = previousSignificant(tokens, i - 1);
+        if (definesAlias(tokens, i)) names.insert(tokens[i].name().toUpper());
+        if (prev < 0 || !(startsTableContext(tokens[prev]) || tokens[prev].isWord("INTO"))) continue;
+        const std::vector<int> parts = dottedName(tokens, i);
+        names.insert(tokens[parts.back()].name().toUpper());
+    }
+    return names;
+}
+
+// S.NEXTVAL and S.CURRVAL of a sequence of no schema, as CREATE SEQUENCE S makes it ("S" is S too),
+// unless S is a table or alias of the statement, whose column of that name it reads.
+void rewriteSequenceOfNoSchema(Tokens& tokens, const std::vector<int>& parts,
+                               const QSet<QString>& qualifiers) {
+    if (parts.size() != 2) return;
+    const QString pseudoColumn = tokens[parts[1]].name();
+    if (pseudoColumn != QLatin1String("NEXTVAL") && pseudoColumn != QLatin1String("CURRVAL")) return;
+    const QString sequence = tokens[parts[0]].name();
+    if (qualifiers.contains(sequence.toUpper())) return;
+    replaceRange(tokens, parts[0], parts[1],
+                 QStringLiteral("%1(%2)").arg(pseudoColumn.toLower(), textLiteral(sequence)));
+}
+
 // The target of an UPDATE or DELETE inside a trigger's body: SQLite takes no alias there.
 bool isTriggerDmlTarget(const Tokens& tokens, int previous, bool inTrigger) {
     if (!inTrigger) return false;
@@ -93,9 +123,10 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
     if (ctx.out.changesSchema) keepSchemaOnRename(tokens);
     const bool inTrigger = isCreateTrigger(tokens);
+    const QSet<QString> qualifiers = columnQualifiers(tokens);
     for (int i = 0; i < int(tokens.size()); ++i) {
         const Token& t = tokens[i];
-        if (t.kind != TokenKind::Word) continue;
+        if (!isNamePart(t)) continue;
         const int prev = previousSignificant(tokens, i - 1);
         if (prev >= 0 && tokens[prev].isSymbol(".")) continue;
         const bool followedByParen = [&] {
@@ -111,13 +142,8 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             continue;
         }
         const std::vector<int> parts = dottedName(tokens, i);
-        if (!isKnownSchema(t.text.toUpper())) {
-            // A sequence of no schema, as CREATE SEQUENCE S makes it: S.NEXTVAL, S.CURRVAL.
-            const QString pseudoColumn = parts.size() == 2 ? tokens[parts[1]].name().toUpper() : QString();
-            if (pseudoColumn == QLatin1String("NEXTVAL") || pseudoColumn == QLatin1String("CURRVAL"))
-                replaceRange(
-                    tokens, i, parts[1],
-                    QStringLiteral("%1(%2)").arg(pseudoColumn.toLower(), textLiteral(t.text.toUpper())));
+        if (t.kind == TokenKind::QuotedName || !isKnownSchema(t.text.toUpper())) {
+            rewriteSequenceOfNoSchema(tokens, parts, qualifiers);
             continue;
         }
         if (parts.size() < 2) continue;
@@ -149,9 +175,12 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             continue;
         }
         QString replacement = quoteIdentifier(object);
+        // The table's own name is its alias; a quoted one stays quoted, or its text would run as SQL.
         if (prev >= 0 && startsTableContext(tokens[prev]) && !hasAlias(tokens, last + 1) &&
             !isTriggerDmlTarget(tokens, prev, inTrigger))
-            replacement += QStringLiteral(" AS ") + second;
+            replacement +=
+                QStringLiteral(" AS ") +
+                (tokens[parts[1]].kind == TokenKind::QuotedName ? quoteIdentifier(second) : second);
         replaceRange(tokens, i, last, replacement);
     }
 }

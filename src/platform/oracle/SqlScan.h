@@ -34,6 +34,21 @@ bool isAnySymbol(const Token& t, const auto& symbols) {
         if (t.isSymbol(symbol)) return true;
     return false;
 }
+// A check's reading of a statement's tokens around an index, past blanks and comments.
+class TokenWalk {
+  public:
+    explicit TokenWalk(const Tokens& tokens) : tokens_(tokens) {}
+    // Token i, or an empty blank before the first and past the last.
+    const Token& at(int i) const {
+        static const Token none{TokenKind::Space, QString()};
+        return i >= 0 && i < int(tokens_.size()) ? tokens_[i] : none;
+    }
+    int next(int i) const { return nextSignificant(tokens_, i + 1); }
+    int previous(int i) const { return i <= 0 ? -1 : previousSignificant(tokens_, i - 1); }
+
+  protected:
+    const Tokens& tokens_;
+};
 // Replaces tokens [first, last] by the tokens of text.
 void replaceRange(Tokens& tokens, int first, int last, const QString& text);
 // One replacement of a pass: tokens [first, last] give way to the tokens of text.

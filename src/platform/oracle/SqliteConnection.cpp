@@ -17,19 +17,30 @@
 #include "platform/oracle/SqlTokenizer.h"
 #include "platform/oracle/SqliteMessages.h"
 #include "platform/oracle/SqliteStatement.h"
+#include "platform/oracle/StatementAuthorizer.h"
 
 namespace zeldu::oracle {
 
 namespace {
 
-// An INSERT whose values do not match its columns: Oracle tells too many values from too few.
+// An INSERT whose values do not match its columns, or a sub-query that gives more or fewer columns
+// than it is compared with: Oracle tells too many values from too few.
 std::optional<std::pair<int, const char*>> valueCountError(const QString& message) {
     static const QRegularExpression tableColumns(QStringLiteral("has (\\d+) columns but (\\d+) values"));
     static const QRegularExpression listedColumns(QStringLiteral("(\\d+) values for (\\d+) columns"));
+    static const QRegularExpression subquery(
+        QStringLiteral("sub-select returns (\\d+) columns - expected (\\d+)"));
+    static const QRegularExpression assigned(QStringLiteral("(\\d+) columns assigned (\\d+) values"));
     int values = 0, columns = 0;
     if (const auto m = tableColumns.match(message); m.hasMatch()) {
         columns = m.captured(1).toInt();
         values = m.captured(2).toInt();
+    } else if (const auto m = assigned.match(message); m.hasMatch()) {
+        columns = m.captured(1).toInt();
+        values = m.captured(2).toInt();
+    } else if (const auto m = subquery.match(message); m.hasMatch()) {
+        values = m.captured(1).toInt();
+        columns = m.captured(2).toInt();
     } else if (const auto m = listedColumns.match(message); m.hasMatch()) {
         values = m.captured(1).toInt();
         columns = m.captured(2).toInt();
@@ -38,6 +49,21 @@ std::optional<std::pair<int, const char*>> valueCountError(const QString& messag
     }
     if (values > columns) return std::pair{913, "ORA-00913: valores demais"};
     return std::pair{947, "ORA-00947: não há valores suficientes"};
+}
+
+// The engine compiles a column's DEFAULT only as a row is written, and then names a call there that
+// matches no function of its number of arguments, or an aggregate, an unknown function.
+std::optional<std::pair<int, const char*>> unknownFunctionError(const QString& message) {
+    static const QRegularExpression unknown(QStringLiteral("^unknown function: (\\w+)\\(\\)$"));
+    const QRegularExpressionMatch m = unknown.match(message);
+    if (!m.hasMatch()) return std::nullopt;
+    const QByteArray name = m.captured(1).toUtf8();
+    for (const char* aggregate : {"avg", "count", "max", "min", "sum"})
+        if (name.compare(aggregate, Qt::CaseInsensitive) == 0)
+            return std::pair{934, "ORA-00934: função de grupo não é permitida aqui"};
+    if (isAllowedFunction(name.constData()))
+        return std::pair{909, "ORA-00909: número inválido de argumentos"};
+    return std::pair{904, "ORA-00904: identificador inválido"};
 }
 
 // Whether the statement's first word, past blanks and comments, is this one.
@@ -74,6 +100,8 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         return OracleError(QStringLiteral("%1 (%2)").arg(QString::fromUtf8(oracle), reason), code);
     };
     if (const auto error = valueCountError(message)) return withReason(error->second, said, error->first);
+    if (const auto error = unknownFunctionError(message))
+        return withReason(error->second, said, error->first);
     struct Rule {
         const char* sqlite;
         int code;
@@ -125,6 +153,49 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"HAVING clause on a non-aggregate query", 979, "ORA-00979: não é uma expressão GROUP BY"},
         // Oracle's parser reads the query as ended before a stray ON.
         {"a JOIN clause is required before ON", 933, "ORA-00933: comando SQL não finalizado corretamente"},
+        // An aggregate in WHERE, SET or a DEFAULT; the engine says the same of a window function.
+        {"misuse of aggregate", 934, "ORA-00934: função de grupo não é permitida aqui"},
+        {"misuse of window function", 30483, "ORA-30483: funções analíticas não são permitidas aqui"},
+        {"ORDER BY term out of range", 1785,
+         "ORA-01785: a especificação ORDER BY deve ser um número da lista SELECT"},
+        // A compound query is ordered by its own columns only.
+        {"ORDER BY term does not match any column", 904, "ORA-00904: identificador inválido"},
+        // To Oracle a number in GROUP BY is a value, not a position: the query's columns are not grouped.
+        {"GROUP BY term out of range", 979, "ORA-00979: não é uma expressão GROUP BY"},
+        {"row value misused", 913, "ORA-00913: valores demais"},
+        {"aggregate functions are not allowed in the GROUP BY", 934,
+         "ORA-00934: função de grupo não é permitida aqui"},
+        {"cannot join using column", 904, "ORA-00904: identificador inválido"},
+        {"in foreign key definition", 904, "ORA-00904: identificador inválido"},
+        {"must be a positive integer", 1428, "ORA-01428: argumento fora do intervalo"},
+        {"offset must be a non-negative integer", 1428, "ORA-01428: argumento fora do intervalo"},
+        {"ESCAPE expression must be a single character", 1425,
+         "ORA-01425: o caractere de escape deve ser uma cadeia de caracteres de comprimento 1"},
+        {"requires one ORDER BY expression", 30486,
+         "ORA-30486: grupo de agregação de janela inválido na especificação da janela"},
+        // A frame that ends before it starts, which Oracle reads as empty.
+        {"unsupported frame specification", 3001,
+         "ORA-03001: especificação de janela não suportada pelo banco substituto"},
+        // Oracle has no named windows: OVER takes its specification in parentheses.
+        {"no such window", 906, "ORA-00906: parêntese esquerdo ausente"},
+        {"has more than one primary key", 2260, "ORA-02260: a tabela só pode ter uma chave primária"},
+        {"subqueries prohibited", 2251, "ORA-02251: subconsulta não permitida aqui"},
+        {"must have at least one non-generated column", 54037,
+         "ORA-54037: a tabela deve ter pelo menos uma coluna que não seja virtual"},
+        {"non-deterministic functions prohibited in index", 1743,
+         "ORA-01743: só funções puras podem ser indexadas"},
+        {"cannot create INSTEAD OF trigger on table", 25002,
+         "ORA-25002: não é possível criar gatilhos INSTEAD OF em tabelas"},
+        {"there is already a", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
+        {"duplicate WITH table name", 955, "ORA-00955: o nome já está sendo usado por um objeto existente"},
+        // DROP VIEW of a table, DROP TABLE of a view.
+        {"to delete table", 942, "ORA-00942: a tabela ou view não existe"},
+        {"to delete view", 942, "ORA-00942: a tabela ou view não existe"},
+        {"no such index", 1418, "ORA-01418: o índice especificado não existe"},
+        {"no such trigger", 4080, "ORA-04080: o gatilho não existe"},
+        {"no such savepoint", 1086, "ORA-01086: o ponto de salvamento nunca foi estabelecido"},
+        // A schema the application does not have.
+        {"unknown database", 1918, "ORA-01918: o usuário não existe"},
     };
     // Failures of the file itself, told apart by SQLite's code whatever its text says.
     struct StorageRule {

@@ -112,6 +112,8 @@ class Significant {
     // The k-th significant token; an empty symbol past either end.
     const Token& operator[](int k) const { return k >= 0 && k < size() ? tokens_[at_[k]] : kNone; }
     bool isWord(int k, const char* word) const { return (*this)[k].isWord(word); }
+    // The index of the k-th significant token among all the tokens.
+    int index(int k) const { return at_[k]; }
     // Token k is written right against token k - 1 ("X'41'", "==").
     bool touchesPrevious(int k) const { return k > 0 && k < size() && at_[k] == at_[k - 1] + 1; }
     // Token k closes an operand: a value, a name, ")", or a word that ends an expression or a clause.
@@ -290,6 +292,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
     // A column's NOT NULL constraint follows its type or its default.
     const bool altersTable = s.isWord(0, "ALTER") && s.isWord(1, "TABLE");
     const std::pair<int, int> definitions = s.columnDefinitions();
+    const std::optional<MisplacedCondition> misplaced = findMisplacedCondition(tokens);
     const auto definesColumns = [&](int k) {
         return altersTable || (k > definitions.first && k < definitions.second);
     };
@@ -315,8 +318,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if (t.isWord("LIMIT") && s.endsOperand(k - 1) &&
             (s[k + 1].kind == TokenKind::Number || s[k + 1].kind == TokenKind::Bind))
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("LIMIT"));
-        if (t.isWord("COLLATE") && s.endsOperand(k - 1) &&
-            isNamePart(s[k + 1]))
+        if (t.isWord("COLLATE") && s.endsOperand(k - 1) && isNamePart(s[k + 1]))
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("COLLATE"));
         if (t.isWord("GLOB") && s.endsOperand(k - 1) && s.startsOperand(k + 1))
             refuseSyntax(920, "operador relacional inválido", QStringLiteral("GLOB"));
@@ -372,6 +374,8 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if (t.isWord("AUTOINCREMENT") &&
             (s.isWord(k - 1, "KEY") || s.isWord(k - 1, "ASC") || s.isWord(k - 1, "DESC")))
             refuseSyntax(907, "parêntese direito ausente", QStringLiteral("AUTOINCREMENT"));
+        if (misplaced && misplaced->token == s.index(k))
+            refuseSyntax(misplaced->code, misplaced->oracleText.toUtf8().constData(), misplaced->written);
     }
 }
 

@@ -16,7 +16,7 @@ SqliteStatement::SqliteStatement(SqliteConnection& connection, std::shared_ptr<c
       binds_(translation_->parameterNames.size()) {
     if (translation_->kind != TranslationKind::Sql) return;
     statements_ = connection_.preparedStatements();
-    stmt_ = statements_->take(translation_->positionalSql, translation_->sql);
+    stmt_ = statements_->take(translation_->positionalSql, translation_->oracleSql);
     // Values go to the "?" by their order, so a parameter marker the adapter did not place would
     // shift every value after it.
     if (sqlite3_bind_parameter_count(stmt_) != int(translation_->positionalBinds.size())) {

@@ -18,6 +18,7 @@ enum class TranslationKind { Sql, Block, SetRole, Commit, Rollback };
 
 struct Translation {
     TranslationKind kind = TranslationKind::Sql;
+    QString oracleSql;                   // the statement as written, which messages quote
     QString sql;                         // SQLite text (kind Sql)
     QStringList parameterNames;          // as written, first appearance, without the colon
     QHash<QString, int> parameterIndex;  // upper-case name -> its position in parameterNames

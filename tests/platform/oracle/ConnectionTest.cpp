@@ -128,9 +128,9 @@ TEST_F(ConnectionTest, UnknownOrMissingParameterIsAClearError) {
     }
 }
 
-// An error the adapter has no Oracle text for quotes the statement as it was written, whatever
-// placeholders ("%1", "%2") its literals hold, and then the engine's code.
-TEST_F(ConnectionTest, AnUnmappedErrorQuotesTheStatementAsWritten) {
+// An error of the engine quotes the statement as it was written, whatever placeholders ("%1", "%2")
+// its literals hold.
+TEST_F(ConnectionTest, AnEnginesErrorQuotesTheStatementAsWritten) {
     for (const char* literal : {"%1", "%2", "100%"}) {
         const QString sql =
             QStringLiteral("SELECT 1 FROM DUAL WHERE COUNT(*) = '%1'").arg(QLatin1String(literal));
@@ -138,9 +138,11 @@ TEST_F(ConnectionTest, AnUnmappedErrorQuotesTheStatementAsWritten) {
             db->prepare(sql);
             ADD_FAILURE() << literal;
         } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), 600);
-            EXPECT_EQ(e.text(), "ORA-00600: erro interno (uso indevido da função de agregação COUNT() em: " +
-                                    sql + ", código 1)");
+            EXPECT_EQ(e.code(), 934);
+            EXPECT_EQ(e.text(),
+                      "ORA-00934: função de grupo não é permitida aqui (uso indevido da função de agregação "
+                      "COUNT() em: " +
+                          sql + ")");
         }
     }
 }
@@ -201,30 +203,33 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
          "dois lados "
          "de UNION não têm o mesmo número de colunas em: SELECT 1 FROM DUAL UNION SELECT 1, 2 FROM DUAL)"},
         {"SELECT (SELECT 1, 2 FROM DUAL) FROM DUAL",
-         "ORA-00600: erro interno (a subconsulta devolve 2 colunas, e eram esperadas 1 em: SELECT (SELECT 1, "
-         "2 FROM "
-         "DUAL) FROM DUAL, código 1)"},
+         "ORA-00913: valores demais (a subconsulta devolve 2 colunas, e eram esperadas 1 em: SELECT (SELECT "
+         "1, "
+         "2 FROM DUAL) FROM DUAL)"},
         {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (2, 'a', 3)",
-         "ORA-00913: valores demais (3 valores para 2 colunas em: INSERT INTO \"ZELDU.PESSOA\" (CODIGO, "
-         "NOME) VALUES "
-         "(2, 'a', 3))"},
+         "ORA-00913: valores demais (3 valores para 2 colunas em: INSERT INTO ZELDU.PESSOA (CODIGO, NOME) "
+         "VALUES (2, 'a', 3))"},
         {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) VALUES (1, 'Bia')",
          "ORA-00001: restrição exclusiva violada (valor repetido em ZELDU.PESSOA.CODIGO)"},
         {"INSERT INTO ZELDU.CONTA (SALDO) VALUES (1)",
          "ORA-01400: não é possível inserir NULL (valor nulo em ZELDU.CONTA.NUMERO)"},
         {"INSERT INTO ZELDU.PESSOA (IDADE) VALUES (1)",
          "ORA-00904: identificador inválido (a tabela ZELDU.PESSOA não tem a coluna IDADE em: INSERT INTO "
-         "\"ZELDU.PESSOA\" (IDADE) VALUES (1))"},
+         "ZELDU.PESSOA (IDADE) VALUES (1))"},
         {"INSERT INTO ZELDU.CONTA (NUMERO, SALDO) VALUES (1, -1)",
          "ORA-02290: restrição de verificação violada (a verificação SALDO >= 0 não foi satisfeita)"},
         {"SELECT CODIGO FROM ZELDU.PESSOA A, ZELDU.PESSOA B",
          "ORA-00918: coluna definida de maneira ambígua (nome de coluna ambíguo: CODIGO em: SELECT CODIGO "
-         "FROM "
-         "\"ZELDU.PESSOA\" A, \"ZELDU.PESSOA\" B)"},
+         "FROM ZELDU.PESSOA A, ZELDU.PESSOA B)"},
         {"CREATE TABLE ZELDU.PESSOA (X NUMBER)",
          "ORA-00955: o nome já está sendo usado por um objeto existente (a tabela \"ZELDU.PESSOA\" já existe "
-         "em: "
-         "CREATE TABLE \"ZELDU.PESSOA\" (X NUMBER))"},
+         "em: CREATE TABLE ZELDU.PESSOA (X NUMBER))"},
+        // The statement is quoted as written, not as the adapter translated it.
+        {"SELECT NVL2(SYSDATE, 'x') FROM DUAL",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função NVL2() em: "
+         "SELECT NVL2(SYSDATE, 'x') FROM DUAL)"},
+        {"SELECT TRUE FROM DUAL",
+         "ORA-00904: identificador inválido (coluna inexistente: TRUE em: SELECT TRUE FROM DUAL)"},
     };
     for (const auto& caso : casos) {
         try {
@@ -283,7 +288,8 @@ TEST(SqliteTexts, AnUnknownTextIsToldByItsCodeAndATriggersWordsStay) {
         {"some wording of a later engine", SQLITE_ERROR,
          "ORA-00600: erro interno (erro no SQL: some wording of a later engine, código 1)"},
         {"some wording of a later engine", SQLITE_IOERR_WRITE,
-         "ORA-01115: erro de E/S no arquivo do banco de dados (erro de entrada e saída no disco: some wording "
+         "ORA-01115: erro de E/S no arquivo do banco de dados (erro de entrada e saída no disco: some "
+         "wording "
          "of a later engine, código 778 do SQLite)"},
         {"SQL logic error", SQLITE_ERROR, "ORA-00600: erro interno (erro de lógica no SQL, código 1)"},
         {QString("later\x1b[2J ") + QString(300, u'x'), SQLITE_ERROR,

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 #include <limits>
 
 #include "platform/oracle/OpenConnection.h"
@@ -73,6 +74,57 @@ TEST(RegisteredFunctions, AnyCallAtTheEnginesLevelGivesAValueOrOraclesError) {
                 }
                 sqlite3_finalize(statement);
                 if (count == 0) break;
+            }
+        }
+    }
+}
+
+// A file written by other means may hold a view, a CHECK, a DEFAULT or a trigger that calls one of
+// them with any number of arguments (the engine compiles a DEFAULT only as a row is written, and
+// names such a call an unknown function then): each use gives Oracle's error, never an internal one.
+TEST(RegisteredFunctions, ACallOfAnyArgumentCountHeldInTheFileGivesOraclesErrorAtEachUse) {
+    struct Holder {
+        const char* kind;
+        const char* create;  // %1 is the call
+        const char* use;
+    };
+    const Holder holders[] = {
+        {"view", R"(CREATE VIEW "ZELDU.V" AS SELECT %1 X)", "SELECT X FROM ZELDU.V"},
+        {"CHECK", R"(CREATE TABLE "ZELDU.C" (A NUMBER CHECK (%1 IS NULL)))",
+         "INSERT INTO ZELDU.C (A) VALUES (1)"},
+        {"DEFAULT", R"(CREATE TABLE "ZELDU.C" (A NUMBER, B NUMBER DEFAULT (%1)))",
+         "INSERT INTO ZELDU.C (A) VALUES (1)"},
+        {"trigger",
+         R"(CREATE TABLE "ZELDU.C" (A NUMBER); CREATE TRIGGER "ZELDU.TR" AFTER INSERT ON "ZELDU.C" BEGIN SELECT %1; END)",
+         "INSERT INTO ZELDU.C (A) VALUES (1)"},
+    };
+    QTemporaryDir dir;
+    for (const QString& name : registeredFunctionNames()) {
+        for (int count = 0; count <= kMostArguments; ++count) {
+            QStringList arguments;
+            for (int i = 0; i < count; ++i) arguments << QStringLiteral("1");
+            const QString call = QStringLiteral("%1(%2)").arg(name, arguments.join(u','));
+            for (const Holder& holder : holders) {
+                const QString path =
+                    dir.filePath(QStringLiteral("%1-%2-%3.db").arg(name).arg(count).arg(holder.kind));
+                // Written as another program would: the name stands for a function of any arguments.
+                sqlite3* raw = nullptr;
+                ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+                sqlite3_create_function_v2(
+                    raw, name.toUtf8().constData(), -1, SQLITE_UTF8, nullptr,
+                    [](sqlite3_context* context, int, sqlite3_value**) { sqlite3_result_null(context); },
+                    nullptr, nullptr, nullptr);
+                const QByteArray create = QString::fromUtf8(holder.create).arg(call).toUtf8();
+                ASSERT_EQ(sqlite3_exec(raw, create.constData(), nullptr, nullptr, nullptr), SQLITE_OK)
+                    << create.constData() << ": " << sqlite3_errmsg(raw);
+                sqlite3_close(raw);
+                const std::string shown = (call + QStringLiteral(" in a ") + holder.kind).toStdString();
+                try {
+                    auto db = openConnection(path, OpenMode::MustExist);
+                    db->prepare(QString::fromUtf8(holder.use))->execute();
+                } catch (const OracleError& e) {
+                    EXPECT_NE(e.code(), 600) << shown << ": " << e.what();
+                }
             }
         }
     }

@@ -104,7 +104,7 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         // call kept there would fail at every later use of the table.
         {"CREATE TABLE ZELDU.T (N NUMBER DEFAULT RANDOM())", 904, "\"RANDOM\""},
         {"CREATE TABLE ZELDU.T (N NUMBER CHECK (TYPEOF(N) = 'integer'))", 904, "\"TYPEOF\""},
-        {"CREATE TABLE ZELDU.T (N NUMBER, CONSTRAINT CK_T CHECK (IIF(N > 0, 1, 0) = 1))", 904, "\"IIF\""},
+        {"CREATE TABLE ZELDU.T (N NUMBER, CONSTRAINT CK_T CHECK (IIF(N, 1, 0) = 1))", 904, "\"IIF\""},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER DEFAULT (ABS(RANDOM()))", 904, "\"RANDOM\""},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER CHECK (UNICODE(IDADE) > 0)", 904, "\"UNICODE\""},
         {"CREATE VIEW ZELDU.V AS SELECT HEX(NOME) H FROM ZELDU.PESSOA", 904, "\"HEX\""},
@@ -241,9 +241,10 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
         {"SELECT CODIGO << 2 FROM ZELDU.PESSOA", 923, "(<)"},
         {"INSERT INTO ZELDU.PESSOA (CODIGO, NOME) SELECT CODIGO >= 1, NOME FROM ZELDU.PESSOA", 923, "(>=)"},
         {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT CODIGO ^= 2 FROM ZELDU.PESSOA)", 923, "(^=)"},
-        // TRUE and FALSE are no literals of Oracle's SQL, but names.
-        {"DELETE FROM ZELDU.PESSOA WHERE TRUE", 904, "TRUE"},
-        {"UPDATE ZELDU.PESSOA SET NOME = NULL WHERE CODIGO = 1 OR FALSE", 904, "FALSE"},
+        // TRUE and FALSE are no literals of Oracle's SQL, but names: a bare value where a condition is read.
+        {"DELETE FROM ZELDU.PESSOA WHERE TRUE", 920, "TRUE"},
+        {"UPDATE ZELDU.PESSOA SET NOME = NULL WHERE CODIGO = 1 OR FALSE", 920, "FALSE"},
+        {"UPDATE ZELDU.PESSOA SET NOME = NULL WHERE TRUE = 1", 904, "TRUE"},
         // The engine's other names of the rowid: an unquoted name of Oracle's starts with a letter, and
         // OID names a column like any other.
         {"DELETE FROM ZELDU.PESSOA WHERE _ROWID_ = 1", 911, "_ROWID_"},
@@ -260,6 +261,39 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
             sql.startsWith(QLatin1String("DELETE")))
             expectRefused(QStringLiteral("BEGIN %1; END;").arg(sql), c.code, c.named);
     }
+}
+
+// OID and _ROWID_ name a column only of a table the statement names, or an alias in reach; anywhere
+// else the engine would read the row's rowid (and delete by it).
+TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
+    testing::execute(*db, QStringLiteral("CREATE TABLE ZELDU.O (OID NUMBER)"));
+    testing::execute(*db, QStringLiteral("INSERT INTO ZELDU.O (OID) VALUES (1)"));
+    const SqlRefusal cases[] = {
+        {"DELETE FROM ZELDU.PESSOA WHERE OID = 1 AND CODIGO IN (SELECT CODIGO OID FROM ZELDU.PESSOA)", 904,
+         "\"OID\""},
+        {"DELETE FROM ZELDU.PESSOA WHERE OID = 1", 904, "\"OID\""},
+        {"DELETE FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT OID FROM ZELDU.O) AND OID = 1", 904, "\"OID\""},
+        // Upper-cased, a dotless "ı" is an "I".
+        {"DELETE FROM ZELDU.PESSOA WHERE o\u0131d = 1", 904, "\"OID\""},
+        {"CREATE TABLE ZELDU.C (A NUMBER CHECK (OID > 0))", 904, "\"OID\""},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.PESSOA FOR EACH ROW "
+         "BEGIN DELETE FROM ZELDU.PESSOA WHERE OID = 1; END;",
+         904, "\"OID\""},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.PESSOA FOR EACH ROW "
+         "BEGIN INSERT INTO ZELDU.O (OID) VALUES (:NEW.OID); END;",
+         904, "\"OID\""},
+    };
+    for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+    const std::pair<const char*, QStringList> runs[] = {
+        {"SELECT OID FROM (SELECT CODIGO OID FROM ZELDU.PESSOA)", {"1"}},
+        {"WITH X AS (SELECT CODIGO OID FROM ZELDU.PESSOA) SELECT OID FROM X", {"1"}},
+        {"SELECT P.NOME FROM ZELDU.PESSOA P, ZELDU.O WHERE OID = P.CODIGO", {"Ana"}},
+        {"CREATE TABLE ZELDU.C (OID NUMBER, CHECK (OID > 0))", {}},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
+         "BEGIN INSERT INTO ZELDU.C (OID) VALUES (:NEW.OID); END;",
+         {}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
 }
 
 // The engine itself refuses a function that is not Oracle's, however the statement reaches it: a
@@ -335,6 +369,8 @@ TEST_F(SqliteOwnSql, TheAdaptersOwnFunctionsAreNotCallableByName) {
         {"ORA_DIVISOR(0)", "ORA_DIVISOR"},
         {"ORA_COMPARE(CODIGO, 1)", "ORA_COMPARE"},
         {"\"ORA_CALL\"()", "ORA_CALL"},
+        // A quoted name is named as it was written.
+        {"\"ora_call\"()", "ora_call"},
         // Oracle's SYSDATE and a sequence's NEXTVAL are no functions either.
         {"SYSDATE()", "SYSDATE"},
         {"NEXTVAL('ZELDU.SQ_X')", "NEXTVAL"},
@@ -507,6 +543,13 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
         {"CREATE SEQUENCE SQ_SEM_ESQUEMA START WITH 3", {}},
         {"SELECT SQ_SEM_ESQUEMA.NEXTVAL, SQ_SEM_ESQUEMA.CURRVAL FROM DUAL", {"3|3"}},
         {"SELECT sq_sem_esquema.nextval FROM DUAL", {"4"}},
+        {"SELECT \"SQ_SEM_ESQUEMA\".NEXTVAL FROM DUAL", {"5"}},
+        // A table or alias of the statement with columns of those names is read as such.
+        {"CREATE TABLE ZELDU.X (NEXTVAL NUMBER, CURRVAL NUMBER)", {}},
+        {"INSERT INTO ZELDU.X VALUES (4, 6)", {}},
+        {"SELECT X.NEXTVAL, X.CURRVAL FROM ZELDU.X", {"4|6"}},
+        {"SELECT B.NEXTVAL, SQ_SEM_ESQUEMA.CURRVAL FROM ZELDU.X B", {"4|5"}},
+        {"DROP TABLE ZELDU.X", {}},
         {"DROP SEQUENCE SQ_SEM_ESQUEMA", {}},
     };
     for (const Case& c : cases) {
