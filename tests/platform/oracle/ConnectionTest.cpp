@@ -190,9 +190,9 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
         {"SELECT 1 FROM NADA",
          "ORA-00942: a tabela ou view não existe (tabela inexistente: NADA em: SELECT 1 FROM NADA)"},
         {"SELECT NADAFUNC(1) FROM DUAL", "ORA-00904: \"NADAFUNC\": identificador inválido"},
-        {"SELECT 1 FROM DUAL WHERE 1 = = 1",
-         "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"=\" em: SELECT 1 FROM DUAL WHERE 1 = "
-         "= 1)"},
+        {"SELECT 1 FROM DUAL WHERE 1 = 1 1",
+         "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"1\" em: SELECT 1 FROM DUAL WHERE 1 = "
+         "1 1)"},
         {"SELECT 1 FROM DUAL WHERE",
          "ORA-00900: instrução SQL inválida (comando incompleto em: SELECT 1 FROM DUAL WHERE)"},
         {"SELECT UPPER() FROM DUAL",
