@@ -194,7 +194,7 @@ void rewriteStatement(Tokens& tokens, sqlite3* db, Catalog& catalog, Translation
     const Tokens original = tokens;
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
-    refuseRowidAliases(ctx);
+    resolveRowidAliases(ctx);
     if (out.changesSchema) rewriteColumnDefaults(ctx);
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);

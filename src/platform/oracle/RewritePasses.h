@@ -84,10 +84,13 @@ struct RewriteContext {
 // Oracle would; SQLite would otherwise match it regardless of case.
 void checkQuotedColumnCase(RewriteContext& ctx);
 // SQLite's other names of a row's rowid, OID and _ROWID_ (quoted too), read the rowid where no
-// column has the name; to Oracle they name a column like any other, so a reference to one that no
-// table of the statement declares, no column its DDL defines and no alias in reach names is refused
-// (ORA-00904), in DDL (a CHECK, a trigger's body) as anywhere.
-void refuseRowidAliases(RewriteContext& ctx);
+// column has the name; to Oracle they name a column like any other. Each is resolved as Oracle
+// scopes a column (see ColumnScopes.h): X.OID is the column of the table X names, an unqualified OID
+// the column of the innermost query's table that has one, else an enclosing query's, else the
+// statement's target's; where none has it, ORA-00904, in DDL (a CHECK, a trigger's body) as
+// anywhere. One that reads an outer query's column is written qualified, so that the engine reads
+// that column and not the rowid of an inner table.
+void resolveRowidAliases(RewriteContext& ctx);
 // A column's DEFAULT in CREATE TABLE or ALTER TABLE ADD that is more than a literal goes in
 // parentheses, which is how SQLite takes an expression there (DEFAULT SYSDATE).
 void rewriteColumnDefaults(RewriteContext& ctx);

@@ -263,8 +263,8 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
     }
 }
 
-// OID and _ROWID_ name a column only of a table the statement names, or an alias in reach; anywhere
-// else the engine would read the row's rowid (and delete by it).
+// OID and _ROWID_ name a column as Oracle scopes one; anywhere else the engine would read a row's
+// rowid (and delete by it), an inner table's where Oracle reads an outer query's column.
 TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
     testing::execute(*db, QStringLiteral("CREATE TABLE ZELDU.O (OID NUMBER)"));
     testing::execute(*db, QStringLiteral("INSERT INTO ZELDU.O (OID) VALUES (1)"));
@@ -282,6 +282,18 @@ TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
         {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.PESSOA FOR EACH ROW "
          "BEGIN INSERT INTO ZELDU.O (OID) VALUES (:NEW.OID); END;",
          904, "\"OID\""},
+        // A qualified OID is the column of the table its qualifier names, never another's in reach.
+        {"DELETE FROM ZELDU.PESSOA P WHERE EXISTS (SELECT 1 FROM ZELDU.O WHERE P.OID = 1)", 904, "\"OID\""},
+        {"DELETE FROM ZELDU.PESSOA WHERE ZELDU.PESSOA.OID = 1", 904, "\"OID\""},
+        {"SELECT P.NOME FROM ZELDU.PESSOA P JOIN ZELDU.O O ON P.OID = O.OID", 904, "\"OID\""},
+        {"SELECT X.OID FROM (SELECT CODIGO FROM ZELDU.PESSOA) X", 904, "\"OID\""},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
+         "BEGIN DELETE FROM ZELDU.PESSOA WHERE PESSOA.OID = :NEW.OID; END;",
+         904, "\"OID\""},
+        // An INSERT's target is no table of its query, and its column list names its own columns.
+        {"INSERT INTO ZELDU.O (OID) SELECT OID FROM ZELDU.PESSOA", 904, "\"OID\""},
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, OID) VALUES (2, 5)", 904, "\"OID\""},
+        {"UPDATE ZELDU.PESSOA SET OID = 2", 904, "\"OID\""},
     };
     for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
     const std::pair<const char*, QStringList> runs[] = {
@@ -292,6 +304,15 @@ TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
         {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
          "BEGIN INSERT INTO ZELDU.C (OID) VALUES (:NEW.OID); END;",
          {}},
+        // An unqualified OID that no table of its own query has is the enclosing query's column.
+        {"CREATE TABLE ZELDU.O2 (OID NUMBER, N NUMBER)", {}},
+        {"INSERT INTO ZELDU.O2 VALUES (7, 1)", {}},
+        {"SELECT O.N, (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", {"1|7"}},
+        {"SELECT N, (SELECT OID FROM ZELDU.PESSOA WHERE CODIGO = 1) FROM ZELDU.O2", {"1|7"}},
+        {"UPDATE ZELDU.O2 SET N = (SELECT OID FROM ZELDU.PESSOA)", {}},
+        {"SELECT N FROM ZELDU.O2", {"7"}},
+        // A table's alias may be OID.
+        {"SELECT OID.NOME FROM ZELDU.PESSOA OID", {"Ana"}},
     };
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
 }
