@@ -585,6 +585,27 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
 
 // A column added with its constraints takes them at once: the engine checks the rows already there
 // against the new CHECK, and every later row too.
+// NAME.NEXTVAL reads a column only where NAME, in scope there, names a table or alias whose table
+// has that column: an INSERT's target is not in scope in its VALUES, a sub-query's table not in the
+// query around it nor a table of another branch of a UNION. Anywhere else it is the sequence NAME.
+TEST_F(SqliteOwnSql, NextvalIsTheSequencesWhereNoTableInScopeHasTheColumn) {
+    const std::pair<const char*, QStringList> runs[] = {
+        {"CREATE SEQUENCE S START WITH 50", {}},
+        {"CREATE TABLE ZELDU.S (A NUMBER)", {}},
+        {"INSERT INTO ZELDU.S (A) VALUES (S.NEXTVAL)", {}},
+        {"UPDATE ZELDU.S SET A = S.NEXTVAL + 100", {}},
+        {"SELECT S.NEXTVAL FROM DUAL WHERE EXISTS (SELECT 1 FROM ZELDU.S)", {"52"}},
+        {"SELECT S.CURRVAL FROM DUAL UNION ALL SELECT A FROM ZELDU.S S", {"52", "151"}},
+        {"CREATE TABLE ZELDU.X (NEXTVAL NUMBER)", {}},
+        {"INSERT INTO ZELDU.X VALUES (7)", {}},
+        {"SELECT (SELECT S.NEXTVAL FROM DUAL) FROM ZELDU.X S", {"7"}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+    // A quoted name keeps its letters: "s" is not S.
+    expectRefused(QStringLiteral("INSERT INTO ZELDU.S (A) VALUES (\"s\".NEXTVAL)"), 2289, "s");
+    EXPECT_EQ(testing::rows(*db, "SELECT S.NEXTVAL FROM DUAL"), QStringList{"53"});
+}
+
 TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
     testing::runScript(
         *db,
