@@ -232,6 +232,13 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         return withReason("ORA-01430: a coluna que está sendo adicionada já existe na tabela", said, 1430);
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite))) return withReason(r.oracle, said, r.code);
+    // A text no row knows, for a code that blames the statement or its data: something the engine
+    // refuses that Oracle may take. ORA-00600 stays for the codes of the stand-in's own faults.
+    static const int statementFaults[] = {SQLITE_ERROR,  SQLITE_CONSTRAINT, SQLITE_MISMATCH,
+                                          SQLITE_TOOBIG, SQLITE_RANGE,      SQLITE_AUTH};
+    for (int fault : statementFaults)
+        if ((sqliteCode & 0xff) == fault)
+            return withReason("ORA-03001: construção não suportada pelo banco substituto", said, 3001);
     const QString internal = sqliteTextOrItsCode(message, sqliteCode) + where;
     return OracleError(
         QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(internal, QString::number(sqliteCode)),

@@ -285,20 +285,30 @@ TEST(SqliteTexts, AnUnknownTextIsToldByItsCodeAndATriggersWordsStay) {
         int codigo;
         QString mensagem;
     } casos[] = {
+        // A code that blames the statement or its data: the stand-in's limit, SQLite's words quoted.
         {"some wording of a later engine", SQLITE_ERROR,
-         "ORA-00600: erro interno (erro no SQL: some wording of a later engine, código 1)"},
+         "ORA-03001: construção não suportada pelo banco substituto (erro no SQL: some wording of a later "
+         "engine, código 1 do SQLite)"},
         {"some wording of a later engine", SQLITE_IOERR_WRITE,
          "ORA-01115: erro de E/S no arquivo do banco de dados (erro de entrada e saída no disco: some "
          "wording "
          "of a later engine, código 778 do SQLite)"},
-        {"SQL logic error", SQLITE_ERROR, "ORA-00600: erro interno (erro de lógica no SQL, código 1)"},
+        {"SQL logic error", SQLITE_ERROR,
+         "ORA-03001: construção não suportada pelo banco substituto (erro de lógica no SQL)"},
         {QString("later\x1b[2J ") + QString(300, u'x'), SQLITE_ERROR,
-         "ORA-00600: erro interno (erro no SQL: later\\x1b[2J " + QString(187, u'x') +
-             "... (313 caracteres), código 1)"},
+         "ORA-03001: construção não suportada pelo banco substituto (erro no SQL: later\\x1b[2J " +
+             QString(187, u'x') + "... (313 caracteres), código 1 do SQLite)"},
         {"disk I/O error", SQLITE_IOERR_WRITE, "ORA-01115: erro de E/S no arquivo do banco de dados"},
-        {"sequência travada", SQLITE_CONSTRAINT, "ORA-00600: erro interno (sequência travada, código 19)"},
+        {"sequência travada", SQLITE_CONSTRAINT,
+         "ORA-03001: construção não suportada pelo banco substituto (sequência travada)"},
         {QString("travada\x1b[2J") + QChar(u'\0'), SQLITE_CONSTRAINT,
-         "ORA-00600: erro interno (travada\\x1b[2J\\x00, código 19)"},
+         "ORA-03001: construção não suportada pelo banco substituto (travada\\x1b[2J\\x00)"},
+        // A code of a fault of the stand-in itself.
+        {"some wording of a later engine", SQLITE_MISUSE,
+         "ORA-00600: erro interno (uso indevido da interface do SQLite: some wording of a later engine, "
+         "código 21)"},
+        {"some wording of a later engine", SQLITE_INTERNAL,
+         "ORA-00600: erro interno (erro interno do SQLite: some wording of a later engine, código 2)"},
     };
     for (const auto& caso : casos) {
         const OracleError erro = translateSqliteError(caso.texto, caso.codigo);
