@@ -129,20 +129,30 @@ TEST_F(ConnectionTest, UnknownOrMissingParameterIsAClearError) {
 }
 
 // An error of the engine quotes the statement as it was written, whatever placeholders ("%1", "%2")
-// its literals hold.
+// its literals hold: one the table of texts maps, and one told by the catch-all as the stand-in's limit.
 TEST_F(ConnectionTest, AnEnginesErrorQuotesTheStatementAsWritten) {
-    for (const char* literal : {"%1", "%2", "100%"}) {
-        const QString sql =
-            QStringLiteral("SELECT 1 FROM DUAL WHERE COUNT(*) = '%1'").arg(QLatin1String(literal));
-        try {
-            db->prepare(sql);
-            ADD_FAILURE() << literal;
-        } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), 934);
-            EXPECT_EQ(e.text(),
-                      "ORA-00934: função de grupo não é permitida aqui (uso indevido da função de agregação "
-                      "COUNT() em: " +
-                          sql + ")");
+    const struct {
+        const char* sql;
+        int codigo;
+        const char* mensagem;
+    } casos[] = {
+        {"SELECT 1 FROM DUAL WHERE COUNT(*) = '%1'", 934,
+         "ORA-00934: função de grupo não é permitida aqui (uso indevido da função de agregação COUNT() em: "},
+        {"SELECT COUNT(DISTINCT SALDO) OVER () FROM ZELDU.PESSOA WHERE NOME = '%1'", 3001,
+         "ORA-03001: construção não suportada pelo banco substituto (erro no SQL: DISTINCT is not supported "
+         "for window functions, código 1 do SQLite em: "},
+    };
+    for (const auto& caso : casos) {
+        for (const char* literal : {"%1", "%2", "100%"}) {
+            const QString sql =
+                QString::fromUtf8(caso.sql).replace(QLatin1String("%1"), QLatin1String(literal));
+            try {
+                db->prepare(sql);
+                ADD_FAILURE() << sql.toStdString();
+            } catch (const OracleError& e) {
+                EXPECT_EQ(e.code(), caso.codigo);
+                EXPECT_EQ(e.text(), QString::fromUtf8(caso.mensagem) + sql + ")");
+            }
         }
     }
 }
