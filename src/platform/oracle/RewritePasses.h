@@ -38,6 +38,10 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // RECURSIVE (ORA-00905) and a partial index's WHERE (ORA-02158). The adapter's own translations may use some
 // of these (ROWNUM becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
+// A quoted name holding a "." written where a table is named: the stand-in keeps SCHEMA.TABLE, and
+// its own tables, as such names, which Oracle reads as a table of the user's own schema that is not
+// there (ORA-00942; creating one is the stand-in's limit, ORA-03001).
+void refuseQuotedTableNamesWithDots(const Tokens& tokens);
 // A condition (a comparison, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN, EXISTS, NOT, AND, OR) is
 // no value in Oracle's SQL, where SQLite computes 1 or 0: it is taken only where Oracle takes one (WHERE,
 // HAVING, a join's ON, CHECK (...), a trigger's WHEN, a searched CASE's WHEN, and parentheses within

@@ -1,3 +1,4 @@
+#include "platform/core/TextoSemControles.h"
 #include "platform/oracle/ColumnScopes.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
@@ -114,6 +115,24 @@ void keepSchemaOnRename(Tokens& tokens) {
     replaceRange(tokens, name, name, quoteIdentifier(qualifiedTableName(schema, tokens[name].name())));
 }
 
+constexpr const char* kObjectKinds[] = {"TABLE", "VIEW", "INDEX", "TRIGGER"};
+
+// The stand-in names a schema's objects in capitals, as Oracle does an unquoted name, and the engine
+// matches names whatever their case: a quoted name with small letters would reach the object of the
+// capital name, which to Oracle is another.
+void refuseQuotedLowerCaseObject(const Tokens& tokens, const std::vector<int>& parts, int prev,
+                                 bool changesSchema) {
+    const Token& object = tokens[parts[1]];
+    if (object.kind != TokenKind::QuotedName || object.name() == object.name().toUpper()) return;
+    const QString shown = ControlesVisiveis(object.name());
+    if (parts.size() == 3 && (tokens[parts[2]].isWord("NEXTVAL") || tokens[parts[2]].isWord("CURRVAL")))
+        throw OracleError(QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(shown), 2289);
+    const int first = nextSignificant(tokens, 0);
+    if (changesSchema && tokens[first].isWord("CREATE") && prev >= 0 && isAnyWord(tokens[prev], kObjectKinds))
+        unsupported(QStringLiteral("nome entre aspas com letras minúsculas"), shown);
+    throw OracleError(QStringLiteral("ORA-00942: a tabela ou view não existe (%1)").arg(shown), 942);
+}
+
 }  // namespace
 
 void rewriteQualifiedNames(RewriteContext& ctx) {
@@ -148,6 +167,7 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
         const bool callSyntax = after < int(tokens.size()) && tokens[after].isSymbol("(") &&
                                 !(prev >= 0 && namesATable(tokens[prev]));
         if (parts.size() >= 4) unsupported(QStringLiteral("nome com mais de três partes"), tokens[i].text);
+        if (!callSyntax) refuseQuotedLowerCaseObject(tokens, parts, prev, ctx.out.changesSchema);
         if (parts.size() == 3) {
             const QString third = tokens[parts[2]].name().toUpper();
             const QString object = qualifiedTableName(schema, second);

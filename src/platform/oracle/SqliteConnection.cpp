@@ -111,6 +111,9 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"no such table", 942, "ORA-00942: a tabela ou view não existe"},
         {"no such column", 904, "ORA-00904: identificador inválido"},
         {"no such function", 904, "ORA-00904: identificador inválido"},
+        // CREATE SEQUENCE of a name taken since its statement was prepared.
+        {"UNIQUE constraint failed: SYS.SEQUENCES.NAME", 955,
+         "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"UNIQUE constraint failed", 1, "ORA-00001: restrição exclusiva violada"},
         {"PRIMARY KEY constraint failed", 1, "ORA-00001: restrição exclusiva violada"},
         {"NOT NULL constraint failed", 1400, "ORA-01400: não é possível inserir NULL"},

@@ -423,6 +423,43 @@ TEST_F(SqliteOwnSql, AQuotedPartOfAQualifiedNameNeverRunsAsSql) {
     for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
 }
 
+// The stand-in keeps a schema's table, and its own sequence table, under one name holding a ".": a
+// quoted name holding one reaches none of them, however it is spelled or wherever a table is named.
+// Nor does a quoted name with small letters reach the object of the capital name, which to Oracle is
+// another; and a sequence is created once and dropped only while it exists.
+TEST_F(SqliteOwnSql, NoQuotedSpellingReachesAnotherTableOrTheStandInsOwn) {
+    testing::execute(*db, "CREATE SEQUENCE ZELDU.SQ START WITH 5");
+    const SqlRefusal cases[] = {
+        {R"(UPDATE "SYS.SEQUENCES" SET LAST_NUMBER = 0)", 942, "SYS.SEQUENCES"},
+        {R"(DELETE FROM "sys.sequences")", 942, "sys.sequences"},
+        {R"(DELETE "SYS.SEQUENCES")", 942, "SYS.SEQUENCES"},
+        {R"(INSERT INTO main."SYS.SEQUENCES" VALUES ('ZELDU.SQ', 0, 1))", 942, "SYS.SEQUENCES"},
+        {R"(SELECT NOME FROM ZELDU.PESSOA, "SYS.SEQUENCES")", 942, "SYS.SEQUENCES"},
+        {R"(SELECT NOME FROM ZELDU.PESSOA P JOIN "SYS.SEQUENCES" S ON 1 = 1)", 942, "SYS.SEQUENCES"},
+        {R"(UPDATE ZELDU.PESSOA SET NOME = (SELECT MAX(NAME) FROM "SYS.SEQUENCES"))", 942, "SYS.SEQUENCES"},
+        {R"(DELETE FROM "ZELDU.PESSOA")", 942, "ZELDU.PESSOA"},
+        {R"(CREATE INDEX ZELDU.I ON "ZELDU.PESSOA" (NOME))", 942, "ZELDU.PESSOA"},
+        {R"(CREATE TABLE ZELDU.F (C NUMBER REFERENCES "ZELDU.PESSOA" (CODIGO)))", 942, "ZELDU.PESSOA"},
+        {R"(CREATE VIEW ZELDU.V AS SELECT * FROM "SYS.SEQUENCES")", 942, "SYS.SEQUENCES"},
+        {R"(CREATE TABLE "ZELDU.PESSOA2" (A NUMBER))", 3001, "ZELDU.PESSOA2"},
+        {R"(DELETE FROM ZELDU."pessoa")", 942, "pessoa"},
+        {R"(SELECT ZELDU."pessoa".NOME FROM ZELDU.PESSOA)", 942, "pessoa"},
+        {R"(CREATE TABLE ZELDU."pessoa" (A NUMBER))", 3001, "pessoa"},
+        {R"(SELECT ZELDU."sq".NEXTVAL FROM DUAL)", 2289, "sq"},
+        {"CREATE SEQUENCE ZELDU.SQ", 955, "ZELDU.SQ"},
+        {"DROP SEQUENCE ZELDU.NADA", 2289, "ZELDU.NADA"},
+        {"BEGIN UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = 0; END;", 942, "SYS.SEQUENCES"},
+    };
+    for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), QStringList{"5"});
+    // A quoted name holding a "." names a column or an alias as any other.
+    testing::execute(*db, R"(CREATE TABLE ZELDU.Q ("A.B" NUMBER))");
+    testing::execute(*db, R"(INSERT INTO ZELDU.Q ("A.B") VALUES (4))");
+    EXPECT_EQ(testing::rows(*db, R"(SELECT "A.B" "x.y" FROM ZELDU.Q ORDER BY 1, "x.y")"), QStringList{"4"});
+    testing::execute(*db, "DROP SEQUENCE ZELDU.SQ");
+    expectRefused(QStringLiteral("SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), 2289, "ZELDU.SQ");
+}
+
 // A view or CHECK already in the file that calls the server bridge without a routine's name, written
 // there before the adapter refused it, fails with Oracle's error at each use instead of ending the
 // process, and the table keeps its rows.
