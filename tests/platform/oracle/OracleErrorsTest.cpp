@@ -44,6 +44,11 @@ TEST_F(OracleErrors, MisplacedFunctionsAndValuesGetOraclesCodes) {
         {"CREATE TABLE ZELDU.C (A NUMBER DEFAULT NVL(1), B NUMBER)", 909, "NVL()"},
         {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER DEFAULT NVL(1)", 909, "NVL()"},
         {"CREATE TABLE ZELDU.C (A NUMBER DEFAULT MAX(1))", 934, "MAX()"},
+        // The engine counts DECODE's arguments only as it computes a row, if ever.
+        {"CREATE TABLE ZELDU.C1 (A NUMBER DEFAULT DECODE(1), B NUMBER)", 938, "DECODE"},
+        {"ALTER TABLE ZELDU.PESSOA ADD IDADE NUMBER DEFAULT DECODE(1, NVL(2, 3))", 938, "DECODE"},
+        {"SELECT DECODE(NOME, 'Ana') FROM ZELDU.PESSOA WHERE 1 = 0", 938, "DECODE"},
+        {"SELECT DECODE() FROM DUAL", 938, "DECODE"},
         {"CREATE TABLE ZELDU.C (A NUMBER DEFAULT ROW_NUMBER() OVER ())", 30483, "ROW_NUMBER()"},
         // Group functions where Oracle takes none.
         {"SELECT NOME FROM ZELDU.PESSOA WHERE COUNT(*) = 1", 934, "COUNT()"},
