@@ -219,6 +219,24 @@ TEST_F(OracleErrors, APredicatesOperandsAreValuesNeverConditions) {
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
 }
 
+// The stand-in's limit for ROWNUM beside ORDER BY, GROUP BY or UNION quotes the statement as the user
+// wrote it, not the adapter's translation of it.
+TEST_F(OracleErrors, RownumsLimitQuotesTheStatementAsWritten) {
+    for (const char* sql : {"select nome from zeldu.pessoa p where rownum <= 2 order by nome",
+                            "SELECT COUNT(*) FROM ZELDU.PESSOA WHERE ROWNUM < 3 GROUP BY NOME",
+                            "SELECT NOME FROM ZELDU.PESSOA WHERE ROWNUM = 1 UNION SELECT 'x' FROM DUAL"}) {
+        try {
+            testing::execute(*db, QString::fromUtf8(sql));
+            ADD_FAILURE() << sql << " ran";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.text(),
+                      QStringLiteral("ORA-03001: construção não suportada pelo adaptador: ROWNUM com "
+                                     "ORDER BY, GROUP BY ou UNION (%1)")
+                          .arg(QString::fromUtf8(sql)));
+        }
+    }
+}
+
 // A quoted table name stays a name wherever the adapter writes it: as the table's alias it was the
 // raw text, and its comma and parentheses ran as a query of their own (the adapter's own functions
 // and SQLite's operators included).
