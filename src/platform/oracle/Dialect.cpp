@@ -215,6 +215,7 @@ void rewriteStatement(Tokens& tokens, sqlite3* db, Catalog& catalog, Translation
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
     resolveRowidAliases(ctx);
+    rewriteGroupByConstants(ctx);
     if (out.changesSchema) rewriteColumnDefaults(ctx);
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);

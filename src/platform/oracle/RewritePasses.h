@@ -84,6 +84,11 @@ struct RewriteContext {
     Translation& out;
 };
 
+// To Oracle an integer in GROUP BY is a value, to the engine a position of the select list: each such
+// term is written so that the engine computes it (1 becomes (1 + 0)). A query grouped by such
+// constants alone is one group, where a column of its own outside a group function, in its select
+// list or HAVING, is ORA-00979.
+void rewriteGroupByConstants(RewriteContext& ctx);
 // A quoted column reference whose case differs from the declared column's is refused (ORA-00904), as
 // Oracle would; SQLite would otherwise match it regardless of case.
 void checkQuotedColumnCase(RewriteContext& ctx);

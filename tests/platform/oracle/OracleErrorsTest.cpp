@@ -219,6 +219,29 @@ TEST_F(OracleErrors, APredicatesOperandsAreValuesNeverConditions) {
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
 }
 
+// To Oracle an integer in GROUP BY is a constant, not a position of the select list: grouped by
+// constants alone, the rows make one group, and a column outside a group function has no one value.
+TEST_F(OracleErrors, AnIntegerInGroupByIsAConstant) {
+    const std::pair<const char*, QStringList> runs[] = {
+        {"SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1", {"1"}},
+        {"SELECT COUNT(*), MAX(X) FROM (SELECT 1 X FROM DUAL UNION ALL SELECT 2 FROM DUAL) GROUP BY (2), -1, "
+         "+3",
+         {"2|2"}},
+        {"SELECT COUNT(*) FROM ZELDU.PESSOA WHERE CODIGO = 0 GROUP BY 1", {}},
+        {"SELECT NOME, COUNT(*) FROM ZELDU.PESSOA GROUP BY NOME, 1", {"Ana|1"}},
+        {"SELECT (SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1) FROM DUAL", {"1"}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+    const Refusal cases[] = {
+        {"SELECT NOME, COUNT(*) FROM ZELDU.PESSOA GROUP BY 1", 979, "(NOME)"},
+        {"SELECT P.NOME FROM ZELDU.PESSOA P GROUP BY 1", 979, "(NOME)"},
+        {"SELECT ZELDU.PESSOA.CODIGO FROM ZELDU.PESSOA GROUP BY 2", 979, "(CODIGO)"},
+        {"SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1 HAVING CODIGO > 1", 979, "(CODIGO)"},
+        {"SELECT CASE WHEN NOME = 'Ana' THEN 1 END FROM ZELDU.PESSOA GROUP BY 1", 979, "(NOME)"},
+    };
+    for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+}
+
 // The stand-in's limit for ROWNUM beside ORDER BY, GROUP BY or UNION quotes the statement as the user
 // wrote it, not the adapter's translation of it.
 TEST_F(OracleErrors, RownumsLimitQuotesTheStatementAsWritten) {
