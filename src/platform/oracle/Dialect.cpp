@@ -212,6 +212,7 @@ bool translateSequenceDdl(const Tokens& tokens, sqlite3* db, Translation& out) {
 
 void rewriteStatement(Tokens& tokens, sqlite3* db, Catalog& catalog, Translation& out) {
     const Tokens original = tokens;
+    if (out.changesSchema) checkForeignKeys(tokens, db);
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
     resolveRowidAliases(ctx);
@@ -275,7 +276,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     }
     refuseSqliteOnlyStatement(tokens);
     refuseSqliteOnlySyntax(tokens);
-    refuseQuotedTableNamesWithDots(tokens);
+    checkNamedTables(tokens);
     refuseUnknownFunctions(tokens);
     refuseNestedGroupFunctions(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||

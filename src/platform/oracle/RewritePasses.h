@@ -38,10 +38,11 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // RECURSIVE (ORA-00905) and a partial index's WHERE (ORA-02158). The adapter's own translations may use some
 // of these (ROWNUM becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
-// A quoted name holding a "." written where a table is named: the stand-in keeps SCHEMA.TABLE, and
-// its own tables, as such names, which Oracle reads as a table of the user's own schema that is not
-// there (ORA-00942; creating one is the stand-in's limit, ORA-03001).
-void refuseQuotedTableNamesWithDots(const Tokens& tokens);
+// The names written where a table is named. A quoted name holding a ".": the stand-in keeps
+// SCHEMA.TABLE, and its own tables, as such names, which Oracle reads as a table of the user's own
+// schema that is not there (ORA-00942; creating one is the stand-in's limit, ORA-03001). A view's
+// query that reads the view itself (ORA-01731).
+void checkNamedTables(const Tokens& tokens);
 // A condition (a comparison, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN, EXISTS, NOT, AND, OR) is
 // no value in Oracle's SQL, where SQLite computes 1 or 0: it is taken only where Oracle takes one (WHERE,
 // HAVING, a join's ON, CHECK (...), a trigger's WHEN, a searched CASE's WHEN, and parentheses within
@@ -71,6 +72,11 @@ void refuseNestedGroupFunctions(const Tokens& tokens);
 // TABLE or ALTER TABLE ADD is compiled on the handle first, so that a call of the wrong number of
 // arguments or an aggregate is refused with Oracle's error at the DDL, not at every later INSERT.
 void checkColumnDefaults(const Tokens& translated, sqlite3* db, const QString& statement);
+// A foreign key of CREATE TABLE or ALTER TABLE must name its parent's primary key or a unique key of
+// it, which the engine checks only as each row is written and then refuses every one ("foreign key
+// mismatch"): refused at the DDL, as Oracle does (ORA-02270; ORA-02268 for a parent without a
+// primary key when no columns are named). A parent that is not there yet is left to the engine.
+void checkForeignKeys(const Tokens& tokens, sqlite3* db);
 
 // Each DATE (and TIMESTAMP) column that CREATE TABLE or ALTER TABLE ... ADD defines gets a CHECK
 // named kDateRangeCheck and the column's name, that a date past Oracle's range fails: a write of one

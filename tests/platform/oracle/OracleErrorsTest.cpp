@@ -5,6 +5,7 @@
 
 #include "OracleTestSupport.h"
 #include "platform/oracle/OpenConnection.h"
+#include "platform/oracle/SqliteConnection.h"
 
 namespace zeldu::oracle {
 namespace {
@@ -240,6 +241,50 @@ TEST_F(OracleErrors, AnIntegerInGroupByIsAConstant) {
         {"SELECT CASE WHEN NOME = 'Ana' THEN 1 END FROM ZELDU.PESSOA GROUP BY 1", 979, "(NOME)"},
     };
     for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+}
+
+// What the engine would take and then fail at every use, or refuse with words of its own, gets
+// Oracle's code at once, and nothing is written.
+TEST_F(OracleErrors, ViewsForeignKeysAndMisplacedOrderByGetOraclesCodes) {
+    testing::execute(*db, "CREATE VIEW ZELDU.VP AS SELECT CODIGO, NOME FROM ZELDU.PESSOA");
+    testing::execute(*db, "CREATE TABLE ZELDU.SEM_CHAVE (A NUMBER)");
+    const Refusal cases[] = {
+        {"DROP VIEW ZELDU.NADA", 942, "ZELDU.NADA"},
+        {"DELETE FROM ZELDU.PESSOA ORDER BY NOME", 933, "ORDER BY"},
+        {"UPDATE ZELDU.PESSOA SET NOME = 'x' ORDER BY NOME", 933, "ORDER BY"},
+        {"SELECT NOME FROM ZELDU.PESSOA ORDER BY 1 UNION SELECT NOME FROM ZELDU.PESSOA", 933, "ORDER BY"},
+        {"CREATE VIEW ZELDU.V AS SELECT NOME FROM ZELDU.V", 1731, "ZELDU.V"},
+        {"CREATE VIEW zeldu.v AS SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO IN (SELECT CODIGO FROM ZELDU.V)",
+         1731, "ZELDU.V"},
+        // Oracle updates a view like this one; the stand-in does not.
+        {"INSERT INTO ZELDU.VP VALUES (2, 'Bia')", 3001, "ZELDU.VP"},
+        {"UPDATE ZELDU.VP SET NOME = 'Bia'", 3001, "ZELDU.VP"},
+        {"DELETE FROM ZELDU.VP", 3001, "ZELDU.VP"},
+        // A foreign key names its parent's primary key or a unique key of it.
+        {"CREATE TABLE ZELDU.F (N VARCHAR2(60) REFERENCES ZELDU.PESSOA (NOME))", 2270, "ZELDU.PESSOA (NOME)"},
+        {"CREATE TABLE ZELDU.F (A NUMBER, B VARCHAR2(60), FOREIGN KEY (A, B) REFERENCES ZELDU.PESSOA "
+         "(CODIGO, "
+         "NOME))",
+         2270, "(CODIGO, NOME)"},
+        {"ALTER TABLE ZELDU.PESSOA ADD PAI VARCHAR2(60) REFERENCES ZELDU.PESSOA (NOME)", 2270, "(NOME)"},
+        {"CREATE TABLE ZELDU.F (C NUMBER REFERENCES ZELDU.SEM_CHAVE)", 2268, "ZELDU.SEM_CHAVE"},
+    };
+    for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+    testing::execute(*db,
+                     "CREATE TABLE ZELDU.F (C NUMBER REFERENCES ZELDU.PESSOA (CODIGO), D NUMBER REFERENCES "
+                     "ZELDU.PESSOA, E NUMBER, F NUMBER REFERENCES ZELDU.F (E), UNIQUE (E))");
+    testing::execute(*db, "INSERT INTO ZELDU.F VALUES (1, 1, 7, 7)");
+    EXPECT_EQ(testing::rows(*db, "SELECT C, D, E, F FROM ZELDU.F"), QStringList{"1|1|7|7"});
+    // A view or a foreign key that a file holds from before these checks is told at each use.
+    sqlite3* handle = static_cast<SqliteConnection&>(*db).handle();
+    ASSERT_EQ(
+        sqlite3_exec(handle,
+                     "CREATE VIEW \"ZELDU.W\" AS SELECT * FROM \"ZELDU.W\"; CREATE TABLE \"ZELDU.G\" (N "
+                     "VARCHAR2(60) REFERENCES \"ZELDU.PESSOA\" (NOME))",
+                     nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    expectRefused(QStringLiteral("SELECT * FROM ZELDU.W"), 1731, "ZELDU.W");
+    expectRefused(QStringLiteral("INSERT INTO ZELDU.G VALUES ('Ana')"), 2270, "ZELDU.G");
 }
 
 // The stand-in's limit for ROWNUM beside ORDER BY, GROUP BY or UNION quotes the statement as the user
