@@ -96,7 +96,10 @@ class FunctionCalls : public TokenWalk {
                 after = next(parts.back());
             }
             if (!at(after).isSymbol("(") || isOuterJoinMarker(after)) continue;
-            if (parts.size() == 1 && isCallableByName(tokens_[i].name().toUtf8())) continue;
+            if (parts.size() == 1 && isCallableByName(tokens_[i].name().toUtf8())) {
+                refuseTooFewArguments(i, after);
+                continue;
+            }
             // How a trigger of the stand-in refuses a row (see refuseSqliteOnlySyntax).
             if (parts.size() == 1 && createsTrigger_ && tokens_[i].isWord("RAISE")) continue;
             if (!callsAFunction(parts, after)) continue;
@@ -112,6 +115,18 @@ class FunctionCalls : public TokenWalk {
     }
 
   private:
+    // The engine takes any number of arguments for DECODE and would count them only as a row is
+    // computed: never for a query without rows, at every INSERT for a column's DEFAULT.
+    void refuseTooFewArguments(int name, int open) const {
+        if (tokens_[name].name().toUpper() != QLatin1String("DECODE")) return;
+        const int close = matchingParen(tokens_, open);
+        if (close < 0) return;
+        const qsizetype count =
+            at(next(open)).isSymbol(")") ? 0 : splitTopLevel(tokens_, open + 1, close, ",").size();
+        if (count < 3)
+            throw OracleError(QStringLiteral("ORA-00938: argumentos insuficientes para DECODE"), 938);
+    }
+
     // "col (+)": Oracle's outer-join marker, not a call.
     bool isOuterJoinMarker(int open) const {
         const int plus = next(open);

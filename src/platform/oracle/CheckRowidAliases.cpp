@@ -1,9 +1,8 @@
 #include <QSet>
-#include <map>
 
 #include "platform/core/TextoSemControles.h"
+#include "platform/oracle/ColumnScopes.h"
 #include "platform/oracle/RewritePasses.h"
-#include "platform/oracle/SqlScan.h"
 
 namespace zeldu::oracle {
 
@@ -21,141 +20,149 @@ bool isRowidAlias(const Token& t) {
            name.compare(QLatin1String("_ROWID_"), Qt::CaseInsensitive) == 0;
 }
 
+// What the name of a column list before "(" is: the table the statement makes, one whose columns it
+// names (INSERT INTO t (...), REFERENCES t (...), an index's ON t (...)), or no table's.
+enum class ListOf { Nothing, NewTable, Table };
+
 class RowidAliases : public TokenWalk {
   public:
-    RowidAliases(const Tokens& tokens, Catalog& catalog) : TokenWalk(tokens) {
+    RowidAliases(const Tokens& tokens, Catalog& catalog)
+        : TokenWalk(tokens), scopes_(tokens, catalog), catalog_(catalog) {
         std::vector<int> open;
         for (int i = 0; i < int(tokens.size()); ++i) {
             if (tokens[i].isSymbol(")") && !open.empty()) open.pop_back();
             enclosing_.push_back(open.empty() ? -1 : open.back());
             if (tokens[i].isSymbol("(")) open.push_back(i);
         }
-        blocks_ = findQueryBlocks(tokens);
-        for (int i = 0; i < int(tokens.size()); ++i) {
-            if (!isNamePart(tokens[i]) || at(previous(i)).isSymbol(".")) continue;
-            if (!isAnyWord(at(previous(i)), kWordsBeforeTable) && !at(previous(i)).isSymbol(",")) continue;
-            // The table's columns; a name of no table (an alias after a comma of a select list) has none.
-            int last = i;
+        if (!isCreateTrigger(tokens)) return;
+        for (int i = 0; i < int(tokens.size()) && body_ < 0; ++i) {
+            if (tokens[i].isWord("BEGIN")) body_ = i;
+            if (!tokens[i].isWord("ON") || !triggerTable_.isEmpty()) continue;
+            int last = next(i);
             while (at(next(last)).isSymbol(".") && isNamePart(at(next(next(last))))) last = next(next(last));
-            const QString table =
-                last == i ? tokens[i].name() : qualifiedTableName(tokens[i].name(), tokens[last].name());
-            if (isCreateTrigger(tokens) && at(previous(i)).isWord("ON") && triggerColumns_.isEmpty())
-                for (const auto& column : catalog.columns(table))
-                    triggerColumns_.insert(column.first.toUpper());
-            // A query in FROM or WITH is a table of the query around it, with the same columns.
-            int block = innermostBlock(i);
-            for (const auto& column : catalog.columns(table)) columns_[block].insert(column.first.toUpper());
-            while (block >= 0 && isTableQuery(blocks_[block])) {
-                const QSet<QString> inner = columns_[block];
-                block = innermostBlock(blocks_[block].select);
-                columns_[block].unite(inner);
-            }
+            triggerTable_ =
+                last == next(i) ? at(last).name() : qualifiedTableName(at(next(i)).name(), at(last).name());
         }
     }
 
-    // The first reference that no table of the statement, no column it defines and no alias in
-    // reach gives a meaning: the engine would read the row's rowid there.
-    int firstUnresolved() const {
-        std::vector<int> references, aliases;
+    // Each reference as Oracle resolves it; one that reads an outer query's column is qualified so
+    // that the engine reads that column too, not the inner table's rowid. The first reference
+    // Oracle refuses is returned, or -1.
+    int resolve(std::vector<TokenEdit>& edits) const {
+        std::vector<int> references;
         QSet<QString> defined;
         for (int i = 0; i < int(tokens_.size()); ++i) {
-            if (!isRowidAlias(tokens_[i])) continue;
+            if (!isRowidAlias(tokens_[i]) || at(next(i)).isSymbol(".")) continue;
             if (definesColumn(i))
                 defined.insert(engineName(tokens_[i]).toUpper());
-            else
-                (definesAlias(tokens_, i) ? aliases : references).push_back(i);
+            else if (!definesAlias(tokens_, i))
+                references.push_back(i);
         }
         for (int r : references) {
             const QString name = engineName(tokens_[r]).toUpper();
-            // A trigger's NEW.OID and OLD.OID are its table's column.
-            if (const int dot = previous(r); at(dot).isSymbol(".") && isCorrelation(at(previous(dot)))) {
-                if (triggerColumns_.contains(name)) continue;
-                return r;
+            if (const int dot = previous(r); at(dot).isSymbol(".")) {
+                if (!hasQualifiedColumn(name, previous(dot), r)) return r;
+                continue;
             }
-            if (hasColumnInReach(name, r) || defined.contains(name)) continue;
-            bool inReach = false;
-            for (int a : aliases)
-                inReach = inReach || (engineName(tokens_[a]).toUpper() == name && reaches(a, r));
-            if (!inReach) return r;
+            if (const int list = enclosing_[r]; listOf(list) == ListOf::Table) {
+                if (!tableColumns(namedBefore(list)).contains(name)) return r;
+                continue;
+            }
+            // A trigger's header (UPDATE OF column) names its own table's columns.
+            if (body_ >= 0 && r < body_) {
+                if (!tableColumns(triggerTable_).contains(name)) return r;
+                continue;
+            }
+            if (defined.contains(name) || isOwnResultColumn(name, r)) continue;
+            const ColumnSource* source = scopes_.owner(name, r);
+            if (!source) return r;
+            if (!scopes_.isOuter(*source, r)) continue;
+            if (scopes_.isShadowed(*source, r))
+                unsupported(QStringLiteral("coluna de uma consulta externa cujo nome uma interna repete"),
+                            source->qualifier + u'.' + name);
+            edits.push_back({r, r, source->engineName + u'.' + tokens_[r].text});
         }
         return -1;
     }
 
   private:
-    // The words after which a name is a table whose columns the statement reads or names.
-    static constexpr const char* kWordsBeforeTable[] = {"FROM", "JOIN",  "UPDATE",    "INTO",
-                                                        "ON",   "TABLE", "REFERENCES"};
+    // X.OID reads the column of the table X names (NEW and OLD: the trigger's own), SCHEMA.T.OID of
+    // that table.
+    bool hasQualifiedColumn(const QString& name, int qualifier, int r) const {
+        const Token& q = at(qualifier);
+        if (!isNamePart(q)) return false;
+        if (body_ >= 0 && (q.isWord("NEW") || q.isWord("OLD")))
+            return tableColumns(triggerTable_).contains(name);
+        QString qualifiedBy = q.name().toUpper();
+        if (const int dot = previous(qualifier); at(dot).isSymbol(".") && isNamePart(at(previous(dot))))
+            qualifiedBy = qualifiedTableName(at(previous(dot)).name(), q.name());
+        const ColumnSource* source = scopes_.qualifiedBy(qualifiedBy, r);
+        return source && source->columns.contains(name);
+    }
+
+    // An ORDER BY reads its own query's result columns first.
+    bool isOwnResultColumn(const QString& name, int r) const {
+        const int block = scopes_.blockOf(r);
+        if (block < 0) return false;
+        const QueryBlock& query = scopes_.blocks()[block];
+        return query.orderBy >= 0 && query.orderBy < r && scopes_.resultColumns(block).contains(name);
+    }
+
+    QSet<QString> tableColumns(const QString& table) const {
+        QSet<QString> columns;
+        for (const auto& column : catalog_.columns(table)) columns.insert(column.first.toUpper());
+        return columns;
+    }
+
+    // The first token of the dotted name that ends before the "(" at open.
+    int nameStartBefore(int open) const {
+        int first = previous(open);
+        while (at(previous(first)).isSymbol(".") && isNamePart(at(previous(previous(first)))))
+            first = previous(previous(first));
+        return first;
+    }
+    // The table the dotted name before the "(" at open names.
+    QString namedBefore(int open) const {
+        const int last = previous(open);
+        const int first = nameStartBefore(open);
+        return first == last ? at(last).name() : qualifiedTableName(at(first).name(), at(last).name());
+    }
+    ListOf listOf(int open) const {
+        if (open < 0 || !isNamePart(at(previous(open)))) return ListOf::Nothing;
+        const Token& before = at(previous(nameStartBefore(open)));
+        if (before.isWord("TABLE") || before.isWord("VIEW")) return ListOf::NewTable;
+        if (before.isWord("INTO") || before.isWord("REFERENCES") || before.isWord("ON")) return ListOf::Table;
+        return ListOf::Nothing;
+    }
 
     // A column, constraint or object that the DDL names as it makes it: a name after ADD, TO or
-    // CONSTRAINT, a qualified object's own name, and the first name of an item of the column list
-    // that follows a table's or view's name.
+    // CONSTRAINT, and the first name of an item of the column list of a table or view it makes.
     bool definesColumn(int k) const {
         const Token& before = at(previous(k));
         if (before.isWord("ADD") || before.isWord("TO") || before.isWord("CONSTRAINT") ||
             before.isWord("COLUMN"))
             return !at(previous(previous(k))).isWord("RENAME");
-        if (before.isSymbol(".")) return false;
         if (!before.isSymbol("(") && !before.isSymbol(",")) return false;
-        const int open = enclosing_[k];
-        const int name = previous(open);
-        const Token& ahead = at(previous(name));
-        return open >= 0 && isNamePart(at(name)) &&
-               (ahead.isSymbol(".") || ahead.isWord("TABLE") || ahead.isWord("VIEW"));
+        return listOf(enclosing_[k]) == ListOf::NewTable;
     }
 
-    static bool isCorrelation(const Token& t) { return t.isWord("NEW") || t.isWord("OLD"); }
-
-    // The innermost query whose text holds token k but does not start with it, or -1 (the statement).
-    int innermostBlock(int k) const {
-        int innermost = -1;
-        for (int b = 0; b < int(blocks_.size()); ++b)
-            if (blocks_[b].select < k && k < blocks_[b].end) innermost = b;  // the innermost comes last
-        return innermost;
-    }
-    // A query in parentheses that is a table of the query around it (in FROM or WITH).
-    bool isTableQuery(const QueryBlock& block) const {
-        const int open = enclosing_[block.select];
-        const Token& opener = at(previous(open));
-        return open >= 0 && (opener.isWord("FROM") || opener.isWord("JOIN") || opener.isSymbol(",") ||
-                             opener.isWord("AS"));
-    }
-    // Whether a table named by the statement itself or by a query that holds token k has the column.
-    bool hasColumnInReach(const QString& column, int k) const {
-        for (const auto& [block, columns] : columns_)
-            if (columns.contains(column) &&
-                (block < 0 || (blocks_[block].select < k && k < blocks_[block].end)))
-                return true;
-        return false;
-    }
-
-    // Whether the column alias defined at a names what is read at r: in its own query's ORDER BY, or
-    // anywhere outside the parentheses of its query where that query is a table (in FROM or WITH).
-    bool reaches(int a, int r) const {
-        const int block = innermostBlock(a);
-        if (block < 0) return false;
-        const QueryBlock& own = blocks_[block];
-        if (own.orderBy >= 0 && own.orderBy < r && r < own.end) return true;
-        if (!isTableQuery(own)) return false;
-        const int open = enclosing_[own.select];
-        const int close = matchingParen(tokens_, open);
-        return r < open || (close >= 0 && r > close);
-    }
-
+    ColumnScopes scopes_;
+    Catalog& catalog_;
     std::vector<int> enclosing_;
-    QSet<QString> triggerColumns_;          // upper-case, of a trigger's own table
-    std::map<int, QSet<QString>> columns_;  // upper-case, of the tables each query names (-1: the statement)
-    std::vector<QueryBlock> blocks_;
+    int body_ = -1;         // a trigger's BEGIN
+    QString triggerTable_;  // a trigger's own table
 };
 
 }  // namespace
 
-void refuseRowidAliases(RewriteContext& ctx) {
-    const RowidAliases aliases(ctx.tokens, ctx.catalog);
-    const int unresolved = aliases.firstUnresolved();
-    if (unresolved < 0) return;
-    throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido")
-                          .arg(ControlesVisiveis(engineName(ctx.tokens[unresolved]))),
-                      904);
+void resolveRowidAliases(RewriteContext& ctx) {
+    std::vector<TokenEdit> edits;
+    const int unresolved = RowidAliases(ctx.tokens, ctx.catalog).resolve(edits);
+    if (unresolved >= 0)
+        throw OracleError(QStringLiteral("ORA-00904: \"%1\": identificador inválido")
+                              .arg(ControlesVisiveis(engineName(ctx.tokens[unresolved]))),
+                          904);
+    replaceRanges(ctx.tokens, std::move(edits));
 }
 
 }  // namespace zeldu::oracle

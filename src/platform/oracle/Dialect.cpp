@@ -137,8 +137,21 @@ void translateSetRole(const Tokens& tokens, Translation& out) {
     out.rolePhrase = words[5];
 }
 
+bool sequenceExists(sqlite3* db, const QString& name) {
+    sqlite3_stmt* st = nullptr;
+    const QByteArray utf8 = name.toUtf8();
+    bool exists = false;
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM \"SYS.SEQUENCES\" WHERE NAME = ?1", -1, &st, nullptr) ==
+        SQLITE_OK) {
+        sqlite3_bind_text(st, 1, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+        exists = sqlite3_step(st) == SQLITE_ROW;
+    }
+    sqlite3_finalize(st);
+    return exists;
+}
+
 // CREATE SEQUENCE s [START WITH n] [INCREMENT BY m] and DROP SEQUENCE s: rows of the sequence table.
-bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
+bool translateSequenceDdl(const Tokens& tokens, sqlite3* db, Translation& out) {
     QStringList words;
     for (const Token& t : tokens)
         if (!t.isTrivia()) words << t.text.toUpper();
@@ -155,8 +168,15 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
     }
     static const QRegularExpression form(QStringLiteral("^[A-Z_][A-Z0-9_$#]*(\\.[A-Z_][A-Z0-9_$#]*)?$"));
     if (!form.match(qualified).hasMatch()) unsupported(QStringLiteral("nome de sequência"), qualified);
+    // The sequence table's key would answer for the sequence, naming the stand-in's own table.
+    if (create && sequenceExists(db, qualified))
+        throw OracleError(QStringLiteral("ORA-00955: o nome já está sendo usado por um objeto existente (%1)")
+                              .arg(qualified),
+                          955);
     if (!create) {
         if (k != words.size()) unsupported(QStringLiteral("DROP SEQUENCE"), words.join(u' '));
+        if (!sequenceExists(db, qualified))
+            throw OracleError(QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(qualified), 2289);
         out.sql = QStringLiteral("DELETE FROM \"SYS.SEQUENCES\" WHERE NAME = '%1'").arg(qualified);
         return true;
     }
@@ -192,9 +212,11 @@ bool translateSequenceDdl(const Tokens& tokens, Translation& out) {
 
 void rewriteStatement(Tokens& tokens, sqlite3* db, Catalog& catalog, Translation& out) {
     const Tokens original = tokens;
+    if (out.changesSchema) checkForeignKeys(tokens, db);
     RewriteContext ctx{tokens, catalog, out};
     if (!out.changesSchema) checkQuotedColumnCase(ctx);
-    refuseRowidAliases(ctx);
+    resolveRowidAliases(ctx);
+    rewriteGroupByConstants(ctx);
     if (out.changesSchema) rewriteColumnDefaults(ctx);
     rewriteDmlTargets(ctx);
     rewriteQualifiedNames(ctx);
@@ -254,6 +276,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     }
     refuseSqliteOnlyStatement(tokens);
     refuseSqliteOnlySyntax(tokens);
+    checkNamedTables(tokens);
     refuseUnknownFunctions(tokens);
     refuseNestedGroupFunctions(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||
@@ -264,7 +287,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
                                          "definição de dados (:%1)")
                               .arg(out->parameterNames.first()),
                           1027);
-    if (translateSequenceDdl(tokens, *out)) {
+    if (translateSequenceDdl(tokens, db_, *out)) {
         out->positionalSql = out->sql;
         return out;
     }

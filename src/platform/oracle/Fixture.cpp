@@ -82,10 +82,10 @@ QStringList splitScript(const QString& script) {
 }
 
 OracleError scriptStatementError(const OracleError& error, int number, const QString& statement) {
+    // One pass: a "%2" the error quotes from the statement is not taken for the next placeholder.
     return OracleError(QStringLiteral("%1\n(comando %2 do script: %3)")
-                           .arg(error.text())
-                           .arg(number)
-                           .arg(ControlesVisiveis(statement.section(u'\n', 0, 0).left(120))),
+                           .arg(error.text(), QString::number(number),
+                                ControlesVisiveis(statement.section(u'\n', 0, 0).left(120))),
                        error.code());
 }
 

@@ -38,6 +38,11 @@ void refuseSqliteOnlyStatement(const Tokens& tokens);
 // RECURSIVE (ORA-00905) and a partial index's WHERE (ORA-02158). The adapter's own translations may use some
 // of these (ROWNUM becomes LIMIT): only the text as written is checked.
 void refuseSqliteOnlySyntax(const Tokens& tokens);
+// The names written where a table is named. A quoted name holding a ".": the stand-in keeps
+// SCHEMA.TABLE, and its own tables, as such names, which Oracle reads as a table of the user's own
+// schema that is not there (ORA-00942; creating one is the stand-in's limit, ORA-03001). A view's
+// query that reads the view itself (ORA-01731).
+void checkNamedTables(const Tokens& tokens);
 // A condition (a comparison, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN, EXISTS, NOT, AND, OR) is
 // no value in Oracle's SQL, where SQLite computes 1 or 0: it is taken only where Oracle takes one (WHERE,
 // HAVING, a join's ON, CHECK (...), a trigger's WHEN, a searched CASE's WHEN, and parentheses within
@@ -67,6 +72,11 @@ void refuseNestedGroupFunctions(const Tokens& tokens);
 // TABLE or ALTER TABLE ADD is compiled on the handle first, so that a call of the wrong number of
 // arguments or an aggregate is refused with Oracle's error at the DDL, not at every later INSERT.
 void checkColumnDefaults(const Tokens& translated, sqlite3* db, const QString& statement);
+// A foreign key of CREATE TABLE or ALTER TABLE must name its parent's primary key or a unique key of
+// it, which the engine checks only as each row is written and then refuses every one ("foreign key
+// mismatch"): refused at the DDL, as Oracle does (ORA-02270; ORA-02268 for a parent without a
+// primary key when no columns are named). A parent that is not there yet is left to the engine.
+void checkForeignKeys(const Tokens& tokens, sqlite3* db);
 
 // Each DATE (and TIMESTAMP) column that CREATE TABLE or ALTER TABLE ... ADD defines gets a CHECK
 // named kDateRangeCheck and the column's name, that a date past Oracle's range fails: a write of one
@@ -80,14 +90,22 @@ struct RewriteContext {
     Translation& out;
 };
 
+// To Oracle an integer in GROUP BY is a value, to the engine a position of the select list: each such
+// term is written so that the engine computes it (1 becomes (1 + 0)). A query grouped by such
+// constants alone is one group, where a column of its own outside a group function, in its select
+// list or HAVING, is ORA-00979.
+void rewriteGroupByConstants(RewriteContext& ctx);
 // A quoted column reference whose case differs from the declared column's is refused (ORA-00904), as
 // Oracle would; SQLite would otherwise match it regardless of case.
 void checkQuotedColumnCase(RewriteContext& ctx);
 // SQLite's other names of a row's rowid, OID and _ROWID_ (quoted too), read the rowid where no
-// column has the name; to Oracle they name a column like any other, so a reference to one that no
-// table of the statement declares, no column its DDL defines and no alias in reach names is refused
-// (ORA-00904), in DDL (a CHECK, a trigger's body) as anywhere.
-void refuseRowidAliases(RewriteContext& ctx);
+// column has the name; to Oracle they name a column like any other. Each is resolved as Oracle
+// scopes a column (see ColumnScopes.h): X.OID is the column of the table X names, an unqualified OID
+// the column of the innermost query's table that has one, else an enclosing query's, else the
+// statement's target's; where none has it, ORA-00904, in DDL (a CHECK, a trigger's body) as
+// anywhere. One that reads an outer query's column is written qualified, so that the engine reads
+// that column and not the rowid of an inner table.
+void resolveRowidAliases(RewriteContext& ctx);
 // A column's DEFAULT in CREATE TABLE or ALTER TABLE ADD that is more than a literal goes in
 // parentheses, which is how SQLite takes an expression there (DEFAULT SYSDATE).
 void rewriteColumnDefaults(RewriteContext& ctx);

@@ -1,5 +1,5 @@
-#include <QSet>
-
+#include "platform/core/TextoSemControles.h"
+#include "platform/oracle/ColumnScopes.h"
 #include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
@@ -59,32 +59,30 @@ void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
     }
 }
 
-// The names a column of the statement may be qualified by: its aliases, and the own names of the
-// tables it names (a comma of a select list is taken as one of FROM: that name is no sequence's).
-QSet<QString> columnQualifiers(const Tokens& tokens) {
-    QSet<QString> names;
-    for (int i = 0; i < int(tokens.size()); ++i) {
-        if (!isNamePart(tokens[i])) continue;
-        const int prev = previousSignificant(tokens, i - 1);
-        if (definesAlias(tokens, i)) names.insert(tokens[i].name().toUpper());
-        if (prev < 0 || !(startsTableContext(tokens[prev]) || tokens[prev].isWord("INTO"))) continue;
-        const std::vector<int> parts = dottedName(tokens, i);
-        names.insert(tokens[parts.back()].name().toUpper());
-    }
-    return names;
-}
-
 // S.NEXTVAL and S.CURRVAL of a sequence of no schema, as CREATE SEQUENCE S makes it ("S" is S too),
-// unless S is a table or alias of the statement, whose column of that name it reads.
-void rewriteSequenceOfNoSchema(Tokens& tokens, const std::vector<int>& parts,
-                               const QSet<QString>& qualifiers) {
-    if (parts.size() != 2) return;
-    const QString pseudoColumn = tokens[parts[1]].name();
-    if (pseudoColumn != QLatin1String("NEXTVAL") && pseudoColumn != QLatin1String("CURRVAL")) return;
-    const QString sequence = tokens[parts[0]].name();
-    if (qualifiers.contains(sequence.toUpper())) return;
-    replaceRange(tokens, parts[0], parts[1],
-                 QStringLiteral("%1(%2)").arg(pseudoColumn.toLower(), textLiteral(sequence)));
+// unless S names, where it is written, a table or alias whose table has a column of that name.
+void rewriteSequencesOfNoSchema(Tokens& tokens, Catalog& catalog) {
+    const ColumnScopes scopes(tokens, catalog);
+    std::vector<TokenEdit> edits;
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        const Token& t = tokens[i];
+        if (!isNamePart(t) || (t.kind == TokenKind::Word && isKnownSchema(t.text.toUpper()))) continue;
+        if (const int prev = previousSignificant(tokens, i - 1); prev >= 0 && tokens[prev].isSymbol("."))
+            continue;
+        const std::vector<int> parts = dottedName(tokens, i);
+        if (parts.size() != 2) continue;
+        const QString pseudoColumn = tokens[parts[1]].name();
+        if (pseudoColumn != QLatin1String("NEXTVAL") && pseudoColumn != QLatin1String("CURRVAL")) continue;
+        const QString sequence = t.name();
+        const ColumnSource* table = scopes.qualifiedBy(sequence.toUpper(), i);
+        if (table && table->columns.contains(pseudoColumn)) continue;
+        // A quoted name keeps its letters, and every sequence's name is upper-case.
+        if (sequence != sequence.toUpper())
+            throw OracleError(QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(sequence), 2289);
+        edits.push_back({parts[0], parts[1],
+                         QStringLiteral("%1(%2)").arg(pseudoColumn.toLower(), textLiteral(sequence))});
+    }
+    replaceRanges(tokens, std::move(edits));
 }
 
 // The target of an UPDATE or DELETE inside a trigger's body: SQLite takes no alias there.
@@ -117,13 +115,31 @@ void keepSchemaOnRename(Tokens& tokens) {
     replaceRange(tokens, name, name, quoteIdentifier(qualifiedTableName(schema, tokens[name].name())));
 }
 
+constexpr const char* kObjectKinds[] = {"TABLE", "VIEW", "INDEX", "TRIGGER"};
+
+// The stand-in names a schema's objects in capitals, as Oracle does an unquoted name, and the engine
+// matches names whatever their case: a quoted name with small letters would reach the object of the
+// capital name, which to Oracle is another.
+void refuseQuotedLowerCaseObject(const Tokens& tokens, const std::vector<int>& parts, int prev,
+                                 bool changesSchema) {
+    const Token& object = tokens[parts[1]];
+    if (object.kind != TokenKind::QuotedName || object.name() == object.name().toUpper()) return;
+    const QString shown = ControlesVisiveis(object.name());
+    if (parts.size() == 3 && (tokens[parts[2]].isWord("NEXTVAL") || tokens[parts[2]].isWord("CURRVAL")))
+        throw OracleError(QStringLiteral("ORA-02289: a sequência não existe (%1)").arg(shown), 2289);
+    const int first = nextSignificant(tokens, 0);
+    if (changesSchema && tokens[first].isWord("CREATE") && prev >= 0 && isAnyWord(tokens[prev], kObjectKinds))
+        unsupported(QStringLiteral("nome entre aspas com letras minúsculas"), shown);
+    throw OracleError(QStringLiteral("ORA-00942: a tabela ou view não existe (%1)").arg(shown), 942);
+}
+
 }  // namespace
 
 void rewriteQualifiedNames(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
     if (ctx.out.changesSchema) keepSchemaOnRename(tokens);
     const bool inTrigger = isCreateTrigger(tokens);
-    const QSet<QString> qualifiers = columnQualifiers(tokens);
+    rewriteSequencesOfNoSchema(tokens, ctx.catalog);
     for (int i = 0; i < int(tokens.size()); ++i) {
         const Token& t = tokens[i];
         if (!isNamePart(t)) continue;
@@ -142,10 +158,7 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             continue;
         }
         const std::vector<int> parts = dottedName(tokens, i);
-        if (t.kind == TokenKind::QuotedName || !isKnownSchema(t.text.toUpper())) {
-            rewriteSequenceOfNoSchema(tokens, parts, qualifiers);
-            continue;
-        }
+        if (t.kind == TokenKind::QuotedName || !isKnownSchema(t.text.toUpper())) continue;
         if (parts.size() < 2) continue;
         const QString schema = tokens[parts[0]].name();
         const QString second = tokens[parts[1]].name().toUpper();
@@ -154,6 +167,7 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
         const bool callSyntax = after < int(tokens.size()) && tokens[after].isSymbol("(") &&
                                 !(prev >= 0 && namesATable(tokens[prev]));
         if (parts.size() >= 4) unsupported(QStringLiteral("nome com mais de três partes"), tokens[i].text);
+        if (!callSyntax) refuseQuotedLowerCaseObject(tokens, parts, prev, ctx.out.changesSchema);
         if (parts.size() == 3) {
             const QString third = tokens[parts[2]].name().toUpper();
             const QString object = qualifiedTableName(schema, second);

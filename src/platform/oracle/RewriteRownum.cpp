@@ -29,7 +29,8 @@ std::optional<RownumLimit> rownumConjunct(const Tokens& tokens, int first, int l
     return std::nullopt;
 }
 
-bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
+// statement: as the user wrote it, which the refusal quotes (the block's tokens are translated by now).
+bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block, const QString& statement) {
     if (block.where < 0) return false;
     const int whereEnd = block.clauseEnd(block.where);
     const auto conjuncts = splitTopLevel(tokens, block.where + 1, whereEnd, "AND");
@@ -38,8 +39,7 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
         if (!limit) continue;
         // Oracle numbers the rows before sorting, grouping or the next branch; LIMIT acts after.
         if (block.orderBy >= 0 || block.groupBy >= 0 || block.endsAtSetOperator)
-            unsupported(QStringLiteral("ROWNUM com ORDER BY, GROUP BY ou UNION"),
-                        textOf(tokens, block.select, block.end));
+            unsupported(QStringLiteral("ROWNUM com ORDER BY, GROUP BY ou UNION"), statement);
         insertText(tokens, block.end, QStringLiteral(" LIMIT ") + limit->limit + u' ');
         if (conjuncts.size() == 1) {
             tokens.erase(tokens.begin() + block.where, tokens.begin() + whereEnd);
@@ -58,7 +58,9 @@ bool rewriteOneBlock(Tokens& tokens, const QueryBlock& block) {
 
 void rewriteRownum(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
-    rewriteBlocksUntilStable(tokens, rewriteOneBlock);
+    rewriteBlocksUntilStable(tokens, [&](Tokens& edited, const QueryBlock& block) {
+        return rewriteOneBlock(edited, block, ctx.out.oracleSql);
+    });
     for (const Token& t : tokens)
         if (t.isWord("ROWNUM"))
             unsupported(QStringLiteral("ROWNUM"),

@@ -90,7 +90,9 @@ std::vector<TableCount> tableCounts(Connection& db) {
     names.sort();
     std::vector<TableCount> out;
     for (const QString& name : names) {
-        auto st = db.prepare(QStringLiteral("SELECT COUNT(*) FROM ") + quoteIdentifier(name));
+        // Written as Oracle names it: a quoted "SCHEMA.TABLE" is a table of that whole name.
+        auto st = db.prepare(QStringLiteral("SELECT COUNT(*) FROM %1.%2")
+                                 .arg(name.section(u'.', 0, 0), quoteIdentifier(name.section(u'.', 1))));
         st->execute();
         st->next();
         out.push_back({name, st->value(0).toInt64()});

@@ -111,10 +111,16 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"no such table", 942, "ORA-00942: a tabela ou view não existe"},
         {"no such column", 904, "ORA-00904: identificador inválido"},
         {"no such function", 904, "ORA-00904: identificador inválido"},
+        // CREATE SEQUENCE of a name taken since its statement was prepared.
+        {"UNIQUE constraint failed: SYS.SEQUENCES.NAME", 955,
+         "ORA-00955: o nome já está sendo usado por um objeto existente"},
         {"UNIQUE constraint failed", 1, "ORA-00001: restrição exclusiva violada"},
         {"PRIMARY KEY constraint failed", 1, "ORA-00001: restrição exclusiva violada"},
         {"NOT NULL constraint failed", 1400, "ORA-01400: não é possível inserir NULL"},
         {"FOREIGN KEY constraint failed", 2291, "ORA-02291: restrição de integridade violada"},
+        // A foreign key made before the DDL checked its parent's keys.
+        {"foreign key mismatch", 2270,
+         "ORA-02270: nenhuma chave exclusiva ou primária correspondente para esta lista de colunas"},
         // The CHECK every DATE column gets (see addDateRangeChecks).
         {"CHECK constraint failed: DATE_RANGE ", 1841,
          "ORA-01841: o ano (completo) deve estar entre -4713 e +9999 e não ser 0"},
@@ -153,6 +159,11 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"HAVING clause on a non-aggregate query", 979, "ORA-00979: não é uma expressão GROUP BY"},
         // Oracle's parser reads the query as ended before a stray ON.
         {"a JOIN clause is required before ON", 933, "ORA-00933: comando SQL não finalizado corretamente"},
+        // Oracle's DELETE and UPDATE end before ORDER BY, and a branch of a UNION before its own.
+        {"ORDER BY without LIMIT on", 933, "ORA-00933: comando SQL não finalizado corretamente"},
+        {"clause should come after", 933, "ORA-00933: comando SQL não finalizado corretamente"},
+        // A view whose query reads itself, through others or not, which the engine finds only as it is read.
+        {"is circularly defined", 1731, "ORA-01731: encontrada definição de view circular"},
         // An aggregate in WHERE, SET or a DEFAULT; the engine says the same of a window function.
         {"misuse of aggregate", 934, "ORA-00934: função de grupo não é permitida aqui"},
         {"misuse of window function", 30483, "ORA-30483: funções analíticas não são permitidas aqui"},
@@ -191,6 +202,7 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         // DROP VIEW of a table, DROP TABLE of a view.
         {"to delete table", 942, "ORA-00942: a tabela ou view não existe"},
         {"to delete view", 942, "ORA-00942: a tabela ou view não existe"},
+        {"no such view", 942, "ORA-00942: a tabela ou view não existe"},
         {"no such index", 1418, "ORA-01418: o índice especificado não existe"},
         {"no such trigger", 4080, "ORA-04080: o gatilho não existe"},
         {"no such savepoint", 1086, "ORA-01086: o ponto de salvamento nunca foi estabelecido"},
@@ -232,6 +244,13 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         return withReason("ORA-01430: a coluna que está sendo adicionada já existe na tabela", said, 1430);
     for (const Rule& r : rules)
         if (message.contains(QLatin1String(r.sqlite))) return withReason(r.oracle, said, r.code);
+    // A text no row knows, for a code that blames the statement or its data: something the engine
+    // refuses that Oracle may take. ORA-00600 stays for the codes of the stand-in's own faults.
+    static const int statementFaults[] = {SQLITE_ERROR,  SQLITE_CONSTRAINT, SQLITE_MISMATCH,
+                                          SQLITE_TOOBIG, SQLITE_RANGE,      SQLITE_AUTH};
+    for (int fault : statementFaults)
+        if ((sqliteCode & 0xff) == fault)
+            return withReason("ORA-03001: construção não suportada pelo banco substituto", said, 3001);
     const QString internal = sqliteTextOrItsCode(message, sqliteCode) + where;
     return OracleError(
         QStringLiteral("ORA-00600: erro interno (%1, código %2)").arg(internal, QString::number(sqliteCode)),

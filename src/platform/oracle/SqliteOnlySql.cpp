@@ -371,11 +371,19 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(926, "palavra-chave VALUES não encontrada", QStringLiteral("DEFAULT VALUES"));
         if (t.isWord("IN") && s[k + 1].isSymbol("(") && s[k + 2].isSymbol(")"))
             refuseSyntax(936, "expressão ausente", QStringLiteral("IN ()"));
+        // GENERATED ALWAYS | BY DEFAULT [ON NULL] AS IDENTITY: Oracle's numbering of a column.
+        if (t.isWord("IDENTITY") && s.isWord(k - 1, "AS") && definesColumns(k) &&
+            (s.isWord(k - 2, "ALWAYS") || s.isWord(k - 2, "DEFAULT") || s.isWord(k - 2, "NULL")))
+            unsupported(QStringLiteral("coluna IDENTITY"), QStringLiteral("GENERATED ... AS IDENTITY"));
         if (t.isWord("AUTOINCREMENT") &&
             (s.isWord(k - 1, "KEY") || s.isWord(k - 1, "ASC") || s.isWord(k - 1, "DESC")))
             refuseSyntax(907, "parêntese direito ausente", QStringLiteral("AUTOINCREMENT"));
-        if (misplaced && misplaced->token == s.index(k))
+        if (misplaced && misplaced->token == s.index(k)) {
+            // A condition of Oracle's that the stand-in does not carry (REGEXP_LIKE(...)) reads as a
+            // bare value: its function is named first, as for any call the stand-in does not have.
+            refuseUnknownFunctions(tokens);
             refuseSyntax(misplaced->code, misplaced->oracleText.toUtf8().constData(), misplaced->written);
+        }
     }
 }
 

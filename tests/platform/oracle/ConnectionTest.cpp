@@ -129,20 +129,30 @@ TEST_F(ConnectionTest, UnknownOrMissingParameterIsAClearError) {
 }
 
 // An error of the engine quotes the statement as it was written, whatever placeholders ("%1", "%2")
-// its literals hold.
+// its literals hold: one the table of texts maps, and one told by the catch-all as the stand-in's limit.
 TEST_F(ConnectionTest, AnEnginesErrorQuotesTheStatementAsWritten) {
-    for (const char* literal : {"%1", "%2", "100%"}) {
-        const QString sql =
-            QStringLiteral("SELECT 1 FROM DUAL WHERE COUNT(*) = '%1'").arg(QLatin1String(literal));
-        try {
-            db->prepare(sql);
-            ADD_FAILURE() << literal;
-        } catch (const OracleError& e) {
-            EXPECT_EQ(e.code(), 934);
-            EXPECT_EQ(e.text(),
-                      "ORA-00934: função de grupo não é permitida aqui (uso indevido da função de agregação "
-                      "COUNT() em: " +
-                          sql + ")");
+    const struct {
+        const char* sql;
+        int codigo;
+        const char* mensagem;
+    } casos[] = {
+        {"SELECT 1 FROM DUAL WHERE COUNT(*) = '%1'", 934,
+         "ORA-00934: função de grupo não é permitida aqui (uso indevido da função de agregação COUNT() em: "},
+        {"SELECT COUNT(DISTINCT SALDO) OVER () FROM ZELDU.PESSOA WHERE NOME = '%1'", 3001,
+         "ORA-03001: construção não suportada pelo banco substituto (erro no SQL: DISTINCT is not supported "
+         "for window functions, código 1 do SQLite em: "},
+    };
+    for (const auto& caso : casos) {
+        for (const char* literal : {"%1", "%2", "100%"}) {
+            const QString sql =
+                QString::fromUtf8(caso.sql).replace(QLatin1String("%1"), QLatin1String(literal));
+            try {
+                db->prepare(sql);
+                ADD_FAILURE() << sql.toStdString();
+            } catch (const OracleError& e) {
+                EXPECT_EQ(e.code(), caso.codigo);
+                EXPECT_EQ(e.text(), QString::fromUtf8(caso.mensagem) + sql + ")");
+            }
         }
     }
 }
@@ -190,9 +200,9 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
         {"SELECT 1 FROM NADA",
          "ORA-00942: a tabela ou view não existe (tabela inexistente: NADA em: SELECT 1 FROM NADA)"},
         {"SELECT NADAFUNC(1) FROM DUAL", "ORA-00904: \"NADAFUNC\": identificador inválido"},
-        {"SELECT 1 FROM DUAL WHERE 1 = = 1",
-         "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"=\" em: SELECT 1 FROM DUAL WHERE 1 = "
-         "= 1)"},
+        {"SELECT 1 FROM DUAL WHERE 1 = 1 1",
+         "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"1\" em: SELECT 1 FROM DUAL WHERE 1 = "
+         "1 1)"},
         {"SELECT 1 FROM DUAL WHERE",
          "ORA-00900: instrução SQL inválida (comando incompleto em: SELECT 1 FROM DUAL WHERE)"},
         {"SELECT UPPER() FROM DUAL",
@@ -285,20 +295,30 @@ TEST(SqliteTexts, AnUnknownTextIsToldByItsCodeAndATriggersWordsStay) {
         int codigo;
         QString mensagem;
     } casos[] = {
+        // A code that blames the statement or its data: the stand-in's limit, SQLite's words quoted.
         {"some wording of a later engine", SQLITE_ERROR,
-         "ORA-00600: erro interno (erro no SQL: some wording of a later engine, código 1)"},
+         "ORA-03001: construção não suportada pelo banco substituto (erro no SQL: some wording of a later "
+         "engine, código 1 do SQLite)"},
         {"some wording of a later engine", SQLITE_IOERR_WRITE,
          "ORA-01115: erro de E/S no arquivo do banco de dados (erro de entrada e saída no disco: some "
          "wording "
          "of a later engine, código 778 do SQLite)"},
-        {"SQL logic error", SQLITE_ERROR, "ORA-00600: erro interno (erro de lógica no SQL, código 1)"},
+        {"SQL logic error", SQLITE_ERROR,
+         "ORA-03001: construção não suportada pelo banco substituto (erro de lógica no SQL)"},
         {QString("later\x1b[2J ") + QString(300, u'x'), SQLITE_ERROR,
-         "ORA-00600: erro interno (erro no SQL: later\\x1b[2J " + QString(187, u'x') +
-             "... (313 caracteres), código 1)"},
+         "ORA-03001: construção não suportada pelo banco substituto (erro no SQL: later\\x1b[2J " +
+             QString(187, u'x') + "... (313 caracteres), código 1 do SQLite)"},
         {"disk I/O error", SQLITE_IOERR_WRITE, "ORA-01115: erro de E/S no arquivo do banco de dados"},
-        {"sequência travada", SQLITE_CONSTRAINT, "ORA-00600: erro interno (sequência travada, código 19)"},
+        {"sequência travada", SQLITE_CONSTRAINT,
+         "ORA-03001: construção não suportada pelo banco substituto (sequência travada)"},
         {QString("travada\x1b[2J") + QChar(u'\0'), SQLITE_CONSTRAINT,
-         "ORA-00600: erro interno (travada\\x1b[2J\\x00, código 19)"},
+         "ORA-03001: construção não suportada pelo banco substituto (travada\\x1b[2J\\x00)"},
+        // A code of a fault of the stand-in itself.
+        {"some wording of a later engine", SQLITE_MISUSE,
+         "ORA-00600: erro interno (uso indevido da interface do SQLite: some wording of a later engine, "
+         "código 21)"},
+        {"some wording of a later engine", SQLITE_INTERNAL,
+         "ORA-00600: erro interno (erro interno do SQLite: some wording of a later engine, código 2)"},
     };
     for (const auto& caso : casos) {
         const OracleError erro = translateSqliteError(caso.texto, caso.codigo);

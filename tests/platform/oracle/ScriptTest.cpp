@@ -46,6 +46,25 @@ TEST(Script, AFailingStatementLeavesNothingAndIsNamed) {
     EXPECT_EQ(testing::rows(*db, "SELECT COUNT(*) FROM ZELDU.A"), QStringList{"0"});
 }
 
+// The engine's error and the script's own line both quote the statement as written: a placeholder
+// ("%1", "%2") in its literals takes the place of nothing.
+TEST(Script, AFailingStatementIsQuotedAsWritten) {
+    auto db = openConnection(":memory:");
+    for (const char* literal : {"%1", "%2", "%3"}) {
+        const QString statement =
+            QStringLiteral("DELETE FROM DUAL WHERE COUNT(*) = '%1'").arg(QLatin1String(literal));
+        try {
+            applyScript(*db, "COMMIT;\n" + statement + ";\n");
+            FAIL() << "the script ran";
+        } catch (const OracleError& e) {
+            EXPECT_EQ(e.text(),
+                      "ORA-00934: função de grupo não é permitida aqui (uso indevido da função de agregação "
+                      "COUNT() em: " +
+                          statement + ")\n(comando 2 do script: " + statement + ")");
+        }
+    }
+}
+
 // A NUL would end the statement where the engine stops reading: the script is refused before any of
 // it runs, naming the statement that holds it.
 TEST(Script, ANulRefusesTheWholeScriptBeforeAnyOfItRuns) {

@@ -263,8 +263,8 @@ TEST_F(SqliteOwnSql, SqliteSyntaxIsRefusedWithOraclesErrorAndLosesNothing) {
     }
 }
 
-// OID and _ROWID_ name a column only of a table the statement names, or an alias in reach; anywhere
-// else the engine would read the row's rowid (and delete by it).
+// OID and _ROWID_ name a column as Oracle scopes one; anywhere else the engine would read a row's
+// rowid (and delete by it), an inner table's where Oracle reads an outer query's column.
 TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
     testing::execute(*db, QStringLiteral("CREATE TABLE ZELDU.O (OID NUMBER)"));
     testing::execute(*db, QStringLiteral("INSERT INTO ZELDU.O (OID) VALUES (1)"));
@@ -282,6 +282,18 @@ TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
         {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.PESSOA FOR EACH ROW "
          "BEGIN INSERT INTO ZELDU.O (OID) VALUES (:NEW.OID); END;",
          904, "\"OID\""},
+        // A qualified OID is the column of the table its qualifier names, never another's in reach.
+        {"DELETE FROM ZELDU.PESSOA P WHERE EXISTS (SELECT 1 FROM ZELDU.O WHERE P.OID = 1)", 904, "\"OID\""},
+        {"DELETE FROM ZELDU.PESSOA WHERE ZELDU.PESSOA.OID = 1", 904, "\"OID\""},
+        {"SELECT P.NOME FROM ZELDU.PESSOA P JOIN ZELDU.O O ON P.OID = O.OID", 904, "\"OID\""},
+        {"SELECT X.OID FROM (SELECT CODIGO FROM ZELDU.PESSOA) X", 904, "\"OID\""},
+        {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
+         "BEGIN DELETE FROM ZELDU.PESSOA WHERE PESSOA.OID = :NEW.OID; END;",
+         904, "\"OID\""},
+        // An INSERT's target is no table of its query, and its column list names its own columns.
+        {"INSERT INTO ZELDU.O (OID) SELECT OID FROM ZELDU.PESSOA", 904, "\"OID\""},
+        {"INSERT INTO ZELDU.PESSOA (CODIGO, OID) VALUES (2, 5)", 904, "\"OID\""},
+        {"UPDATE ZELDU.PESSOA SET OID = 2", 904, "\"OID\""},
     };
     for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
     const std::pair<const char*, QStringList> runs[] = {
@@ -292,6 +304,15 @@ TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
         {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
          "BEGIN INSERT INTO ZELDU.C (OID) VALUES (:NEW.OID); END;",
          {}},
+        // An unqualified OID that no table of its own query has is the enclosing query's column.
+        {"CREATE TABLE ZELDU.O2 (OID NUMBER, N NUMBER)", {}},
+        {"INSERT INTO ZELDU.O2 VALUES (7, 1)", {}},
+        {"SELECT O.N, (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", {"1|7"}},
+        {"SELECT N, (SELECT OID FROM ZELDU.PESSOA WHERE CODIGO = 1) FROM ZELDU.O2", {"1|7"}},
+        {"UPDATE ZELDU.O2 SET N = (SELECT OID FROM ZELDU.PESSOA)", {}},
+        {"SELECT N FROM ZELDU.O2", {"7"}},
+        // A table's alias may be OID.
+        {"SELECT OID.NOME FROM ZELDU.PESSOA OID", {"Ana"}},
     };
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
 }
@@ -400,6 +421,43 @@ TEST_F(SqliteOwnSql, AQuotedPartOfAQualifiedNameNeverRunsAsSql) {
         {"SELECT ZELDU.\"SQ'), ORA_CALL(), ('\".NEXTVAL FROM DUAL", 2289, "ZELDU.SQ'), ORA_CALL(), (')"},
     };
     for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+}
+
+// The stand-in keeps a schema's table, and its own sequence table, under one name holding a ".": a
+// quoted name holding one reaches none of them, however it is spelled or wherever a table is named.
+// Nor does a quoted name with small letters reach the object of the capital name, which to Oracle is
+// another; and a sequence is created once and dropped only while it exists.
+TEST_F(SqliteOwnSql, NoQuotedSpellingReachesAnotherTableOrTheStandInsOwn) {
+    testing::execute(*db, "CREATE SEQUENCE ZELDU.SQ START WITH 5");
+    const SqlRefusal cases[] = {
+        {R"(UPDATE "SYS.SEQUENCES" SET LAST_NUMBER = 0)", 942, "SYS.SEQUENCES"},
+        {R"(DELETE FROM "sys.sequences")", 942, "sys.sequences"},
+        {R"(DELETE "SYS.SEQUENCES")", 942, "SYS.SEQUENCES"},
+        {R"(INSERT INTO main."SYS.SEQUENCES" VALUES ('ZELDU.SQ', 0, 1))", 942, "SYS.SEQUENCES"},
+        {R"(SELECT NOME FROM ZELDU.PESSOA, "SYS.SEQUENCES")", 942, "SYS.SEQUENCES"},
+        {R"(SELECT NOME FROM ZELDU.PESSOA P JOIN "SYS.SEQUENCES" S ON 1 = 1)", 942, "SYS.SEQUENCES"},
+        {R"(UPDATE ZELDU.PESSOA SET NOME = (SELECT MAX(NAME) FROM "SYS.SEQUENCES"))", 942, "SYS.SEQUENCES"},
+        {R"(DELETE FROM "ZELDU.PESSOA")", 942, "ZELDU.PESSOA"},
+        {R"(CREATE INDEX ZELDU.I ON "ZELDU.PESSOA" (NOME))", 942, "ZELDU.PESSOA"},
+        {R"(CREATE TABLE ZELDU.F (C NUMBER REFERENCES "ZELDU.PESSOA" (CODIGO)))", 942, "ZELDU.PESSOA"},
+        {R"(CREATE VIEW ZELDU.V AS SELECT * FROM "SYS.SEQUENCES")", 942, "SYS.SEQUENCES"},
+        {R"(CREATE TABLE "ZELDU.PESSOA2" (A NUMBER))", 3001, "ZELDU.PESSOA2"},
+        {R"(DELETE FROM ZELDU."pessoa")", 942, "pessoa"},
+        {R"(SELECT ZELDU."pessoa".NOME FROM ZELDU.PESSOA)", 942, "pessoa"},
+        {R"(CREATE TABLE ZELDU."pessoa" (A NUMBER))", 3001, "pessoa"},
+        {R"(SELECT ZELDU."sq".NEXTVAL FROM DUAL)", 2289, "sq"},
+        {"CREATE SEQUENCE ZELDU.SQ", 955, "ZELDU.SQ"},
+        {"DROP SEQUENCE ZELDU.NADA", 2289, "ZELDU.NADA"},
+        {"BEGIN UPDATE \"SYS.SEQUENCES\" SET LAST_NUMBER = 0; END;", 942, "SYS.SEQUENCES"},
+    };
+    for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), QStringList{"5"});
+    // A quoted name holding a "." names a column or an alias as any other.
+    testing::execute(*db, R"(CREATE TABLE ZELDU.Q ("A.B" NUMBER))");
+    testing::execute(*db, R"(INSERT INTO ZELDU.Q ("A.B") VALUES (4))");
+    EXPECT_EQ(testing::rows(*db, R"(SELECT "A.B" "x.y" FROM ZELDU.Q ORDER BY 1, "x.y")"), QStringList{"4"});
+    testing::execute(*db, "DROP SEQUENCE ZELDU.SQ");
+    expectRefused(QStringLiteral("SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), 2289, "ZELDU.SQ");
 }
 
 // A view or CHECK already in the file that calls the server bridge without a routine's name, written
@@ -564,6 +622,27 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
 
 // A column added with its constraints takes them at once: the engine checks the rows already there
 // against the new CHECK, and every later row too.
+// NAME.NEXTVAL reads a column only where NAME, in scope there, names a table or alias whose table
+// has that column: an INSERT's target is not in scope in its VALUES, a sub-query's table not in the
+// query around it nor a table of another branch of a UNION. Anywhere else it is the sequence NAME.
+TEST_F(SqliteOwnSql, NextvalIsTheSequencesWhereNoTableInScopeHasTheColumn) {
+    const std::pair<const char*, QStringList> runs[] = {
+        {"CREATE SEQUENCE S START WITH 50", {}},
+        {"CREATE TABLE ZELDU.S (A NUMBER)", {}},
+        {"INSERT INTO ZELDU.S (A) VALUES (S.NEXTVAL)", {}},
+        {"UPDATE ZELDU.S SET A = S.NEXTVAL + 100", {}},
+        {"SELECT S.NEXTVAL FROM DUAL WHERE EXISTS (SELECT 1 FROM ZELDU.S)", {"52"}},
+        {"SELECT S.CURRVAL FROM DUAL UNION ALL SELECT A FROM ZELDU.S S", {"52", "151"}},
+        {"CREATE TABLE ZELDU.X (NEXTVAL NUMBER)", {}},
+        {"INSERT INTO ZELDU.X VALUES (7)", {}},
+        {"SELECT (SELECT S.NEXTVAL FROM DUAL) FROM ZELDU.X S", {"7"}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+    // A quoted name keeps its letters: "s" is not S.
+    expectRefused(QStringLiteral("INSERT INTO ZELDU.S (A) VALUES (\"s\".NEXTVAL)"), 2289, "s");
+    EXPECT_EQ(testing::rows(*db, "SELECT S.NEXTVAL FROM DUAL"), QStringList{"53"});
+}
+
 TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
     testing::runScript(
         *db,

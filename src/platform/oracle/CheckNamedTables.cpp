@@ -1,0 +1,104 @@
+#include <vector>
+
+#include "platform/core/TextoSemControles.h"
+#include "platform/oracle/Dialect.h"
+#include "platform/oracle/RewritePasses.h"
+#include "platform/oracle/SqlScan.h"
+
+namespace zeldu::oracle {
+
+namespace {
+
+// The words after which a statement names a table (or view, or the table of an index or trigger).
+constexpr const char* kTableWords[] = {"FROM",  "JOIN", "UPDATE",     "INTO",
+                                       "TABLE", "VIEW", "REFERENCES", "DELETE"};
+
+// The words that end a FROM clause at its own depth: what follows a "," there is no longer a table.
+constexpr const char* kAfterFrom[] = {"WHERE",     "GROUP", "ORDER",     "HAVING", "CONNECT", "START",
+                                      "UNION",     "MINUS", "INTERSECT", "SELECT", "SET",     "VALUES",
+                                      "RETURNING", "FOR",   "FETCH",     "OFFSET"};
+
+// The first token of each name written where a table is named, and the word before it.
+struct NamedTable {
+    int first;
+    int before;
+};
+
+std::vector<NamedTable> namedTables(const Tokens& tokens, bool createStatement) {
+    std::vector<NamedTable> named;
+    std::vector<bool> inFrom{false};  // per parenthesis depth: within a FROM clause
+    int previous = -1;
+    for (int i = nextSignificant(tokens, 0); i < int(tokens.size()); i = nextSignificant(tokens, i + 1)) {
+        const Token& t = tokens[i];
+        if (t.isSymbol("(")) inFrom.push_back(false);
+        if (t.isSymbol(")") && inFrom.size() > 1) inFrom.pop_back();
+        if (previous >= 0 && isNamePart(t)) {
+            const Token& before = tokens[previous];
+            // CREATE INDEX ... ON t and CREATE TRIGGER ... ON t; a join's ON is in its FROM clause.
+            const bool tableOfDdl = before.isWord("ON") && createStatement && !inFrom.back();
+            const bool listedInFrom = before.isSymbol(",") && inFrom.back();
+            if (isAnyWord(before, kTableWords) || tableOfDdl || listedInFrom) named.push_back({i, previous});
+        }
+        if (t.isWord("FROM")) inFrom.back() = true;
+        if (isAnyWord(t, kAfterFrom)) inFrom.back() = false;
+        previous = i;
+    }
+    return named;
+}
+
+// The parts of the dotted name starting at first, each as Oracle reads it (a word upper-case), and
+// whether one of them is a quoted name holding a ".".
+struct DottedName {
+    QString name;
+    int quotedWithDot = -1;
+};
+
+DottedName dottedNameAt(const Tokens& tokens, int first) {
+    DottedName out;
+    for (int i = first; i < int(tokens.size()); i = nextSignificant(tokens, i + 1)) {
+        if (tokens[i].kind == TokenKind::QuotedName && tokens[i].name().contains(u'.') &&
+            out.quotedWithDot < 0)
+            out.quotedWithDot = i;
+        out.name += tokens[i].name();
+        const int next = nextSignificant(tokens, i + 1);
+        if (!isNamePart(tokens[i]) || next >= int(tokens.size()) || !tokens[next].isSymbol(".")) break;
+        out.name += u'.';
+        i = next;
+    }
+    return out;
+}
+
+}  // namespace
+
+void checkNamedTables(const Tokens& tokens) {
+    const int first = nextSignificant(tokens, 0);
+    const bool create = first < int(tokens.size()) && tokens[first].isWord("CREATE");
+    QString view;  // the name of the view a CREATE VIEW makes
+    for (const NamedTable& table : namedTables(tokens, create)) {
+        const DottedName name = dottedNameAt(tokens, table.first);
+        const bool creates =
+            create && (tokens[table.before].isWord("TABLE") || tokens[table.before].isWord("VIEW"));
+        // The stand-in keeps SCHEMA.TABLE as one name holding a ".", and its own tables the same way.
+        if (name.quotedWithDot >= 0) {
+            const QString shown = ControlesVisiveis(tokens[name.quotedWithDot].name());
+            if (creates)
+                throw OracleError(
+                    QStringLiteral(
+                        "ORA-03001: nome de objeto com \".\" não suportado pelo banco substituto (%1)")
+                        .arg(shown),
+                    3001);
+            throw OracleError(QStringLiteral("ORA-00942: a tabela ou view não existe (%1)").arg(shown), 942);
+        }
+        if (creates && tokens[table.before].isWord("VIEW") && view.isEmpty()) {
+            view = name.name;
+            continue;
+        }
+        // The engine would take the view and fail at each read.
+        if (!view.isEmpty() && name.name == view)
+            throw OracleError(QStringLiteral("ORA-01731: encontrada definição de view circular (%1)")
+                                  .arg(ControlesVisiveis(view)),
+                              1731);
+    }
+}
+
+}  // namespace zeldu::oracle
