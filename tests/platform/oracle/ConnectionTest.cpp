@@ -230,6 +230,16 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
          "SELECT NVL2(SYSDATE, 'x') FROM DUAL)"},
         {"SELECT TRUE FROM DUAL",
          "ORA-00904: identificador inválido (coluna inexistente: TRUE em: SELECT TRUE FROM DUAL)"},
+        // TRUNC and ROUND keep their names whatever form the adapter would have called.
+        {"SELECT TRUNC(SYSDATE, 'MM', 'X') FROM DUAL",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função TRUNC() em: "
+         "SELECT TRUNC(SYSDATE, 'MM', 'X') FROM DUAL)"},
+        {"SELECT ROUND(SYSDATE, 'MM', 1) FROM DUAL",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função ROUND() em: "
+         "SELECT ROUND(SYSDATE, 'MM', 1) FROM DUAL)"},
+        {"SELECT TRUNC(1.5, 1, 1) FROM DUAL",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função TRUNC() em: "
+         "SELECT TRUNC(1.5, 1, 1) FROM DUAL)"},
     };
     for (const auto& caso : casos) {
         try {

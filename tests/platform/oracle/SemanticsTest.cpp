@@ -303,6 +303,10 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
          {"2025-03-06 00:00:00|2025-03-02 00:00:00"},
          {{"U", "DAY"}}},
         {"SELECT TRUNC(SYSDATE, NULL), TRUNC('05/03/2025', 'MM') FROM DUAL", {"<null>|2025-03-01 00:00:00"}},
+        // a date bound, cut to a unit that is bound too, is a DATE
+        {"SELECT TRUNC(:D, :U), ROUND(:D, :U) R, TRUNC(:D) FROM DUAL",
+         {"2025-03-01 00:00:00|2025-03-01 00:00:00|2025-03-07 00:00:00"},
+         {{"D", Variant::fromDateTime(QDateTime(QDate(2025, 3, 7), QTime(14, 30)))}, {"U", "MM"}}},
         {"SELECT ROUND(1234.5678, 2), ROUND(1234, -2), ROUND(1.005, 2), ROUND(-2.5, 0), TRUNC(15.79, 1), "
          "ROUND(2.5) FROM DUAL",
          {"1234.57|1200|1.01|-3|15.7|3"}},
@@ -340,6 +344,10 @@ TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
          "FROM DUAL",
          {"123456789012345678|123456789012345600|123456789012345700"}},
         {"SELECT ROUND(NULL), TRUNC(1, NULL) FROM DUAL", {"<null>|<null>"}},
+        // a NUMBER the adapter types from how it is made keeps a number's places
+        {"SELECT TRUNC((123.456), 1), TRUNC(1 + 122.456, '1'), ROUND(ABS(-1.555), 2), TRUNC(VALOR * 2, -1), "
+         "ROUND(-VALOR, 0) FROM ZELDU.T WHERE ID = 2",
+         {"123.4|123.4|1.56|20|-13"}},
     });
     expectRefused({
         {"SELECT ROUND('abc') FROM DUAL", 1722},
@@ -348,6 +356,19 @@ TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
         // a NUMBER's places are a number, so a date's unit given to one is no number
         {"SELECT TRUNC(123.456, 'MM') FROM DUAL", 1722},
         {"SELECT ROUND(VALOR, 'YYYY') FROM ZELDU.T WHERE ID = 2", 1722},
+        // so is one whose type shows in how it is made: a group, a sum, a product, a sign, a function
+        {"SELECT TRUNC((123.456), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(1 + 122.456, 'MM') FROM DUAL", 1722},
+        {"SELECT ROUND(1 + 122.456, 'YYYY') FROM DUAL", 1722},
+        {"SELECT TRUNC(123.456 * 1, 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(ID * 45000, 'MM') FROM ZELDU.T WHERE ID = 1", 1722},
+        {"SELECT ROUND(VALOR / 2, 'MM') FROM ZELDU.T WHERE ID = 2", 1722},
+        {"SELECT TRUNC(-(1.5), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(ABS(123.456), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(TO_NUMBER('123'), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(LENGTH('abc'), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(TRUNC(123.456), 'MM') FROM DUAL", 1722},
+        {"SELECT ROUND(ROUND(123.456, 1), 'MM') FROM DUAL", 1722},
     });
 }
 
