@@ -143,32 +143,16 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& ne
     return rows.columnAt(open, b);
 }
 
-// INSERT INTO t (c1, c2) VALUES (e1, e2): the column each VALUES position fills.
+// INSERT INTO t (c1, c2) VALUES (e1, :b): the column each bind alone in VALUES fills.
 std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
     std::map<int, std::pair<int, int>> out;
     const int first = nextSignificant(tokens, 0);
     if (first >= int(tokens.size()) || !tokens[first].isWord("INSERT")) return out;
-    int open = -1, values = -1;
-    for (int i = first; i < int(tokens.size()); ++i) {
-        if (open < 0 && tokens[i].isSymbol("(")) open = i;
-        if (tokens[i].isWord("VALUES")) {
-            values = i;
-            break;
-        }
-        if (tokens[i].isWord("SELECT")) return out;
-    }
-    if (open < 0 || values < 0) return out;
-    const int vopen = nextSignificant(tokens, values + 1);
-    if (vopen >= int(tokens.size()) || !tokens[vopen].isSymbol("(")) return out;
-    const int close = matchingParen(tokens, open), vclose = matchingParen(tokens, vopen);
-    if (close < 0 || vclose < 0) return out;
-    const auto columns = splitTopLevel(tokens, open + 1, close, ",");
-    const auto exprs = splitTopLevel(tokens, vopen + 1, vclose, ",");
-    for (size_t k = 0; k < exprs.size() && k < columns.size(); ++k) {
-        const int e = nextSignificant(tokens, exprs[k].first);
-        if (e < exprs[k].second && tokens[e].kind == TokenKind::Bind &&
-            nextSignificant(tokens, e + 1) >= exprs[k].second) {
-            const int c = nextSignificant(tokens, columns[k].first);
+    for (const WrittenValue& value : writtenValues(tokens)) {
+        const int e = nextSignificant(tokens, value.first);
+        if (value.columnFirst >= 0 && e < value.last && tokens[e].kind == TokenKind::Bind &&
+            nextSignificant(tokens, e + 1) >= value.last) {
+            const int c = nextSignificant(tokens, value.columnFirst);
             out[e] = {c, c + 1};
         }
     }
@@ -275,23 +259,6 @@ void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Trans
         out.columnBinds << shownBind(tokens, a, b);
     if (out.columnBinds.size() != qsizetype(columns->size()))
         out.columnBinds.clear();  // "*" moved the positions
-}
-
-// [first, last) of the SET list of an UPDATE, where "col = :b" assigns instead of comparing.
-std::pair<int, int> updateSetList(const Tokens& tokens) {
-    const int first = nextSignificant(tokens, 0);
-    if (first >= int(tokens.size()) || !tokens[first].isWord("UPDATE")) return {-1, -1};
-    int set = -1;
-    for (int i = first; i < int(tokens.size()); ++i) {
-        if (tokens[i].isSymbol("(")) {
-            i = matchingParen(tokens, i);
-            if (i < 0) break;
-            continue;
-        }
-        if (set < 0 && tokens[i].isWord("SET")) set = i;
-        if (set >= 0 && tokens[i].isWord("WHERE")) return {set, i};
-    }
-    return {set, int(tokens.size())};
 }
 
 }  // namespace

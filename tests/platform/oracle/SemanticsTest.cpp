@@ -388,6 +388,9 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
         {"SELECT TRUNC(SYSDATE + 1E9, 'MM') FROM DUAL", 1841},
         {"SELECT ROUND(TO_DATE('31/12/9999', 'DD/MM/YYYY'), 'YYYY') FROM DUAL", 1841},
         {"SELECT TO_DATE('01/01/-4714', 'DD/MM/SYYYY') FROM DUAL", 1841},
+        // the session's format reads four digits of the year, as the same model written out does
+        {"SELECT TO_DATE('01/01/10000') FROM DUAL", 1830},
+        {"SELECT TO_DATE('01/01/10000', 'DD/MM/YYYY') FROM DUAL", 1830},
         {"SELECT :D FROM DUAL", 1841, {{"D", tenThousand}}},
         {"INSERT INTO ZELDU.T (ID, DATA) VALUES (9, :D)", 1841, {{"D", tenThousand}}},
         // made by a sum the adapter types as a date, wherever it stands
@@ -410,7 +413,8 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
 // Each DATE column the stand-in creates refuses a date past the range as it is written, whatever
 // made it (a bind's sum, whose type shows only when the statement runs, is one the adapter cannot
 // type): nothing is stored that every later read of the table would refuse. NULL, the last and
-// first days and a date kept as written still go in.
+// first days and a date written as text still go in; a text that is no date in the session's format
+// is refused with Oracle's error, whichever way the statement writes it.
 TEST_F(SemanticsTest, AWriteOfADatePastTheRangeIsRefused) {
     const Variant lastSecond = Variant::fromDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
     testing::runScript(*db, R"(
@@ -436,12 +440,27 @@ ALTER TABLE ZELDU.TD ADD E DATE;
          {},
          {{"D", lastSecond}}},
         {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (3, '05/03/2025', SYSDATE)", {}},
+        {"UPDATE ZELDU.TD SET E = '06/03/2025 08:15' WHERE ID = 3", {}},
         {"SELECT ID, TO_CHAR(D, 'DD/MM/YYYY HH24:MI:SS') FROM ZELDU.TD ORDER BY ID",
          {"2|31/12/9999 23:59:59", "3|05/03/2025 00:00:00"}},
+        // the texts went in as dates, which count in days
+        {"SELECT D + 1, E - D FROM ZELDU.TD WHERE ID = 3", {"2025-03-06 00:00:00|1.34375"}},
+        {"INSERT INTO ZELDU.TD VALUES (5, '07/03/2025', SYSDATE, NULL)", {}},
+        {"SELECT D + 1 FROM ZELDU.TD WHERE ID = 5", {"2025-03-08 00:00:00"}},
         {"SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN", {"0"}},
     });
-    expectRefused({{"UPDATE ZELDU.TD SET E = :D + 1", 1841, {{"D", lastSecond}}}});
-    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL", {"0"}}});
+    expectRefused({
+        {"UPDATE ZELDU.TD SET E = :D + 1", 1841, {{"D", lastSecond}}},
+        // a fifth digit of the year is more than the session's format reads, not an hour
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, '01/01/10000', SYSDATE)", 1830},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, :D, SYSDATE)", 1830, {{"D", "01/01/10000"}}},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, 'abc', SYSDATE)", 1858},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, '31/02/2025', SYSDATE)", 1839},
+        {"INSERT INTO ZELDU.TD VALUES (4, 'abc', SYSDATE, NULL)", 1858},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") SELECT 4, '01/01/10000', SYSDATE FROM DUAL", 1830},
+        {"UPDATE ZELDU.TD SET D = 'abc' WHERE ID = 3", 1858},
+    });
+    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL OR ID = 4", {"1"}}});
 }
 
 // A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
