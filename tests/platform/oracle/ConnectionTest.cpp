@@ -240,6 +240,13 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
         {"SELECT TRUNC(1.5, 1, 1) FROM DUAL",
          "ORA-00909: número inválido de argumentos (número errado de argumentos para a função TRUNC() em: "
          "SELECT TRUNC(1.5, 1, 1) FROM DUAL)"},
+        // nor what the adapter adds to check a date or a DATE column
+        {"SELECT NASCIMENTO - 1 FROM ZELDU.PESSOA A, ZELDU.PESSOA B",
+         "ORA-00918: coluna definida de maneira ambígua (nome de coluna ambíguo: NASCIMENTO em: SELECT "
+         "NASCIMENTO - 1 FROM ZELDU.PESSOA A, ZELDU.PESSOA B)"},
+        {"CREATE GLOBAL TEMPORARY TABLE ZELDU.G (D DATE)",
+         "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"GLOBAL\" em: CREATE GLOBAL TEMPORARY "
+         "TABLE ZELDU.G (D DATE))"},
     };
     for (const auto& caso : casos) {
         try {
