@@ -223,6 +223,7 @@ void rewriteStatement(Tokens& tokens, sqlite3* db, Catalog& catalog, Translation
     rewriteLiterals(ctx);
     if (out.changesSchema) addDateRangeChecks(tokens);
     rewriteTypedConversions(ctx);
+    convertTextsWrittenToDates(ctx);
     rewriteDateArithmetic(ctx);
     rewriteConcatenation(ctx);
     rewriteOuterJoins(ctx);

@@ -225,6 +225,7 @@ ColumnKind arithmeticKind(ColumnKind left, bool minus, ColumnKind right) {
         throw OracleError(
             QStringLiteral("ORA-00932: tipos de dados inconsistentes: esperado NUMBER obtido DATE"), 932);
     if (left == ColumnKind::Date || (!minus && right == ColumnKind::Date)) return ColumnKind::Date;
+    if (number && (right == ColumnKind::Integer || right == ColumnKind::Float)) return ColumnKind::Float;
     return ColumnKind::Unknown;
 }
 
@@ -270,7 +271,7 @@ ColumnKind ExpressionTypes::sumKind(int first, int last) const {
             kind = termKind(head, tail);
             break;
         }
-        leftOperands.emplace_back(operandKind(first, op), tokens_[op].isSymbol("-"));
+        leftOperands.emplace_back(kindOf(first, op), tokens_[op].isSymbol("-"));
         first = op + 1;
     }
     // Left to right, as Oracle reads them.
@@ -282,21 +283,12 @@ ColumnKind ExpressionTypes::sumKind(int first, int last) const {
     return result;
 }
 
-ColumnKind ExpressionTypes::operandKind(int first, int last) const {
-    int head = nextSignificant(tokens_, first);
-    if (head < last && (tokens_[head].isSymbol("-") || tokens_[head].isSymbol("+")))
-        head = nextSignificant(tokens_, head + 1);
-    if (head < last && tokens_[head].kind == TokenKind::Number && nextSignificant(tokens_, head + 1) >= last)
-        return ColumnKind::Float;
-    return kindOf(first, last);
-}
-
 bool ExpressionTypes::roundsADate(int name) const {
     const int open = nextSignificant(tokens_, name + 1);
     const int close = partnerOf(open);
     if (close < 0 || !tokens_[open].isSymbol("(")) return false;
     const int comma = firstTopLevel(open + 1, close, [](const Token& c) { return c.isSymbol(","); });
-    const ColumnKind first = operandKind(open + 1, comma >= 0 ? comma : close);
+    const ColumnKind first = kindOf(open + 1, comma >= 0 ? comma : close);
     if (first == ColumnKind::Date) return true;
     if (first != ColumnKind::Unknown && first != ColumnKind::Text) return false;
     const int unit = comma >= 0 ? nextSignificant(tokens_, comma + 1) : -1;
@@ -304,10 +296,51 @@ bool ExpressionTypes::roundsADate(int name) const {
            nextSignificant(tokens_, unit + 1) >= close;
 }
 
+bool ExpressionTypes::isProduct(int head, int tail) const {
+    // Only operands and * or / at the top: a CASE or a condition holding a product is none.
+    bool product = false;
+    for (int i = head; i <= tail; ++i) {
+        const Token& t = tokens_[i];
+        if (t.isSymbol("(")) {
+            i = std::max(i, partnerOf(i));
+            continue;
+        }
+        if (t.isSymbol("*") || t.isSymbol("/")) {
+            product = true;
+            continue;
+        }
+        const bool operand = t.isTrivia() || t.isSymbol(".") || t.kind == TokenKind::Number ||
+                             t.kind == TokenKind::Bind || t.kind == TokenKind::String ||
+                             t.kind == TokenKind::QuotedName ||
+                             (t.kind == TokenKind::Word && !isReservedWord(t));
+        if (!operand) return false;
+    }
+    return product;
+}
+
+bool ExpressionTypes::roundsANumber(int name) const {
+    const int open = nextSignificant(tokens_, name + 1);
+    const int close = partnerOf(open);
+    if (close < 0 || !tokens_[open].isSymbol("(")) return false;
+    const int comma = firstTopLevel(open + 1, close, [](const Token& c) { return c.isSymbol(","); });
+    const ColumnKind first = kindOf(open + 1, comma >= 0 ? comma : close);
+    return first == ColumnKind::Integer || first == ColumnKind::Float;
+}
+
 ColumnKind ExpressionTypes::termKind(int head, int tail) const {
     const Token& t = tokens_[head];
     const int second = head < tail ? nextSignificant(tokens_, head + 1) : -1;
-    if (second < 0) return isNamePart(t) ? columnKind(head, QString(), nameOf(t)) : ColumnKind::Unknown;
+    if (second < 0) {
+        if (t.kind == TokenKind::Number) return ColumnKind::Float;
+        return isNamePart(t) ? columnKind(head, QString(), nameOf(t)) : ColumnKind::Unknown;
+    }
+    // * and / take only numbers, and so give one; so does a sign before a number.
+    if (isProduct(head, tail)) return ColumnKind::Float;
+    if (t.isSymbol("-") || t.isSymbol("+")) {
+        const ColumnKind signed_ = kindOf(second, tail + 1);
+        return signed_ == ColumnKind::Integer || signed_ == ColumnKind::Float ? ColumnKind::Float
+                                                                              : ColumnKind::Unknown;
+    }
     // qualifier.column
     const int third = second < tail ? nextSignificant(tokens_, second + 1) : -1;
     if (third == tail && isNamePart(t) && tokens_[second].isSymbol(".") && isNamePart(tokens_[third]))
@@ -320,10 +353,27 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
         QStringLiteral("ORA_BIND_DATE"),    QStringLiteral("ORA_TO_DATE_NUMBER"),
         QStringLiteral("ORA_TRUNC_DATE"),   QStringLiteral("ORA_ROUND_DATE"),
         QStringLiteral("ORA_DATE_IN_RANGE")};
+    // Oracle's functions that give a NUMBER whatever they are given.
+    static const QStringList kNumberFunctions = {QStringLiteral("ABS"),
+                                                 QStringLiteral("TO_NUMBER"),
+                                                 QStringLiteral("LENGTH"),
+                                                 QStringLiteral("MOD"),
+                                                 QStringLiteral("SIGN"),
+                                                 QStringLiteral("CEIL"),
+                                                 QStringLiteral("FLOOR"),
+                                                 QStringLiteral("POWER"),
+                                                 QStringLiteral("SQRT"),
+                                                 QStringLiteral("INSTR"),
+                                                 QStringLiteral("COUNT"),
+                                                 QStringLiteral("ORA_TRUNC_NUMBER"),
+                                                 QStringLiteral("ORA_ROUND_NUMBER")};
     const QString f = t.name();
     if (kDateFunctions.contains(f)) return ColumnKind::Date;
-    if (f == QLatin1String("TRUNC") || f == QLatin1String("ROUND"))
-        return roundsADate(head) ? ColumnKind::Date : ColumnKind::Unknown;
+    if (kNumberFunctions.contains(f)) return ColumnKind::Float;
+    if (f == QLatin1String("TRUNC") || f == QLatin1String("ROUND")) {
+        if (roundsADate(head)) return ColumnKind::Date;
+        return roundsANumber(head) ? ColumnKind::Float : ColumnKind::Unknown;
+    }
     if (f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
         const int comma = firstTopLevel(second + 1, tail, [](const Token& c) { return c.isSymbol(","); });
         return kindOf(second + 1, comma >= 0 ? comma : tail) == ColumnKind::Date ? ColumnKind::Date

@@ -2,9 +2,9 @@
 // Static typing of small expressions against the catalogue, so the adapter can tell a DATE from a
 // NUMBER where Oracle would (TO_CHAR of a date without format, text binds compared with a column,
 // result columns computed from dates). Only what the rewrites need: column references, numbers
-// written (see operandKind), SYSDATE, TRUNC/ROUND/NVL/MIN/MAX/TO_DATE of them, a date plus or minus a
-// number (date + date and number - date are Oracle's errors, raised as the statement is typed), and a
-// scalar sub-query of one.
+// written, products, sums of numbers, functions that give a NUMBER, SYSDATE, TRUNC/ROUND/NVL/MIN/MAX/TO_DATE
+// of them, a date plus or minus a number (date + date and number - date are Oracle's errors, raised as the
+// statement is typed), and a scalar sub-query of one.
 #include <QHash>
 #include <map>
 #include <optional>
@@ -22,14 +22,14 @@ class ExpressionTypes {
 
     // Kind of the expression [first, last) as seen from its position; Unknown when it cannot tell.
     ColumnKind kindOf(int first, int last) const;
-    // The same, where a number written in the text, signed or not, is a NUMBER (an argument, an
-    // operand: 1 - SYSDATE is Oracle's error).
-    ColumnKind operandKind(int first, int last) const;
     // Whether the call of TRUNC or ROUND whose name is at token name is the DATE form: its first
     // argument is a DATE, or a text or a value whose type the adapter cannot tell (a bind, a column
     // of a view it cannot read) with a unit written as text ('MM'), which no NUMBER takes. Any other
     // is the NUMBER form.
     bool roundsADate(int name) const;
+    // Whether the first argument of that call is a NUMBER, as the adapter types it: a number written,
+    // a NUMBER column, a product, a sum of numbers, a function that gives a NUMBER.
+    bool roundsANumber(int name) const;
     const std::vector<QueryBlock>& blocks() const { return blocks_; }
 
     struct OutputColumn {
@@ -55,6 +55,8 @@ class ExpressionTypes {
     ColumnKind columnKind(int at, const QString& qualifier, const QString& column) const;
     // A column, qualified column or function call spanning [head, tail] (no top-level + or -).
     ColumnKind termKind(int head, int tail) const;
+    // [head, tail] is operands joined by * or / at its top level.
+    bool isProduct(int head, int tail) const;
     // The parenthesis paired with the one at paren, or -1.
     int partnerOf(int paren) const;
     // The first token in [from, last) outside parentheses that wanted accepts, or -1.

@@ -211,8 +211,10 @@ double withinDateRange(double serial) {
 }
 
 QString dateRangeCondition(const QString& column) {
-    // Numbers sort before texts, so a text (a date the engine keeps as written) is past every number.
-    return QStringLiteral("%1 > %2 AND (%1 < %3 OR %1 >= '')")
+    // Numbers sort before texts, so a text is past every number: one that a statement writes as it
+    // came (not through a bind or a column list the adapter reads) must read as a date in the
+    // session's format, with Oracle's error for one that does not, or one past the range.
+    return QStringLiteral("%1 > %2 AND (%1 < %3 OR (%1 >= '' AND ora_bind_date(%1) IS NOT NULL))")
         .arg(column, QString::number(kLastSerialBefore, 'g', 17),
              QString::number(kFirstSerialAfter, 'g', 17));
 }

@@ -61,8 +61,8 @@ double parseSessionDate(const QString& text, const NlsSettings& nls);
 // first day (Julian day 1, the first that TO_DATE reads with 'J'), infinite or NaN. The engine's
 // day numbers go on past both ends.
 double withinDateRange(double serial);
-// An SQL condition on a DATE column that only a number past that range fails (NULL passes, as a CHECK
-// takes it, and so does a text), for a CHECK of the column.
+// An SQL condition on a DATE column that a number past that range fails, and a text that does not
+// read as a date in the session's format (NULL passes, as a CHECK takes it), for a CHECK of the column.
 QString dateRangeCondition(const QString& column);
 [[noreturn]] void refuseDateOutOfRange();
 // For TO_CHAR of a value whose type the adapter does not know: false for a number model (digits 9

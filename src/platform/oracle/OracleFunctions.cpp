@@ -205,13 +205,17 @@ void dateToUnit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 
 // TRUNC(n[, places]) and ROUND(n[, places]) of a NUMBER, on its decimal digits (see cutDecimal): a
 // text converts to a number with the session's decimal character, places too ('2' is 2). A whole
-// number stays one, to its last digit.
-template <NumberCut Cut>
+// number stays one, to its last digit. Where the adapter cannot tell the first argument's type (the
+// names trunc and round), places that are a date's unit (a bind's 'MM', or a view or CHECK saved
+// before the adapter told the forms apart) mean the DATE form, as the engine holds a date as a number.
+template <NumberCut Cut, bool DateUnits>
 void numberToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
+    const auto places = argc > 1 ? asNumber(ctx, argv[1]) : std::optional<double>(0);
+    if (!places && DateUnits && namesDateUnit(textOf(argv[1]), sessionOf(ctx).nls()))
+        return dateToUnit < Cut == NumberCut::Truncate ? truncateDate : roundDate > (ctx, argc, argv);
     const auto n = asNumber(ctx, argv[0]);
     if (!n) return invalidNumber(ctx, argv[0]);
-    const auto places = argc > 1 ? asNumber(ctx, argv[1]) : std::optional<double>(0);
     if (!places) return invalidNumber(ctx, argv[1]);
     const bool whole = sqlite3_value_type(argv[0]) == SQLITE_INTEGER;
     const QString written =
@@ -487,10 +491,12 @@ const Registration kFunctions[] = {
     {"ora_to_date_bind", 1, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 2, toDate<Argument::Bind>, true},
     {"ora_to_date_bind", 3, toDate<Argument::Bind>, true},
-    {"trunc", 1, guarded<numberToPlaces<NumberCut::Truncate>>, true},
-    {"trunc", 2, guarded<numberToPlaces<NumberCut::Truncate>>, true},
-    {"round", 1, guarded<numberToPlaces<NumberCut::Round>>, true},
-    {"round", 2, guarded<numberToPlaces<NumberCut::Round>>, true},
+    {"trunc", 1, guarded<numberToPlaces<NumberCut::Truncate, true>>, true},
+    {"trunc", 2, guarded<numberToPlaces<NumberCut::Truncate, true>>, true},
+    {"round", 1, guarded<numberToPlaces<NumberCut::Round, true>>, true},
+    {"round", 2, guarded<numberToPlaces<NumberCut::Round, true>>, true},
+    {"ora_trunc_number", 2, guarded<numberToPlaces<NumberCut::Truncate, false>>, true},
+    {"ora_round_number", 2, guarded<numberToPlaces<NumberCut::Round, false>>, true},
     {"ora_trunc_date", 1, guarded<dateToUnit<truncateDate>>, true},
     {"ora_trunc_date", 2, guarded<dateToUnit<truncateDate>>, true},
     {"ora_round_date", 1, guarded<dateToUnit<roundDate>>, true},

@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <map>
 #include <vector>
 
 #include "platform/oracle/ExpressionTypes.h"
@@ -49,23 +48,26 @@ void rewriteDateArithmetic(RewriteContext& ctx) {
     // Every sum is typed on the statement as it stands (nested ones too), then the statement is
     // rebuilt once.
     const ExpressionTypes types(tokens, ctx.catalog);
-    std::map<int, int> opensBefore, closesAfter;  // token -> how many
+    // Per token, how many checks open before it and close after it: looked up once per token of a
+    // statement that may hold a million.
+    std::vector<int> opensBefore(tokens.size(), 0), closesAfter(tokens.size(), 0);
+    int checked = 0;
     for (const Sum& sum : sums) {
         if (types.kindOf(sum.start, sum.end) != ColumnKind::Date) continue;
         ++opensBefore[sum.start];
         ++closesAfter[previousSignificant(tokens, sum.end - 1)];
+        ++checked;
     }
-    if (opensBefore.empty()) return;
+    if (checked == 0) return;
     Tokens out;
-    out.reserve(tokens.size() + 4 * opensBefore.size());
+    out.reserve(tokens.size() + 3 * checked);
     for (int i = 0; i < int(tokens.size()); ++i) {
-        for (int k = opensBefore.count(i) ? opensBefore[i] : 0; k > 0; --k) {
+        for (int k = opensBefore[i]; k > 0; --k) {
             out.push_back(Token{TokenKind::Word, QStringLiteral("ora_date_in_range")});
             out.push_back(symbol(QStringLiteral("(")));
         }
         out.push_back(std::move(tokens[i]));
-        for (int k = closesAfter.count(i) ? closesAfter[i] : 0; k > 0; --k)
-            out.push_back(symbol(QStringLiteral(")")));
+        for (int k = closesAfter[i]; k > 0; --k) out.push_back(symbol(QStringLiteral(")")));
     }
     tokens = std::move(out);
 }

@@ -1,4 +1,5 @@
 #include "platform/oracle/Catalog.h"
+#include "platform/oracle/ExpressionTypes.h"
 #include "platform/oracle/OracleFormats.h"
 #include "platform/oracle/RewritePasses.h"
 #include "platform/oracle/SqlScan.h"
@@ -24,6 +25,95 @@ void checkDefinition(Tokens& tokens, int first, int last) {
 }
 
 }  // namespace
+
+std::pair<int, int> updateSetList(const Tokens& tokens) {
+    const int first = nextSignificant(tokens, 0);
+    if (first >= int(tokens.size()) || !tokens[first].isWord("UPDATE")) return {-1, -1};
+    int set = -1;
+    for (int i = first; i < int(tokens.size()); ++i) {
+        if (tokens[i].isSymbol("(")) {
+            i = matchingParen(tokens, i);
+            if (i < 0) break;
+            continue;
+        }
+        if (set < 0 && tokens[i].isWord("SET")) set = i;
+        if (set >= 0 && tokens[i].isWord("WHERE")) return {set, i};
+    }
+    return {set, int(tokens.size())};
+}
+
+std::vector<WrittenValue> writtenValues(const Tokens& tokens) {
+    std::vector<WrittenValue> out;
+    const int n = int(tokens.size());
+    const int first = nextSignificant(tokens, 0);
+    if (first >= n) return out;
+    if (tokens[first].isWord("UPDATE")) {
+        const auto [set, end] = updateSetList(tokens);
+        if (set < 0) return out;
+        for (auto [a, b] : splitTopLevel(tokens, set + 1, end, ",")) {
+            int equals = a;
+            while (equals < b && !tokens[equals].isSymbol("=")) ++equals;
+            const int head = nextSignificant(tokens, a);
+            if (equals < b && head < equals && !tokens[head].isSymbol("("))  // not (c1, c2) = (...)
+                out.push_back({equals + 1, b, head, equals, int(out.size())});
+        }
+        return out;
+    }
+    if (!tokens[first].isWord("INSERT")) return out;
+    int open = -1, values = -1;
+    for (int i = first; i < n; ++i) {
+        if (open < 0 && tokens[i].isSymbol("(")) open = i;
+        if (tokens[i].isWord("VALUES")) {
+            values = i;
+            break;
+        }
+        if (tokens[i].isWord("SELECT")) return out;
+    }
+    if (values < 0) return out;
+    const int vopen = nextSignificant(tokens, values + 1);
+    if (vopen >= n || !tokens[vopen].isSymbol("(")) return out;
+    const int close = open < 0 ? -1 : matchingParen(tokens, open), vclose = matchingParen(tokens, vopen);
+    if ((open >= 0 && close < 0) || vclose < 0) return out;
+    const auto columns =
+        open < 0 ? std::vector<std::pair<int, int>>() : splitTopLevel(tokens, open + 1, close, ",");
+    const auto exprs = splitTopLevel(tokens, vopen + 1, vclose, ",");
+    for (size_t k = 0; k < exprs.size() && (open < 0 || k < columns.size()); ++k) {
+        const auto column = open < 0 ? std::pair{-1, -1} : columns[k];
+        out.push_back({exprs[k].first, exprs[k].second, column.first, column.second, int(k)});
+    }
+    return out;
+}
+
+void convertTextsWrittenToDates(RewriteContext& ctx) {
+    Tokens& tokens = ctx.tokens;
+    const std::vector<WrittenValue> written = writtenValues(tokens);
+    if (written.empty()) return;
+    const ExpressionTypes types(tokens, ctx.catalog);
+    // INSERT INTO t VALUES (...) fills the table's columns in their order.
+    std::vector<std::pair<QString, ColumnKind>> inOrder;
+    if (written.front().columnFirst < 0) {
+        const int into = nextSignificant(tokens, nextSignificant(tokens, 0) + 1);
+        const int table = into < int(tokens.size()) ? nextSignificant(tokens, into + 1) : into;
+        if (table < int(tokens.size())) inOrder = ctx.catalog.columns(tokens[table].name());
+    }
+    std::vector<TokenEdit> edits;  // from the last value to the first
+    for (auto it = written.rbegin(); it != written.rend(); ++it) {
+        const ColumnKind column = it->columnFirst >= 0 ? types.kindOf(it->columnFirst, it->columnLast)
+                                  : it->position < int(inOrder.size()) ? inOrder[it->position].second
+                                                                       : ColumnKind::Unknown;
+        if (column != ColumnKind::Date) continue;
+        const ColumnKind kind = types.kindOf(it->first, it->last);
+        if (kind == ColumnKind::Date || kind == ColumnKind::Integer || kind == ColumnKind::Float) continue;
+        const int head = nextSignificant(tokens, it->first);
+        if (head >= it->last ||
+            (tokens[head].isWord("DEFAULT") && nextSignificant(tokens, head + 1) >= it->last))
+            continue;
+        const int tail = previousSignificant(tokens, it->last - 1);
+        edits.push_back(
+            {head, tail, QStringLiteral("ora_bind_date(%1)").arg(textOf(tokens, head, tail + 1))});
+    }
+    replaceRanges(tokens, std::move(edits));
+}
 
 void addDateRangeChecks(Tokens& tokens) {
     const int first = nextSignificant(tokens, 0);

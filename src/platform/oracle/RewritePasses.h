@@ -3,6 +3,7 @@
 // takes the token list of one statement (already without the statement's trailing ";") and edits it
 // in place; they share the helpers of SqlScan.h.
 #include <optional>
+#include <vector>
 
 #include "platform/oracle/Catalog.h"
 #include "platform/oracle/SqlTokenizer.h"
@@ -84,6 +85,18 @@ void checkForeignKeys(const Tokens& tokens, sqlite3* db);
 inline constexpr char kDateRangeCheck[] = "DATE_RANGE ";
 void addDateRangeChecks(Tokens& tokens);
 
+// A value that INSERT INTO t [(c1, ...)] VALUES (e1, ...) or UPDATE t SET c = e, ... writes: its tokens
+// [first, last), the column's [columnFirst, columnLast) ({-1, -1} without a column list) and its place.
+struct WrittenValue {
+    int first, last;
+    int columnFirst, columnLast;
+    int position;
+};
+std::vector<WrittenValue> writtenValues(const Tokens& tokens);
+// [first, last) of the SET list of an UPDATE, where "col = :b" assigns instead of comparing; {-1, -1}
+// for any other statement.
+std::pair<int, int> updateSetList(const Tokens& tokens);
+
 struct RewriteContext {
     Tokens& tokens;
     Catalog& catalog;
@@ -128,6 +141,10 @@ void rewriteConcatenation(RewriteContext& ctx);
 // TO_CHAR, TO_NUMBER, TRUNC and ROUND of a date (whatever its format model holds), text binds compared
 // with or stored into NUMBER/DATE columns.
 void rewriteTypedConversions(RewriteContext& ctx);
+// A text that INSERT ... VALUES or UPDATE ... SET writes into a DATE column is read as a date in the
+// session's format, as Oracle converts it, so the column holds a date (see writtenValues); a value
+// the adapter types as a date or a number goes as it is.
+void convertTextsWrittenToDates(RewriteContext& ctx);
 // (+) outer joins -> LEFT JOIN ... ON, per query block.
 void rewriteOuterJoins(RewriteContext& ctx);
 // ROWNUM limits -> LIMIT.

@@ -143,32 +143,16 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& ne
     return rows.columnAt(open, b);
 }
 
-// INSERT INTO t (c1, c2) VALUES (e1, e2): the column each VALUES position fills.
+// INSERT INTO t (c1, c2) VALUES (e1, :b): the column each bind alone in VALUES fills.
 std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
     std::map<int, std::pair<int, int>> out;
     const int first = nextSignificant(tokens, 0);
     if (first >= int(tokens.size()) || !tokens[first].isWord("INSERT")) return out;
-    int open = -1, values = -1;
-    for (int i = first; i < int(tokens.size()); ++i) {
-        if (open < 0 && tokens[i].isSymbol("(")) open = i;
-        if (tokens[i].isWord("VALUES")) {
-            values = i;
-            break;
-        }
-        if (tokens[i].isWord("SELECT")) return out;
-    }
-    if (open < 0 || values < 0) return out;
-    const int vopen = nextSignificant(tokens, values + 1);
-    if (vopen >= int(tokens.size()) || !tokens[vopen].isSymbol("(")) return out;
-    const int close = matchingParen(tokens, open), vclose = matchingParen(tokens, vopen);
-    if (close < 0 || vclose < 0) return out;
-    const auto columns = splitTopLevel(tokens, open + 1, close, ",");
-    const auto exprs = splitTopLevel(tokens, vopen + 1, vclose, ",");
-    for (size_t k = 0; k < exprs.size() && k < columns.size(); ++k) {
-        const int e = nextSignificant(tokens, exprs[k].first);
-        if (e < exprs[k].second && tokens[e].kind == TokenKind::Bind &&
-            nextSignificant(tokens, e + 1) >= exprs[k].second) {
-            const int c = nextSignificant(tokens, columns[k].first);
+    for (const WrittenValue& value : writtenValues(tokens)) {
+        const int e = nextSignificant(tokens, value.first);
+        if (value.columnFirst >= 0 && e < value.last && tokens[e].kind == TokenKind::Bind &&
+            nextSignificant(tokens, e + 1) >= value.last) {
+            const int c = nextSignificant(tokens, value.columnFirst);
             out[e] = {c, c + 1};
         }
     }
@@ -219,13 +203,47 @@ const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& 
         if (toNumber) return nullptr;
         return date ? "ora_to_date_bind" : "ora_to_char_bind";
     }
-    const ColumnKind kind = types.operandKind(first, last);
+    const ColumnKind kind = types.kindOf(first, last);
     const bool number = kind == ColumnKind::Integer || kind == ColumnKind::Float;
     if (toNumber) return kind == ColumnKind::Date ? "ora_to_number_date" : nullptr;
     if (date) return number ? "ora_to_date_number" : nullptr;
     // A date's format model is read as one whatever it holds ('D' is a day, not a decimal point).
     if (kind == ColumnKind::Date) return "ora_to_char_date";
     return number ? "ora_to_char_number" : nullptr;
+}
+
+// TRUNC or ROUND at i: the form for the type the adapter knows its first argument has, or nullptr.
+// Only for the numbers of arguments that form takes, so an error names the function as written.
+const char* typedRounding(const Tokens& tokens, int i, const ExpressionTypes& types) {
+    const int open = nextSignificant(tokens, i + 1);
+    if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return nullptr;
+    const int close = matchingParen(tokens, open);
+    if (close < 0) return nullptr;
+    const size_t count = splitTopLevel(tokens, open + 1, close, ",").size();
+    const bool trunc = tokens[i].isWord("TRUNC");
+    if (count <= 2 && types.roundsADate(i)) return trunc ? "ora_trunc_date" : "ora_round_date";
+    // A NUMBER's places are a number: 'MM' is ORA-01722, as no DATE can be meant.
+    if (count == 2 && types.roundsANumber(i)) return trunc ? "ora_trunc_number" : "ora_round_number";
+    return nullptr;
+}
+
+// The bind the result column [first, last) shows: ":B" or TRUNC or ROUND of it (a date bound is a
+// DATE cut to a unit), with or without an alias; empty for any other column.
+QString shownBind(const Tokens& tokens, int first, int last) {
+    int bind = nextSignificant(tokens, first);
+    int end = bind;  // the value's last token
+    if (bind < last && (tokens[bind].isWord("TRUNC") || tokens[bind].isWord("ROUND"))) {
+        const int open = nextSignificant(tokens, bind + 1);
+        if (open >= last || !tokens[open].isSymbol("(") || (end = matchingParen(tokens, open)) < 0) return {};
+        bind = nextSignificant(tokens, open + 1);
+        if (bind >= end) return {};
+        const int after = nextSignificant(tokens, bind + 1);
+        if (after != end && !tokens[after].isSymbol(",")) return {};
+    }
+    if (bind >= last || tokens[bind].kind != TokenKind::Bind) return {};
+    const int next = nextSignificant(tokens, end + 1);
+    const bool alone = next >= last || isNamePart(tokens[next]) || tokens[next].isWord("AS");
+    return alone ? tokens[bind].name().toUpper() : QString();
 }
 
 void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Translation& out) {
@@ -237,33 +255,10 @@ void hintResultColumns(const Tokens& tokens, const ExpressionTypes& types, Trans
         out.columnHints.push_back(column.kind == ColumnKind::Date ? ColumnKind::Date : ColumnKind::Unknown);
     // A bind shown as a column takes the kind of its value when the statement runs.
     const QueryBlock& top = blocks.front();
-    const int listStart = top.listStart(tokens);
-    for (auto [a, b] : splitTopLevel(tokens, listStart, top.from >= 0 ? top.from : top.end, ",")) {
-        const int head = nextSignificant(tokens, a);
-        const int next = nextSignificant(tokens, head + 1);
-        const bool bareBind = head < b && tokens[head].kind == TokenKind::Bind &&
-                              (next >= b || isNamePart(tokens[next]) || tokens[next].isWord("AS"));
-        out.columnBinds << (bareBind ? tokens[head].name().toUpper() : QString());
-    }
+    for (auto [a, b] : splitTopLevel(tokens, top.listStart(tokens), top.from >= 0 ? top.from : top.end, ","))
+        out.columnBinds << shownBind(tokens, a, b);
     if (out.columnBinds.size() != qsizetype(columns->size()))
         out.columnBinds.clear();  // "*" moved the positions
-}
-
-// [first, last) of the SET list of an UPDATE, where "col = :b" assigns instead of comparing.
-std::pair<int, int> updateSetList(const Tokens& tokens) {
-    const int first = nextSignificant(tokens, 0);
-    if (first >= int(tokens.size()) || !tokens[first].isWord("UPDATE")) return {-1, -1};
-    int set = -1;
-    for (int i = first; i < int(tokens.size()); ++i) {
-        if (tokens[i].isSymbol("(")) {
-            i = matchingParen(tokens, i);
-            if (i < 0) break;
-            continue;
-        }
-        if (set < 0 && tokens[i].isWord("SET")) set = i;
-        if (set >= 0 && tokens[i].isWord("WHERE")) return {set, i};
-    }
-    return {set, int(tokens.size())};
 }
 
 }  // namespace
@@ -286,8 +281,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             if (const char* typed = typedConversion(tokens, i, types)) tokens[i].text = QLatin1String(typed);
             continue;
         }
-        if ((t.isWord("TRUNC") || t.isWord("ROUND")) && types.roundsADate(i)) {
-            tokens[i].text = QLatin1String(t.isWord("TRUNC") ? "ora_trunc_date" : "ora_round_date");
+        if (t.isWord("TRUNC") || t.isWord("ROUND")) {
+            if (const char* typed = typedRounding(tokens, i, types)) tokens[i].text = QLatin1String(typed);
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;

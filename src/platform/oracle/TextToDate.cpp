@@ -131,13 +131,18 @@ void checkParts(const std::vector<DateFormatItem>& items) {
 
 class DateReader {
   public:
+    // optionalTime: the index of the blank before a time of day that the text may leave out, or -1.
     DateReader(const QString& text, const std::vector<DateFormatItem>& items, const DateLanguage& language,
-               const NlsSettings& nls)
-        : text_(text), items_(items), language_(language), nls_(nls) {}
+               const NlsSettings& nls, int optionalTime = -1)
+        : text_(text), items_(items), language_(language), nls_(nls), optionalTime_(optionalTime) {}
 
     double read() {
         for (int k = 0; k < int(items_.size()); ++k) {
             const DateFormatItem& item = items_[k];
+            if (k == optionalTime_) {
+                if (atEnd()) break;
+                if (!text_[at_].isSpace()) refuseRest();  // a fifth digit of the year is no hour
+            }
             if (item.element == DateElement::Literal) {
                 matchLiteral(item, item.written);
                 continue;
@@ -151,14 +156,15 @@ class DateReader {
             readElement(item, k);
         }
         skipBlanks();
-        if (!atEnd())
-            dateError(1830,
-                      "a imagem do formato de data termina antes de converter a string de entrada inteira",
-                      text_.mid(at_, 20));
+        if (!atEnd()) refuseRest();
         return toSerial();
     }
 
   private:
+    [[noreturn]] void refuseRest() const {
+        dateError(1830, "a imagem do formato de data termina antes de converter a string de entrada inteira",
+                  text_.mid(at_, 20));
+    }
     bool atEnd() const { return at_ >= text_.size(); }
     void skipBlanks() {
         while (!atEnd() && text_[at_].isSpace()) ++at_;
@@ -441,6 +447,7 @@ class DateReader {
     const std::vector<DateFormatItem>& items_;
     const DateLanguage& language_;
     const NlsSettings& nls_;
+    const int optionalTime_;
     int at_ = 0;
     std::optional<int> year_, month_, day_, dayOfYear_, dayOfWeek_, julian_, hour_, minute_, second_,
         secondOfDay_;
@@ -463,11 +470,17 @@ double parseSessionDate(const QString& text, const NlsSettings& nls) {
     std::vector<DateFormatItem> items = readDateModel(nls.dateFormat, DateModelUse::Read, language);
     bool hasTime = false;
     for (const DateFormatItem& item : items) hasTime = hasTime || fixesTime(item.element);
-    // A date-only session format also takes a time of day after the date, to the second.
-    if (!hasTime)
-        items = readDateModel(nls.dateFormat + QStringLiteral(" HH24:MI:SS"), DateModelUse::Read, language);
+    // A date-only session format also takes a time of day after the date and a blank, to the second.
+    const int optionalTime = hasTime ? -1 : int(items.size());
+    if (!hasTime) {
+        DateFormatItem blank;
+        blank.written = QStringLiteral(" ");
+        items.push_back(blank);
+        const auto time = readDateModel(QStringLiteral("HH24:MI:SS"), DateModelUse::Read, language);
+        items.insert(items.end(), time.begin(), time.end());
+    }
     checkParts(items);
-    return DateReader(text, items, language, nls).read();
+    return DateReader(text, items, language, nls, optionalTime).read();
 }
 
 }  // namespace zeldu::oracle

@@ -240,6 +240,23 @@ TEST_F(ConnectionTest, TheEnginesTextsAreToldInPortuguese) {
          "SELECT NVL2(SYSDATE, 'x') FROM DUAL)"},
         {"SELECT TRUE FROM DUAL",
          "ORA-00904: identificador inválido (coluna inexistente: TRUE em: SELECT TRUE FROM DUAL)"},
+        // TRUNC and ROUND keep their names whatever form the adapter would have called.
+        {"SELECT TRUNC(SYSDATE, 'MM', 'X') FROM DUAL",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função TRUNC() em: "
+         "SELECT TRUNC(SYSDATE, 'MM', 'X') FROM DUAL)"},
+        {"SELECT ROUND(SYSDATE, 'MM', 1) FROM DUAL",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função ROUND() em: "
+         "SELECT ROUND(SYSDATE, 'MM', 1) FROM DUAL)"},
+        {"SELECT TRUNC(1.5, 1, 1) FROM DUAL",
+         "ORA-00909: número inválido de argumentos (número errado de argumentos para a função TRUNC() em: "
+         "SELECT TRUNC(1.5, 1, 1) FROM DUAL)"},
+        // nor what the adapter adds to check a date or a DATE column
+        {"SELECT NASCIMENTO - 1 FROM ZELDU.PESSOA A, ZELDU.PESSOA B",
+         "ORA-00918: coluna definida de maneira ambígua (nome de coluna ambíguo: NASCIMENTO em: SELECT "
+         "NASCIMENTO - 1 FROM ZELDU.PESSOA A, ZELDU.PESSOA B)"},
+        {"CREATE GLOBAL TEMPORARY TABLE ZELDU.G (D DATE)",
+         "ORA-00900: instrução SQL inválida (erro de sintaxe perto de \"GLOBAL\" em: CREATE GLOBAL TEMPORARY "
+         "TABLE ZELDU.G (D DATE))"},
     };
     for (const auto& caso : casos) {
         try {

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 #include <limits>
 
+#include "OracleTestSupport.h"
 #include "platform/oracle/OpenConnection.h"
 #include "platform/oracle/OracleFunctions.h"
 #include "platform/oracle/SqliteConnection.h"
@@ -127,6 +128,36 @@ TEST(RegisteredFunctions, ACallOfAnyArgumentCountHeldInTheFileGivesOraclesErrorA
                 }
             }
         }
+    }
+}
+
+// A view or CHECK saved before the adapter told TRUNC and ROUND of a DATE from those of a NUMBER calls
+// the NUMBER's with a date's unit: that still cuts the date to the unit, and a unit that is neither a
+// number nor a date's stays Oracle's error.
+TEST(RegisteredFunctions, TruncAndRoundOfADateSavedByAnEarlierBuildKeepTheirMeaning) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("earlier.db"));
+    sqlite3* raw = nullptr;
+    ASSERT_EQ(sqlite3_open(path.toUtf8().constData(), &raw), SQLITE_OK);
+    // 45723.6 is 07/03/2025 14:24.
+    const char* earlier = R"(
+CREATE TABLE "ZELDU.TO1" (D DATE);
+INSERT INTO "ZELDU.TO1" VALUES (45723.6);
+CREATE VIEW "ZELDU.VO1" AS SELECT TRUNC(D, 'MM') M, ROUND(D, 'YYYY') Y, TRUNC(D, 'xyz') X FROM "ZELDU.TO1";
+CREATE TABLE "ZELDU.CO1" (D DATE CHECK (ROUND(D, 'YYYY') IS NOT NULL));
+)";
+    ASSERT_EQ(sqlite3_exec(raw, earlier, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+    sqlite3_close(raw);
+    auto db = openConnection(path, OpenMode::MustExist);
+    EXPECT_EQ(testing::rows(*db, QStringLiteral("SELECT TO_CHAR(M, 'DD/MM/YYYY'), TO_CHAR(Y, 'DD/MM/YYYY') "
+                                                "FROM ZELDU.VO1")),
+              QStringList{QStringLiteral("01/03/2025|01/01/2025")});
+    EXPECT_EQ(testing::execute(*db, QStringLiteral("INSERT INTO ZELDU.CO1 (D) VALUES (SYSDATE)")), 1);
+    try {
+        testing::rows(*db, QStringLiteral("SELECT X FROM ZELDU.VO1"));
+        ADD_FAILURE() << "a unit that is no date's was taken";
+    } catch (const OracleError& e) {
+        EXPECT_EQ(e.code(), 1722) << e.what();
     }
 }
 

@@ -281,23 +281,25 @@ TEST_F(RewriteTest, TypedConversions) {
          "ZELDU_VEN.ROMANEIO R",
          "SELECT ORA_TO_CHAR_DATE(R.DATA_SAIDA) D, ORA_TO_CHAR_DATE(ORA_TRUNC_DATE(R.DATA_SAIDA)) T, "
          "ORA_TO_CHAR_NUMBER(R.PESO) P FROM \"ZELDU_VEN.ROMANEIO\" R"},
-        // a NUMBER's conversions, to text and to a date, whatever the model holds; a bind's, by its
-        // value when it runs; an expression of unknown type keeps Oracle's own name
+        // a NUMBER's conversions (a product is one), to text and to a date, whatever the model holds;
+        // a bind's, by its value when it runs; an expression of unknown type keeps Oracle's own name
         {"SELECT TO_CHAR(255, 'XX'), TO_CHAR(-1.5, 'DD'), TO_DATE(R.PESO, 'YYYYMMDD'), "
          "TO_CHAR(TO_DATE(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), TO_CHAR(:B, 'DD'), TO_DATE(:B, 'DD'), "
-         "TO_CHAR(R.PESO * 2, 'DD') FROM ZELDU_VEN.ROMANEIO R",
+         "TO_CHAR(R.PESO * 2, 'DD'), TO_CHAR(NVL(:B, R.PESO), 'DD') FROM ZELDU_VEN.ROMANEIO R",
          "SELECT ORA_TO_CHAR_NUMBER(255, 'XX'), ORA_TO_CHAR_NUMBER(-1.5, 'DD'), ORA_TO_DATE_NUMBER(R.PESO, "
          "'YYYYMMDD'), ORA_TO_CHAR_DATE(ORA_TO_DATE_NUMBER(20250307, 'YYYYMMDD'), 'DD/MM/YYYY'), "
-         "ORA_TO_CHAR_BIND(:B, 'DD'), ORA_TO_DATE_BIND(:B, 'DD'), TO_CHAR(R.PESO * 2, 'DD') FROM "
-         "\"ZELDU_VEN.ROMANEIO\" R"},
+         "ORA_TO_CHAR_BIND(:B, 'DD'), ORA_TO_DATE_BIND(:B, 'DD'), ORA_TO_CHAR_NUMBER(R.PESO * 2, 'DD'), "
+         "TO_CHAR(NVL(:B, R.PESO), 'DD') FROM \"ZELDU_VEN.ROMANEIO\" R"},
         // TRUNC and ROUND: a DATE's for a date, or for what the adapter cannot type with a unit written
-        // as text; a NUMBER's anywhere else. TO_NUMBER of a date reads its text.
+        // as text; a NUMBER's, whose places are a number, for a number with places; Oracle's names,
+        // which take a date's unit for a date, anywhere else. TO_NUMBER of a date reads its text.
         {"SELECT TRUNC(R.DATA_SAIDA, 'MM'), ROUND(R.DATA_SAIDA), TRUNC(R.PESO, 'MM'), ROUND(R.PESO, 2), "
          "TRUNC(:B, 'MM'), ROUND(:B), TRUNC('05/03/2025', 'MM'), ROUND(1.5, '1'), TO_NUMBER(R.DATA_SAIDA) "
          "FROM ZELDU_VEN.ROMANEIO R",
-         "SELECT ORA_TRUNC_DATE(R.DATA_SAIDA, 'MM'), ORA_ROUND_DATE(R.DATA_SAIDA), TRUNC(R.PESO, 'MM'), "
-         "ROUND(R.PESO, 2), ORA_TRUNC_DATE(:B, 'MM'), ROUND(:B), ORA_TRUNC_DATE('05/03/2025', 'MM'), "
-         "ROUND(1.5, '1'), ORA_TO_NUMBER_DATE(R.DATA_SAIDA) FROM \"ZELDU_VEN.ROMANEIO\" R"},
+         "SELECT ORA_TRUNC_DATE(R.DATA_SAIDA, 'MM'), ORA_ROUND_DATE(R.DATA_SAIDA), "
+         "ORA_TRUNC_NUMBER(R.PESO, 'MM'), ORA_ROUND_NUMBER(R.PESO, 2), ORA_TRUNC_DATE(:B, 'MM'), ROUND(:B), "
+         "ORA_TRUNC_DATE('05/03/2025', 'MM'), ORA_ROUND_NUMBER(1.5, '1'), ORA_TO_NUMBER_DATE(R.DATA_SAIDA) "
+         "FROM \"ZELDU_VEN.ROMANEIO\" R"},
         // a sum typed as a date is checked where it is made; one inside another, each on its own
         {"SELECT -1 FROM ZELDU_VEN.ROMANEIO R WHERE 1 + R.DATA_SAIDA > SYSDATE AND R.PESO + 1 > -2 AND "
          "(R.DATA_SAIDA - 1) - R.DATA_SAIDA < 0 AND R.DATA_SAIDA + CASE WHEN 1 = 1 THEN 1 END = SYSDATE",
@@ -331,9 +333,12 @@ TEST_F(RewriteTest, TypedConversions) {
          "((ORA_BIND_NUMBER(:A), "
          "ORA_BIND_DATE(:B), :C), (2, ORA_BIND_DATE(:D), 'x')) AND (R.DATA_SAIDA, R.PESO) NOT IN "
          "((ORA_BIND_DATE(:E), 1)) AND (R.PESO, R.DATA_SAIDA) = (ORA_BIND_NUMBER(:F), ORA_BIND_DATE(:G))"},
-        // a column whose type is unknown here (a UNION's literal column) compares by value
-        {"SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM ZELDU_FRO.TIPO) WHERE C = :C",
-         "SELECT * FROM (SELECT 0 C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM \"ZELDU_FRO.TIPO\" AS TIPO) "
+        // a column whose type is unknown here (a UNION's computed column) compares by value
+        {"SELECT * FROM (SELECT NVL(NULL, 0) C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM ZELDU_FRO.TIPO) "
+         "WHERE C = :C",
+         "SELECT * FROM (SELECT NVL(NULL, 0) C FROM DUAL UNION ALL SELECT CODIGO_TIPO FROM "
+         "\"ZELDU_FRO.TIPO\" "
+         "AS TIPO) "
          "WHERE "
          "ORA_COMPARE(C, :C) = 0"},
         {"UPDATE ZELDU_VEN.ROMANEIO SET PESO = :P WHERE SEQUENCIAL_ROMANEIO = :S",

@@ -303,6 +303,10 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
          {"2025-03-06 00:00:00|2025-03-02 00:00:00"},
          {{"U", "DAY"}}},
         {"SELECT TRUNC(SYSDATE, NULL), TRUNC('05/03/2025', 'MM') FROM DUAL", {"<null>|2025-03-01 00:00:00"}},
+        // a date bound, cut to a unit that is bound too, is a DATE
+        {"SELECT TRUNC(:D, :U), ROUND(:D, :U) R, TRUNC(:D) FROM DUAL",
+         {"2025-03-01 00:00:00|2025-03-01 00:00:00|2025-03-07 00:00:00"},
+         {{"D", Variant::fromDateTime(QDateTime(QDate(2025, 3, 7), QTime(14, 30)))}, {"U", "MM"}}},
         {"SELECT ROUND(1234.5678, 2), ROUND(1234, -2), ROUND(1.005, 2), ROUND(-2.5, 0), TRUNC(15.79, 1), "
          "ROUND(2.5) FROM DUAL",
          {"1234.57|1200|1.01|-3|15.7|3"}},
@@ -340,6 +344,10 @@ TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
          "FROM DUAL",
          {"123456789012345678|123456789012345600|123456789012345700"}},
         {"SELECT ROUND(NULL), TRUNC(1, NULL) FROM DUAL", {"<null>|<null>"}},
+        // a NUMBER the adapter types from how it is made keeps a number's places
+        {"SELECT TRUNC((123.456), 1), TRUNC(1 + 122.456, '1'), ROUND(ABS(-1.555), 2), TRUNC(VALOR * 2, -1), "
+         "ROUND(-VALOR, 0) FROM ZELDU.T WHERE ID = 2",
+         {"123.4|123.4|1.56|20|-13"}},
     });
     expectRefused({
         {"SELECT ROUND('abc') FROM DUAL", 1722},
@@ -348,6 +356,19 @@ TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
         // a NUMBER's places are a number, so a date's unit given to one is no number
         {"SELECT TRUNC(123.456, 'MM') FROM DUAL", 1722},
         {"SELECT ROUND(VALOR, 'YYYY') FROM ZELDU.T WHERE ID = 2", 1722},
+        // so is one whose type shows in how it is made: a group, a sum, a product, a sign, a function
+        {"SELECT TRUNC((123.456), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(1 + 122.456, 'MM') FROM DUAL", 1722},
+        {"SELECT ROUND(1 + 122.456, 'YYYY') FROM DUAL", 1722},
+        {"SELECT TRUNC(123.456 * 1, 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(ID * 45000, 'MM') FROM ZELDU.T WHERE ID = 1", 1722},
+        {"SELECT ROUND(VALOR / 2, 'MM') FROM ZELDU.T WHERE ID = 2", 1722},
+        {"SELECT TRUNC(-(1.5), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(ABS(123.456), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(TO_NUMBER('123'), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(LENGTH('abc'), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(TRUNC(123.456), 'MM') FROM DUAL", 1722},
+        {"SELECT ROUND(ROUND(123.456, 1), 'MM') FROM DUAL", 1722},
     });
 }
 
@@ -367,6 +388,9 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
         {"SELECT TRUNC(SYSDATE + 1E9, 'MM') FROM DUAL", 1841},
         {"SELECT ROUND(TO_DATE('31/12/9999', 'DD/MM/YYYY'), 'YYYY') FROM DUAL", 1841},
         {"SELECT TO_DATE('01/01/-4714', 'DD/MM/SYYYY') FROM DUAL", 1841},
+        // the session's format reads four digits of the year, as the same model written out does
+        {"SELECT TO_DATE('01/01/10000') FROM DUAL", 1830},
+        {"SELECT TO_DATE('01/01/10000', 'DD/MM/YYYY') FROM DUAL", 1830},
         {"SELECT :D FROM DUAL", 1841, {{"D", tenThousand}}},
         {"INSERT INTO ZELDU.T (ID, DATA) VALUES (9, :D)", 1841, {{"D", tenThousand}}},
         // made by a sum the adapter types as a date, wherever it stands
@@ -389,7 +413,8 @@ TEST_F(SemanticsTest, DatesPastDatesRangeAreRefused) {
 // Each DATE column the stand-in creates refuses a date past the range as it is written, whatever
 // made it (a bind's sum, whose type shows only when the statement runs, is one the adapter cannot
 // type): nothing is stored that every later read of the table would refuse. NULL, the last and
-// first days and a date kept as written still go in.
+// first days and a date written as text still go in; a text that is no date in the session's format
+// is refused with Oracle's error, whichever way the statement writes it.
 TEST_F(SemanticsTest, AWriteOfADatePastTheRangeIsRefused) {
     const Variant lastSecond = Variant::fromDateTime(QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59)));
     testing::runScript(*db, R"(
@@ -415,12 +440,27 @@ ALTER TABLE ZELDU.TD ADD E DATE;
          {},
          {{"D", lastSecond}}},
         {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (3, '05/03/2025', SYSDATE)", {}},
+        {"UPDATE ZELDU.TD SET E = '06/03/2025 08:15' WHERE ID = 3", {}},
         {"SELECT ID, TO_CHAR(D, 'DD/MM/YYYY HH24:MI:SS') FROM ZELDU.TD ORDER BY ID",
          {"2|31/12/9999 23:59:59", "3|05/03/2025 00:00:00"}},
+        // the texts went in as dates, which count in days
+        {"SELECT D + 1, E - D FROM ZELDU.TD WHERE ID = 3", {"2025-03-06 00:00:00|1.34375"}},
+        {"INSERT INTO ZELDU.TD VALUES (5, '07/03/2025', SYSDATE, NULL)", {}},
+        {"SELECT D + 1 FROM ZELDU.TD WHERE ID = 5", {"2025-03-08 00:00:00"}},
         {"SELECT COUNT(*) FROM ZELDU.CLAUSULA_IN", {"0"}},
     });
-    expectRefused({{"UPDATE ZELDU.TD SET E = :D + 1", 1841, {{"D", lastSecond}}}});
-    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL", {"0"}}});
+    expectRefused({
+        {"UPDATE ZELDU.TD SET E = :D + 1", 1841, {{"D", lastSecond}}},
+        // a fifth digit of the year is more than the session's format reads, not an hour
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, '01/01/10000', SYSDATE)", 1830},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, :D, SYSDATE)", 1830, {{"D", "01/01/10000"}}},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, 'abc', SYSDATE)", 1858},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") VALUES (4, '31/02/2025', SYSDATE)", 1839},
+        {"INSERT INTO ZELDU.TD VALUES (4, 'abc', SYSDATE, NULL)", 1858},
+        {"INSERT INTO ZELDU.TD (ID, D, \"Quando\") SELECT 4, '01/01/10000', SYSDATE FROM DUAL", 1830},
+        {"UPDATE ZELDU.TD SET D = 'abc' WHERE ID = 3", 1858},
+    });
+    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL OR ID = 4", {"1"}}});
 }
 
 // A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
