@@ -2,6 +2,7 @@
 
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/ColumnScopes.h"
+#include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
 
 namespace zeldu::oracle {
