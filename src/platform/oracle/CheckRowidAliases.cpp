@@ -1,4 +1,5 @@
 #include <QSet>
+#include <algorithm>
 
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/ColumnScopes.h"
@@ -157,6 +158,8 @@ class RowidAliases : public TokenWalk {
 }  // namespace
 
 void resolveRowidAliases(RewriteContext& ctx) {
+    // Placing every column of a long statement costs more than the rest of a pass: only for a rowid's name.
+    if (std::none_of(ctx.tokens.begin(), ctx.tokens.end(), isRowidAlias)) return;
     std::vector<TokenEdit> edits;
     const int unresolved = RowidAliases(ctx.tokens, ctx.catalog).resolve(edits);
     if (unresolved >= 0)
