@@ -72,6 +72,8 @@ void refuseUnknownFunctions(const Tokens& tokens);
 // A group function inside another's arguments (MAX(COUNT(*))): ORA-00978 without GROUP BY, and the
 // stand-in's limit with one, where Oracle takes it and the engine cannot.
 void refuseNestedGroupFunctions(const Tokens& tokens);
+// Whether the "(" at open is a group function's, computed over groups (no OVER follows its ")").
+bool opensGroupFunction(const Tokens& tokens, int open);
 
 // The engine compiles a column's DEFAULT only as a row is written: each DEFAULT of a translated CREATE
 // TABLE or ALTER TABLE ADD is compiled on the handle first, so that a call of the wrong number of

@@ -304,17 +304,32 @@ TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
         {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
          "BEGIN INSERT INTO ZELDU.C (OID) VALUES (:NEW.OID); END;",
          {}},
-        // An unqualified OID that no table of its own query has is the enclosing query's column.
+        // An unqualified OID that no table of its own query has is the enclosing query's column, row
+        // by row.
         {"CREATE TABLE ZELDU.O2 (OID NUMBER, N NUMBER)", {}},
         {"INSERT INTO ZELDU.O2 VALUES (7, 1)", {}},
-        {"SELECT O.N, (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", {"1|7"}},
-        {"SELECT N, (SELECT OID FROM ZELDU.PESSOA WHERE CODIGO = 1) FROM ZELDU.O2", {"1|7"}},
+        {"INSERT INTO ZELDU.O2 VALUES (8, 2)", {}},
+        {"SELECT N, (SELECT OID FROM ZELDU.PESSOA WHERE CODIGO = 1) FROM ZELDU.O2 ORDER BY N",
+         {"1|7", "2|8"}},
+        {"SELECT O.N, (SELECT MAX(CODIGO) FROM ZELDU.PESSOA WHERE OID = 7) FROM ZELDU.O2 O ORDER BY 1",
+         {"1|1", "2|<null>"}},
         {"UPDATE ZELDU.O2 SET N = (SELECT OID FROM ZELDU.PESSOA)", {}},
-        {"SELECT N FROM ZELDU.O2", {"7"}},
+        {"SELECT N FROM ZELDU.O2 ORDER BY N", {"7", "8"}},
+        // A WITH query's column list names its columns.
+        {"WITH W (OID) AS (SELECT CODIGO FROM ZELDU.PESSOA) SELECT OID FROM W", {"1"}},
         // A table's alias may be OID.
         {"SELECT OID.NOME FROM ZELDU.PESSOA OID", {"Ana"}},
     };
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+    // The engine would compute a group function of the outer column in the outer query, over all its
+    // rows, where Oracle computes it for each; and it qualifies the column only by a query's alias.
+    const SqlRefusal limits[] = {
+        {"SELECT O.N, (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", 3001, "O.OID"},
+        {"SELECT O.N, (SELECT COUNT(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", 3001, "O.OID"},
+        {"UPDATE ZELDU.O2 SET N = (SELECT MAX(OID) FROM ZELDU.PESSOA)", 3001, "O2.OID"},
+        {"SELECT (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM (SELECT * FROM ZELDU.O2)", 3001, "sem alias (OID)"},
+    };
+    for (const SqlRefusal& c : limits) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
 }
 
 // The engine itself refuses a function that is not Oracle's, however the statement reaches it: a
