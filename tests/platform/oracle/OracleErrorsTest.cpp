@@ -231,6 +231,10 @@ TEST_F(OracleErrors, AnIntegerInGroupByIsAConstant) {
         {"SELECT COUNT(*) FROM ZELDU.PESSOA WHERE CODIGO = 0 GROUP BY 1", {}},
         {"SELECT NOME, COUNT(*) FROM ZELDU.PESSOA GROUP BY NOME, 1", {"Ana|1"}},
         {"SELECT (SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1) FROM DUAL", {"1"}},
+        {"SELECT COUNT(*) N FROM ZELDU.PESSOA GROUP BY 1 ORDER BY N", {"1"}},
+        {"SELECT 2 * 3, (SELECT MAX(NOME) FROM ZELDU.PESSOA) FROM ZELDU.PESSOA GROUP BY 1", {"6|Ana"}},
+        {"SELECT X.*, Q.N FROM ZELDU.PESSOA X, (SELECT COUNT(*) N FROM ZELDU.PESSOA GROUP BY 1) Q",
+         {"1|Ana|1"}},
     };
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
     const Refusal cases[] = {
@@ -239,6 +243,13 @@ TEST_F(OracleErrors, AnIntegerInGroupByIsAConstant) {
         {"SELECT ZELDU.PESSOA.CODIGO FROM ZELDU.PESSOA GROUP BY 2", 979, "(CODIGO)"},
         {"SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1 HAVING CODIGO > 1", 979, "(CODIGO)"},
         {"SELECT CASE WHEN NOME = 'Ana' THEN 1 END FROM ZELDU.PESSOA GROUP BY 1", 979, "(NOME)"},
+        // Every column of the query, in "*", in ORDER BY or read by a sub-query of it.
+        {"SELECT * FROM ZELDU.PESSOA GROUP BY 1", 979, "(*)"},
+        {"SELECT P.* FROM ZELDU.PESSOA P GROUP BY 1", 979, "(P.*)"},
+        {"SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1 ORDER BY NOME", 979, "(NOME)"},
+        {"SELECT (SELECT MAX(Q.NOME) FROM ZELDU.PESSOA Q WHERE Q.CODIGO = P.CODIGO) FROM ZELDU.PESSOA P "
+         "GROUP BY 1",
+         979, "(CODIGO)"},
     };
     for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
 }
