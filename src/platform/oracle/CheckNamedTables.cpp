@@ -29,6 +29,12 @@ struct NamedTable {
     int before;
 };
 
+// ALTER TABLE t RENAME TO name: the TO at `to` names the table's new name.
+bool renames(const Tokens& tokens, int to) {
+    const int before = previousSignificant(tokens, to - 1);
+    return tokens[to].isWord("TO") && before >= 0 && tokens[before].isWord("RENAME");
+}
+
 std::vector<NamedTable> namedTables(const Tokens& tokens, bool createStatement) {
     std::vector<NamedTable> named;
     std::vector<bool> inFrom{false};       // per parenthesis depth: within a FROM clause
@@ -51,7 +57,8 @@ std::vector<NamedTable> namedTables(const Tokens& tokens, bool createStatement) 
             const bool listedInFrom = before.isSymbol(",") && inFrom.back();
             const bool tableWord =
                 isAnyWord(before, kTableWords) && !(before.isWord("FROM") && inArguments.back());
-            if (tableWord || tableOfDdl || listedInFrom) named.push_back({i, previous});
+            if (tableWord || tableOfDdl || listedInFrom || renames(tokens, previous))
+                named.push_back({i, previous});
         }
         if (t.isWord("FROM") && !inArguments.back()) inFrom.back() = true;
         if (isAnyWord(t, kAfterFrom)) inFrom.back() = false;
@@ -124,7 +131,8 @@ void checkNamedTables(const Tokens& tokens) {
             (before.isWord("FROM") && !deletes) || before.isWord("JOIN") || before.isSymbol(",");
         if (reads && name.parts == 1 && withQueries.contains(name.name)) continue;
         const bool creates =
-            create && (tokens[table.before].isWord("TABLE") || tokens[table.before].isWord("VIEW"));
+            (create && (tokens[table.before].isWord("TABLE") || tokens[table.before].isWord("VIEW"))) ||
+            renames(tokens, table.before);
         // SQLite takes 'T' for the table T, the stand-in's own included; Oracle takes no literal there.
         if (name.literal >= 0)
             throw OracleError(QStringLiteral("ORA-00903: nome de tabela inválido (%1)")

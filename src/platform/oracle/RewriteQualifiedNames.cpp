@@ -120,6 +120,10 @@ void keepSchemaOnRename(Tokens& tokens) {
             14047);
     const QString schema = tokens[at[2]].name().toUpper();
     if (!qualified || !isNamePart(tokens[name]) || !isKnownSchema(schema)) return;
+    // As CREATE TABLE of a quoted name with small letters: the engine would reach it by the capital name.
+    if (const QString newName = tokens[name].name();
+        tokens[name].kind == TokenKind::QuotedName && newName != newName.toUpper())
+        unsupported(QStringLiteral("nome entre aspas com letras minúsculas"), ControlesVisiveis(newName));
     replaceRange(tokens, name, name, quoteIdentifier(qualifiedTableName(schema, tokens[name].name())));
 }
 

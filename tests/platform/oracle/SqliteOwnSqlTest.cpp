@@ -460,6 +460,8 @@ TEST_F(SqliteOwnSql, NoQuotedSpellingReachesAnotherTableOrTheStandInsOwn) {
         {R"(DELETE FROM ZELDU."pessoa")", 942, "pessoa"},
         {R"(SELECT ZELDU."pessoa".NOME FROM ZELDU.PESSOA)", 942, "pessoa"},
         {R"(CREATE TABLE ZELDU."pessoa" (A NUMBER))", 3001, "pessoa"},
+        {R"(ALTER TABLE ZELDU.PESSOA RENAME TO "x.y")", 3001, "x.y"},
+        {R"(ALTER TABLE ZELDU.PESSOA RENAME TO "pessoa2")", 3001, "pessoa2"},
         {R"(SELECT ZELDU."sq".NEXTVAL FROM DUAL)", 2289, "sq"},
         {"CREATE SEQUENCE ZELDU.SQ", 955, "ZELDU.SQ"},
         {"DROP SEQUENCE ZELDU.NADA", 2289, "ZELDU.NADA"},
@@ -467,6 +469,9 @@ TEST_F(SqliteOwnSql, NoQuotedSpellingReachesAnotherTableOrTheStandInsOwn) {
     };
     for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
     EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), QStringList{"5"});
+    // A new name in capitals, quoted or not, is the table's.
+    testing::execute(*db, R"(ALTER TABLE ZELDU.PESSOA RENAME TO "PESSOA2")");
+    testing::execute(*db, "ALTER TABLE ZELDU.PESSOA2 RENAME TO pessoa");
     // A quoted name holding a "." names a column, an alias or a WITH query as any other.
     testing::execute(*db, R"(CREATE TABLE ZELDU.Q ("A.B" NUMBER, "D.D" DATE))");
     testing::execute(*db,
