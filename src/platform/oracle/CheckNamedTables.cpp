@@ -29,6 +29,12 @@ struct NamedTable {
     int before;
 };
 
+// Whether the "(" at open starts a query.
+bool opensQuery(const Tokens& tokens, int open) {
+    const int next = nextSignificant(tokens, open + 1);
+    return next < int(tokens.size()) && (tokens[next].isWord("SELECT") || tokens[next].isWord("WITH"));
+}
+
 // ALTER TABLE t RENAME TO name: the TO at `to` names the table's new name.
 bool renames(const Tokens& tokens, int to) {
     const int before = previousSignificant(tokens, to - 1);
@@ -43,7 +49,13 @@ std::vector<NamedTable> namedTables(const Tokens& tokens, bool createStatement) 
     for (int i = nextSignificant(tokens, 0); i < int(tokens.size()); i = nextSignificant(tokens, i + 1)) {
         const Token& t = tokens[i];
         if (t.isSymbol("(")) {
-            inFrom.push_back(false);
+            // FROM (T), FROM ((T JOIN U ON ...)): parentheses around tables, not a sub-query's.
+            const bool tables =
+                previous >= 0 &&
+                (tokens[previous].isWord("FROM") || tokens[previous].isWord("JOIN") ||
+                 ((tokens[previous].isSymbol(",") || tokens[previous].isSymbol("(")) && inFrom.back())) &&
+                !inArguments.back() && !opensQuery(tokens, i);
+            inFrom.push_back(tables);
             inArguments.push_back(previous >= 0 && isAnyWord(tokens[previous], kFromInArguments));
         }
         if (t.isSymbol(")") && inFrom.size() > 1) {
@@ -54,7 +66,7 @@ std::vector<NamedTable> namedTables(const Tokens& tokens, bool createStatement) 
             const Token& before = tokens[previous];
             // CREATE INDEX ... ON t and CREATE TRIGGER ... ON t; a join's ON is in its FROM clause.
             const bool tableOfDdl = before.isWord("ON") && createStatement && !inFrom.back();
-            const bool listedInFrom = before.isSymbol(",") && inFrom.back();
+            const bool listedInFrom = (before.isSymbol(",") || before.isSymbol("(")) && inFrom.back();
             const bool tableWord =
                 isAnyWord(before, kTableWords) && !(before.isWord("FROM") && inArguments.back());
             if (tableWord || tableOfDdl || listedInFrom || renames(tokens, previous))
