@@ -1,6 +1,7 @@
 // What the dialect adapter costs on statements of hundreds of kilobytes to a megabyte, the shapes a
 // generated or hostile statement takes: one long sum, a sum of days between dates built in nested
-// parentheses over a date column, and a select list of many concatenations with date operands. The adapter
+// parentheses over a date column, a select list of many concatenations with date operands, and a sum of
+// thousands of scalar sub-queries, each a query block of its own that column scopes place. The adapter
 // types every select-list expression (to tell a date result column) and every concatenation operand, so
 // typing must stay linear in the statement's length. Argument: the statement's length in characters.
 #include <benchmark/benchmark.h>
@@ -47,6 +48,11 @@ QString concatenations(qsizetype length) {
                     kDateSource, length);
 }
 
+QString scalarSubqueries(qsizetype length) {
+    return repeated(QStringLiteral("SELECT "), QStringLiteral("(SELECT 1 FROM DUAL)"), QStringLiteral(" + "),
+                    QStringLiteral(" FROM DUAL"), length);
+}
+
 struct Adapter {
     std::unique_ptr<Connection> connection = openConnection(QStringLiteral(":memory:"));
     Dialect& dialect() { return static_cast<SqliteConnection&>(*connection).dialect(); }
@@ -76,6 +82,9 @@ void BM_TypeConcatenations(benchmark::State& state) { type(state, concatenations
 void BM_TranslateLongSum(benchmark::State& state) { translate(state, longSum(state.range(0))); }
 void BM_TranslateNestedSums(benchmark::State& state) { translate(state, nestedSums(state.range(0))); }
 void BM_TranslateConcatenations(benchmark::State& state) { translate(state, concatenations(state.range(0))); }
+void BM_TranslateScalarSubqueries(benchmark::State& state) {
+    translate(state, scalarSubqueries(state.range(0)));
+}
 
 BENCHMARK(BM_TypeLongSum)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeNestedSums)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -83,5 +92,6 @@ BENCHMARK(BM_TypeConcatenations)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::
 BENCHMARK(BM_TranslateLongSum)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateNestedSums)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateConcatenations)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateScalarSubqueries)->Arg(160'000)->Arg(700'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -53,6 +53,64 @@ ParentKeys keysOf(sqlite3* db, const QString& table) {
     return keys;
 }
 
+// The names within the parentheses that open at `open`, upper-case.
+ColumnSet namesWithin(const Tokens& tokens, int open) {
+    ColumnSet names;
+    const int close =
+        open < int(tokens.size()) && tokens[open].isSymbol("(") ? matchingParen(tokens, open) : -1;
+    for (int k = open + 1; k < close; ++k)
+        if (isNamePart(tokens[k])) names.insert(tokens[k].name().toUpper());
+    return names;
+}
+
+// The keys a CREATE TABLE declares in its list [first, last): a column's PRIMARY KEY or UNIQUE, and
+// PRIMARY KEY (...) or UNIQUE (...) of the table, each after a CONSTRAINT name or not.
+ParentKeys keysDeclared(const Tokens& tokens, int first, int last) {
+    ParentKeys keys;
+    keys.exists = true;
+    for (const auto& [begin, end] : splitTopLevel(tokens, first, last, ",")) {
+        int k = nextSignificant(tokens, begin);
+        if (k < end && tokens[k].isWord("CONSTRAINT"))
+            k = nextSignificant(tokens, nextSignificant(tokens, k + 1) + 1);
+        if (k >= end) continue;
+        const int afterFirst = nextSignificant(tokens, k + 1);
+        if (tokens[k].isWord("PRIMARY") || tokens[k].isWord("UNIQUE")) {
+            const ColumnSet key = namesWithin(
+                tokens, tokens[k].isWord("UNIQUE") ? afterFirst : nextSignificant(tokens, afterFirst + 1));
+            if (tokens[k].isWord("PRIMARY")) keys.primaryKey = key;
+            keys.uniqueKeys.push_back(key);
+            continue;
+        }
+        if (tokens[k].isWord("FOREIGN") || tokens[k].isWord("CHECK") || !isNamePart(tokens[k])) continue;
+        // A column's own constraints stand at its item's top level, past its type's length.
+        int depth = 0;
+        for (int c = afterFirst; c < end; ++c) {
+            if (tokens[c].isSymbol("(")) ++depth;
+            if (tokens[c].isSymbol(")")) --depth;
+            if (depth > 0 || !(tokens[c].isWord("PRIMARY") || tokens[c].isWord("UNIQUE"))) continue;
+            const ColumnSet key{tokens[k].name().toUpper()};
+            if (tokens[c].isWord("PRIMARY")) keys.primaryKey = key;
+            keys.uniqueKeys.push_back(key);
+        }
+    }
+    return keys;
+}
+
+// The table a CREATE TABLE makes ("SCHEMA.NAME") and the "(" of its list, or an empty name.
+std::pair<QString, int> createdTable(const Tokens& tokens) {
+    const int create = nextSignificant(tokens, 0);
+    const int table = create < int(tokens.size()) ? nextSignificant(tokens, create + 1) : create;
+    if (table >= int(tokens.size()) || !tokens[create].isWord("CREATE") || !tokens[table].isWord("TABLE"))
+        return {};
+    const int schema = nextSignificant(tokens, table + 1);
+    const int dot = nextSignificant(tokens, schema + 1);
+    if (dot >= int(tokens.size()) || !tokens[dot].isSymbol(".")) return {};
+    const int name = nextSignificant(tokens, dot + 1);
+    const int open = nextSignificant(tokens, name + 1);
+    if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return {};
+    return {qualifiedTableName(tokens[schema].name(), tokens[name].name()), open};
+}
+
 }  // namespace
 
 void checkForeignKeys(const Tokens& tokens, sqlite3* db) {
@@ -76,7 +134,11 @@ void checkForeignKeys(const Tokens& tokens, sqlite3* db) {
         ColumnSet referenced;
         for (int k = after + 1; k < close; ++k)
             if (isNamePart(tokens[k])) referenced.insert(tokens[k].name().toUpper());
-        const ParentKeys keys = keysOf(db, table);
+        // A table that references itself has the keys its own statement declares.
+        const auto [created, list] = createdTable(tokens);
+        const ParentKeys keys = !created.isEmpty() && created == table
+                                    ? keysDeclared(tokens, list + 1, matchingParen(tokens, list))
+                                    : keysOf(db, table);
         // A table not there yet (this statement's own) is the engine's to check as rows are written.
         if (!keys.exists) continue;
         if (referenced.isEmpty() && keys.primaryKey.isEmpty())

@@ -184,7 +184,8 @@ class FunctionCalls : public TokenWalk {
 // Oracle's group functions that the engine computes (see StatementAuthorizer.cpp).
 constexpr const char* kGroupFunctions[] = {"AVG", "COUNT", "MAX", "MIN", "SUM"};
 
-// Whether the "(" at open is a group function's, computed over groups (no OVER follows its ")").
+}  // namespace
+
 bool opensGroupFunction(const Tokens& tokens, int open) {
     const int name = previousSignificant(tokens, open - 1);
     if (name < 0 || !isAnyWord(tokens[name], kGroupFunctions)) return false;
@@ -194,8 +195,6 @@ bool opensGroupFunction(const Tokens& tokens, int open) {
     const int after = close < 0 ? int(tokens.size()) : nextSignificant(tokens, close + 1);
     return !(after < int(tokens.size()) && tokens[after].isWord("OVER"));
 }
-
-}  // namespace
 
 void refuseUnknownFunctions(const Tokens& tokens) { FunctionCalls(tokens).check(); }
 

@@ -1,3 +1,4 @@
+#include <QSet>
 #include <vector>
 
 #include "platform/core/TextoSemControles.h"
@@ -18,28 +19,60 @@ constexpr const char* kAfterFrom[] = {"WHERE",     "GROUP", "ORDER",     "HAVING
                                       "UNION",     "MINUS", "INTERSECT", "SELECT", "SET",     "VALUES",
                                       "RETURNING", "FOR",   "FETCH",     "OFFSET"};
 
-// The first token of each name written where a table is named, and the word before it.
+// Functions whose arguments hold a FROM of their own: TRIM(' ' FROM A), EXTRACT(YEAR FROM D).
+constexpr const char* kFromInArguments[] = {"TRIM", "EXTRACT"};
+
+// The first token of each name written where a table is named (a text literal too, which SQLite
+// would read as the name), and the word before it.
 struct NamedTable {
     int first;
     int before;
 };
 
+// Whether the "(" at open starts a query.
+bool opensQuery(const Tokens& tokens, int open) {
+    const int next = nextSignificant(tokens, open + 1);
+    return next < int(tokens.size()) && (tokens[next].isWord("SELECT") || tokens[next].isWord("WITH"));
+}
+
+// ALTER TABLE t RENAME TO name: the TO at `to` names the table's new name.
+bool renames(const Tokens& tokens, int to) {
+    const int before = previousSignificant(tokens, to - 1);
+    return tokens[to].isWord("TO") && before >= 0 && tokens[before].isWord("RENAME");
+}
+
 std::vector<NamedTable> namedTables(const Tokens& tokens, bool createStatement) {
     std::vector<NamedTable> named;
-    std::vector<bool> inFrom{false};  // per parenthesis depth: within a FROM clause
+    std::vector<bool> inFrom{false};       // per parenthesis depth: within a FROM clause
+    std::vector<bool> inArguments{false};  // per parenthesis depth: within TRIM(...) or EXTRACT(...)
     int previous = -1;
     for (int i = nextSignificant(tokens, 0); i < int(tokens.size()); i = nextSignificant(tokens, i + 1)) {
         const Token& t = tokens[i];
-        if (t.isSymbol("(")) inFrom.push_back(false);
-        if (t.isSymbol(")") && inFrom.size() > 1) inFrom.pop_back();
-        if (previous >= 0 && isNamePart(t)) {
+        if (t.isSymbol("(")) {
+            // FROM (T), FROM ((T JOIN U ON ...)): parentheses around tables, not a sub-query's.
+            const bool tables =
+                previous >= 0 &&
+                (tokens[previous].isWord("FROM") || tokens[previous].isWord("JOIN") ||
+                 ((tokens[previous].isSymbol(",") || tokens[previous].isSymbol("(")) && inFrom.back())) &&
+                !inArguments.back() && !opensQuery(tokens, i);
+            inFrom.push_back(tables);
+            inArguments.push_back(previous >= 0 && isAnyWord(tokens[previous], kFromInArguments));
+        }
+        if (t.isSymbol(")") && inFrom.size() > 1) {
+            inFrom.pop_back();
+            inArguments.pop_back();
+        }
+        if (previous >= 0 && (isNamePart(t) || t.kind == TokenKind::String)) {
             const Token& before = tokens[previous];
             // CREATE INDEX ... ON t and CREATE TRIGGER ... ON t; a join's ON is in its FROM clause.
             const bool tableOfDdl = before.isWord("ON") && createStatement && !inFrom.back();
-            const bool listedInFrom = before.isSymbol(",") && inFrom.back();
-            if (isAnyWord(before, kTableWords) || tableOfDdl || listedInFrom) named.push_back({i, previous});
+            const bool listedInFrom = (before.isSymbol(",") || before.isSymbol("(")) && inFrom.back();
+            const bool tableWord =
+                isAnyWord(before, kTableWords) && !(before.isWord("FROM") && inArguments.back());
+            if (tableWord || tableOfDdl || listedInFrom || renames(tokens, previous))
+                named.push_back({i, previous});
         }
-        if (t.isWord("FROM")) inFrom.back() = true;
+        if (t.isWord("FROM") && !inArguments.back()) inFrom.back() = true;
         if (isAnyWord(t, kAfterFrom)) inFrom.back() = false;
         previous = i;
     }
@@ -47,10 +80,12 @@ std::vector<NamedTable> namedTables(const Tokens& tokens, bool createStatement) 
 }
 
 // The parts of the dotted name starting at first, each as Oracle reads it (a word upper-case), and
-// whether one of them is a quoted name holding a ".".
+// whether one of them is a quoted name holding a "." or a text literal.
 struct DottedName {
     QString name;
+    int parts = 0;
     int quotedWithDot = -1;
+    int literal = -1;
 };
 
 DottedName dottedNameAt(const Tokens& tokens, int first) {
@@ -59,7 +94,9 @@ DottedName dottedNameAt(const Tokens& tokens, int first) {
         if (tokens[i].kind == TokenKind::QuotedName && tokens[i].name().contains(u'.') &&
             out.quotedWithDot < 0)
             out.quotedWithDot = i;
+        if (tokens[i].kind == TokenKind::String && out.literal < 0) out.literal = i;
         out.name += tokens[i].name();
+        ++out.parts;
         const int next = nextSignificant(tokens, i + 1);
         if (!isNamePart(tokens[i]) || next >= int(tokens.size()) || !tokens[next].isSymbol(".")) break;
         out.name += u'.';
@@ -68,16 +105,51 @@ DottedName dottedNameAt(const Tokens& tokens, int first) {
     return out;
 }
 
+// The names of the WITH queries a statement starts with: WITH A [(...)] AS (...), B AS (...) ...
+// Within the statement a query reads them as tables, and the engine finds them before any table.
+QSet<QString> withQueryNames(const Tokens& tokens) {
+    QSet<QString> names;
+    int i = nextSignificant(tokens, 0);
+    if (i >= int(tokens.size()) || !tokens[i].isWord("WITH")) return names;
+    for (i = nextSignificant(tokens, i + 1); i < int(tokens.size()) && isNamePart(tokens[i]);) {
+        names.insert(tokens[i].name());
+        int k = nextSignificant(tokens, i + 1);
+        if (k < int(tokens.size()) && tokens[k].isSymbol("("))
+            k = nextSignificant(tokens, matchingParen(tokens, k) + 1);
+        if (k >= int(tokens.size()) || !tokens[k].isWord("AS")) break;
+        k = nextSignificant(tokens, k + 1);
+        if (k >= int(tokens.size()) || !tokens[k].isSymbol("(")) break;
+        k = nextSignificant(tokens, matchingParen(tokens, k) + 1);
+        if (k >= int(tokens.size()) || !tokens[k].isSymbol(",")) break;
+        i = nextSignificant(tokens, k + 1);
+    }
+    return names;
+}
+
 }  // namespace
 
 void checkNamedTables(const Tokens& tokens) {
     const int first = nextSignificant(tokens, 0);
     const bool create = first < int(tokens.size()) && tokens[first].isWord("CREATE");
     QString view;  // the name of the view a CREATE VIEW makes
+    const QSet<QString> withQueries = withQueryNames(tokens);
     for (const NamedTable& table : namedTables(tokens, create)) {
         const DottedName name = dottedNameAt(tokens, table.first);
+        const Token& before = tokens[table.before];
+        // A query reads a WITH query by its name, whatever it holds; a statement's target is a table.
+        const int wordBefore = previousSignificant(tokens, table.before - 1);
+        const bool deletes = before.isWord("FROM") && wordBefore >= 0 && tokens[wordBefore].isWord("DELETE");
+        const bool reads =
+            (before.isWord("FROM") && !deletes) || before.isWord("JOIN") || before.isSymbol(",");
+        if (reads && name.parts == 1 && withQueries.contains(name.name)) continue;
         const bool creates =
-            create && (tokens[table.before].isWord("TABLE") || tokens[table.before].isWord("VIEW"));
+            (create && (tokens[table.before].isWord("TABLE") || tokens[table.before].isWord("VIEW"))) ||
+            renames(tokens, table.before);
+        // SQLite takes 'T' for the table T, the stand-in's own included; Oracle takes no literal there.
+        if (name.literal >= 0)
+            throw OracleError(QStringLiteral("ORA-00903: nome de tabela inválido (%1)")
+                                  .arg(ControlesVisiveis(tokens[name.literal].text)),
+                              903);
         // The stand-in keeps SCHEMA.TABLE as one name holding a ".", and its own tables the same way.
         if (name.quotedWithDot >= 0) {
             const QString shown = ControlesVisiveis(tokens[name.quotedWithDot].name());

@@ -1,7 +1,9 @@
 #include <QSet>
+#include <algorithm>
 
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/ColumnScopes.h"
+#include "platform/oracle/Dialect.h"
 #include "platform/oracle/RewritePasses.h"
 
 namespace zeldu::oracle {
@@ -77,9 +79,18 @@ class RowidAliases : public TokenWalk {
             const ColumnSource* source = scopes_.owner(name, r);
             if (!source) return r;
             if (!scopes_.isOuter(*source, r)) continue;
+            // The translation qualifies the column with its query's alias: a query without one has none.
+            if (source->qualifier.isEmpty())
+                unsupported(QStringLiteral("coluna de uma consulta externa sem alias"), tokens_[r].text);
             if (scopes_.isShadowed(*source, r))
                 unsupported(QStringLiteral("coluna de uma consulta externa cujo nome uma interna repete"),
                             source->qualifier + u'.' + name);
+            // The engine computes a group function of an outer query's columns alone in that outer
+            // query, where Oracle computes it in the reference's own.
+            if (inOwnGroupFunction(r))
+                unsupported(
+                    QStringLiteral("coluna de uma consulta externa numa função de grupo de uma interna"),
+                    source->qualifier + u'.' + name);
             edits.push_back({r, r, source->engineName + u'.' + tokens_[r].text});
         }
         return -1;
@@ -98,6 +109,15 @@ class RowidAliases : public TokenWalk {
             qualifiedBy = qualifiedTableName(at(previous(dot)).name(), q.name());
         const ColumnSource* source = scopes_.qualifiedBy(qualifiedBy, r);
         return source && source->columns.contains(name);
+    }
+
+    // Whether the reference at r stands within a group function of its own query block.
+    bool inOwnGroupFunction(int r) const {
+        const int block = scopes_.blockOf(r);
+        const int select = block < 0 ? -1 : scopes_.blocks()[block].select;
+        for (int open = enclosing_[r]; open > select; open = enclosing_[open])
+            if (opensGroupFunction(tokens_, open)) return true;
+        return false;
     }
 
     // An ORDER BY reads its own query's result columns first.
@@ -130,7 +150,9 @@ class RowidAliases : public TokenWalk {
     ListOf listOf(int open) const {
         if (open < 0 || !isNamePart(at(previous(open)))) return ListOf::Nothing;
         const Token& before = at(previous(nameStartBefore(open)));
-        if (before.isWord("TABLE") || before.isWord("VIEW")) return ListOf::NewTable;
+        // WITH W (A, B) AS (...) names the columns of its query as a view's list does.
+        const bool withQuery = at(next(matchingParen(tokens_, open))).isWord("AS");
+        if (before.isWord("TABLE") || before.isWord("VIEW") || withQuery) return ListOf::NewTable;
         if (before.isWord("INTO") || before.isWord("REFERENCES") || before.isWord("ON")) return ListOf::Table;
         return ListOf::Nothing;
     }
@@ -156,6 +178,8 @@ class RowidAliases : public TokenWalk {
 }  // namespace
 
 void resolveRowidAliases(RewriteContext& ctx) {
+    // Placing every column of a long statement costs more than the rest of a pass: only for a rowid's name.
+    if (std::none_of(ctx.tokens.begin(), ctx.tokens.end(), isRowidAlias)) return;
     std::vector<TokenEdit> edits;
     const int unresolved = RowidAliases(ctx.tokens, ctx.catalog).resolve(edits);
     if (unresolved >= 0)

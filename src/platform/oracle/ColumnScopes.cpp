@@ -1,5 +1,7 @@
 #include "platform/oracle/ColumnScopes.h"
 
+#include <algorithm>
+
 #include "platform/oracle/RewritePasses.h"
 
 namespace zeldu::oracle {
@@ -19,6 +21,15 @@ bool startsStatement(const TokenWalk& walk, int k) {
 
 ColumnScopes::ColumnScopes(const Tokens& tokens, Catalog& catalog) : TokenWalk(tokens), catalog_(catalog) {
     blocks_ = findQueryBlocks(tokens);
+    // Blocks nest, in order of their SELECT: the innermost open one at a token is the last opened.
+    std::vector<int> openBlocks;
+    int nextBlock = 0;
+    for (int i = 0; i < int(tokens.size()); ++i) {
+        while (!openBlocks.empty() && blocks_[openBlocks.back()].end <= i) openBlocks.pop_back();
+        blockAt_.push_back(openBlocks.empty() ? -1 : openBlocks.back());
+        for (; nextBlock < int(blocks_.size()) && blocks_[nextBlock].select == i; ++nextBlock)
+            openBlocks.push_back(nextBlock);
+    }
     std::vector<int> open;
     std::vector<int> enclosing;
     int statement = 0;
@@ -101,8 +112,9 @@ void ColumnScopes::addQuerySource(int open, int block) {
     ColumnSource source;
     source.block = block;
     source.statement = statementOf_[open];
-    for (int b = 0; b < int(blocks_.size()); ++b)
-        if (blocks_[b].select == next(open)) source.query = b;
+    const auto query = std::lower_bound(blocks_.begin(), blocks_.end(), next(open),
+                                        [](const QueryBlock& b, int select) { return b.select < select; });
+    if (query != blocks_.end() && query->select == next(open)) source.query = int(query - blocks_.begin());
     const int alias = aliasAfter(matchingParen(tokens_, open));
     if (alias >= 0) {
         source.qualifier = upperName(tokens_[alias]);
@@ -146,12 +158,7 @@ QSet<QString> ColumnScopes::resultColumns(int block) const {
     return columns;
 }
 
-int ColumnScopes::blockOf(int at) const {
-    int innermost = -1;
-    for (int b = 0; b < int(blocks_.size()); ++b)
-        if (blocks_[b].select < at && at < blocks_[b].end) innermost = b;  // the innermost comes last
-    return innermost;
-}
+int ColumnScopes::blockOf(int at) const { return at >= 0 && at < int(blockAt_.size()) ? blockAt_[at] : -1; }
 
 std::vector<int> ColumnScopes::scopesAt(int at) const {
     std::vector<int> scopes;

@@ -56,6 +56,7 @@ class ColumnScopes : public TokenWalk {
 
     Catalog& catalog_;
     std::vector<QueryBlock> blocks_;
+    std::vector<int> blockAt_;  // per token: blockOf's answer
     std::vector<int> statementOf_;
     std::vector<ColumnSource> sources_;
     QHash<QString, int> withQueries_;  // a WITH query's name -> its block

@@ -278,6 +278,7 @@ std::shared_ptr<const Translation> Dialect::translateUncached(const QString& ora
     refuseSqliteOnlyStatement(tokens);
     refuseSqliteOnlySyntax(tokens);
     checkNamedTables(tokens);
+    refuseLiteralNames(tokens);
     refuseUnknownFunctions(tokens);
     refuseNestedGroupFunctions(tokens);
     out->changesSchema = startsWithWords(tokens, {"CREATE"}) || startsWithWords(tokens, {"DROP"}) ||

@@ -34,48 +34,75 @@ bool isIntegerLiteral(const Tokens& tokens, int first, int last) {
     return true;
 }
 
+constexpr const char* kSetOperators[] = {"UNION", "ALL", "MINUS", "INTERSECT"};
+
+// The words before a select list's "*" (SELECT *, SELECT DISTINCT *, SELECT A, *).
+constexpr const char* kBeforeWildcard[] = {"SELECT", "DISTINCT", "UNIQUE", "ALL"};
+
 // A query grouped by constants alone makes one group of all its rows, in which a column of its own
-// that no group function takes has no one value (Oracle's ORA-00979). The engine would give one row's.
+// that no group function takes has no one value (Oracle's ORA-00979), be it named, within "*" or
+// read by one of its sub-queries. The engine would give one row's.
 void refuseUngroupedColumns(const Tokens& tokens, const ColumnScopes& scopes, const QueryBlock& block,
                             int blockIndex) {
-    const auto check = [&](int first, int last) {
-        std::vector<bool> skipped;  // per open parenthesis: a group function's or a sub-query's
+    const auto refuse = [](const QString& written) {
+        throw OracleError(
+            QStringLiteral("ORA-00979: não é uma expressão GROUP BY (%1)").arg(ControlesVisiveis(written)),
+            979);
+    };
+    const auto ownSource = [&](const ColumnSource* source) { return source && source->block == blockIndex; };
+    // What a name qualified by the dotted name ending before dot names in scope at k.
+    const auto qualifiedAt = [&](int dot, int k) {
+        const int qualifier = previousSignificant(tokens, dot - 1);
+        const int schemaDot = previousSignificant(tokens, qualifier - 1);
+        QString name = tokens[qualifier].name().toUpper();
+        if (schemaDot >= 0 && tokens[schemaDot].isSymbol("."))
+            name = tokens[previousSignificant(tokens, schemaDot - 1)].name().toUpper() + u'.' + name;
+        return scopes.qualifiedBy(name, k);
+    };
+    const auto check = [&](int first, int last, const QSet<QString>& resultColumns) {
+        // Per open parenthesis: whether within a group function of this query, and whether within a
+        // sub-query, whose own group functions compute nothing over this query's group.
+        std::vector<std::pair<bool, bool>> open;
         for (int k = first; k < last; ++k) {
             const Token& t = tokens[k];
+            const bool aggregated = !open.empty() && open.back().first;
+            const bool inSubquery = !open.empty() && open.back().second;
             if (t.isSymbol("(")) {
                 const int before = previousSignificant(tokens, k - 1);
-                const int after = nextSignificant(tokens, k + 1);
-                skipped.push_back((before >= 0 && isAnyWord(tokens[before], kGroupFunctions)) ||
-                                  (after < last && tokens[after].isWord("SELECT")) ||
-                                  (!skipped.empty() && skipped.back()));
+                const bool subquery = nextSignificant(tokens, k + 1) < last &&
+                                      tokens[nextSignificant(tokens, k + 1)].isWord("SELECT");
+                const bool groupFunction =
+                    !inSubquery && before >= 0 && isAnyWord(tokens[before], kGroupFunctions);
+                open.emplace_back(aggregated || groupFunction, inSubquery || subquery);
             }
-            if (t.isSymbol(")") && !skipped.empty()) skipped.pop_back();
-            if (!isNamePart(t) || (!skipped.empty() && skipped.back()) || definesAlias(tokens, k)) continue;
+            if (t.isSymbol(")") && !open.empty()) open.pop_back();
+            if (aggregated) continue;
+            const int dot = previousSignificant(tokens, k - 1);
+            const bool qualified = dot >= 0 && tokens[dot].isSymbol(".");
+            if (t.isSymbol("*") && !inSubquery) {
+                if (qualified && ownSource(qualifiedAt(dot, k))) refuse(textOf(tokens, dot - 1, k + 1));
+                if (!qualified && dot >= 0 &&
+                    (isAnyWord(tokens[dot], kBeforeWildcard) || tokens[dot].isSymbol(",")))
+                    refuse(t.text);
+            }
+            if (!isNamePart(t) || definesAlias(tokens, k)) continue;
             const int next = nextSignificant(tokens, k + 1);
             if (next < int(tokens.size()) && (tokens[next].isSymbol("(") || tokens[next].isSymbol(".")))
                 continue;
             const QString column = t.name().toUpper();
-            const int dot = previousSignificant(tokens, k - 1);
-            const ColumnSource* source = nullptr;
-            if (dot >= 0 && tokens[dot].isSymbol(".")) {
-                const int qualifier = previousSignificant(tokens, dot - 1);
-                const int schemaDot = previousSignificant(tokens, qualifier - 1);
-                QString name = tokens[qualifier].name().toUpper();
-                if (schemaDot >= 0 && tokens[schemaDot].isSymbol("."))
-                    name = tokens[previousSignificant(tokens, schemaDot - 1)].name().toUpper() + u'.' + name;
-                source = scopes.qualifiedBy(name, k);
-                if (source && !source->columns.contains(column)) source = nullptr;
-            } else {
-                source = scopes.owner(column, k);
-            }
-            if (source && source->block == blockIndex)
-                throw OracleError(QStringLiteral("ORA-00979: não é uma expressão GROUP BY (%1)")
-                                      .arg(ControlesVisiveis(t.name())),
-                                  979);
+            if (!qualified && !inSubquery && resultColumns.contains(column)) continue;
+            const ColumnSource* source = qualified ? qualifiedAt(dot, k) : scopes.owner(column, k);
+            if (qualified && source && !source->columns.contains(column)) source = nullptr;
+            if (ownSource(source)) refuse(t.name());
         }
     };
-    check(block.listStart(tokens), block.from >= 0 ? block.from : block.end);
-    if (block.having >= 0) check(block.having + 1, block.clauseEnd(block.having));
+    check(block.listStart(tokens), block.from >= 0 ? block.from : block.end, {});
+    if (block.having >= 0) check(block.having + 1, block.clauseEnd(block.having), {});
+    // ORDER BY reads the select list's aliases first; after a UNION it orders the whole, by its names.
+    const int beforeSelect = previousSignificant(tokens, block.select - 1);
+    const bool lastBranch = beforeSelect >= 0 && (isAnyWord(tokens[beforeSelect], kSetOperators));
+    if (block.orderBy >= 0 && !lastBranch)
+        check(block.orderBy + 1, block.clauseEnd(block.orderBy), scopes.resultColumns(blockIndex));
 }
 
 }  // namespace

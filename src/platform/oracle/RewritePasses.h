@@ -44,6 +44,11 @@ void refuseSqliteOnlySyntax(const Tokens& tokens);
 // schema that is not there (ORA-00942; creating one is the stand-in's limit, ORA-03001). A view's
 // query that reads the view itself (ORA-01731).
 void checkNamedTables(const Tokens& tokens);
+// A text literal where SQLite would read it as a name and Oracle reads none: a column's name in a
+// definition, a list of columns, SET or a qualified name (ORA-00904), an index's, trigger's or WITH
+// query's name (ORA-00903), an alias (ORA-00923 in a select list, else ORA-00933), CAST's type
+// (ORA-00902). The tables a statement names are checkNamedTables' (ORA-00903).
+void refuseLiteralNames(const Tokens& tokens);
 // A condition (a comparison, IS [NOT] NULL, [NOT] LIKE, [NOT] IN, [NOT] BETWEEN, EXISTS, NOT, AND, OR) is
 // no value in Oracle's SQL, where SQLite computes 1 or 0: it is taken only where Oracle takes one (WHERE,
 // HAVING, a join's ON, CHECK (...), a trigger's WHEN, a searched CASE's WHEN, and parentheses within
@@ -68,6 +73,8 @@ void refuseUnknownFunctions(const Tokens& tokens);
 // A group function inside another's arguments (MAX(COUNT(*))): ORA-00978 without GROUP BY, and the
 // stand-in's limit with one, where Oracle takes it and the engine cannot.
 void refuseNestedGroupFunctions(const Tokens& tokens);
+// Whether the "(" at open is a group function's, computed over groups (no OVER follows its ")").
+bool opensGroupFunction(const Tokens& tokens, int open);
 
 // The engine compiles a column's DEFAULT only as a row is written: each DEFAULT of a translated CREATE
 // TABLE or ALTER TABLE ADD is compiled on the handle first, so that a call of the wrong number of

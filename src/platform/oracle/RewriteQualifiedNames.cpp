@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "platform/core/TextoSemControles.h"
 #include "platform/oracle/ColumnScopes.h"
 #include "platform/oracle/Dialect.h"
@@ -62,6 +64,12 @@ void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
 // S.NEXTVAL and S.CURRVAL of a sequence of no schema, as CREATE SEQUENCE S makes it ("S" is S too),
 // unless S names, where it is written, a table or alias whose table has a column of that name.
 void rewriteSequencesOfNoSchema(Tokens& tokens, Catalog& catalog) {
+    const auto pseudoColumn = [](const Token& t) {
+        return t.isWord("NEXTVAL") || t.isWord("CURRVAL") ||
+               (t.kind == TokenKind::QuotedName &&
+                (t.name() == QLatin1String("NEXTVAL") || t.name() == QLatin1String("CURRVAL")));
+    };
+    if (std::none_of(tokens.begin(), tokens.end(), pseudoColumn)) return;
     const ColumnScopes scopes(tokens, catalog);
     std::vector<TokenEdit> edits;
     for (int i = 0; i < int(tokens.size()); ++i) {
@@ -112,6 +120,10 @@ void keepSchemaOnRename(Tokens& tokens) {
             14047);
     const QString schema = tokens[at[2]].name().toUpper();
     if (!qualified || !isNamePart(tokens[name]) || !isKnownSchema(schema)) return;
+    // As CREATE TABLE of a quoted name with small letters: the engine would reach it by the capital name.
+    if (const QString newName = tokens[name].name();
+        tokens[name].kind == TokenKind::QuotedName && newName != newName.toUpper())
+        unsupported(QStringLiteral("nome entre aspas com letras minúsculas"), ControlesVisiveis(newName));
     replaceRange(tokens, name, name, quoteIdentifier(qualifiedTableName(schema, tokens[name].name())));
 }
 

@@ -371,6 +371,10 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(926, "palavra-chave VALUES não encontrada", QStringLiteral("DEFAULT VALUES"));
         if (t.isWord("IN") && s[k + 1].isSymbol("(") && s[k + 2].isSymbol(")"))
             refuseSyntax(936, "expressão ausente", QStringLiteral("IN ()"));
+        // SQLite's "x IN table" reads the table a name or a literal ('SYS.SEQUENCES') names; Oracle's
+        // IN takes a list or a query in parentheses.
+        if (t.isWord("IN") && s.endsOperand(k - 1) && !s[k + 1].isSymbol("("))
+            refuseSyntax(936, "expressão ausente", QStringLiteral("IN ") + s[k + 1].text);
         // GENERATED ALWAYS | BY DEFAULT [ON NULL] AS IDENTITY: Oracle's numbering of a column.
         if (t.isWord("IDENTITY") && s.isWord(k - 1, "AS") && definesColumns(k) &&
             (s.isWord(k - 2, "ALWAYS") || s.isWord(k - 2, "DEFAULT") || s.isWord(k - 2, "NULL")))

@@ -231,6 +231,10 @@ TEST_F(OracleErrors, AnIntegerInGroupByIsAConstant) {
         {"SELECT COUNT(*) FROM ZELDU.PESSOA WHERE CODIGO = 0 GROUP BY 1", {}},
         {"SELECT NOME, COUNT(*) FROM ZELDU.PESSOA GROUP BY NOME, 1", {"Ana|1"}},
         {"SELECT (SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1) FROM DUAL", {"1"}},
+        {"SELECT COUNT(*) N FROM ZELDU.PESSOA GROUP BY 1 ORDER BY N", {"1"}},
+        {"SELECT 2 * 3, (SELECT MAX(NOME) FROM ZELDU.PESSOA) FROM ZELDU.PESSOA GROUP BY 1", {"6|Ana"}},
+        {"SELECT X.*, Q.N FROM ZELDU.PESSOA X, (SELECT COUNT(*) N FROM ZELDU.PESSOA GROUP BY 1) Q",
+         {"1|Ana|1"}},
     };
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
     const Refusal cases[] = {
@@ -239,6 +243,13 @@ TEST_F(OracleErrors, AnIntegerInGroupByIsAConstant) {
         {"SELECT ZELDU.PESSOA.CODIGO FROM ZELDU.PESSOA GROUP BY 2", 979, "(CODIGO)"},
         {"SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1 HAVING CODIGO > 1", 979, "(CODIGO)"},
         {"SELECT CASE WHEN NOME = 'Ana' THEN 1 END FROM ZELDU.PESSOA GROUP BY 1", 979, "(NOME)"},
+        // Every column of the query, in "*", in ORDER BY or read by a sub-query of it.
+        {"SELECT * FROM ZELDU.PESSOA GROUP BY 1", 979, "(*)"},
+        {"SELECT P.* FROM ZELDU.PESSOA P GROUP BY 1", 979, "(P.*)"},
+        {"SELECT COUNT(*) FROM ZELDU.PESSOA GROUP BY 1 ORDER BY NOME", 979, "(NOME)"},
+        {"SELECT (SELECT MAX(Q.NOME) FROM ZELDU.PESSOA Q WHERE Q.CODIGO = P.CODIGO) FROM ZELDU.PESSOA P "
+         "GROUP BY 1",
+         979, "(CODIGO)"},
     };
     for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
 }
@@ -268,6 +279,12 @@ TEST_F(OracleErrors, ViewsForeignKeysAndMisplacedOrderByGetOraclesCodes) {
          2270, "(CODIGO, NOME)"},
         {"ALTER TABLE ZELDU.PESSOA ADD PAI VARCHAR2(60) REFERENCES ZELDU.PESSOA (NOME)", 2270, "(NOME)"},
         {"CREATE TABLE ZELDU.F (C NUMBER REFERENCES ZELDU.SEM_CHAVE)", 2268, "ZELDU.SEM_CHAVE"},
+        // A table that references itself has the keys its own statement declares.
+        {"CREATE TABLE ZELDU.E (ID NUMBER, CHEFE NUMBER REFERENCES ZELDU.E (ID))", 2270, "ZELDU.E (ID)"},
+        {"CREATE TABLE ZELDU.E (ID NUMBER UNIQUE, CHEFE NUMBER REFERENCES ZELDU.E)", 2268, "ZELDU.E"},
+        {"CREATE TABLE ZELDU.E (A NUMBER, B NUMBER, PRIMARY KEY (A, B), FOREIGN KEY (B) REFERENCES ZELDU.E "
+         "(B))",
+         2270, "ZELDU.E (B)"},
     };
     for (const Refusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
     testing::execute(*db,
@@ -275,6 +292,18 @@ TEST_F(OracleErrors, ViewsForeignKeysAndMisplacedOrderByGetOraclesCodes) {
                      "ZELDU.PESSOA, E NUMBER, F NUMBER REFERENCES ZELDU.F (E), UNIQUE (E))");
     testing::execute(*db, "INSERT INTO ZELDU.F VALUES (1, 1, 7, 7)");
     EXPECT_EQ(testing::rows(*db, "SELECT C, D, E, F FROM ZELDU.F"), QStringList{"1|1|7|7"});
+    for (const char* sql :
+         {"CREATE TABLE ZELDU.E1 (ID NUMBER(10) CONSTRAINT PK_E1 PRIMARY KEY, CHEFE NUMBER REFERENCES "
+          "ZELDU.E1)",
+          "CREATE TABLE ZELDU.E2 (A NUMBER, B NUMBER, C NUMBER, CONSTRAINT PK_E2 PRIMARY KEY (A, B), "
+          "FOREIGN KEY (C, A) REFERENCES ZELDU.E2 (B, A))",
+          "CREATE TABLE ZELDU.E3 (ID NUMBER, CHEFE NUMBER, UNIQUE (ID), FOREIGN KEY (CHEFE) REFERENCES "
+          "ZELDU.E3 "
+          "(ID))"})
+        testing::execute(*db, QString::fromUtf8(sql));
+    testing::execute(*db, "INSERT INTO ZELDU.E1 VALUES (1, NULL)");
+    testing::execute(*db, "INSERT INTO ZELDU.E1 VALUES (2, 1)");
+    EXPECT_EQ(testing::rows(*db, "SELECT CHEFE FROM ZELDU.E1 WHERE ID = 2"), QStringList{"1"});
     // A view or a foreign key that a file holds from before these checks is told at each use.
     sqlite3* handle = static_cast<SqliteConnection&>(*db).handle();
     ASSERT_EQ(

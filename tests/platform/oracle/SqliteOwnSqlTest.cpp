@@ -304,17 +304,32 @@ TEST_F(SqliteOwnSql, OidNamesAColumnOnlyOfATableOrAliasOfTheStatement) {
         {"CREATE TRIGGER ZELDU.TG AFTER INSERT ON ZELDU.O FOR EACH ROW "
          "BEGIN INSERT INTO ZELDU.C (OID) VALUES (:NEW.OID); END;",
          {}},
-        // An unqualified OID that no table of its own query has is the enclosing query's column.
+        // An unqualified OID that no table of its own query has is the enclosing query's column, row
+        // by row.
         {"CREATE TABLE ZELDU.O2 (OID NUMBER, N NUMBER)", {}},
         {"INSERT INTO ZELDU.O2 VALUES (7, 1)", {}},
-        {"SELECT O.N, (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", {"1|7"}},
-        {"SELECT N, (SELECT OID FROM ZELDU.PESSOA WHERE CODIGO = 1) FROM ZELDU.O2", {"1|7"}},
+        {"INSERT INTO ZELDU.O2 VALUES (8, 2)", {}},
+        {"SELECT N, (SELECT OID FROM ZELDU.PESSOA WHERE CODIGO = 1) FROM ZELDU.O2 ORDER BY N",
+         {"1|7", "2|8"}},
+        {"SELECT O.N, (SELECT MAX(CODIGO) FROM ZELDU.PESSOA WHERE OID = 7) FROM ZELDU.O2 O ORDER BY 1",
+         {"1|1", "2|<null>"}},
         {"UPDATE ZELDU.O2 SET N = (SELECT OID FROM ZELDU.PESSOA)", {}},
-        {"SELECT N FROM ZELDU.O2", {"7"}},
+        {"SELECT N FROM ZELDU.O2 ORDER BY N", {"7", "8"}},
+        // A WITH query's column list names its columns.
+        {"WITH W (OID) AS (SELECT CODIGO FROM ZELDU.PESSOA) SELECT OID FROM W", {"1"}},
         // A table's alias may be OID.
         {"SELECT OID.NOME FROM ZELDU.PESSOA OID", {"Ana"}},
     };
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+    // The engine would compute a group function of the outer column in the outer query, over all its
+    // rows, where Oracle computes it for each; and it qualifies the column only by a query's alias.
+    const SqlRefusal limits[] = {
+        {"SELECT O.N, (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", 3001, "O.OID"},
+        {"SELECT O.N, (SELECT COUNT(OID) FROM ZELDU.PESSOA) FROM ZELDU.O2 O", 3001, "O.OID"},
+        {"UPDATE ZELDU.O2 SET N = (SELECT MAX(OID) FROM ZELDU.PESSOA)", 3001, "O2.OID"},
+        {"SELECT (SELECT MAX(OID) FROM ZELDU.PESSOA) FROM (SELECT * FROM ZELDU.O2)", 3001, "sem alias (OID)"},
+    };
+    for (const SqlRefusal& c : limits) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
 }
 
 // The engine itself refuses a function that is not Oracle's, however the statement reaches it: a
@@ -436,6 +451,8 @@ TEST_F(SqliteOwnSql, NoQuotedSpellingReachesAnotherTableOrTheStandInsOwn) {
         {R"(INSERT INTO main."SYS.SEQUENCES" VALUES ('ZELDU.SQ', 0, 1))", 942, "SYS.SEQUENCES"},
         {R"(SELECT NOME FROM ZELDU.PESSOA, "SYS.SEQUENCES")", 942, "SYS.SEQUENCES"},
         {R"(SELECT NOME FROM ZELDU.PESSOA P JOIN "SYS.SEQUENCES" S ON 1 = 1)", 942, "SYS.SEQUENCES"},
+        {R"(SELECT * FROM ("SYS.SEQUENCES"))", 942, "SYS.SEQUENCES"},
+        {R"(SELECT NOME FROM ZELDU.PESSOA, (("SYS.SEQUENCES")))", 942, "SYS.SEQUENCES"},
         {R"(UPDATE ZELDU.PESSOA SET NOME = (SELECT MAX(NAME) FROM "SYS.SEQUENCES"))", 942, "SYS.SEQUENCES"},
         {R"(DELETE FROM "ZELDU.PESSOA")", 942, "ZELDU.PESSOA"},
         {R"(CREATE INDEX ZELDU.I ON "ZELDU.PESSOA" (NOME))", 942, "ZELDU.PESSOA"},
@@ -445,6 +462,8 @@ TEST_F(SqliteOwnSql, NoQuotedSpellingReachesAnotherTableOrTheStandInsOwn) {
         {R"(DELETE FROM ZELDU."pessoa")", 942, "pessoa"},
         {R"(SELECT ZELDU."pessoa".NOME FROM ZELDU.PESSOA)", 942, "pessoa"},
         {R"(CREATE TABLE ZELDU."pessoa" (A NUMBER))", 3001, "pessoa"},
+        {R"(ALTER TABLE ZELDU.PESSOA RENAME TO "x.y")", 3001, "x.y"},
+        {R"(ALTER TABLE ZELDU.PESSOA RENAME TO "pessoa2")", 3001, "pessoa2"},
         {R"(SELECT ZELDU."sq".NEXTVAL FROM DUAL)", 2289, "sq"},
         {"CREATE SEQUENCE ZELDU.SQ", 955, "ZELDU.SQ"},
         {"DROP SEQUENCE ZELDU.NADA", 2289, "ZELDU.NADA"},
@@ -452,12 +471,97 @@ TEST_F(SqliteOwnSql, NoQuotedSpellingReachesAnotherTableOrTheStandInsOwn) {
     };
     for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
     EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), QStringList{"5"});
-    // A quoted name holding a "." names a column or an alias as any other.
-    testing::execute(*db, R"(CREATE TABLE ZELDU.Q ("A.B" NUMBER))");
-    testing::execute(*db, R"(INSERT INTO ZELDU.Q ("A.B") VALUES (4))");
-    EXPECT_EQ(testing::rows(*db, R"(SELECT "A.B" "x.y" FROM ZELDU.Q ORDER BY 1, "x.y")"), QStringList{"4"});
+    // A new name in capitals, quoted or not, is the table's.
+    testing::execute(*db, R"(ALTER TABLE ZELDU.PESSOA RENAME TO "PESSOA2")");
+    testing::execute(*db, "ALTER TABLE ZELDU.PESSOA2 RENAME TO pessoa");
+    // A quoted name holding a "." names a column, an alias or a WITH query as any other.
+    testing::execute(*db, R"(CREATE TABLE ZELDU.Q ("A.B" NUMBER, "D.D" DATE))");
+    testing::execute(*db,
+                     R"(INSERT INTO ZELDU.Q ("A.B", "D.D") VALUES (4, TO_DATE('07/03/2025', 'DD/MM/YYYY')))");
+    const std::pair<const char*, QStringList> runs[] = {
+        {R"(SELECT "A.B" "x.y" FROM ZELDU.Q ORDER BY 1, "x.y")", {"4"}},
+        {R"(WITH "w.w" AS (SELECT "A.B" FROM ZELDU.Q) SELECT * FROM "w.w")", {"4"}},
+        {R"(WITH V AS (SELECT 1 X FROM DUAL), "w.w" (Y) AS (SELECT "A.B" FROM ZELDU.Q)
+            SELECT Y FROM V JOIN "w.w" ON X < Y)",
+         {"4"}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
+    // The FROM of TRIM and EXTRACT names no table: what the stand-in does not carry answers there.
+    expectRefused(QStringLiteral(R"(SELECT EXTRACT(YEAR FROM "D.D") FROM ZELDU.Q)"), 904, "EXTRACT");
+    expectRefused(QStringLiteral(R"(SELECT TRIM(' ' FROM "A.B") FROM ZELDU.Q)"), 900, "FROM");
+    // A WITH query's name is no table's where the statement writes one.
+    expectRefused(
+        QStringLiteral(R"(WITH "SYS.SEQUENCES" AS (SELECT 1 X FROM DUAL) DELETE FROM "SYS.SEQUENCES")"), 942,
+        "SYS.SEQUENCES");
     testing::execute(*db, "DROP SEQUENCE ZELDU.SQ");
     expectRefused(QStringLiteral("SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), 2289, "ZELDU.SQ");
+}
+
+// SQLite reads a text literal written where a name goes as that name: 'SYS.SEQUENCES' reached the
+// stand-in's own sequence table, 'ZELDU.PESSOA' any table. Oracle reads no literal as a name.
+TEST_F(SqliteOwnSql, ATextLiteralNamesNoTableColumnOrAlias) {
+    testing::execute(*db, "CREATE SEQUENCE ZELDU.SQ START WITH 40");
+    const SqlRefusal cases[] = {
+        // Where a table, view, index, trigger or WITH query is named.
+        {"UPDATE 'SYS.SEQUENCES' SET LAST_NUMBER = 0", 903, "'SYS.SEQUENCES'"},
+        {"SELECT * FROM 'SYS.SEQUENCES'", 903, "'SYS.SEQUENCES'"},
+        {"DELETE FROM 'ZELDU.PESSOA'", 903, "'ZELDU.PESSOA'"},
+        {"DELETE 'ZELDU.PESSOA'", 903, "'ZELDU.PESSOA'"},
+        {"INSERT INTO 'ZELDU.PESSOA' VALUES (5, 'Bia')", 903, "'ZELDU.PESSOA'"},
+        {"SELECT NOME FROM ZELDU.PESSOA, 'SYS.SEQUENCES'", 903, "'SYS.SEQUENCES'"},
+        {"SELECT NOME FROM ZELDU.PESSOA P JOIN 'SYS.SEQUENCES' S ON 1 = 1", 903, "'SYS.SEQUENCES'"},
+        {"SELECT * FROM ('SYS.SEQUENCES')", 903, "'SYS.SEQUENCES'"},
+        {"DELETE FROM ZELDU.'PESSOA'", 903, "'PESSOA'"},
+        {"SELECT NOME FROM 'ZELDU'.PESSOA", 903, "'ZELDU'"},
+        {"UPDATE ZELDU.PESSOA SET NOME = (SELECT MAX(NAME) FROM 'SYS.SEQUENCES')", 903, "'SYS.SEQUENCES'"},
+        {"CREATE TABLE 'ZELDU.X' (A NUMBER)", 903, "'ZELDU.X'"},
+        {"CREATE VIEW 'ZELDU.V' AS SELECT 1 X FROM DUAL", 903, "'ZELDU.V'"},
+        {"CREATE INDEX 'ZELDU.I' ON ZELDU.PESSOA (NOME)", 903, "'ZELDU.I'"},
+        {"CREATE INDEX ZELDU.I ON 'ZELDU.PESSOA' (NOME)", 903, "'ZELDU.PESSOA'"},
+        {"CREATE TABLE ZELDU.F (C NUMBER REFERENCES 'ZELDU.PESSOA' (CODIGO))", 903, "'ZELDU.PESSOA'"},
+        {"ALTER TABLE ZELDU.PESSOA RENAME TO 'PESSOA2'", 903, "'PESSOA2'"},
+        {"DROP TABLE 'ZELDU.PESSOA'", 903, "'ZELDU.PESSOA'"},
+        {"WITH 'W' AS (SELECT 1 X FROM DUAL) SELECT X FROM DUAL", 903, "'W'"},
+        {"BEGIN DELETE FROM 'ZELDU.PESSOA'; END;", 903, "'ZELDU.PESSOA'"},
+        // SQLite's "x IN table", with the table's name or a literal.
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE 'ZELDU.SQ' IN 'SYS.SEQUENCES'", 936, "IN 'SYS.SEQUENCES'"},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE NOME NOT IN ZELDU.PESSOA", 936, "IN ZELDU"},
+        // Where a column is named.
+        {"CREATE TABLE ZELDU.X ('A' NUMBER)", 904, "'A'"},
+        {"CREATE TABLE ZELDU.X (A NUMBER, 'B' NUMBER)", 904, "'B'"},
+        {"CREATE TABLE ZELDU.X (A NUMBER, PRIMARY KEY ('A'))", 904, "'A'"},
+        {"CREATE TABLE ZELDU.X (A NUMBER CONSTRAINT 'C' NOT NULL)", 904, "'C'"},
+        {"CREATE TABLE ZELDU.F (C NUMBER REFERENCES ZELDU.PESSOA ('CODIGO'))", 904, "'CODIGO'"},
+        {"CREATE INDEX ZELDU.I ON ZELDU.PESSOA ('NOME')", 904, "'NOME'"},
+        {"ALTER TABLE ZELDU.PESSOA ADD 'B' NUMBER", 904, "'B'"},
+        {"ALTER TABLE ZELDU.PESSOA RENAME COLUMN 'NOME' TO APELIDO", 904, "'NOME'"},
+        {"ALTER TABLE ZELDU.PESSOA RENAME COLUMN NOME TO 'APELIDO'", 904, "'APELIDO'"},
+        {"ALTER TABLE ZELDU.PESSOA RENAME 'NOME' TO APELIDO", 904, "'NOME'"},
+        {"ALTER TABLE ZELDU.PESSOA DROP COLUMN 'NOME'", 904, "'NOME'"},
+        {"UPDATE ZELDU.PESSOA SET 'NOME' = 'Bia'", 904, "'NOME'"},
+        {"UPDATE ZELDU.PESSOA SET CODIGO = 1, 'NOME' = 'Bia'", 904, "'NOME'"},
+        {"INSERT INTO ZELDU.PESSOA ('CODIGO', NOME) VALUES (2, 'Bia')", 904, "'CODIGO'"},
+        {"SELECT 'ZELDU.PESSOA'.NOME FROM ZELDU.PESSOA", 904, "'ZELDU.PESSOA'"},
+        {"SELECT P.'NOME' FROM ZELDU.PESSOA P", 904, "'NOME'"},
+        // Where an alias or a type is named.
+        {"SELECT NOME 'N' FROM ZELDU.PESSOA", 923, "'N'"},
+        {"SELECT NOME AS 'N' FROM ZELDU.PESSOA", 923, "'N'"},
+        {"SELECT 'a' 'b' FROM DUAL", 923, "'b'"},
+        {"SELECT CASE WHEN CODIGO = 1 THEN 1 END 'N' FROM ZELDU.PESSOA", 923, "'N'"},
+        {"SELECT NOME FROM ZELDU.PESSOA 'P'", 933, "'P'"},
+        {"SELECT CAST(CODIGO AS 'NUMBER') FROM ZELDU.PESSOA", 902, "'NUMBER'"},
+    };
+    for (const SqlRefusal& c : cases) expectRefused(QString::fromUtf8(c.sql), c.code, c.named);
+    EXPECT_EQ(testing::rows(*db, "SELECT ZELDU.SQ.NEXTVAL FROM DUAL"), QStringList{"40"});
+    // A literal where Oracle reads one still runs, next to words that are names elsewhere.
+    const std::pair<const char*, QStringList> runs[] = {
+        {"SELECT TRIM(' a ') || 'b' X, TO_CHAR(TO_DATE('07/03/2025', 'DD/MM/YYYY'), 'YYYY') FROM DUAL",
+         {"ab|2025"}},
+        {R"(SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' ESCAPE '\' AND 'x' = 'x')", {"Ana"}},
+        {"SELECT CASE 'a' WHEN 'a' THEN 'x' ELSE 'y' END, NVL(NULL, 'z') FROM DUAL", {"x|z"}},
+        {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO IN (1, 2) AND NOME IN ('Ana', 'Bia')", {"Ana"}},
+    };
+    for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
 }
 
 // A view or CHECK already in the file that calls the server bridge without a routine's name, written
@@ -620,8 +724,6 @@ TEST_F(SqliteOwnSql, OraclesOwnTextStillRuns) {
     expectIntact();
 }
 
-// A column added with its constraints takes them at once: the engine checks the rows already there
-// against the new CHECK, and every later row too.
 // NAME.NEXTVAL reads a column only where NAME, in scope there, names a table or alias whose table
 // has that column: an INSERT's target is not in scope in its VALUES, a sub-query's table not in the
 // query around it nor a table of another branch of a UNION. Anywhere else it is the sequence NAME.
@@ -643,6 +745,8 @@ TEST_F(SqliteOwnSql, NextvalIsTheSequencesWhereNoTableInScopeHasTheColumn) {
     EXPECT_EQ(testing::rows(*db, "SELECT S.NEXTVAL FROM DUAL"), QStringList{"53"});
 }
 
+// A column added with its constraints takes them at once: the engine checks the rows already there
+// against the new CHECK, and every later row too.
 TEST_F(SqliteOwnSql, AColumnAddedWithItsCheckKeepsToIt) {
     testing::runScript(
         *db,
