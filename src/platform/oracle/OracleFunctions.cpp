@@ -206,13 +206,14 @@ void dateToUnit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // TRUNC(n[, places]) and ROUND(n[, places]) of a NUMBER, on its decimal digits (see cutDecimal): a
 // text converts to a number with the session's decimal character, places too ('2' is 2). A whole
 // number stays one, to its last digit. Where the adapter cannot tell the first argument's type (the
-// names trunc and round), places that are a date's unit (a bind's 'MM', or a view or CHECK saved
-// before the adapter told the forms apart) mean the DATE form, as the engine holds a date as a number.
+// names trunc and round), places written as a text that is no number (a bind's 'MM', or a view or
+// CHECK saved before the adapter told the forms apart) mean the DATE form, as the engine holds a date
+// as a number and no NUMBER takes them: a text that is no unit either is a date's error (ORA-01821).
 template <NumberCut Cut, bool DateUnits>
 void numberToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
     const auto places = argc > 1 ? asNumber(ctx, argv[1]) : std::optional<double>(0);
-    if (!places && DateUnits && namesDateUnit(textOf(argv[1]), sessionOf(ctx).nls()))
+    if (!places && DateUnits && sqlite3_value_type(argv[1]) == SQLITE_TEXT)
         return dateToUnit < Cut == NumberCut::Truncate ? truncateDate : roundDate > (ctx, argc, argv);
     const auto n = asNumber(ctx, argv[0]);
     if (!n) return invalidNumber(ctx, argv[0]);
