@@ -303,6 +303,11 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
          {"2025-03-06 00:00:00|2025-03-02 00:00:00"},
          {{"U", "DAY"}}},
         {"SELECT TRUNC(SYSDATE, NULL), TRUNC('05/03/2025', 'MM') FROM DUAL", {"<null>|2025-03-01 00:00:00"}},
+        // a date a choice or a group function gives
+        {"SELECT TRUNC(NVL(DATA, SYSDATE), 'MM'), TRUNC(DECODE(ID, 1, DATA), 'YYYY'), "
+         "ROUND(CASE WHEN ID = 1 THEN DATA - 1 END, 'DD') FROM ZELDU.T WHERE ID = 1",
+         {"2025-03-01 00:00:00|2025-01-01 00:00:00|2025-03-05 00:00:00"}},
+        {"SELECT TRUNC(MAX(DATA), 'MM') FROM ZELDU.T", {"2025-03-01 00:00:00"}},
         // a date bound, cut to a unit that is bound too, is a DATE
         {"SELECT TRUNC(:D, :U), ROUND(:D, :U) R, TRUNC(:D) FROM DUAL",
          {"2025-03-01 00:00:00|2025-03-01 00:00:00|2025-03-07 00:00:00"},
@@ -369,6 +374,16 @@ TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
         {"SELECT TRUNC(LENGTH('abc'), 'MM') FROM DUAL", 1722},
         {"SELECT TRUNC(TRUNC(123.456), 'MM') FROM DUAL", 1722},
         {"SELECT ROUND(ROUND(123.456, 1), 'MM') FROM DUAL", 1722},
+        // and one that a choice or a group function gives from numbers
+        {"SELECT TRUNC(NVL(VALOR, 0), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(SUM(VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(AVG(VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(MAX(VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT ROUND(MIN(ID), 'YYYY') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(DECODE(ID, 1, VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC((SELECT SUM(VALOR) FROM ZELDU.T), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(CASE WHEN 1 = 1 THEN 1.5 END, 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(CASE WHEN ID = 1 THEN NULL ELSE VALOR + 1 END, 'MM') FROM ZELDU.T", 1722},
     });
 }
 
