@@ -127,7 +127,8 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& ne
     if (prev >= 0 && tokens[prev].isWord("AND")) {
         const int low = previousSignificant(tokens, prev - 1);
         const int between = previousSignificant(tokens, low - 1);
-        if (between >= 0 && tokens[low].kind == TokenKind::Bind && tokens[between].isWord("BETWEEN"))
+        if (between >= 0 && (tokens[low].kind == TokenKind::Bind || tokens[low].kind == TokenKind::String) &&
+            tokens[between].isWord("BETWEEN"))
             return before(between);
     }
     // An item of "IN ( ..., :b, ... )" or of a row value.
@@ -176,6 +177,24 @@ std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pai
             QStringLiteral("ora_compare(%1, %2) %3 0")
                 .arg(tokens[bind].text, textOf(tokens, column.first, column.second), tokens[next].text)};
     return std::nullopt;
+}
+
+// A text written as a whole operand compared with a DATE column ("D = '07/03/2025'", "D IN
+// ('07/03/2025')", "D BETWEEN '01/03/2025' AND ..."): Oracle reads it as a date in the session's
+// format, as it does a text bind; compared as written, a text never equals the engine's day number.
+std::optional<TokenEdit> dateLiteralCompared(const Tokens& tokens, int literal, const ExpressionTypes& types,
+                                             const Nesting& nesting, const RowValues& rows,
+                                             std::pair<int, int> setList) {
+    if (literal > setList.first && literal < setList.second) return std::nullopt;  // written, not compared
+    const int prev = previousSignificant(tokens, literal - 1);
+    const int next = nextSignificant(tokens, literal + 1);
+    if ((prev >= 0 && tokens[prev].isSymbol("||")) ||
+        (next < int(tokens.size()) && tokens[next].isSymbol("||")))
+        return std::nullopt;
+    const auto target = columnForBind(tokens, literal, nesting, rows);
+    if (target.first < 0 || types.kindOf(target.first, target.second) != ColumnKind::Date)
+        return std::nullopt;
+    return TokenEdit{literal, literal, QStringLiteral("ora_bind_date(%1)").arg(tokens[literal].text)};
 }
 
 // A bind alone, whose type is known only by the value bound.
@@ -283,6 +302,11 @@ void rewriteTypedConversions(RewriteContext& ctx) {
         }
         if (t.isWord("TRUNC") || t.isWord("ROUND")) {
             if (const char* typed = typedRounding(tokens, i, types)) tokens[i].text = QLatin1String(typed);
+            continue;
+        }
+        if (t.kind == TokenKind::String) {
+            if (const auto edit = dateLiteralCompared(tokens, i, types, nesting, rows, setList))
+                if (edits.empty() || edit->last < edits.back().first) edits.push_back(*edit);
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;

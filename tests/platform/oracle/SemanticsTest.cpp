@@ -478,6 +478,30 @@ ALTER TABLE ZELDU.TD ADD E DATE;
     expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL OR ID = 4", {"1"}}});
 }
 
+// A text compared with a DATE column reads as a date in the session's format, as a text bind does,
+// wherever the comparison stands; one that is no date is Oracle's error.
+TEST_F(SemanticsTest, TextsComparedWithADateColumnReadAsDates) {
+    expectAll({
+        {"SELECT ID FROM ZELDU.T WHERE DATA = '06/03/2025'", {"2"}},
+        {"SELECT ID FROM ZELDU.T WHERE '06/03/2025' = DATA", {"2"}},
+        {"SELECT ID FROM ZELDU.T T WHERE T.DATA <> '06/03/2025'", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA IN ('06/03/2025', '01/01/2000')", {"2"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA NOT IN ('06/03/2025')", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA >= '01/03/2025' ORDER BY ID", {"1", "2"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA BETWEEN '01/03/2025' AND '05/03/2025 23:59:59'", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE (ID, DATA) IN ((2, '06/03/2025'))", {"2"}},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE DATA = '06/03' || '/2025'", {"0"}},
+        {"UPDATE ZELDU.T SET NOME = 'Bia' WHERE DATA = '06/03/2025'", {}},
+        {"SELECT NOME FROM ZELDU.T WHERE ID = 2", {"Bia"}},
+    });
+    EXPECT_EQ(testing::execute(*db, "DELETE FROM ZELDU.T WHERE DATA < '06/03/2025'"), 1);
+    expectRefused({
+        {"SELECT ID FROM ZELDU.T WHERE DATA = 'abc'", 1858},
+        {"SELECT ID FROM ZELDU.T WHERE DATA > '31/02/2025'", 1839},
+        {"SELECT ID FROM ZELDU.T WHERE DATA IN ('01/01/10000')", 1830},
+    });
+}
+
 // A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
 // a NUMBER. A date added to a date, or taken from a number, is Oracle's error.
 TEST_F(SemanticsTest, DateArithmeticIsTypedAsOracleTypesIt) {
