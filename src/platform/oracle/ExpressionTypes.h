@@ -32,6 +32,10 @@ class ExpressionTypes {
     // a NUMBER column, a product, a sum of numbers, a function that gives a NUMBER.
     bool roundsANumber(int name) const;
     const std::vector<QueryBlock>& blocks() const { return blocks_; }
+    // The index in blocks() of the block whose SELECT is at selectToken, or -1.
+    int blockAt(int selectToken) const;
+    // The block of the branch after a UNION / MINUS / INTERSECT that ends blockIndex, or -1.
+    int nextBranch(int blockIndex) const;
 
     struct OutputColumn {
         QString name;  // upper-case, or as quoted
@@ -68,9 +72,6 @@ class ExpressionTypes {
     std::optional<std::vector<OutputColumn>> sourceColumns(const Source& source) const;
     void addScope(int first, int last, int listFirst, int listLast);
     const Scope* scopeOfBlock(int blockIndex) const;
-    int blockAt(int selectToken) const;
-    // The block of the branch after a UNION / MINUS / INTERSECT that ends blockIndex, or -1.
-    int nextBranch(int blockIndex) const;
 
     const Tokens& tokens_;
     Catalog& catalog_;

@@ -144,12 +144,12 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& ne
     return rows.columnAt(open, b);
 }
 
-// INSERT INTO t (c1, c2) VALUES (e1, :b): the column each bind alone in VALUES fills.
-std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
+// INSERT INTO t (c1, c2) VALUES (e1, :b) or SELECT e1, :b: the column each bind alone fills.
+std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens, const ExpressionTypes& types) {
     std::map<int, std::pair<int, int>> out;
     const int first = nextSignificant(tokens, 0);
     if (first >= int(tokens.size()) || !tokens[first].isWord("INSERT")) return out;
-    for (const WrittenValue& value : writtenValues(tokens)) {
+    for (const WrittenValue& value : writtenValues(tokens, types)) {
         const int e = nextSignificant(tokens, value.first);
         if (value.columnFirst >= 0 && e < value.last && tokens[e].kind == TokenKind::Bind &&
             nextSignificant(tokens, e + 1) >= value.last) {
@@ -287,7 +287,7 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     const auto setList = updateSetList(tokens);
     const ExpressionTypes types(tokens, ctx.catalog);
     hintResultColumns(tokens, types, ctx.out);
-    const auto inserts = insertTargets(tokens);
+    const auto inserts = insertTargets(tokens, types);
     const Nesting nesting(tokens);
     const RowValues rows(tokens, nesting);
     // Every bind is looked at on the text as written, from the end backwards, and the changes are

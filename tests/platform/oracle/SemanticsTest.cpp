@@ -502,6 +502,37 @@ TEST_F(SemanticsTest, TextsComparedWithADateColumnReadAsDates) {
     });
 }
 
+// Whatever form writes a text into a DATE column, the column holds a date: it counts in days.
+// SQLite's forms of writing (rows after the first of VALUES, a list of values for a list of
+// columns) are Oracle's errors.
+TEST_F(SemanticsTest, TextsWrittenIntoADateColumnByAnyFormAreDates) {
+    testing::runScript(*db, "CREATE TABLE ZELDU.TD (ID NUMBER, D DATE, N NUMBER, E DATE);");
+    expectAll({
+        {"INSERT INTO ZELDU.TD (ID, D) SELECT 18, '19/03/2025' FROM DUAL", {}},
+        {"INSERT INTO ZELDU.TD (ID, D) SELECT 9, :D FROM DUAL", {}, {{"D", "09/03/2025"}}},
+        {"INSERT INTO ZELDU.TD (D, ID) SELECT '12/03/2025' AS D, 12 FROM DUAL", {}},
+        {"INSERT INTO ZELDU.TD SELECT 10, '10/03/2025' X, 1, NULL FROM DUAL UNION ALL "
+         "SELECT 11, '11/03/2025', 2, NULL FROM DUAL",
+         {}},
+        {"INSERT INTO ZELDU.TD (ID) VALUES (13)", {}},
+        {"UPDATE ZELDU.TD SET (E, N) = (SELECT '01/01/2024', 1 FROM DUAL) WHERE ID = 18", {}},
+        {"UPDATE ZELDU.TD SET E = NVL(D, '01/01/2020') WHERE ID = 13", {}},
+        {"UPDATE ZELDU.TD SET E = DECODE(ID, 0, D, '02/01/2020') WHERE ID = 9", {}},
+        {"SELECT ID, D + 1, E + 1 FROM ZELDU.TD ORDER BY ID",
+         {"9|2025-03-10 00:00:00|2020-01-03 00:00:00", "10|2025-03-11 00:00:00|<null>",
+          "11|2025-03-12 00:00:00|<null>", "12|2025-03-13 00:00:00|<null>", "13|<null>|2020-01-02 00:00:00",
+          "18|2025-03-20 00:00:00|2024-01-02 00:00:00"}},
+        {"SELECT COUNT(*) FROM ZELDU.TD WHERE D > SYSDATE - 1E5 OR E > SYSDATE - 1E5", {"6"}},
+    });
+    expectRefused({
+        {"INSERT INTO ZELDU.TD (ID, D) VALUES (21, '07/03/2025'), (22, '08/03/2025')", 933},
+        {"UPDATE ZELDU.TD SET (E, N) = ('01/01/2024', 1)", 1767},
+        {"INSERT INTO ZELDU.TD (ID, D) SELECT 23, 'abc' FROM DUAL", 1858},
+        {"UPDATE ZELDU.TD SET E = NVL(D, '31/02/2020') WHERE ID = 13", 1839},
+    });
+    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE ID > 20", {"0"}}});
+}
+
 // A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
 // a NUMBER. A date added to a date, or taken from a number, is Oracle's error.
 TEST_F(SemanticsTest, DateArithmeticIsTypedAsOracleTypesIt) {
