@@ -13,6 +13,7 @@
 #include "platform/oracle/ServerPackages.h"
 #include "platform/oracle/SqliteConnection.h"
 #include "platform/oracle/SqliteValues.h"
+#include "platform/oracle/Translation.h"
 
 namespace zeldu::oracle {
 
@@ -226,6 +227,18 @@ void numberToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const qint64 wholeCut = whole ? cut.toLongLong(&fits) : 0;
     if (fits) return sqlite3_result_int64(ctx, wholeCut);
     sqlite3_result_double(ctx, cut.toDouble());
+}
+
+// TRUNC(:b, unit) and ROUND(:b, unit) of a bind alone, whose unit does not tell the form: the kind
+// of the value bound (BoundKind, the third argument) does, as Oracle types a bind by its value. A
+// text goes as the names trunc and round take one.
+template <NumberCut Cut>
+void boundToUnit(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto kind = BoundKind(sqlite3_value_int(argv[2]));
+    if (kind == BoundKind::Date)
+        return dateToUnit < Cut == NumberCut::Truncate ? truncateDate : roundDate > (ctx, 2, argv);
+    if (kind == BoundKind::Number) return numberToPlaces<Cut, false>(ctx, 2, argv);
+    numberToPlaces<Cut, true>(ctx, 2, argv);
 }
 
 // The right side of "/" (the adapter wraps it): Oracle refuses to divide by zero.
@@ -502,6 +515,8 @@ const Registration kFunctions[] = {
     {"ora_trunc_date", 2, guarded<dateToUnit<truncateDate>>, true},
     {"ora_round_date", 1, guarded<dateToUnit<roundDate>>, true},
     {"ora_round_date", 2, guarded<dateToUnit<roundDate>>, true},
+    {"ora_trunc_bound", 3, guarded<boundToUnit<NumberCut::Truncate>>, true},
+    {"ora_round_bound", 3, guarded<boundToUnit<NumberCut::Round>>, true},
     {"ora_date_in_range", 1, guarded<dateInRange>, true},
     {"substr", 2, guarded<substr>, true},
     {"substr", 3, guarded<substr>, true},

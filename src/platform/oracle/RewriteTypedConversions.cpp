@@ -233,17 +233,25 @@ const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& 
 
 // TRUNC or ROUND at i: the form for the type the adapter knows its first argument has, or nullptr.
 // Only for the numbers of arguments that form takes, so an error names the function as written.
-const char* typedRounding(const Tokens& tokens, int i, const ExpressionTypes& types) {
+// A bind alone, with a unit that does not tell the form either, takes the form of the kind of its
+// value when the statement runs: boundKinds gets the edit that gives that kind as a last argument,
+// "?" before the bind (see placeBinds).
+const char* typedRounding(const Tokens& tokens, int i, const ExpressionTypes& types,
+                          std::vector<TokenEdit>& boundKinds) {
     const int open = nextSignificant(tokens, i + 1);
     if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return nullptr;
     const int close = matchingParen(tokens, open);
     if (close < 0) return nullptr;
-    const size_t count = splitTopLevel(tokens, open + 1, close, ",").size();
+    const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
+    const size_t count = arguments.size();
     const bool trunc = tokens[i].isWord("TRUNC");
     if (count <= 2 && types.roundsADate(i)) return trunc ? "ora_trunc_date" : "ora_round_date";
     // A NUMBER's places are a number: 'MM' is ORA-01722, as no DATE can be meant.
     if (count == 2 && types.roundsANumber(i)) return trunc ? "ora_trunc_number" : "ora_round_number";
-    return nullptr;
+    if (count != 2 || !isBareBind(tokens, arguments[0].first, arguments[0].second)) return nullptr;
+    const Token& bind = tokens[nextSignificant(tokens, arguments[0].first)];
+    boundKinds.push_back({close, close, QStringLiteral(", ?%1)").arg(bind.text)});
+    return trunc ? "ora_trunc_bound" : "ora_round_bound";
 }
 
 // The bind the result column [first, last) shows: ":B" or TRUNC or ROUND of it (a date bound is a
@@ -292,7 +300,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     const RowValues rows(tokens, nesting);
     // Every bind is looked at on the text as written, from the end backwards, and the changes are
     // made at the end in one pass: an IN list of thousands of binds over a column changes each one.
-    std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
+    std::vector<TokenEdit> edits;       // from the last position to the first, none overlapping
+    std::vector<TokenEdit> boundKinds;  // the ")" of calls whose bind's kind chooses their form
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
         // The name keeps its place and kind, so the tokens still to be looked at do not move.
@@ -301,7 +310,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             continue;
         }
         if (t.isWord("TRUNC") || t.isWord("ROUND")) {
-            if (const char* typed = typedRounding(tokens, i, types)) tokens[i].text = QLatin1String(typed);
+            if (const char* typed = typedRounding(tokens, i, types, boundKinds))
+                tokens[i].text = QLatin1String(typed);
             continue;
         }
         if (t.kind == TokenKind::String) {
@@ -324,6 +334,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
         // Comparisons never share a token in SQL Oracle takes ("a = :x = b" is not one of them).
         if (edit && (edits.empty() || edit->last < edits.back().first)) edits.push_back(std::move(*edit));
     }
+    // A call's ")" lies in no comparison that the edits replace (their ranges end at a bind).
+    edits.insert(edits.end(), boundKinds.begin(), boundKinds.end());
     replaceRanges(tokens, std::move(edits));
 }
 

@@ -324,7 +324,16 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
         {"SELECT TRUNC(SYSDATE, 2) FROM DUAL", 1821},
         {"SELECT ROUND(DATA, 2) FROM ZELDU.T WHERE ID = 1", 1821},
         {"SELECT ROUND(TRUNC(SYSDATE), :P) FROM DUAL", 1821, {{"P", 2}}},
+        // a bind's value types it: a date's unit is no number, a number's places no date's unit
+        {"SELECT TRUNC(:D, 2) FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 7))}}},
+        {"SELECT ROUND(:D, 1) FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 7))}}},
+        {"SELECT TRUNC(:D, :P) FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 7))}, {"P", 2}}},
+        {"SELECT TRUNC(:N, :U) FROM DUAL", 1722, {{"N", 123.456}, {"U", "MM"}}},
+        {"SELECT ROUND(:N, :U) FROM DUAL", 1722, {{"N", 45723}, {"U", "YYYY"}}},
     });
+    expectAll({{"SELECT TRUNC(:N, :P), ROUND(:N, 1), ROUND(:T, 1) FROM DUAL",
+                {"123.45|123.5|1.6"},
+                {{"N", 123.456}, {"P", 2}, {"T", "1,55"}}}});
 }
 
 // TRUNC and ROUND of a NUMBER work on the decimal digits it is written with, as Oracle's NUMBER is
