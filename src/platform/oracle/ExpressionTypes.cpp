@@ -11,24 +11,10 @@ QString nameOf(const Token& t) { return t.kind == TokenKind::Word ? t.text.toUpp
 }  // namespace
 
 ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
-    : tokens_(tokens), catalog_(catalog), blocks_(findQueryBlocks(tokens)) {
+    : tokens_(tokens), catalog_(catalog), blocks_(findQueryBlocks(tokens)), pairs_(tokens) {
     const int n = int(tokens.size());
     scopeOfBlock_.assign(blocks_.size(), -1);
     for (size_t b = 0; b < blocks_.size(); ++b) blockOfSelect_.insert(blocks_[b].select, int(b));
-    partner_.assign(tokens.size(), -1);
-    std::vector<int> open, cases;
-    auto pair = [this](std::vector<int>& opened, int close) {
-        if (opened.empty()) return;
-        partner_[opened.back()] = close;
-        partner_[close] = opened.back();
-        opened.pop_back();
-    };
-    for (int i = 0; i < n; ++i) {
-        if (tokens[i].isSymbol("(")) open.push_back(i);
-        if (tokens[i].isSymbol(")")) pair(open, i);
-        if (tokens[i].isWord("CASE")) cases.push_back(i);
-        if (tokens[i].isWord("END")) pair(cases, i);
-    }
     // The target of UPDATE, DELETE or INSERT is in scope for the whole statement.
     const int first = nextSignificant(tokens, 0);
     if (first < n && (tokens[first].isWord("UPDATE") || tokens[first].isWord("DELETE") ||
@@ -197,9 +183,7 @@ std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outpu
     return out;
 }
 
-int ExpressionTypes::partnerOf(int paren) const {
-    return paren >= 0 && paren < int(partner_.size()) ? partner_[paren] : -1;
-}
+int ExpressionTypes::partnerOf(int paren) const { return pairs_.partnerOf(paren); }
 
 int ExpressionTypes::firstTopLevel(int from, int last, bool (*wanted)(const Token&)) const {
     for (int i = from; i < last; ++i) {

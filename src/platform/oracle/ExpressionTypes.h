@@ -79,7 +79,7 @@ class ExpressionTypes {
     std::vector<Scope> scopes_;      // statement target first, then query blocks in order
     std::vector<int> scopeOfBlock_;  // block index -> index in scopes_, or -1
     QHash<int, int> blockOfSelect_;  // token of a SELECT -> its block index
-    std::vector<int> partner_;       // token of a parenthesis, CASE or END -> token of its pair, or -1
+    TokenPairs pairs_;               // each parenthesis, CASE and END with its pair
     mutable std::map<int, std::optional<std::vector<OutputColumn>>> outputCache_;
     // kindOf by its first and last significant tokens: a sum nested in parentheses hundreds deep is
     // typed once per level, not once per enclosing level again. A pass that renames a call while it
