@@ -194,13 +194,4 @@ double roundDate(double serial, const QString& unit, const NlsSettings& nls) {
     return withinDateRange(toDateSerial(period.pastHalf ? period.next : period.start));
 }
 
-bool namesDateUnit(const QString& unit, const NlsSettings& nls) {
-    try {
-        unitNamed(unit, nls);
-    } catch (const OracleError& e) {
-        return e.code() != 1821;  // an element that is no unit is still one of a date's
-    }
-    return true;
-}
-
 }  // namespace zeldu::oracle

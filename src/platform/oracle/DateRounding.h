@@ -13,7 +13,5 @@ namespace zeldu::oracle {
 // ORA-01841 for a date, given or computed, that Oracle's DATE cannot hold.
 double truncateDate(double serial, const QString& unit, const NlsSettings& nls);
 double roundDate(double serial, const QString& unit, const NlsSettings& nls);
-// Whether the text names an element of a date's model, so that TRUNC and ROUND read it as a unit.
-bool namesDateUnit(const QString& unit, const NlsSettings& nls);
 
 }  // namespace zeldu::oracle

@@ -58,7 +58,12 @@ void collectParameters(const Tokens& tokens, Translation& out) {
 // The SQLite text with each bind as a bare "?" (see Translation::positionalSql). A bind the
 // rewrites brought in is one more parameter of the statement.
 void placeBinds(const Tokens& tokens, Translation& out) {
-    for (const Token& t : tokens) {
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        // "?" right before a bind stands for the kind of its value (a statement's own "?" is refused
+        // before the rewrites, see refuseSqliteOnlyNames).
+        const bool kindOf =
+            tokens[k].isSymbol("?") && k + 1 < tokens.size() && tokens[k + 1].kind == TokenKind::Bind;
+        const Token& t = kindOf ? tokens[++k] : tokens[k];
         if (t.kind != TokenKind::Bind) {
             out.positionalSql += t.text;
             continue;
@@ -70,7 +75,7 @@ void placeBinds(const Tokens& tokens, Translation& out) {
             out.parameterNames << t.name();
         }
         out.positionalSql += u'?';
-        out.positionalBinds.push_back(*found);
+        out.positionalBinds.push_back(kindOf ? -1 - *found : *found);
     }
 }
 

@@ -11,20 +11,10 @@ QString nameOf(const Token& t) { return t.kind == TokenKind::Word ? t.text.toUpp
 }  // namespace
 
 ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
-    : tokens_(tokens), catalog_(catalog), blocks_(findQueryBlocks(tokens)) {
+    : tokens_(tokens), catalog_(catalog), blocks_(findQueryBlocks(tokens)), pairs_(tokens) {
     const int n = int(tokens.size());
     scopeOfBlock_.assign(blocks_.size(), -1);
     for (size_t b = 0; b < blocks_.size(); ++b) blockOfSelect_.insert(blocks_[b].select, int(b));
-    partner_.assign(tokens.size(), -1);
-    std::vector<int> open;
-    for (int i = 0; i < n; ++i) {
-        if (tokens[i].isSymbol("(")) open.push_back(i);
-        if (tokens[i].isSymbol(")") && !open.empty()) {
-            partner_[i] = open.back();
-            partner_[open.back()] = i;
-            open.pop_back();
-        }
-    }
     // The target of UPDATE, DELETE or INSERT is in scope for the whole statement.
     const int first = nextSignificant(tokens, 0);
     if (first < n && (tokens[first].isWord("UPDATE") || tokens[first].isWord("DELETE") ||
@@ -193,13 +183,11 @@ std::optional<std::vector<ExpressionTypes::OutputColumn>> ExpressionTypes::outpu
     return out;
 }
 
-int ExpressionTypes::partnerOf(int paren) const {
-    return paren >= 0 && paren < int(partner_.size()) ? partner_[paren] : -1;
-}
+int ExpressionTypes::partnerOf(int paren) const { return pairs_.partnerOf(paren); }
 
 int ExpressionTypes::firstTopLevel(int from, int last, bool (*wanted)(const Token&)) const {
     for (int i = from; i < last; ++i) {
-        if (tokens_[i].isSymbol("(")) {
+        if (tokens_[i].isSymbol("(") || tokens_[i].isWord("CASE")) {  // a + in a CASE's branch is its own
             const int close = partnerOf(i);
             if (close < 0 || close >= last) return -1;
             i = close;
@@ -296,6 +284,25 @@ bool ExpressionTypes::roundsADate(int name) const {
            nextSignificant(tokens_, unit + 1) >= close;
 }
 
+ColumnKind ExpressionTypes::caseKind(int head, int tail) const {
+    // Oracle asks every branch for one type: the first a branch shows is the CASE's.
+    int branch = -1;  // the first token of the branch being read
+    for (int i = head + 1; i <= tail; ++i) {
+        const Token& t = tokens_[i];
+        if (t.isWord("CASE") || t.isSymbol("(")) {
+            i = std::max(i, partnerOf(i));
+            continue;
+        }
+        const bool ends = t.isWord("WHEN") || t.isWord("ELSE") || t.isWord("END");
+        if (ends && branch >= 0) {
+            if (const ColumnKind kind = kindOf(branch, i); kind != ColumnKind::Unknown) return kind;
+            branch = -1;
+        }
+        if (t.isWord("THEN") || t.isWord("ELSE")) branch = i + 1;
+    }
+    return ColumnKind::Unknown;
+}
+
 bool ExpressionTypes::isProduct(int head, int tail) const {
     // Only operands and * or / at the top: a CASE or a condition holding a product is none.
     bool product = false;
@@ -341,6 +348,7 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
         return signed_ == ColumnKind::Integer || signed_ == ColumnKind::Float ? ColumnKind::Float
                                                                               : ColumnKind::Unknown;
     }
+    if (t.isWord("CASE") && partnerOf(head) == tail) return caseKind(head, tail);
     // qualifier.column
     const int third = second < tail ? nextSignificant(tokens_, second + 1) : -1;
     if (third == tail && isNamePart(t) && tokens_[second].isSymbol(".") && isNamePart(tokens_[third]))
@@ -365,6 +373,8 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
                                                  QStringLiteral("SQRT"),
                                                  QStringLiteral("INSTR"),
                                                  QStringLiteral("COUNT"),
+                                                 QStringLiteral("SUM"),
+                                                 QStringLiteral("AVG"),
                                                  QStringLiteral("ORA_TRUNC_NUMBER"),
                                                  QStringLiteral("ORA_ROUND_NUMBER")};
     const QString f = t.name();
@@ -374,12 +384,16 @@ ColumnKind ExpressionTypes::termKind(int head, int tail) const {
         if (roundsADate(head)) return ColumnKind::Date;
         return roundsANumber(head) ? ColumnKind::Float : ColumnKind::Unknown;
     }
-    if (f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")) {
-        const int comma = firstTopLevel(second + 1, tail, [](const Token& c) { return c.isSymbol(","); });
-        return kindOf(second + 1, comma >= 0 ? comma : tail) == ColumnKind::Date ? ColumnKind::Date
-                                                                                 : ColumnKind::Unknown;
-    }
-    return ColumnKind::Unknown;
+    // These give the type of what they choose from: NVL its first argument's, DECODE its first
+    // result's.
+    const int argument = f == QLatin1String("NVL") || f == QLatin1String("MIN") || f == QLatin1String("MAX")
+                             ? 0
+                         : f == QLatin1String("DECODE") ? 2
+                                                        : -1;
+    if (argument < 0) return ColumnKind::Unknown;
+    const auto arguments = splitTopLevel(tokens_, second + 1, tail, ",");
+    return argument < int(arguments.size()) ? kindOf(arguments[argument].first, arguments[argument].second)
+                                            : ColumnKind::Unknown;
 }
 
 }  // namespace zeldu::oracle

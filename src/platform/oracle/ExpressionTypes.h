@@ -2,9 +2,10 @@
 // Static typing of small expressions against the catalogue, so the adapter can tell a DATE from a
 // NUMBER where Oracle would (TO_CHAR of a date without format, text binds compared with a column,
 // result columns computed from dates). Only what the rewrites need: column references, numbers
-// written, products, sums of numbers, functions that give a NUMBER, SYSDATE, TRUNC/ROUND/NVL/MIN/MAX/TO_DATE
-// of them, a date plus or minus a number (date + date and number - date are Oracle's errors, raised as the
-// statement is typed), and a scalar sub-query of one.
+// written, products, sums of numbers, functions that give a NUMBER (SUM and AVG too), SYSDATE, TO_DATE,
+// TRUNC and ROUND of them, what NVL, MIN, MAX, DECODE and CASE choose from them, a date plus or minus a
+// number (date + date and number - date are Oracle's errors, raised as the statement is typed), and a
+// scalar sub-query of one.
 #include <QHash>
 #include <map>
 #include <optional>
@@ -31,6 +32,10 @@ class ExpressionTypes {
     // a NUMBER column, a product, a sum of numbers, a function that gives a NUMBER.
     bool roundsANumber(int name) const;
     const std::vector<QueryBlock>& blocks() const { return blocks_; }
+    // The index in blocks() of the block whose SELECT is at selectToken, or -1.
+    int blockAt(int selectToken) const;
+    // The block of the branch after a UNION / MINUS / INTERSECT that ends blockIndex, or -1.
+    int nextBranch(int blockIndex) const;
 
     struct OutputColumn {
         QString name;  // upper-case, or as quoted
@@ -55,19 +60,18 @@ class ExpressionTypes {
     ColumnKind columnKind(int at, const QString& qualifier, const QString& column) const;
     // A column, qualified column or function call spanning [head, tail] (no top-level + or -).
     ColumnKind termKind(int head, int tail) const;
+    // CASE ... END spanning [head, tail]: the kind of the first branch whose kind is known.
+    ColumnKind caseKind(int head, int tail) const;
     // [head, tail] is operands joined by * or / at its top level.
     bool isProduct(int head, int tail) const;
-    // The parenthesis paired with the one at paren, or -1.
+    // The parenthesis paired with the one at paren (or the END of a CASE, the CASE of an END), or -1.
     int partnerOf(int paren) const;
-    // The first token in [from, last) outside parentheses that wanted accepts, or -1.
+    // The first token in [from, last) outside parentheses and CASE ... END that wanted accepts, or -1.
     int firstTopLevel(int from, int last, bool (*wanted)(const Token&)) const;
     std::optional<ColumnKind> kindInSource(const Source& source, const QString& column) const;
     std::optional<std::vector<OutputColumn>> sourceColumns(const Source& source) const;
     void addScope(int first, int last, int listFirst, int listLast);
     const Scope* scopeOfBlock(int blockIndex) const;
-    int blockAt(int selectToken) const;
-    // The block of the branch after a UNION / MINUS / INTERSECT that ends blockIndex, or -1.
-    int nextBranch(int blockIndex) const;
 
     const Tokens& tokens_;
     Catalog& catalog_;
@@ -75,7 +79,7 @@ class ExpressionTypes {
     std::vector<Scope> scopes_;      // statement target first, then query blocks in order
     std::vector<int> scopeOfBlock_;  // block index -> index in scopes_, or -1
     QHash<int, int> blockOfSelect_;  // token of a SELECT -> its block index
-    std::vector<int> partner_;       // token of a parenthesis -> token of its pair, or -1
+    TokenPairs pairs_;               // each parenthesis, CASE and END with its pair
     mutable std::map<int, std::optional<std::vector<OutputColumn>>> outputCache_;
     // kindOf by its first and last significant tokens: a sum nested in parentheses hundreds deep is
     // typed once per level, not once per enclosing level again. A pass that renames a call while it

@@ -13,6 +13,7 @@
 #include "platform/oracle/ServerPackages.h"
 #include "platform/oracle/SqliteConnection.h"
 #include "platform/oracle/SqliteValues.h"
+#include "platform/oracle/Translation.h"
 
 namespace zeldu::oracle {
 
@@ -206,13 +207,14 @@ void dateToUnit(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
 // TRUNC(n[, places]) and ROUND(n[, places]) of a NUMBER, on its decimal digits (see cutDecimal): a
 // text converts to a number with the session's decimal character, places too ('2' is 2). A whole
 // number stays one, to its last digit. Where the adapter cannot tell the first argument's type (the
-// names trunc and round), places that are a date's unit (a bind's 'MM', or a view or CHECK saved
-// before the adapter told the forms apart) mean the DATE form, as the engine holds a date as a number.
+// names trunc and round), places written as a text that is no number (a bind's 'MM', or a view or
+// CHECK saved before the adapter told the forms apart) mean the DATE form, as the engine holds a date
+// as a number and no NUMBER takes them: a text that is no unit either is a date's error (ORA-01821).
 template <NumberCut Cut, bool DateUnits>
 void numberToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     if (isNull(argv[0]) || (argc > 1 && isNull(argv[1]))) return sqlite3_result_null(ctx);
     const auto places = argc > 1 ? asNumber(ctx, argv[1]) : std::optional<double>(0);
-    if (!places && DateUnits && namesDateUnit(textOf(argv[1]), sessionOf(ctx).nls()))
+    if (!places && DateUnits && sqlite3_value_type(argv[1]) == SQLITE_TEXT)
         return dateToUnit < Cut == NumberCut::Truncate ? truncateDate : roundDate > (ctx, argc, argv);
     const auto n = asNumber(ctx, argv[0]);
     if (!n) return invalidNumber(ctx, argv[0]);
@@ -225,6 +227,18 @@ void numberToPlaces(sqlite3_context* ctx, int argc, sqlite3_value** argv) {
     const qint64 wholeCut = whole ? cut.toLongLong(&fits) : 0;
     if (fits) return sqlite3_result_int64(ctx, wholeCut);
     sqlite3_result_double(ctx, cut.toDouble());
+}
+
+// TRUNC(:b, unit) and ROUND(:b, unit) of a bind alone, whose unit does not tell the form: the kind
+// of the value bound (BoundKind, the third argument) does, as Oracle types a bind by its value. A
+// text goes as the names trunc and round take one.
+template <NumberCut Cut>
+void boundToUnit(sqlite3_context* ctx, int, sqlite3_value** argv) {
+    const auto kind = BoundKind(sqlite3_value_int(argv[2]));
+    if (kind == BoundKind::Date)
+        return dateToUnit < Cut == NumberCut::Truncate ? truncateDate : roundDate > (ctx, 2, argv);
+    if (kind == BoundKind::Number) return numberToPlaces<Cut, false>(ctx, 2, argv);
+    numberToPlaces<Cut, true>(ctx, 2, argv);
 }
 
 // The right side of "/" (the adapter wraps it): Oracle refuses to divide by zero.
@@ -501,6 +515,8 @@ const Registration kFunctions[] = {
     {"ora_trunc_date", 2, guarded<dateToUnit<truncateDate>>, true},
     {"ora_round_date", 1, guarded<dateToUnit<roundDate>>, true},
     {"ora_round_date", 2, guarded<dateToUnit<roundDate>>, true},
+    {"ora_trunc_bound", 3, guarded<boundToUnit<NumberCut::Truncate>>, true},
+    {"ora_round_bound", 3, guarded<boundToUnit<NumberCut::Round>>, true},
     {"ora_date_in_range", 1, guarded<dateInRange>, true},
     {"substr", 2, guarded<substr>, true},
     {"substr", 3, guarded<substr>, true},

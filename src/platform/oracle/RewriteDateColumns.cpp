@@ -42,7 +42,35 @@ std::pair<int, int> updateSetList(const Tokens& tokens) {
     return {set, int(tokens.size())};
 }
 
-std::vector<WrittenValue> writtenValues(const Tokens& tokens) {
+namespace {
+
+constexpr const char* kChoices[] = {"NVL", "DECODE", "CASE"};
+
+// The items of the query whose SELECT is at select, and of the branches UNION, MINUS or INTERSECT
+// join to it, each without its alias, in the places of columns (the table's own order when empty).
+void addSelectedValues(const Tokens& tokens, const ExpressionTypes& types, int select,
+                       const std::vector<std::pair<int, int>>& columns, std::vector<WrittenValue>& out) {
+    for (int b = types.blockAt(select); b >= 0; b = types.nextBranch(b)) {
+        const QueryBlock& block = types.blocks()[b];
+        const auto items =
+            splitTopLevel(tokens, block.listStart(tokens), block.from >= 0 ? block.from : block.end, ",");
+        for (size_t k = 0; k < items.size() && (columns.empty() || k < columns.size()); ++k) {
+            auto [first, last] = items[k];
+            const int tail = previousSignificant(tokens, last - 1);
+            if (tail < first || tokens[tail].isSymbol("*")) break;  // "*" moves the places after it
+            if (isNamePart(tokens[tail]) && definesAlias(tokens, tail)) {
+                last = tail;
+                if (const int as = previousSignificant(tokens, tail - 1); tokens[as].isWord("AS")) last = as;
+            }
+            const auto column = columns.empty() ? std::pair{-1, -1} : columns[k];
+            out.push_back({first, last, column.first, column.second, int(k)});
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<WrittenValue> writtenValues(const Tokens& tokens, const ExpressionTypes& types) {
     std::vector<WrittenValue> out;
     const int n = int(tokens.size());
     const int first = nextSignificant(tokens, 0);
@@ -54,28 +82,44 @@ std::vector<WrittenValue> writtenValues(const Tokens& tokens) {
             int equals = a;
             while (equals < b && !tokens[equals].isSymbol("=")) ++equals;
             const int head = nextSignificant(tokens, a);
-            if (equals < b && head < equals && !tokens[head].isSymbol("("))  // not (c1, c2) = (...)
+            if (equals >= b || head >= equals) continue;
+            if (!tokens[head].isSymbol("(")) {
                 out.push_back({equals + 1, b, head, equals, int(out.size())});
+                continue;
+            }
+            // (c1, c2) = (SELECT e1, e2 ...)
+            const int open = nextSignificant(tokens, equals + 1);
+            const int select = open < b ? nextSignificant(tokens, open + 1) : b;
+            if (select < b && tokens[open].isSymbol("(") && tokens[select].isWord("SELECT"))
+                addSelectedValues(tokens, types, select,
+                                  splitTopLevel(tokens, head + 1, matchingParen(tokens, head), ","), out);
         }
         return out;
     }
     if (!tokens[first].isWord("INSERT")) return out;
-    int open = -1, values = -1;
-    for (int i = first; i < n; ++i) {
-        if (open < 0 && tokens[i].isSymbol("(")) open = i;
-        if (tokens[i].isWord("VALUES")) {
-            values = i;
-            break;
-        }
-        if (tokens[i].isWord("SELECT")) return out;
+    // INSERT INTO t [(c1, ...)] VALUES (...) | [WITH ...] SELECT ... | (SELECT ...)
+    int open = -1, values = -1, select = -1;
+    bool with = false;
+    for (int i = first; i < n && values < 0 && select < 0; ++i) {
+        if (tokens[i].isWord("VALUES")) values = i;
+        if (tokens[i].isWord("SELECT")) select = i;
+        if (tokens[i].isWord("WITH")) with = true;
+        if (!tokens[i].isSymbol("(")) continue;
+        const int inner = nextSignificant(tokens, i + 1);
+        if (!with && inner < n && tokens[inner].isWord("SELECT")) select = inner;
+        if (!with && open < 0 && select < 0) open = i;
+        if ((i = matchingParen(tokens, i)) < 0) return out;
     }
-    if (values < 0) return out;
-    const int vopen = nextSignificant(tokens, values + 1);
+    const auto columns = open < 0 ? std::vector<std::pair<int, int>>()
+                                  : splitTopLevel(tokens, open + 1, matchingParen(tokens, open), ",");
+    if (select >= 0) {
+        addSelectedValues(tokens, types, select, columns, out);
+        return out;
+    }
+    const int vopen = values < 0 ? n : nextSignificant(tokens, values + 1);
     if (vopen >= n || !tokens[vopen].isSymbol("(")) return out;
-    const int close = open < 0 ? -1 : matchingParen(tokens, open), vclose = matchingParen(tokens, vopen);
-    if ((open >= 0 && close < 0) || vclose < 0) return out;
-    const auto columns =
-        open < 0 ? std::vector<std::pair<int, int>>() : splitTopLevel(tokens, open + 1, close, ",");
+    const int vclose = matchingParen(tokens, vopen);
+    if (vclose < 0) return out;
     const auto exprs = splitTopLevel(tokens, vopen + 1, vclose, ",");
     for (size_t k = 0; k < exprs.size() && (open < 0 || k < columns.size()); ++k) {
         const auto column = open < 0 ? std::pair{-1, -1} : columns[k];
@@ -86,9 +130,12 @@ std::vector<WrittenValue> writtenValues(const Tokens& tokens) {
 
 void convertTextsWrittenToDates(RewriteContext& ctx) {
     Tokens& tokens = ctx.tokens;
-    const std::vector<WrittenValue> written = writtenValues(tokens);
-    if (written.empty()) return;
+    const int first = nextSignificant(tokens, 0);
+    if (first >= int(tokens.size()) || !(tokens[first].isWord("INSERT") || tokens[first].isWord("UPDATE")))
+        return;  // the typing of a query is not made again for nothing
     const ExpressionTypes types(tokens, ctx.catalog);
+    const std::vector<WrittenValue> written = writtenValues(tokens, types);
+    if (written.empty()) return;
     // INSERT INTO t VALUES (...) fills the table's columns in their order.
     std::vector<std::pair<QString, ColumnKind>> inOrder;
     if (written.front().columnFirst < 0) {
@@ -103,8 +150,12 @@ void convertTextsWrittenToDates(RewriteContext& ctx) {
                                                                        : ColumnKind::Unknown;
         if (column != ColumnKind::Date) continue;
         const ColumnKind kind = types.kindOf(it->first, it->last);
-        if (kind == ColumnKind::Date || kind == ColumnKind::Integer || kind == ColumnKind::Float) continue;
         const int head = nextSignificant(tokens, it->first);
+        // A choice typed DATE by its first branch still gives its other branches as written
+        // (NVL(D, '01/01/2020')), where Oracle converts them to the first one's type.
+        const bool choice = head < it->last && isAnyWord(tokens[head], kChoices);
+        if ((kind == ColumnKind::Date && !choice) || kind == ColumnKind::Integer || kind == ColumnKind::Float)
+            continue;
         if (head >= it->last ||
             (tokens[head].isWord("DEFAULT") && nextSignificant(tokens, head + 1) >= it->last))
             continue;

@@ -11,6 +11,8 @@
 
 namespace zeldu::oracle {
 
+class ExpressionTypes;
+
 // The statement starting at token from is CREATE [OR REPLACE] TRIGGER (its body holds ";").
 bool isCreateTrigger(const Tokens& tokens, int from = 0);
 // In a CREATE TRIGGER, the body's correlation names :NEW.col and :OLD.col become SQLite's NEW.col
@@ -92,14 +94,16 @@ void checkForeignKeys(const Tokens& tokens, sqlite3* db);
 inline constexpr char kDateRangeCheck[] = "DATE_RANGE ";
 void addDateRangeChecks(Tokens& tokens);
 
-// A value that INSERT INTO t [(c1, ...)] VALUES (e1, ...) or UPDATE t SET c = e, ... writes: its tokens
-// [first, last), the column's [columnFirst, columnLast) ({-1, -1} without a column list) and its place.
+// A value that INSERT INTO t [(c1, ...)] VALUES (e1, ...) | SELECT e1, ..., UPDATE t SET c = e, ... or
+// UPDATE t SET (c1, ...) = (SELECT e1, ...) writes: its tokens [first, last) (a selected one without
+// its alias, in each branch of a UNION), the column's [columnFirst, columnLast) ({-1, -1} without a
+// column list) and its place.
 struct WrittenValue {
     int first, last;
     int columnFirst, columnLast;
     int position;
 };
-std::vector<WrittenValue> writtenValues(const Tokens& tokens);
+std::vector<WrittenValue> writtenValues(const Tokens& tokens, const ExpressionTypes& types);
 // [first, last) of the SET list of an UPDATE, where "col = :b" assigns instead of comparing; {-1, -1}
 // for any other statement.
 std::pair<int, int> updateSetList(const Tokens& tokens);
@@ -148,9 +152,10 @@ void rewriteConcatenation(RewriteContext& ctx);
 // TO_CHAR, TO_NUMBER, TRUNC and ROUND of a date (whatever its format model holds), text binds compared
 // with or stored into NUMBER/DATE columns.
 void rewriteTypedConversions(RewriteContext& ctx);
-// A text that INSERT ... VALUES or UPDATE ... SET writes into a DATE column is read as a date in the
-// session's format, as Oracle converts it, so the column holds a date (see writtenValues); a value
-// the adapter types as a date or a number goes as it is.
+// A text that INSERT or UPDATE writes into a DATE column is read as a date in the session's format,
+// as Oracle converts it, so the column holds a date (see writtenValues); a value the adapter types as
+// a number, or as a date made otherwise than by NVL, DECODE or CASE (whose other branches Oracle
+// converts to the first one's type), goes as it is.
 void convertTextsWrittenToDates(RewriteContext& ctx);
 // (+) outer joins -> LEFT JOIN ... ON, per query block.
 void rewriteOuterJoins(RewriteContext& ctx);

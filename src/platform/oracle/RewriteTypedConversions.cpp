@@ -127,7 +127,8 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& ne
     if (prev >= 0 && tokens[prev].isWord("AND")) {
         const int low = previousSignificant(tokens, prev - 1);
         const int between = previousSignificant(tokens, low - 1);
-        if (between >= 0 && tokens[low].kind == TokenKind::Bind && tokens[between].isWord("BETWEEN"))
+        if (between >= 0 && (tokens[low].kind == TokenKind::Bind || tokens[low].kind == TokenKind::String) &&
+            tokens[between].isWord("BETWEEN"))
             return before(between);
     }
     // An item of "IN ( ..., :b, ... )" or of a row value.
@@ -143,12 +144,12 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& ne
     return rows.columnAt(open, b);
 }
 
-// INSERT INTO t (c1, c2) VALUES (e1, :b): the column each bind alone in VALUES fills.
-std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens) {
+// INSERT INTO t (c1, c2) VALUES (e1, :b) or SELECT e1, :b: the column each bind alone fills.
+std::map<int, std::pair<int, int>> insertTargets(const Tokens& tokens, const ExpressionTypes& types) {
     std::map<int, std::pair<int, int>> out;
     const int first = nextSignificant(tokens, 0);
     if (first >= int(tokens.size()) || !tokens[first].isWord("INSERT")) return out;
-    for (const WrittenValue& value : writtenValues(tokens)) {
+    for (const WrittenValue& value : writtenValues(tokens, types)) {
         const int e = nextSignificant(tokens, value.first);
         if (value.columnFirst >= 0 && e < value.last && tokens[e].kind == TokenKind::Bind &&
             nextSignificant(tokens, e + 1) >= value.last) {
@@ -176,6 +177,24 @@ std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pai
             QStringLiteral("ora_compare(%1, %2) %3 0")
                 .arg(tokens[bind].text, textOf(tokens, column.first, column.second), tokens[next].text)};
     return std::nullopt;
+}
+
+// A text written as a whole operand compared with a DATE column ("D = '07/03/2025'", "D IN
+// ('07/03/2025')", "D BETWEEN '01/03/2025' AND ..."): Oracle reads it as a date in the session's
+// format, as it does a text bind; compared as written, a text never equals the engine's day number.
+std::optional<TokenEdit> dateLiteralCompared(const Tokens& tokens, int literal, const ExpressionTypes& types,
+                                             const Nesting& nesting, const RowValues& rows,
+                                             std::pair<int, int> setList) {
+    if (literal > setList.first && literal < setList.second) return std::nullopt;  // written, not compared
+    const int prev = previousSignificant(tokens, literal - 1);
+    const int next = nextSignificant(tokens, literal + 1);
+    if ((prev >= 0 && tokens[prev].isSymbol("||")) ||
+        (next < int(tokens.size()) && tokens[next].isSymbol("||")))
+        return std::nullopt;
+    const auto target = columnForBind(tokens, literal, nesting, rows);
+    if (target.first < 0 || types.kindOf(target.first, target.second) != ColumnKind::Date)
+        return std::nullopt;
+    return TokenEdit{literal, literal, QStringLiteral("ora_bind_date(%1)").arg(tokens[literal].text)};
 }
 
 // A bind alone, whose type is known only by the value bound.
@@ -214,17 +233,25 @@ const char* typedConversion(const Tokens& tokens, int i, const ExpressionTypes& 
 
 // TRUNC or ROUND at i: the form for the type the adapter knows its first argument has, or nullptr.
 // Only for the numbers of arguments that form takes, so an error names the function as written.
-const char* typedRounding(const Tokens& tokens, int i, const ExpressionTypes& types) {
+// A bind alone, with a unit that does not tell the form either, takes the form of the kind of its
+// value when the statement runs: boundKinds gets the edit that gives that kind as a last argument,
+// "?" before the bind (see placeBinds).
+const char* typedRounding(const Tokens& tokens, int i, const ExpressionTypes& types,
+                          std::vector<TokenEdit>& boundKinds) {
     const int open = nextSignificant(tokens, i + 1);
     if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return nullptr;
     const int close = matchingParen(tokens, open);
     if (close < 0) return nullptr;
-    const size_t count = splitTopLevel(tokens, open + 1, close, ",").size();
+    const auto arguments = splitTopLevel(tokens, open + 1, close, ",");
+    const size_t count = arguments.size();
     const bool trunc = tokens[i].isWord("TRUNC");
     if (count <= 2 && types.roundsADate(i)) return trunc ? "ora_trunc_date" : "ora_round_date";
     // A NUMBER's places are a number: 'MM' is ORA-01722, as no DATE can be meant.
     if (count == 2 && types.roundsANumber(i)) return trunc ? "ora_trunc_number" : "ora_round_number";
-    return nullptr;
+    if (count != 2 || !isBareBind(tokens, arguments[0].first, arguments[0].second)) return nullptr;
+    const Token& bind = tokens[nextSignificant(tokens, arguments[0].first)];
+    boundKinds.push_back({close, close, QStringLiteral(", ?%1)").arg(bind.text)});
+    return trunc ? "ora_trunc_bound" : "ora_round_bound";
 }
 
 // The bind the result column [first, last) shows: ":B" or TRUNC or ROUND of it (a date bound is a
@@ -268,12 +295,13 @@ void rewriteTypedConversions(RewriteContext& ctx) {
     const auto setList = updateSetList(tokens);
     const ExpressionTypes types(tokens, ctx.catalog);
     hintResultColumns(tokens, types, ctx.out);
-    const auto inserts = insertTargets(tokens);
+    const auto inserts = insertTargets(tokens, types);
     const Nesting nesting(tokens);
     const RowValues rows(tokens, nesting);
     // Every bind is looked at on the text as written, from the end backwards, and the changes are
     // made at the end in one pass: an IN list of thousands of binds over a column changes each one.
-    std::vector<TokenEdit> edits;  // from the last position to the first, none overlapping
+    std::vector<TokenEdit> edits;       // from the last position to the first, none overlapping
+    std::vector<TokenEdit> boundKinds;  // the ")" of calls whose bind's kind chooses their form
     for (int i = int(tokens.size()) - 1; i >= 0; --i) {
         const Token& t = tokens[i];
         // The name keeps its place and kind, so the tokens still to be looked at do not move.
@@ -282,7 +310,13 @@ void rewriteTypedConversions(RewriteContext& ctx) {
             continue;
         }
         if (t.isWord("TRUNC") || t.isWord("ROUND")) {
-            if (const char* typed = typedRounding(tokens, i, types)) tokens[i].text = QLatin1String(typed);
+            if (const char* typed = typedRounding(tokens, i, types, boundKinds))
+                tokens[i].text = QLatin1String(typed);
+            continue;
+        }
+        if (t.kind == TokenKind::String) {
+            if (const auto edit = dateLiteralCompared(tokens, i, types, nesting, rows, setList))
+                if (edits.empty() || edit->last < edits.back().first) edits.push_back(*edit);
             continue;
         }
         if (t.kind != TokenKind::Bind) continue;
@@ -300,6 +334,8 @@ void rewriteTypedConversions(RewriteContext& ctx) {
         // Comparisons never share a token in SQL Oracle takes ("a = :x = b" is not one of them).
         if (edit && (edits.empty() || edit->last < edits.back().first)) edits.push_back(std::move(*edit));
     }
+    // A call's ")" lies in no comparison that the edits replace (their ranges end at a bind).
+    edits.insert(edits.end(), boundKinds.begin(), boundKinds.end());
     replaceRanges(tokens, std::move(edits));
 }
 

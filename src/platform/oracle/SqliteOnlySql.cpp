@@ -200,6 +200,16 @@ class Significant {
         return {k + 1, size()};
     }
 
+    // The index of the ")" that closes the "(" at k, or size() when none does.
+    int closing(int k) const {
+        int depth = 0;
+        for (int j = k; j < size(); ++j) {
+            if ((*this)[j].isSymbol("(")) ++depth;
+            if ((*this)[j].isSymbol(")") && --depth == 0) return j;
+        }
+        return size();
+    }
+
   private:
     static inline const Token kNone{TokenKind::Symbol, QString()};
     const Tokens& tokens_;
@@ -367,6 +377,14 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
         if (bool afterComma = false;
             t.isWord("ON") && s.isWord(s.clauseOf(k, &afterComma), "FROM") && afterComma)
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral(", ... ON"));
+        // Rows after the first of VALUES are SQLite's: Oracle's INSERT writes one.
+        if (t.isWord("VALUES") && s[k + 1].isSymbol("(") && s[s.closing(k + 1) + 1].isSymbol(","))
+            refuseSyntax(933, kNotProperlyEnded, QStringLiteral("VALUES (...), (...)"));
+        // SET (c1, c2) = (e1, e2) is SQLite's: Oracle takes a list of columns from a sub-query alone.
+        if (t.isSymbol("=") && s[k - 1].isSymbol(")") && s[k + 1].isSymbol("(") &&
+            !s.isWord(k + 2, "SELECT") && s.isWord(s.clauseOf(k), "SET"))
+            refuseSyntax(1767, "a expressão de UPDATE ... SET deve ser uma subconsulta",
+                         QStringLiteral("SET (...) = (...)"));
         if (t.isWord("DEFAULT") && s.isWord(k + 1, "VALUES"))
             refuseSyntax(926, "palavra-chave VALUES não encontrada", QStringLiteral("DEFAULT VALUES"));
         if (t.isWord("IN") && s[k + 1].isSymbol("(") && s[k + 2].isSymbol(")"))

@@ -120,7 +120,17 @@ void SqliteStatement::executeSql() {
     sqlite3_clear_bindings(stmt_);
     // Each "?" of the text takes its parameter's value (see Translation::positionalSql).
     const std::vector<int>& places = translation_->positionalBinds;
-    for (int i = 0; i < int(places.size()); ++i) bindVariant(stmt_, i + 1, *binds_[places[i]]);
+    for (int i = 0; i < int(places.size()); ++i) {
+        if (places[i] >= 0) {
+            bindVariant(stmt_, i + 1, *binds_[places[i]]);
+            continue;
+        }
+        const Variant& value = *binds_[-1 - places[i]];
+        const BoundKind kind = value.isDate()      ? BoundKind::Date
+                               : value.isNumeric() ? BoundKind::Number
+                                                   : BoundKind::Other;
+        sqlite3_bind_int(stmt_, i + 1, int(kind));
+    }
     // A bind shown as a column has the kind of its value (a date stays a date).
     for (int c = 0; c < translation_->columnBinds.size() && c < int(kinds_.size()); ++c) {
         const Variant* bound = boundValue(translation_->columnBinds[c]);

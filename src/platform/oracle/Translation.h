@@ -16,6 +16,9 @@ struct Block;
 
 enum class TranslationKind { Sql, Block, SetRole, Commit, Rollback };
 
+// The kind of a bound value, as a "?" of Translation::positionalBinds gives it to the engine.
+enum class BoundKind { Other = 0, Date = 1, Number = 2 };
+
 struct Translation {
     TranslationKind kind = TranslationKind::Sql;
     QString oracleSql;                   // the statement as written, which messages quote
@@ -25,7 +28,9 @@ struct Translation {
     // kind Sql: sql with each bind written as a bare "?", which is what SQLite prepares, and for each
     // "?" in order the position of its parameter in parameterNames. SQLite looks every named or
     // numbered parameter up among all those before it, so a statement of thousands of binds would
-    // take quadratic time to prepare and to bind.
+    // take quadratic time to prepare and to bind. A "?" that takes the kind of a parameter's value
+    // instead of the value (BoundKind, for a call whose form only that kind tells: TRUNC or ROUND of a
+    // bind alone) has -1 - that position.
     QString positionalSql;
     std::vector<int> positionalBinds;
     std::vector<ColumnKind> columnHints;  // per result column when the adapter knows better than SQLite

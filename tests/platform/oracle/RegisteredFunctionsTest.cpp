@@ -157,7 +157,7 @@ CREATE TABLE "ZELDU.CO1" (D DATE CHECK (ROUND(D, 'YYYY') IS NOT NULL));
         testing::rows(*db, QStringLiteral("SELECT X FROM ZELDU.VO1"));
         ADD_FAILURE() << "a unit that is no date's was taken";
     } catch (const OracleError& e) {
-        EXPECT_EQ(e.code(), 1722) << e.what();
+        EXPECT_EQ(e.code(), 1821) << e.what();  // the DATE form was meant: no date's unit
     }
 }
 

@@ -303,6 +303,11 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
          {"2025-03-06 00:00:00|2025-03-02 00:00:00"},
          {{"U", "DAY"}}},
         {"SELECT TRUNC(SYSDATE, NULL), TRUNC('05/03/2025', 'MM') FROM DUAL", {"<null>|2025-03-01 00:00:00"}},
+        // a date a choice or a group function gives
+        {"SELECT TRUNC(NVL(DATA, SYSDATE), 'MM'), TRUNC(DECODE(ID, 1, DATA), 'YYYY'), "
+         "ROUND(CASE WHEN ID = 1 THEN DATA - 1 END, 'DD') FROM ZELDU.T WHERE ID = 1",
+         {"2025-03-01 00:00:00|2025-01-01 00:00:00|2025-03-05 00:00:00"}},
+        {"SELECT TRUNC(MAX(DATA), 'MM') FROM ZELDU.T", {"2025-03-01 00:00:00"}},
         // a date bound, cut to a unit that is bound too, is a DATE
         {"SELECT TRUNC(:D, :U), ROUND(:D, :U) R, TRUNC(:D) FROM DUAL",
          {"2025-03-01 00:00:00|2025-03-01 00:00:00|2025-03-07 00:00:00"},
@@ -319,7 +324,16 @@ TEST_F(SemanticsTest, TruncAndRoundOfADateToAUnit) {
         {"SELECT TRUNC(SYSDATE, 2) FROM DUAL", 1821},
         {"SELECT ROUND(DATA, 2) FROM ZELDU.T WHERE ID = 1", 1821},
         {"SELECT ROUND(TRUNC(SYSDATE), :P) FROM DUAL", 1821, {{"P", 2}}},
+        // a bind's value types it: a date's unit is no number, a number's places no date's unit
+        {"SELECT TRUNC(:D, 2) FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 7))}}},
+        {"SELECT ROUND(:D, 1) FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 7))}}},
+        {"SELECT TRUNC(:D, :P) FROM DUAL", 1821, {{"D", Variant::fromDate(QDate(2025, 3, 7))}, {"P", 2}}},
+        {"SELECT TRUNC(:N, :U) FROM DUAL", 1722, {{"N", 123.456}, {"U", "MM"}}},
+        {"SELECT ROUND(:N, :U) FROM DUAL", 1722, {{"N", 45723}, {"U", "YYYY"}}},
     });
+    expectAll({{"SELECT TRUNC(:N, :P), ROUND(:N, 1), ROUND(:T, 1) FROM DUAL",
+                {"123.45|123.5|1.6"},
+                {{"N", 123.456}, {"P", 2}, {"T", "1,55"}}}});
 }
 
 // TRUNC and ROUND of a NUMBER work on the decimal digits it is written with, as Oracle's NUMBER is
@@ -369,6 +383,16 @@ TEST_F(SemanticsTest, TruncAndRoundOfANumberWorkOnItsDecimalDigits) {
         {"SELECT TRUNC(LENGTH('abc'), 'MM') FROM DUAL", 1722},
         {"SELECT TRUNC(TRUNC(123.456), 'MM') FROM DUAL", 1722},
         {"SELECT ROUND(ROUND(123.456, 1), 'MM') FROM DUAL", 1722},
+        // and one that a choice or a group function gives from numbers
+        {"SELECT TRUNC(NVL(VALOR, 0), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(SUM(VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(AVG(VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(MAX(VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT ROUND(MIN(ID), 'YYYY') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC(DECODE(ID, 1, VALOR), 'MM') FROM ZELDU.T", 1722},
+        {"SELECT TRUNC((SELECT SUM(VALOR) FROM ZELDU.T), 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(CASE WHEN 1 = 1 THEN 1.5 END, 'MM') FROM DUAL", 1722},
+        {"SELECT TRUNC(CASE WHEN ID = 1 THEN NULL ELSE VALOR + 1 END, 'MM') FROM ZELDU.T", 1722},
     });
 }
 
@@ -461,6 +485,61 @@ ALTER TABLE ZELDU.TD ADD E DATE;
         {"UPDATE ZELDU.TD SET D = 'abc' WHERE ID = 3", 1858},
     });
     expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE E IS NOT NULL OR ID = 4", {"1"}}});
+}
+
+// A text compared with a DATE column reads as a date in the session's format, as a text bind does,
+// wherever the comparison stands; one that is no date is Oracle's error.
+TEST_F(SemanticsTest, TextsComparedWithADateColumnReadAsDates) {
+    expectAll({
+        {"SELECT ID FROM ZELDU.T WHERE DATA = '06/03/2025'", {"2"}},
+        {"SELECT ID FROM ZELDU.T WHERE '06/03/2025' = DATA", {"2"}},
+        {"SELECT ID FROM ZELDU.T T WHERE T.DATA <> '06/03/2025'", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA IN ('06/03/2025', '01/01/2000')", {"2"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA NOT IN ('06/03/2025')", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA >= '01/03/2025' ORDER BY ID", {"1", "2"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA BETWEEN '01/03/2025' AND '05/03/2025 23:59:59'", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE (ID, DATA) IN ((2, '06/03/2025'))", {"2"}},
+        {"SELECT COUNT(*) FROM ZELDU.T WHERE DATA = '06/03' || '/2025'", {"0"}},
+        {"UPDATE ZELDU.T SET NOME = 'Bia' WHERE DATA = '06/03/2025'", {}},
+        {"SELECT NOME FROM ZELDU.T WHERE ID = 2", {"Bia"}},
+    });
+    EXPECT_EQ(testing::execute(*db, "DELETE FROM ZELDU.T WHERE DATA < '06/03/2025'"), 1);
+    expectRefused({
+        {"SELECT ID FROM ZELDU.T WHERE DATA = 'abc'", 1858},
+        {"SELECT ID FROM ZELDU.T WHERE DATA > '31/02/2025'", 1839},
+        {"SELECT ID FROM ZELDU.T WHERE DATA IN ('01/01/10000')", 1830},
+    });
+}
+
+// Whatever form writes a text into a DATE column, the column holds a date: it counts in days.
+// SQLite's forms of writing (rows after the first of VALUES, a list of values for a list of
+// columns) are Oracle's errors.
+TEST_F(SemanticsTest, TextsWrittenIntoADateColumnByAnyFormAreDates) {
+    testing::runScript(*db, "CREATE TABLE ZELDU.TD (ID NUMBER, D DATE, N NUMBER, E DATE);");
+    expectAll({
+        {"INSERT INTO ZELDU.TD (ID, D) SELECT 18, '19/03/2025' FROM DUAL", {}},
+        {"INSERT INTO ZELDU.TD (ID, D) SELECT 9, :D FROM DUAL", {}, {{"D", "09/03/2025"}}},
+        {"INSERT INTO ZELDU.TD (D, ID) SELECT '12/03/2025' AS D, 12 FROM DUAL", {}},
+        {"INSERT INTO ZELDU.TD SELECT 10, '10/03/2025' X, 1, NULL FROM DUAL UNION ALL "
+         "SELECT 11, '11/03/2025', 2, NULL FROM DUAL",
+         {}},
+        {"INSERT INTO ZELDU.TD (ID) VALUES (13)", {}},
+        {"UPDATE ZELDU.TD SET (E, N) = (SELECT '01/01/2024', 1 FROM DUAL) WHERE ID = 18", {}},
+        {"UPDATE ZELDU.TD SET E = NVL(D, '01/01/2020') WHERE ID = 13", {}},
+        {"UPDATE ZELDU.TD SET E = DECODE(ID, 0, D, '02/01/2020') WHERE ID = 9", {}},
+        {"SELECT ID, D + 1, E + 1 FROM ZELDU.TD ORDER BY ID",
+         {"9|2025-03-10 00:00:00|2020-01-03 00:00:00", "10|2025-03-11 00:00:00|<null>",
+          "11|2025-03-12 00:00:00|<null>", "12|2025-03-13 00:00:00|<null>", "13|<null>|2020-01-02 00:00:00",
+          "18|2025-03-20 00:00:00|2024-01-02 00:00:00"}},
+        {"SELECT COUNT(*) FROM ZELDU.TD WHERE D > SYSDATE - 1E5 OR E > SYSDATE - 1E5", {"6"}},
+    });
+    expectRefused({
+        {"INSERT INTO ZELDU.TD (ID, D) VALUES (21, '07/03/2025'), (22, '08/03/2025')", 933},
+        {"UPDATE ZELDU.TD SET (E, N) = ('01/01/2024', 1)", 1767},
+        {"INSERT INTO ZELDU.TD (ID, D) SELECT 23, 'abc' FROM DUAL", 1858},
+        {"UPDATE ZELDU.TD SET E = NVL(D, '31/02/2020') WHERE ID = 13", 1839},
+    });
+    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE ID > 20", {"0"}}});
 }
 
 // A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
