@@ -15,20 +15,28 @@ constexpr const char* kObjectWords[] = {"INDEX", "TRIGGER", "WITH", "SEQUENCE", 
 // Words after which it reads one as a column's name: ALTER TABLE's ADD, MODIFY, [DROP|RENAME] COLUMN,
 // UPDATE's SET, and a constraint's name.
 constexpr const char* kColumnWords[] = {"COLUMN", "ADD", "MODIFY", "SET", "CONSTRAINT"};
-// Words before a "(" whose list names columns: PRIMARY KEY (...), UNIQUE (...), ADD (...), SET (...).
-constexpr const char* kColumnListWords[] = {"KEY", "UNIQUE", "ADD", "MODIFY", "SET"};
+// Words before a "(" whose list names columns: PRIMARY KEY (...), UNIQUE (...), ADD (...), SET (...),
+// a join's USING (...).
+constexpr const char* kColumnListWords[] = {"KEY", "UNIQUE", "ADD", "MODIFY", "SET", "USING"};
 // Words that Oracle writes before a literal of its own: DATE '2025-03-07', LIKE ... ESCAPE '\', a
-// column's DEFAULT, N'...'. After any other name a literal would be the name's alias to SQLite.
-constexpr const char* kBeforeLiteral[] = {
-    "DATE",       "TIMESTAMP", "INTERVAL", "ESCAPE", "DEFAULT", "RETURN", "PRIOR", "ZONE",
-    "IDENTIFIED", "IMMEDIATE", "USING",    "IF",     "ELSIF",   "WHILE",  "ANY",   "SOME",
-    "LEADING",    "TRAILING",  "BOTH",     "N",      "Q",       "NQ",     "U"};
+// column's DEFAULT. After any other name a literal would be the name's alias to SQLite.
+constexpr const char* kBeforeLiteral[] = {"DATE",   "TIMESTAMP", "INTERVAL", "ESCAPE",     "DEFAULT",
+                                          "RETURN", "PRIOR",     "ZONE",     "IDENTIFIED", "IMMEDIATE",
+                                          "USING",  "IF",        "ELSIF",    "WHILE",      "ANY",
+                                          "SOME",   "LEADING",   "TRAILING", "BOTH"};
+// The prefixes of N'...', Q'[...]', NQ'...', U'...', written against the quote: with a blank between,
+// the word is a column and the literal its alias.
+constexpr const char* kLiteralPrefixes[] = {"N", "Q", "NQ", "U"};
 
 class LiteralNames : TokenWalk {
   public:
     explicit LiteralNames(const Tokens& tokens) : TokenWalk(tokens) {
         const int first = next(-1);
+        const int second = next(first);
         alter_ = at(first).isWord("ALTER");
+        createsIndex_ =
+            at(first).isWord("CREATE") &&
+            (at(second).isWord("INDEX") || (at(second).isWord("UNIQUE") && at(next(second)).isWord("INDEX")));
     }
 
     void check() {
@@ -45,6 +53,8 @@ class LiteralNames : TokenWalk {
                 columnList.pop_back();
                 selectList.pop_back();
             } else if (t.isWord("SELECT")) {
+                // INSERT INTO X (SELECT ...): a query, not the list of X's columns.
+                columnList.back() = false;
                 selectList.back() = true;
             } else if (t.isWord("FROM")) {
                 selectList.back() = false;
@@ -64,17 +74,29 @@ class LiteralNames : TokenWalk {
         // CONNECT BY ... START WITH 'x' = A is a condition.
         if (isAnyWord(before, kObjectWords) &&
             !(before.isWord("WITH") && at(previous(previous(i))).isWord("START")))
-            refuse(namesColumn(i) ? 904 : 903, i);
+            refuse(namesColumn(i) ? 904 : objectNameCode(before), i);
         const bool listed = before.isSymbol(",") || before.isSymbol("(");
         // UPDATE ... SET A = 1, 'B' = 2 names B.
         if (isAnyWord(before, kColumnWords) || (listed && inColumnList) ||
             (before.isSymbol(",") && after.isSymbol("=")))
             refuse(904, i);
-        if (endsOperand(previous(i))) refuse(inSelectList ? 923 : 933, i);
+        // WITH W AS (...), 'Z' AS (...): the name of a WITH query.
+        if (after.isWord("AS") && at(next(next(i))).isSymbol("(")) refuse(903, i);
+        const bool prefixed = i > 0 && isAnyWord(at(i - 1), kLiteralPrefixes);
+        if (!prefixed && endsOperand(previous(i))) refuse(inSelectList ? 923 : 933, i);
+    }
+
+    // Oracle's code for an invalid name of the object the word before it announces.
+    static int objectNameCode(const Token& before) {
+        if (before.isWord("INDEX")) return 953;
+        if (before.isWord("SEQUENCE")) return 2277;
+        if (before.isWord("TRIGGER")) return 4070;
+        return 903;
     }
 
     // The "(" at open lists column names: it follows one of kColumnListWords, or the name of a table,
-    // view or WITH query (CREATE TABLE X (, INSERT INTO X (, REFERENCES X (, ON X (, WITH W ().
+    // view or WITH query (CREATE TABLE X (, INSERT INTO X (, REFERENCES X (, an index's ON X (,
+    // WITH W (). A join's ON X ( and START WITH F ( call a function.
     bool opensColumnList(int open) const {
         int name = previous(open);
         if (isAnyWord(at(name), kColumnListWords)) return true;
@@ -82,8 +104,9 @@ class LiteralNames : TokenWalk {
         while (at(previous(name)).isSymbol(".") && isNamePart(at(previous(previous(name)))))
             name = previous(previous(name));
         const Token& word = at(previous(name));
-        return isAnyWord(
-            word, std::initializer_list<const char*>{"TABLE", "INTO", "REFERENCES", "VIEW", "ON", "WITH"});
+        if (word.isWord("ON")) return createsIndex_;
+        if (word.isWord("WITH")) return !at(previous(previous(name))).isWord("START");
+        return isAnyWord(word, std::initializer_list<const char*>{"TABLE", "INTO", "REFERENCES", "VIEW"});
     }
 
     // CAST(x AS 'NUMBER'): the literal stands where a type is named.
@@ -129,6 +152,15 @@ class LiteralNames : TokenWalk {
             case 903:
                 throw OracleError(QStringLiteral("ORA-00903: nome de tabela inválido (%1)").arg(literal),
                                   903);
+            case 953:
+                throw OracleError(
+                    QStringLiteral("ORA-00953: nome de índice ausente ou inválido (%1)").arg(literal), 953);
+            case 2277:
+                throw OracleError(QStringLiteral("ORA-02277: nome de sequência inválido (%1)").arg(literal),
+                                  2277);
+            case 4070:
+                throw OracleError(QStringLiteral("ORA-04070: nome de trigger inválido (%1)").arg(literal),
+                                  4070);
             case 904:
                 throw OracleError(QStringLiteral("ORA-00904: %1: identificador inválido").arg(literal), 904);
             case 923:
@@ -144,6 +176,7 @@ class LiteralNames : TokenWalk {
     }
 
     bool alter_ = false;
+    bool createsIndex_ = false;
 };
 
 }  // namespace

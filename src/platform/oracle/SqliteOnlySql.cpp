@@ -36,6 +36,8 @@ constexpr const char* kOracleStatementsNotCarried[] = {
     "ANALYZE", "AUDIT", "CALL",  "COMMENT", "COMMIT", "EXPLAIN",  "FLASHBACK", "GRANT",   "LOCK",
     "NOAUDIT", "MERGE", "PURGE", "RENAME",  "REVOKE", "ROLLBACK", "SET",       "TRUNCATE"};
 
+constexpr const char* kProgramUnits[] = {"PROCEDURE", "FUNCTION", "PACKAGE", "TYPE", "LIBRARY", "JAVA"};
+
 constexpr const char* kOracleStatementsCarried[] = {"SELECT", "WITH", "INSERT", "UPDATE",   "DELETE",
                                                     "CREATE", "DROP", "ALTER",  "SAVEPOINT"};
 
@@ -81,6 +83,13 @@ void refuseSqliteOnlyStatement(const Tokens& tokens) {
     // SQLite's own kinds of table, which Oracle's CREATE does not know: a module's table (whose
     // shadow tables the module writes) and a table of the connection alone.
     const int kind = nextSignificant(tokens, first + 1);
+    // Stored program units: Oracle's, which the stand-in does not carry (their parameter lists would
+    // otherwise be read as conditions and refused as such).
+    int unit = kind;
+    if (unit < int(tokens.size()) && tokens[unit].isWord("OR")) unit = nextSignificant(tokens, unit + 1);
+    if (unit < int(tokens.size()) && tokens[unit].isWord("REPLACE")) unit = nextSignificant(tokens, unit + 1);
+    if (unit < int(tokens.size()) && isAnyWord(tokens[unit], kProgramUnits))
+        unsupported(QStringLiteral("CREATE ") + tokens[unit].text.toUpper());
     if (kind < int(tokens.size()) &&
         (tokens[kind].isWord("VIRTUAL") || tokens[kind].isWord("TEMP") || tokens[kind].isWord("TEMPORARY")))
         throw OracleError(

@@ -82,6 +82,10 @@ TEST_F(SqliteOwnSql, IsRefusedWithOraclesErrorAndChangesNothing) {
         {"RELEASE SAVEPOINT A", 900, "RELEASE"},
         {"END", 900, "END"},
         {"COMMIT TRANSACTION", 3001, "COMMIT"},
+        // Oracle's stored program units, whose parameter lists are no conditions.
+        {"CREATE PROCEDURE ZELDU.P (A IN NUMBER) AS BEGIN NULL; END;", 3001, "CREATE PROCEDURE"},
+        {"CREATE OR REPLACE FUNCTION ZELDU.F (A IN NUMBER) RETURN NUMBER AS BEGIN RETURN A; END;", 3001,
+         "CREATE FUNCTION"},
         {"UPDATE sqlite_master SET sql = NULL", 942, "SQLITE_MASTER"},
         {"SELECT name FROM \"sqlite_schema\"", 942, "sqlite_schema"},
         {"SELECT COUNT(*) FROM sqlite_temp_master", 942, "SQLITE_TEMP_MASTER"},
@@ -516,12 +520,16 @@ TEST_F(SqliteOwnSql, ATextLiteralNamesNoTableColumnOrAlias) {
         {"UPDATE ZELDU.PESSOA SET NOME = (SELECT MAX(NAME) FROM 'SYS.SEQUENCES')", 903, "'SYS.SEQUENCES'"},
         {"CREATE TABLE 'ZELDU.X' (A NUMBER)", 903, "'ZELDU.X'"},
         {"CREATE VIEW 'ZELDU.V' AS SELECT 1 X FROM DUAL", 903, "'ZELDU.V'"},
-        {"CREATE INDEX 'ZELDU.I' ON ZELDU.PESSOA (NOME)", 903, "'ZELDU.I'"},
+        {"CREATE INDEX 'ZELDU.I' ON ZELDU.PESSOA (NOME)", 953, "'ZELDU.I'"},
+        {"DROP INDEX 'ZELDU.I'", 953, "'ZELDU.I'"},
+        {"CREATE SEQUENCE 'ZELDU.S'", 2277, "'ZELDU.S'"},
+        {"DROP SEQUENCE 'ZELDU.SQ'", 2277, "'ZELDU.SQ'"},
         {"CREATE INDEX ZELDU.I ON 'ZELDU.PESSOA' (NOME)", 903, "'ZELDU.PESSOA'"},
         {"CREATE TABLE ZELDU.F (C NUMBER REFERENCES 'ZELDU.PESSOA' (CODIGO))", 903, "'ZELDU.PESSOA'"},
         {"ALTER TABLE ZELDU.PESSOA RENAME TO 'PESSOA2'", 903, "'PESSOA2'"},
         {"DROP TABLE 'ZELDU.PESSOA'", 903, "'ZELDU.PESSOA'"},
         {"WITH 'W' AS (SELECT 1 X FROM DUAL) SELECT X FROM DUAL", 903, "'W'"},
+        {"WITH W AS (SELECT 1 X FROM DUAL), 'Z' AS (SELECT 1 X FROM DUAL) SELECT X FROM W", 903, "'Z'"},
         {"BEGIN DELETE FROM 'ZELDU.PESSOA'; END;", 903, "'ZELDU.PESSOA'"},
         // SQLite's "x IN table", with the table's name or a literal.
         {"SELECT NOME FROM ZELDU.PESSOA WHERE 'ZELDU.SQ' IN 'SYS.SEQUENCES'", 936, "IN 'SYS.SEQUENCES'"},
@@ -541,10 +549,14 @@ TEST_F(SqliteOwnSql, ATextLiteralNamesNoTableColumnOrAlias) {
         {"UPDATE ZELDU.PESSOA SET 'NOME' = 'Bia'", 904, "'NOME'"},
         {"UPDATE ZELDU.PESSOA SET CODIGO = 1, 'NOME' = 'Bia'", 904, "'NOME'"},
         {"INSERT INTO ZELDU.PESSOA ('CODIGO', NOME) VALUES (2, 'Bia')", 904, "'CODIGO'"},
+        {"SELECT P.NOME FROM ZELDU.PESSOA P JOIN ZELDU.PESSOA Q USING ('CODIGO')", 904, "'CODIGO'"},
         {"SELECT 'ZELDU.PESSOA'.NOME FROM ZELDU.PESSOA", 904, "'ZELDU.PESSOA'"},
         {"SELECT P.'NOME' FROM ZELDU.PESSOA P", 904, "'NOME'"},
         // Where an alias or a type is named.
         {"SELECT NOME 'N' FROM ZELDU.PESSOA", 923, "'N'"},
+        // A column named as N'...' is prefixed, with a blank between.
+        {"SELECT N 'x' FROM (SELECT 1 N FROM DUAL)", 923, "'x'"},
+        {"SELECT V.Q 'x' FROM (SELECT 1 Q FROM DUAL) V", 923, "'x'"},
         {"SELECT NOME AS 'N' FROM ZELDU.PESSOA", 923, "'N'"},
         {"SELECT 'a' 'b' FROM DUAL", 923, "'b'"},
         {"SELECT CASE WHEN CODIGO = 1 THEN 1 END 'N' FROM ZELDU.PESSOA", 923, "'N'"},
@@ -560,6 +572,13 @@ TEST_F(SqliteOwnSql, ATextLiteralNamesNoTableColumnOrAlias) {
         {R"(SELECT NOME FROM ZELDU.PESSOA WHERE NOME LIKE 'A%' ESCAPE '\' AND 'x' = 'x')", {"Ana"}},
         {"SELECT CASE 'a' WHEN 'a' THEN 'x' ELSE 'y' END, NVL(NULL, 'z') FROM DUAL", {"x|z"}},
         {"SELECT NOME FROM ZELDU.PESSOA WHERE CODIGO IN (1, 2) AND NOME IN ('Ana', 'Bia')", {"Ana"}},
+        // A function called first after a join's ON takes literals as any call does.
+        {"SELECT P.NOME FROM ZELDU.PESSOA P JOIN ZELDU.PESSOA Q ON DECODE(P.CODIGO, 1, 'a', 'b') = 'a' "
+         "AND NVL(Q.NOME, 'x') = 'Ana'",
+         {"Ana"}},
+        {"SELECT P.NOME FROM ZELDU.PESSOA P JOIN ZELDU.PESSOA Q ON TO_CHAR(P.CODIGO, '9') = "
+         "TO_CHAR(Q.CODIGO, '9')",
+         {"Ana"}},
     };
     for (const auto& [sql, rows] : runs) EXPECT_EQ(testing::rows(*db, QString::fromUtf8(sql)), rows) << sql;
 }
