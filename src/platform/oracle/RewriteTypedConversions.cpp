@@ -27,6 +27,17 @@ int columnRefEndingAt(const Tokens& tokens, int end) {
     return end;
 }
 
+// An operand ending at end (inclusive) whose type the analysis may know: a column, a call
+// "F(...)" or a parenthesized expression; returns its first index or -1.
+int operandEndingAt(const Tokens& tokens, int end) {
+    if (end < 0 || !tokens[end].isSymbol(")")) return columnRefEndingAt(tokens, end);
+    const int open = matchingOpenParen(tokens, end);
+    if (open < 0) return -1;
+    const int name = previousSignificant(tokens, open - 1);
+    const int call = name < 0 ? -1 : columnRefEndingAt(tokens, name);
+    return call >= 0 ? call : open;
+}
+
 // A column reference starting at start; returns one past its end or -1.
 int columnRefStartingAt(const Tokens& tokens, int start) {
     if (start >= int(tokens.size()) || !isNamePart(tokens[start]) || isReservedWord(tokens[start])) return -1;
@@ -37,6 +48,19 @@ int columnRefStartingAt(const Tokens& tokens, int start) {
         return c < int(tokens.size()) && isNamePart(tokens[c]) ? c + 1 : -1;
     }
     return start + 1;
+}
+
+// A call "F(...)" or a parenthesized expression starting at start; returns one past its end or -1.
+int operandStartingAt(const Tokens& tokens, int start) {
+    if (start >= int(tokens.size())) return -1;
+    int open = start;
+    if (!tokens[start].isSymbol("(")) {
+        if (!isNamePart(tokens[start]) || isReservedWord(tokens[start])) return -1;
+        open = nextSignificant(tokens, start + 1);
+        if (open >= int(tokens.size()) || !tokens[open].isSymbol("(")) return -1;
+    }
+    const int close = matchingParen(tokens, open);
+    return close < 0 ? -1 : close + 1;
 }
 
 // For every token, the "(" whose parentheses hold it and how many commas of that level come before
@@ -105,22 +129,25 @@ class RowValues {
     const Nesting& nesting_;
 };
 
-// The column whose type a bind at index b takes: "col op :b", ":b op col", "col BETWEEN :a AND :b",
-// "col [NOT] IN (:a, :b)", and the column at its place of a row value. Returns the column's range or
-// {-1,-1}.
-std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& nesting,
-                                  const RowValues& rows) {
+// The column whose type a bind at index b takes: "col op :b", ":b op col", "col [NOT] BETWEEN :a AND
+// :b", "col [NOT] IN (:a, :b)", and the column at its place of a row value. Returns the column's range
+// or {-1,-1}. With calls, the other side may also be a call or a parenthesized expression.
+std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& nesting, const RowValues& rows,
+                                  bool calls = false) {
     const int prev = previousSignificant(tokens, b - 1);
     const int next = nextSignificant(tokens, b + 1);
     auto before = [&](int op) {
+        const int maybeNot = previousSignificant(tokens, op - 1);
+        if (tokens[op].isWord("BETWEEN") && maybeNot >= 0 && tokens[maybeNot].isWord("NOT")) op = maybeNot;
         const int end = previousSignificant(tokens, op - 1);
-        const int start = columnRefEndingAt(tokens, end);
+        const int start = calls ? operandEndingAt(tokens, end) : columnRefEndingAt(tokens, end);
         return start < 0 ? std::pair{-1, -1} : std::pair{start, end + 1};
     };
     if (prev >= 0 && isComparison(tokens[prev])) return before(prev);
     if (next < int(tokens.size()) && isComparison(tokens[next])) {
         const int start = nextSignificant(tokens, next + 1);
-        const int end = columnRefStartingAt(tokens, start);
+        int end = columnRefStartingAt(tokens, start);
+        if (end < 0 && calls) end = operandStartingAt(tokens, start);
         return end < 0 ? std::pair{-1, -1} : std::pair{start, end};
     }
     if (prev >= 0 && tokens[prev].isWord("BETWEEN")) return before(prev);
@@ -191,7 +218,7 @@ std::optional<TokenEdit> dateLiteralCompared(const Tokens& tokens, int literal, 
     if ((prev >= 0 && tokens[prev].isSymbol("||")) ||
         (next < int(tokens.size()) && tokens[next].isSymbol("||")))
         return std::nullopt;
-    const auto target = columnForBind(tokens, literal, nesting, rows);
+    const auto target = columnForBind(tokens, literal, nesting, rows, true);
     if (target.first < 0 || types.kindOf(target.first, target.second) != ColumnKind::Date)
         return std::nullopt;
     return TokenEdit{literal, literal, QStringLiteral("ora_bind_date(%1)").arg(tokens[literal].text)};

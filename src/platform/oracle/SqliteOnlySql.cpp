@@ -135,6 +135,18 @@ class Significant {
         return t.kind == TokenKind::Number || t.kind == TokenKind::String || t.kind == TokenKind::Bind ||
                t.kind == TokenKind::QuotedName || t.isSymbol(")");
     }
+    // The "(" that the ")" at k closes, or -1.
+    int opening(int k) const {
+        int depth = 0;
+        for (int j = k; j >= 0; --j) {
+            if ((*this)[j].isSymbol(")")) ++depth;
+            if ((*this)[j].isSymbol("(") && --depth == 0) return j;
+        }
+        return -1;
+    }
+    // Token k starts an item of an UPDATE's SET list ("SET (A, B) = ...", ", (A, B) = ..."), not an
+    // operand within one ("SET N = CASE WHEN (ID) = (1) ...").
+    bool startsSetItem(int k) const { return isWord(k - 1, "SET") || (*this)[k - 1].isSymbol(","); }
     // Token k opens an operand: a value, a name, "(", or a sign.
     bool startsOperand(int k) const {
         const Token& t = (*this)[k];
@@ -391,7 +403,7 @@ void refuseSqliteOnlySyntax(const Tokens& tokens) {
             refuseSyntax(933, kNotProperlyEnded, QStringLiteral("VALUES (...), (...)"));
         // SET (c1, c2) = (e1, e2) is SQLite's: Oracle takes a list of columns from a sub-query alone.
         if (t.isSymbol("=") && s[k - 1].isSymbol(")") && s[k + 1].isSymbol("(") &&
-            !s.isWord(k + 2, "SELECT") && s.isWord(s.clauseOf(k), "SET"))
+            !s.isWord(k + 2, "SELECT") && s.isWord(s.clauseOf(k), "SET") && s.startsSetItem(s.opening(k - 1)))
             refuseSyntax(1767, "a expressão de UPDATE ... SET deve ser uma subconsulta",
                          QStringLiteral("SET (...) = (...)"));
         if (t.isWord("DEFAULT") && s.isWord(k + 1, "VALUES"))

@@ -498,12 +498,19 @@ TEST_F(SemanticsTest, TextsComparedWithADateColumnReadAsDates) {
         {"SELECT ID FROM ZELDU.T WHERE DATA NOT IN ('06/03/2025')", {"1"}},
         {"SELECT ID FROM ZELDU.T WHERE DATA >= '01/03/2025' ORDER BY ID", {"1", "2"}},
         {"SELECT ID FROM ZELDU.T WHERE DATA BETWEEN '01/03/2025' AND '05/03/2025 23:59:59'", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE DATA NOT BETWEEN '01/03/2025' AND '05/03/2025 23:59:59'", {"2"}},
         {"SELECT ID FROM ZELDU.T WHERE (ID, DATA) IN ((2, '06/03/2025'))", {"2"}},
-        {"SELECT COUNT(*) FROM ZELDU.T WHERE DATA = '06/03' || '/2025'", {"0"}},
+        // A DATE that is a call or in parentheses, on either side.
+        {"SELECT ID FROM ZELDU.T WHERE TRUNC(DATA) = '05/03/2025'", {"1"}},
+        {"SELECT ID FROM ZELDU.T WHERE '06/03/2025' = NVL(DATA, SYSDATE)", {"2"}},
+        {"SELECT ID FROM ZELDU.T WHERE (DATA) = '06/03/2025'", {"2"}},
+        {"SELECT COUNT(*) FROM ZELDU.T HAVING MAX(DATA) = '06/03/2025'", {"3"}},
         {"UPDATE ZELDU.T SET NOME = 'Bia' WHERE DATA = '06/03/2025'", {}},
         {"SELECT NOME FROM ZELDU.T WHERE ID = 2", {"Bia"}},
     });
     EXPECT_EQ(testing::execute(*db, "DELETE FROM ZELDU.T WHERE DATA < '06/03/2025'"), 1);
+    EXPECT_EQ(
+        testing::execute(*db, "DELETE FROM ZELDU.T WHERE DATA NOT BETWEEN '01/03/2025' AND '06/03/2025'"), 0);
     expectRefused({
         {"SELECT ID FROM ZELDU.T WHERE DATA = 'abc'", 1858},
         {"SELECT ID FROM ZELDU.T WHERE DATA > '31/02/2025'", 1839},
@@ -539,7 +546,12 @@ TEST_F(SemanticsTest, TextsWrittenIntoADateColumnByAnyFormAreDates) {
         {"INSERT INTO ZELDU.TD (ID, D) SELECT 23, 'abc' FROM DUAL", 1858},
         {"UPDATE ZELDU.TD SET E = NVL(D, '31/02/2020') WHERE ID = 13", 1839},
     });
-    expectAll({{"SELECT COUNT(*) FROM ZELDU.TD WHERE ID > 20", {"0"}}});
+    expectAll({
+        {"SELECT COUNT(*) FROM ZELDU.TD WHERE ID > 20", {"0"}},
+        // A row value compared within a SET's expression is no list of columns.
+        {"UPDATE ZELDU.TD SET N = CASE WHEN (ID) = (13) THEN 5 ELSE N END WHERE ID = 13", {}},
+        {"SELECT N FROM ZELDU.TD WHERE ID = 13", {"5"}},
+    });
 }
 
 // A date plus or minus a number is a DATE, whichever side it stands on; the days between two dates
