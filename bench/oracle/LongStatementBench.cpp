@@ -1,7 +1,9 @@
 // What the dialect adapter costs on statements of hundreds of kilobytes to a megabyte, the shapes a
 // generated or hostile statement takes: one long sum, a sum of days between dates built in nested
 // parentheses over a date column, a select list of many concatenations with date operands, and a sum of
-// thousands of scalar sub-queries, each a query block of its own that column scopes place. The adapter
+// thousands of scalar sub-queries, each a query block of its own that column scopes place, and a sum of
+// thousands of sub-queries that name a table of a schema, compared with a column of the outer query
+// (or with its OID, which column scopes must place among all those tables). The adapter
 // types every select-list expression (to tell a date result column) and every concatenation operand, so
 // typing must stay linear in the statement's length. Argument: the statement's length in characters.
 #include <benchmark/benchmark.h>
@@ -53,8 +55,20 @@ QString scalarSubqueries(qsizetype length) {
                     QStringLiteral(" FROM DUAL"), length);
 }
 
+// (SELECT MAX(A) FROM ZELDU.T WHERE A < column) + ..., over a table ZELDU.O.
+QString tableSubqueries(qsizetype length, const QString& column) {
+    return repeated(QStringLiteral("SELECT "),
+                    QStringLiteral("(SELECT MAX(A) FROM ZELDU.T WHERE A < %1)").arg(column),
+                    QStringLiteral(" + "), QStringLiteral(" FROM ZELDU.O"), length);
+}
+
 struct Adapter {
     std::unique_ptr<Connection> connection = openConnection(QStringLiteral(":memory:"));
+    Adapter() {
+        for (const char* ddl : {"CREATE TABLE ZELDU.T (A NUMBER, B NUMBER, C VARCHAR2(20))",
+                                "CREATE TABLE ZELDU.O (OID NUMBER, N NUMBER)"})
+            connection->prepare(QString::fromLatin1(ddl))->execute();
+    }
     Dialect& dialect() { return static_cast<SqliteConnection&>(*connection).dialect(); }
 };
 
@@ -85,6 +99,12 @@ void BM_TranslateConcatenations(benchmark::State& state) { translate(state, conc
 void BM_TranslateScalarSubqueries(benchmark::State& state) {
     translate(state, scalarSubqueries(state.range(0)));
 }
+void BM_TranslateTableSubqueries(benchmark::State& state) {
+    translate(state, tableSubqueries(state.range(0), QStringLiteral("N")));
+}
+void BM_TranslateTableSubqueriesOnOid(benchmark::State& state) {
+    translate(state, tableSubqueries(state.range(0), QStringLiteral("OID")));
+}
 
 BENCHMARK(BM_TypeLongSum)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TypeNestedSums)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
@@ -93,5 +113,7 @@ BENCHMARK(BM_TranslateLongSum)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kM
 BENCHMARK(BM_TranslateNestedSums)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateConcatenations)->Arg(160'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TranslateScalarSubqueries)->Arg(160'000)->Arg(700'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateTableSubqueries)->Arg(340'000)->Arg(700'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TranslateTableSubqueriesOnOid)->Arg(360'000)->Arg(1'400'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -79,6 +79,8 @@ ColumnScopes::ColumnScopes(const Tokens& tokens, Catalog& catalog) : TokenWalk(t
         else if (isNamePart(tokens[i]) && !isReservedWord(tokens[i]))
             addSource(i, block);
     }
+    sourcesOf_.resize(blocks_.size() + 1);
+    for (int s = 0; s < int(sources_.size()); ++s) sourcesOf_[sources_[s].block + 1].push_back(s);
     for (ColumnSource& source : sources_) source.columns = columnsOf(source);
 }
 
@@ -145,9 +147,8 @@ QSet<QString> ColumnScopes::resultColumns(int block) const {
         if (t.isSymbol("*")) {
             const bool qualified = at(previous(last)).isSymbol(".");
             const QString qualifier = qualified ? upperName(at(previous(previous(last)))) : QString();
-            for (const ColumnSource& source : sources_)
-                if (source.block == block && (!qualified || source.qualifier == qualifier))
-                    columns.unite(columnsOf(source));
+            for (int s : sourcesOf(block))
+                if (!qualified || sources_[s].qualifier == qualifier) columns.unite(columnsOf(sources_[s]));
         } else if (isNamePart(t) && (last == nextSignificant(tokens_, first) ||
                                      at(previous(last)).isSymbol(".") || definesAlias(tokens_, last))) {
             columns.insert(upperName(t));
@@ -173,8 +174,9 @@ bool ColumnScopes::inScope(const ColumnSource& source, int scope, int at) const 
 
 const ColumnSource* ColumnScopes::qualifiedBy(const QString& qualifier, int at) const {
     for (int scope : scopesAt(at))
-        for (const ColumnSource& source : sources_)
-            if (inScope(source, scope, at) &&
+        for (int s : sourcesOf(scope))
+            if (const ColumnSource& source = sources_[s];
+                inScope(source, scope, at) &&
                 (source.qualifier == qualifier || (qualifier.contains(u'.') && source.table == qualifier)))
                 return &source;
     return nullptr;
@@ -182,8 +184,8 @@ const ColumnSource* ColumnScopes::qualifiedBy(const QString& qualifier, int at) 
 
 const ColumnSource* ColumnScopes::owner(const QString& column, int at) const {
     for (int scope : scopesAt(at))
-        for (const ColumnSource& source : sources_)
-            if (inScope(source, scope, at) && source.columns.contains(column)) return &source;
+        for (int s : sourcesOf(scope))
+            if (inScope(sources_[s], scope, at) && sources_[s].columns.contains(column)) return &sources_[s];
     return nullptr;
 }
 
@@ -195,8 +197,8 @@ bool ColumnScopes::isShadowed(const ColumnSource& source, int at) const {
     if (source.qualifier.isEmpty()) return true;
     for (int scope : scopesAt(at)) {
         if (scope == source.block) return false;
-        for (const ColumnSource& other : sources_)
-            if (inScope(other, scope, at) && other.qualifier == source.qualifier) return true;
+        for (int s : sourcesOf(scope))
+            if (inScope(sources_[s], scope, at) && sources_[s].qualifier == source.qualifier) return true;
     }
     return false;
 }

@@ -53,13 +53,17 @@ class ColumnScopes : public TokenWalk {
     // The scopes at `at`, innermost first: query blocks, then -1 for the statement's target.
     std::vector<int> scopesAt(int at) const;
     bool inScope(const ColumnSource& source, int scope, int at) const;
+    // The indexes of the sources a scope (a query block, or -1 for the statement's target) names: a
+    // statement of thousands of sub-queries would otherwise look through all of them for each name.
+    const std::vector<int>& sourcesOf(int scope) const { return sourcesOf_[scope + 1]; }
 
     Catalog& catalog_;
     std::vector<QueryBlock> blocks_;
     std::vector<int> blockAt_;  // per token: blockOf's answer
     std::vector<int> statementOf_;
     std::vector<ColumnSource> sources_;
-    QHash<QString, int> withQueries_;  // a WITH query's name -> its block
+    std::vector<std::vector<int>> sourcesOf_;  // per scope, one past its block's index
+    QHash<QString, int> withQueries_;          // a WITH query's name -> its block
     mutable QHash<int, QSet<QString>> resultColumns_;
     mutable QSet<int> computing_;
 };

@@ -40,6 +40,17 @@ ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
                  blocks_[b].clauseEnd(blocks_[b].from));
         scopeOfBlock_[b] = int(scopes_.size()) - 1;
     }
+    // Scopes nest, in order of their first token: the innermost open one at a token is the last opened.
+    std::vector<int> open;
+    size_t next = 0;
+    for (int i = 0; i < n; ++i) {
+        while (!open.empty() && scopes_[open.back()].last <= i) open.pop_back();
+        for (; next < scopes_.size() && scopes_[next].first <= i; ++next) {
+            outerScope_.push_back(open.empty() ? -1 : open.back());
+            open.push_back(int(next));
+        }
+        scopeAt_.push_back(open.empty() ? -1 : open.back());
+    }
 }
 
 int ExpressionTypes::blockAt(int selectToken) const { return blockOfSelect_.value(selectToken, -1); }
@@ -93,16 +104,16 @@ std::optional<ColumnKind> ExpressionTypes::kindInSource(const Source& source, co
 }
 
 ColumnKind ExpressionTypes::columnKind(int at, const QString& qualifier, const QString& column) const {
-    // Innermost scope first: later scopes that contain the position are nested deeper.
-    for (auto it = scopes_.rbegin(); it != scopes_.rend(); ++it) {
-        if (at < it->first || at >= it->last) continue;
+    // Innermost scope first.
+    for (int s = at >= 0 && at < int(scopeAt_.size()) ? scopeAt_[at] : -1; s >= 0; s = outerScope_[s]) {
+        const Scope& scope = scopes_[s];
         if (!qualifier.isEmpty()) {
-            auto source = it->aliases.constFind(qualifier);
-            if (source == it->aliases.constEnd()) continue;
+            auto source = scope.aliases.constFind(qualifier);
+            if (source == scope.aliases.constEnd()) continue;
             return kindInSource(*source, column).value_or(ColumnKind::Unknown);
         }
-        for (const QString& alias : it->order)
-            if (auto k = kindInSource(it->aliases.value(alias), column)) return *k;
+        for (const QString& alias : scope.order)
+            if (auto k = kindInSource(scope.aliases.value(alias), column)) return *k;
     }
     return ColumnKind::Unknown;
 }

@@ -78,6 +78,10 @@ class ExpressionTypes {
     std::vector<QueryBlock> blocks_;
     std::vector<Scope> scopes_;      // statement target first, then query blocks in order
     std::vector<int> scopeOfBlock_;  // block index -> index in scopes_, or -1
+    // The innermost scope at each token and the one around each scope (-1: none), so that a column
+    // of a statement of thousands of sub-queries finds its scopes without looking through all.
+    std::vector<int> scopeAt_;
+    std::vector<int> outerScope_;
     QHash<int, int> blockOfSelect_;  // token of a SELECT -> its block index
     TokenPairs pairs_;               // each parenthesis, CASE and END with its pair
     mutable std::map<int, std::optional<std::vector<OutputColumn>>> outputCache_;

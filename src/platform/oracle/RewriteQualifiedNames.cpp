@@ -47,18 +47,18 @@ QString textLiteral(const QString& name) {
     return u'\'' + QString(name).replace(u'\'', QStringLiteral("''")) + u'\'';
 }
 
-// Replaces name(args) or name by ora_call('NAME', args) / ora_call('NAME').
-void toServerCall(Tokens& tokens, int first, int last, const QString& name) {
+// name(args) or name as ora_call('NAME', args) / ora_call('NAME'): the edit reaches as far as the "("
+// of a call, whose arguments follow it unchanged.
+TokenEdit serverCall(const Tokens& tokens, int first, int last, const QString& name) {
     const int open = nextSignificant(tokens, last + 1);
     const QString quoted = textLiteral(name);
     if (open < int(tokens.size()) && tokens[open].isSymbol("(")) {
         const int firstArg = nextSignificant(tokens, open + 1);
         const bool noArgs = firstArg < int(tokens.size()) && tokens[firstArg].isSymbol(")");
-        replaceRange(tokens, first, open,
-                     QStringLiteral("ora_call(") + quoted + (noArgs ? QString() : QStringLiteral(",")));
-    } else {
-        replaceRange(tokens, first, last, QStringLiteral("ora_call(") + quoted + u')');
+        return {first, open,
+                QStringLiteral("ora_call(") + quoted + (noArgs ? QString() : QStringLiteral(","))};
     }
+    return {first, last, QStringLiteral("ora_call(") + quoted + u')'};
 }
 
 // S.NEXTVAL and S.CURRVAL of a sequence of no schema, as CREATE SEQUENCE S makes it ("S" is S too),
@@ -152,7 +152,16 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
     if (ctx.out.changesSchema) keepSchemaOnRename(tokens);
     const bool inTrigger = isCreateTrigger(tokens);
     rewriteSequencesOfNoSchema(tokens, ctx.catalog);
-    for (int i = 0; i < int(tokens.size()); ++i) {
+    // Applied in one sweep at the end: a statement may name thousands of tables, and replacing each
+    // in place would move the rest of the text for every one.
+    std::vector<TokenEdit> edits;
+    int i = 0;
+    // The scan goes on past the tokens an edit replaces.
+    const auto replace = [&](TokenEdit edit) {
+        i = edit.last;
+        edits.push_back(std::move(edit));
+    };
+    for (; i < int(tokens.size()); ++i) {
         const Token& t = tokens[i];
         if (!isNamePart(t)) continue;
         const int prev = previousSignificant(tokens, i - 1);
@@ -162,11 +171,11 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             return n < int(tokens.size()) && tokens[n].isSymbol("(");
         }();
         if (t.isWord("SYSDATE") && !followedByParen) {
-            replaceRange(tokens, i, i, QStringLiteral("sysdate()"));
+            replace({i, i, QStringLiteral("sysdate()")});
             continue;
         }
         if (t.isWord("USER") && !followedByParen && !(prev >= 0 && tokens[prev].isWord("AS"))) {
-            replaceRange(tokens, i, i, QStringLiteral("ora_user()"));
+            replace({i, i, QStringLiteral("ora_user()")});
             continue;
         }
         const std::vector<int> parts = dottedName(tokens, i);
@@ -184,20 +193,20 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             const QString third = tokens[parts[2]].name().toUpper();
             const QString object = qualifiedTableName(schema, second);
             if (third == QLatin1String("NEXTVAL")) {
-                replaceRange(tokens, i, last, QStringLiteral("nextval(%1)").arg(textLiteral(object)));
+                replace({i, last, QStringLiteral("nextval(%1)").arg(textLiteral(object))});
             } else if (third == QLatin1String("CURRVAL")) {
-                replaceRange(tokens, i, last, QStringLiteral("currval(%1)").arg(textLiteral(object)));
+                replace({i, last, QStringLiteral("currval(%1)").arg(textLiteral(object))});
             } else if (!callSyntax && ctx.catalog.hasTable(object)) {
                 // schema.table.column; a quoted part stays quoted.
-                replaceRange(tokens, i, last, tokens[parts[1]].text + u'.' + tokens[parts[2]].text);
+                replace({i, last, tokens[parts[1]].text + u'.' + tokens[parts[2]].text});
             } else {
-                toServerCall(tokens, i, last, object + u'.' + third);
+                replace(serverCall(tokens, i, last, object + u'.' + third));
             }
             continue;
         }
         const QString object = qualifiedTableName(schema, second);
         if (callSyntax) {
-            toServerCall(tokens, i, last, object);
+            replace(serverCall(tokens, i, last, object));
             continue;
         }
         QString replacement = quoteIdentifier(object);
@@ -207,8 +216,9 @@ void rewriteQualifiedNames(RewriteContext& ctx) {
             replacement +=
                 QStringLiteral(" AS ") +
                 (tokens[parts[1]].kind == TokenKind::QuotedName ? quoteIdentifier(second) : second);
-        replaceRange(tokens, i, last, replacement);
+        replace({i, last, replacement});
     }
+    replaceRanges(tokens, std::move(edits));
 }
 
 }  // namespace zeldu::oracle
