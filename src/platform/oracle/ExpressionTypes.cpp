@@ -8,6 +8,33 @@ namespace {
 
 QString nameOf(const Token& t) { return t.kind == TokenKind::Word ? t.text.toUpper() : t.name(); }
 
+// The sources of one item of a FROM list, "A [alias] [INNER|LEFT|...] JOIN B [alias] ON ... JOIN
+// C ...": each table or inline view with its alias, without the join's words and conditions.
+std::vector<std::pair<int, int>> joinedSources(const Tokens& tokens, int first, int last) {
+    static constexpr const char* kJoinWords[] = {"JOIN", "INNER", "LEFT",  "RIGHT",
+                                                 "FULL", "OUTER", "CROSS", "NATURAL"};
+    std::vector<std::pair<int, int>> out;
+    int start = first;
+    int end = -1;  // where the current source's own tokens end, once a join word or ON/USING shows
+    int depth = 0;
+    for (int i = first; i < last; ++i) {
+        const Token& t = tokens[i];
+        if (t.isSymbol("(")) ++depth;
+        if (t.isSymbol(")")) --depth;
+        if (depth != 0 || t.kind != TokenKind::Word) continue;
+        if (t.isWord("ON") || t.isWord("USING") || isAnyWord(t, kJoinWords)) {
+            if (end < 0) end = i;
+            if (t.isWord("JOIN")) {
+                out.emplace_back(start, end);
+                start = i + 1;
+                end = -1;
+            }
+        }
+    }
+    out.emplace_back(start, end < 0 ? last : end);
+    return out;
+}
+
 }  // namespace
 
 ExpressionTypes::ExpressionTypes(const Tokens& tokens, Catalog& catalog)
@@ -57,7 +84,10 @@ int ExpressionTypes::blockAt(int selectToken) const { return blockOfSelect_.valu
 
 void ExpressionTypes::addScope(int first, int last, int listFirst, int listLast) {
     Scope scope{first, last, {}, {}};
-    for (auto [a, b] : splitTopLevel(tokens_, listFirst, listLast, ",")) {
+    std::vector<std::pair<int, int>> items;
+    for (auto [itemFirst, itemLast] : splitTopLevel(tokens_, listFirst, listLast, ","))
+        for (auto source : joinedSources(tokens_, itemFirst, itemLast)) items.push_back(source);
+    for (auto [a, b] : items) {
         const int head = nextSignificant(tokens_, a);
         if (head >= b) continue;
         const int tail = previousSignificant(tokens_, b - 1);

@@ -505,6 +505,16 @@ TEST_F(SemanticsTest, TextsComparedWithADateColumnReadAsDates) {
         {"SELECT ID FROM ZELDU.T WHERE '06/03/2025' = NVL(DATA, SYSDATE)", {"2"}},
         {"SELECT ID FROM ZELDU.T WHERE (DATA) = '06/03/2025'", {"2"}},
         {"SELECT COUNT(*) FROM ZELDU.T HAVING MAX(DATA) = '06/03/2025'", {"3"}},
+        // A DATE column of a table joined by JOIN ... ON or USING.
+        {"SELECT A.ID FROM ZELDU.T A JOIN ZELDU.T B ON B.ID = A.ID AND B.DATA = '06/03/2025'", {"2"}},
+        {"SELECT A.ID FROM ZELDU.T A LEFT OUTER JOIN ZELDU.T B ON B.ID = A.MESTRE WHERE A.DATA = "
+         "'06/03/2025'",
+         {"2"}},
+        {"SELECT TO_CHAR(B.DATA, 'DD/MM/YYYY HH24:MI') FROM ZELDU.T A INNER JOIN ZELDU.T B ON B.ID = "
+         "A.MESTRE "
+         "WHERE A.ID = 2",
+         {"05/03/2025 14:30"}},
+        {"SELECT A.ID FROM ZELDU.T A JOIN ZELDU.T B USING (ID) WHERE B.DATA = '06/03/2025'", {"2"}},
         {"UPDATE ZELDU.T SET NOME = 'Bia' WHERE DATA = '06/03/2025'", {}},
         {"SELECT NOME FROM ZELDU.T WHERE ID = 2", {"Bia"}},
     });
