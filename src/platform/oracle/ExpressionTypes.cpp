@@ -85,8 +85,24 @@ int ExpressionTypes::blockAt(int selectToken) const { return blockOfSelect_.valu
 void ExpressionTypes::addScope(int first, int last, int listFirst, int listLast) {
     Scope scope{first, last, {}, {}};
     std::vector<std::pair<int, int>> items;
-    for (auto [itemFirst, itemLast] : splitTopLevel(tokens_, listFirst, listLast, ","))
-        for (auto source : joinedSources(tokens_, itemFirst, itemLast)) items.push_back(source);
+    // A join written in parentheses, "(A JOIN B ON ...)", holds sources of this scope too.
+    std::vector<std::pair<int, int>> lists{{listFirst, listLast}};
+    while (!lists.empty()) {
+        const auto [a, b] = lists.back();
+        lists.pop_back();
+        for (auto [itemFirst, itemLast] : splitTopLevel(tokens_, a, b, ","))
+            for (auto source : joinedSources(tokens_, itemFirst, itemLast)) {
+                const int head = nextSignificant(tokens_, source.first);
+                const int inner = head < source.second ? nextSignificant(tokens_, head + 1) : source.second;
+                const int close =
+                    head < source.second && tokens_[head].isSymbol("(") ? matchingParen(tokens_, head) : -1;
+                if (close > head && inner < close && !tokens_[inner].isWord("SELECT") &&
+                    !tokens_[inner].isWord("WITH") && !tokens_[inner].isSymbol("("))
+                    lists.emplace_back(head + 1, close);
+                else
+                    items.push_back(source);
+            }
+    }
     for (auto [a, b] : items) {
         const int head = nextSignificant(tokens_, a);
         if (head >= b) continue;

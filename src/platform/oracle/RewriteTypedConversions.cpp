@@ -136,19 +136,25 @@ std::pair<int, int> columnForBind(const Tokens& tokens, int b, const Nesting& ne
                                   bool calls = false) {
     const int prev = previousSignificant(tokens, b - 1);
     const int next = nextSignificant(tokens, b + 1);
+    // "'' || D = :b": the operand is the whole concatenation, a text.
+    auto concatenated = [&](int at) {
+        return at >= 0 && at < int(tokens.size()) && tokens[at].isSymbol("||");
+    };
     auto before = [&](int op) {
         const int maybeNot = previousSignificant(tokens, op - 1);
         if (tokens[op].isWord("BETWEEN") && maybeNot >= 0 && tokens[maybeNot].isWord("NOT")) op = maybeNot;
         const int end = previousSignificant(tokens, op - 1);
         const int start = calls ? operandEndingAt(tokens, end) : columnRefEndingAt(tokens, end);
-        return start < 0 ? std::pair{-1, -1} : std::pair{start, end + 1};
+        if (start < 0 || concatenated(previousSignificant(tokens, start - 1))) return std::pair{-1, -1};
+        return std::pair{start, end + 1};
     };
     if (prev >= 0 && isComparison(tokens[prev])) return before(prev);
     if (next < int(tokens.size()) && isComparison(tokens[next])) {
         const int start = nextSignificant(tokens, next + 1);
         int end = columnRefStartingAt(tokens, start);
         if (end < 0 && calls) end = operandStartingAt(tokens, start);
-        return end < 0 ? std::pair{-1, -1} : std::pair{start, end};
+        if (end < 0 || concatenated(nextSignificant(tokens, end))) return std::pair{-1, -1};
+        return std::pair{start, end};
     }
     if (prev >= 0 && tokens[prev].isWord("BETWEEN")) return before(prev);
     if (prev >= 0 && tokens[prev].isWord("AND")) {
@@ -206,13 +212,25 @@ std::optional<TokenEdit> compareByValue(const Tokens& tokens, int bind, std::pai
     return std::nullopt;
 }
 
+// The literal is the value a SET item assigns ("SET D = '07/03/2025'", ", D = '...'"), not a text
+// compared within one ("SET N = CASE WHEN D = '07/03/2025' ...").
+bool assignsSetItem(const Tokens& tokens, int literal, std::pair<int, int> setList, const Nesting& nesting) {
+    if (literal <= setList.first || literal >= setList.second) return false;
+    const int equals = previousSignificant(tokens, literal - 1);
+    if (equals < 0 || !tokens[equals].isSymbol("=")) return false;
+    const int column = columnRefEndingAt(tokens, previousSignificant(tokens, equals - 1));
+    const int before = column < 0 ? -1 : previousSignificant(tokens, column - 1);
+    return before == setList.first || (before >= 0 && tokens[before].isSymbol(",") &&
+                                       nesting.openOf(before) == nesting.openOf(setList.first));
+}
+
 // A text written as a whole operand compared with a DATE column ("D = '07/03/2025'", "D IN
 // ('07/03/2025')", "D BETWEEN '01/03/2025' AND ..."): Oracle reads it as a date in the session's
 // format, as it does a text bind; compared as written, a text never equals the engine's day number.
 std::optional<TokenEdit> dateLiteralCompared(const Tokens& tokens, int literal, const ExpressionTypes& types,
                                              const Nesting& nesting, const RowValues& rows,
                                              std::pair<int, int> setList) {
-    if (literal > setList.first && literal < setList.second) return std::nullopt;  // written, not compared
+    if (assignsSetItem(tokens, literal, setList, nesting)) return std::nullopt;  // written, not compared
     const int prev = previousSignificant(tokens, literal - 1);
     const int next = nextSignificant(tokens, literal + 1);
     if ((prev >= 0 && tokens[prev].isSymbol("||")) ||

@@ -515,8 +515,20 @@ TEST_F(SemanticsTest, TextsComparedWithADateColumnReadAsDates) {
          "WHERE A.ID = 2",
          {"05/03/2025 14:30"}},
         {"SELECT A.ID FROM ZELDU.T A JOIN ZELDU.T B USING (ID) WHERE B.DATA = '06/03/2025'", {"2"}},
+        {"SELECT A.ID FROM (ZELDU.T A JOIN ZELDU.T B ON B.ID = A.ID) WHERE B.DATA = '06/03/2025'", {"2"}},
+        {"SELECT A.ID FROM ZELDU.T A JOIN (ZELDU.T B JOIN ZELDU.T C ON C.ID = B.ID) ON B.ID = A.ID "
+         "WHERE C.DATA = '06/03/2025'",
+         {"2"}},
+        // A date joined with || to a text is a text.
+        {"SELECT ID FROM ZELDU.T WHERE '' || TRUNC(DATA) = '06/03/2025'", {"2"}},
+        {"SELECT ID FROM ZELDU.T WHERE '06/03/2025' = (DATA) || ''", {"2"}},
         {"UPDATE ZELDU.T SET NOME = 'Bia' WHERE DATA = '06/03/2025'", {}},
         {"SELECT NOME FROM ZELDU.T WHERE ID = 2", {"Bia"}},
+        // Compared within what a SET assigns, not assigned.
+        {"UPDATE ZELDU.T SET VALOR = CASE WHEN DATA = '06/03/2025' THEN 6 ELSE 0 END, "
+         "MESTRE = (SELECT MAX(ID) FROM ZELDU.T WHERE DATA = '05/03/2025 14:30')",
+         {}},
+        {"SELECT ID, VALOR, MESTRE FROM ZELDU.T ORDER BY ID", {"1|0|1", "2|6|1", "3|0|1"}},
     });
     EXPECT_EQ(testing::execute(*db, "DELETE FROM ZELDU.T WHERE DATA < '06/03/2025'"), 1);
     EXPECT_EQ(
