@@ -185,9 +185,9 @@ OracleError translateSqliteError(const QString& sqliteMessage, int sqliteCode, i
         {"requires one ORDER BY expression", 30486,
          "ORA-30486: grupo de agregação de janela inválido na especificação da janela"},
         // A frame that ends before it starts, which Oracle reads as empty.
-        {"unsupported frame specification", 3001,
+        {"unsupported frame", 3001,
          "ORA-03001: especificação de janela não suportada pelo banco substituto"},
-        // Oracle has no named windows: OVER takes its specification in parentheses.
+        // Oracle has no named windows: OVER takes its window's clauses in parentheses.
         {"no such window", 906, "ORA-00906: parêntese esquerdo ausente"},
         {"has more than one primary key", 2260, "ORA-02260: a tabela só pode ter uma chave primária"},
         {"subqueries prohibited", 2251, "ORA-02251: subconsulta não permitida aqui"},

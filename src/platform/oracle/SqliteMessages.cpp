@@ -50,7 +50,7 @@ constexpr Form kForms[] = {
      "o deslocamento da janela deve ser um inteiro não negativo"},
     {R"~(RANGE with offset PRECEDING/FOLLOWING requires one ORDER BY expression)~",
      "RANGE com deslocamento exige uma só expressão no ORDER BY"},
-    {R"~(unsupported frame specification)~", "especificação de janela não suportada"},
+    {R"~(unsupported frame \w+)~", "especificação de janela não suportada"},
     {R"~(ESCAPE expression must be a single character)~", "o ESCAPE deve ser um só caractere"},
     {R"~(table (.+) has more than one primary key)~", "a tabela %1 tem mais de uma chave primária"},
     {R"~(unknown column (.+) in foreign key definition)~", "coluna %1 inexistente na chave estrangeira"},
